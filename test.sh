@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything, and runs every test under the sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+
+jobs=$(nproc)
+cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOV_SANITIZE=ON -DOV_TESTS=ON -DOV_BENCH=OFF
+cmake --build build/check -j "$jobs"
+
+# Benchmarks are compiled, optimised and without sanitizers, but not run here.
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DOV_TESTS=OFF -DOV_BENCH=ON
+cmake --build build/bench -j "$jobs"
+
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build/check --output-on-failure -j "$jobs"
