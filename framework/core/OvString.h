@@ -12,7 +12,22 @@
 #include <vector>
 
 class OvString;
+class OvVariant;
+class OvBinBuffer;
 using OvStringArray = std::vector<OvString>;
+
+// Flag bits of OvString::escape and OvString::unescape; other bits are ignored.
+struct OvEscapeFlag {
+    // Escape: wrap in double quotes. Unescape: drop one pair of enclosing double or single quotes.
+    static constexpr std::uint32_t Quoted = 1;
+    // Entity and character references instead of backslash escapes.
+    static constexpr std::uint32_t XmlForm = 2;
+    // Escape: also the double quote, "&", "<", ">" and every control character, numerically.
+    // Unescape: "&" starts a reference.
+    static constexpr std::uint32_t Special = 4;
+    // Backslash form: leading and trailing spaces are not written as "\x20".
+    static constexpr std::uint32_t KeepSpaces = 8;
+};
 
 class OvString {
 public:
@@ -73,6 +88,70 @@ public:
     // Each unit mapped through the locale's wide upper-case mapping; the length never changes.
     static OvString toUpper(const OvString& text, const std::locale& locale);
 
+    // Numbers to text in radix 2 to 16 (other radixes than 8 and 16 write decimal).
+    static OvString fromLong(std::int32_t value, std::int32_t radix, const std::locale& locale);
+    static OvString fromULong(std::uint32_t value, std::int32_t radix, const std::locale& locale);
+    static OvString fromInt64(std::int64_t value, std::int32_t radix, const std::locale& locale);
+    static OvString fromUInt64(std::uint64_t value, std::int32_t radix, const std::locale& locale);
+    static OvString fromDouble(double value, const std::locale& locale);
+    // Text to numbers; radix 0 detects it from the text; the whole text must be the number.
+    static std::int32_t toLong(const OvString& text, std::int32_t radix, const std::locale& locale);
+    static std::uint32_t toULong(const OvString& text, std::int32_t radix,
+                                 const std::locale& locale);
+    static std::int64_t toInt64(const OvString& text, std::int32_t radix,
+                                const std::locale& locale);
+    static std::uint64_t toUInt64(const OvString& text, std::int32_t radix,
+                                  const std::locale& locale);
+    static double toDouble(const OvString& text, const std::locale& locale);
+
+    // Two upper-case hexadecimal digits per byte, and back.
+    static OvString fromBinBuffer(const OvBinBuffer& buffer);
+    static OvBinBuffer toBinBuffer(const OvString& text);
+
+    // The pattern with its printf-like specifiers filled from the arguments in order;
+    // without arguments the pattern comes back unchanged.
+    static OvString format(const std::locale& locale, const char16_t* pattern);
+    static OvString format(const std::locale& locale, const char16_t* pattern, const OvVariant& a1);
+    static OvString format(const std::locale& locale, const char16_t* pattern, const OvVariant& a1,
+                           const OvVariant& a2);
+    static OvString format(const std::locale& locale, const char16_t* pattern, const OvVariant& a1,
+                           const OvVariant& a2, const OvVariant& a3);
+    static OvString format(const std::locale& locale, const char16_t* pattern, const OvVariant& a1,
+                           const OvVariant& a2, const OvVariant& a3, const OvVariant& a4);
+    static OvString format(const std::locale& locale, const char16_t* pattern, const OvVariant& a1,
+                           const OvVariant& a2, const OvVariant& a3, const OvVariant& a4,
+                           const OvVariant& a5);
+    // The format core: arguments is a VAR_VARIANT_COLLECTION, or the empty variant for none.
+    static OvString formatArguments(const std::locale& locale, const char16_t* pattern,
+                                    const OvVariant& arguments);
+
+    // The text in the notation that the OvEscapeFlag bits choose, and back. unescape raises
+    // OvException at the first malformed escape or reference.
+    static OvString escape(const OvString& text, std::uint32_t flags);
+    static OvString unescape(const OvString& text, std::uint32_t flags, const std::locale& locale);
+
+    // prefix, then the items with the separator between neighbours, then suffix.
+    static OvString fromStringArray(const OvStringArray& items, const OvString& separator,
+                                    const OvString& prefix, const OvString& suffix);
+    // The text without its leading (trailing) units that occur in the set.
+    static OvString trimLeft(const OvString& text, const OvString& set);
+    static OvString trimRight(const OvString& text, const OvString& set);
+    // -1, 0 or 1 over two zero-terminated texts; a null text sorts first.
+    static std::int32_t cstrCompare(const char16_t* a, const char16_t* b, bool ignoreCase);
+
+    // One byte per unit, its low eight bits; no code page.
+    static std::string toNarrow(const OvString& text);
+    // One unit per byte, bytes 0x80 to 0xFF sign-extended; no code page.
+    static OvString fromNarrow(std::string_view bytes);
+    // A null pointer gives the empty text; a length of ovNpos reads up to the first zero byte.
+    static OvString fromNarrow(const char* bytes, std::uint32_t length);
+
+    // Conversions to and from byte encodings; characters that the target cannot hold and
+    // input that is not valid in the source raise OvException.
+    static std::string toUtf8(const OvString& text);
+    static OvString fromUtf8(std::string_view bytes);
+    static std::string toCp1251(const OvString& text);
+
     static const OvString& null();
     static const OvStringArray& nullArray();
     static const char* internalEncodingName();
@@ -94,6 +173,17 @@ private:
 
 OvString operator+(const OvString& a, const char16_t* b);
 OvString operator+(const OvString& a, const OvString& b);
+
+// The value of a hexadecimal digit of either case, or -1 for any other unit.
+std::int32_t ovHexDigitValue(char16_t unit);
+// Decodes pairs of hexadecimal digits of either case into at most capacity bytes and stops at
+// the first non-digit. Returns the units consumed, or the offending unit's index plus one;
+// 0 when nothing could be read (odd count, null pointers, negative sizes).
+std::int32_t ovHexToBin(const char16_t* text, std::int32_t length, ovU8* out,
+                        std::int32_t capacity);
+// Replaces out by two upper-case digits per byte and returns count; with no bytes returns 0
+// and leaves out alone.
+std::int32_t ovBinToHex(const ovU8* data, std::int32_t count, OvString& out);
 
 template <> struct std::hash<OvString> {
     std::size_t operator()(const OvString& text) const noexcept { return text.hashGet(); }

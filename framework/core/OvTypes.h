@@ -2,7 +2,6 @@
 // Basic fixed-width types shared by the framework and the application.
 
 #include <cstdint>
-#include <vector>
 
 using ovU8 = std::uint8_t;
 using ovU16 = std::uint16_t;
@@ -10,7 +9,6 @@ using ovU32 = std::uint32_t;
 using ovF = double;
 using ovBL = bool;
 using ovDT = std::int64_t;    // milliseconds since 2000-01-01 00:00:00.000 local time
-using ovBA = std::vector<ovU8>;
 
 // Positions and counts of UTF-16 units; ovNpos means "not found", "to the end" or "from the end".
 inline constexpr std::uint32_t ovNpos = 0xFFFFFFFFu;

@@ -1,0 +1,32 @@
+#include "framework/core/registrar/OvCoreMain.h"
+#include "framework/reflection/OvClassRegistry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OvCoreMain, RegistersTheCoreClassesInOrder) {
+    ovCoreClassesRegister();
+    const OvStringArray expected = {
+        u"OvEnumeration",      u"OvRegExCompileFlag", u"OvRegExMatchFlag",
+        u"OvRegExReplaceFlag", u"OvRegEx",            u"OvVariantType",
+        u"OvNumericCheck",     u"OvMetaclass",
+    };
+    const OvStringArray registered = OvClassRegistry::classNamesGet();
+    OvStringArray core;
+    for (const OvString& name : registered) {
+        if (std::find(expected.begin(), expected.end(), name) != expected.end()) {
+            core.push_back(name);
+        }
+    }
+    EXPECT_EQ(core, expected);
+    for (const OvString& name : expected) {
+        EXPECT_NE(OvClassRegistry::find(name, false), nullptr);
+    }
+
+    // A second call only returns what is built.
+    ovCoreClassesRegister();
+    EXPECT_EQ(OvClassRegistry::classNamesGet(), registered);
+}
+
+} // namespace

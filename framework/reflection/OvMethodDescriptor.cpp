@@ -1,0 +1,106 @@
+#include "framework/reflection/OvMethodDescriptor.h"
+
+#include "framework/core/OvException.h"
+#include "framework/reflection/OvAttributes.h"
+#include "framework/reflection/OvClassDescriptor.h"
+#include "framework/reflection/OvMethodSignature.h"
+#include "framework/reflection/OvVariant.h"
+
+#include <array>
+
+namespace {
+
+bool isNullObject(const OvVariant& value) {
+    return value.typeGet() == OvVariant::VAR_OBJECT && value.asPointer() == nullptr;
+}
+
+} // namespace
+
+OvMethodDescriptor::OvMethodDescriptor(OvClassDescriptor& owner, Kind kind, std::int32_t signature,
+                                       const OvIntfId& interfaceId, const OvString& name,
+                                       const OvString& description, OvBoundFunction function)
+    : owner_(&owner), signature_(signature), interfaceId_(interfaceId),
+      paramCount_(static_cast<std::uint32_t>(function.arityGet())), name_(name),
+      attributes_(OvAttributes::create(name)), function_(std::move(function)) {
+    name_.hashGet();
+    if (!description.empty()) {
+        attributes_->attributeAdd(u"help", OvVariant(description));
+    }
+    // Entering the map comes last, so a failed construction is never visible.
+    const OvMethodKey key(paramCount_, name_);
+    if (kind == Kind::classMethod) {
+        owner.classMethodEnter(key, this);
+    } else {
+        owner.methodEnter(key, this);
+    }
+}
+
+OvMethodDescriptor::~OvMethodDescriptor() = default;
+
+OvAttributesIntfPtr OvMethodDescriptor::attributesGet() const {
+    return attributes_;
+}
+
+bool OvMethodDescriptor::isClassMethod() const noexcept {
+    return OvMethodSignature::isClassSignature(signature_);
+}
+
+void OvMethodDescriptor::fail(const char16_t* pattern) const {
+    OvException::Throw(pattern, owner_->nameGet(), name_, OvMethodSignature::textGet(signature_));
+}
+
+void OvMethodDescriptor::paramsCheck(const OvVariant& params) const {
+    const bool isCollection = params.typeGet() == OvVariant::VAR_VARIANT_COLLECTION;
+    if (paramCount_ == 0) {
+        const bool isNothing = params.typeGet() == OvVariant::VAR_EMPTY ||
+                               (isCollection && params.countGet() == 0) || isNullObject(params);
+        if (!isNothing) {
+            fail(u"Method %s.%s of type %s does not expect parameters");
+        }
+        return;
+    }
+    const bool bareValueAllowed =
+        paramCount_ == 1 && params.typeGet() != OvVariant::VAR_EMPTY && !isNullObject(params);
+    if (!isCollection && !bareValueAllowed) {
+        fail(u"Parameter list expected in call to %s.%s of type %s");
+    }
+    if (isCollection && static_cast<std::uint32_t>(params.countGet()) != paramCount_) {
+        OvException::Throw(
+            u"Wrong parameters count in call to %s.%s of type %s; expected %d, got %d",
+            owner_->nameGet(), name_, OvMethodSignature::textGet(signature_), paramCount_,
+            params.countGet());
+    }
+}
+
+OvVariant OvMethodDescriptor::call(OvBaseIntf* object, const OvVariant& params) const {
+    if (isClassMethod()) {
+        fail(u"The method %s.%s of type %s is class method");
+    }
+    if (object == nullptr) {
+        fail(u"Cannot call method %s.%s of type %s without an object");
+    }
+    paramsCheck(params);
+    return invoke(object, params);
+}
+
+OvVariant OvMethodDescriptor::classCall(const OvVariant& params) const {
+    if (!isClassMethod()) {
+        fail(u"The method %s.%s of type %s is not a class method and cannot be called without an "
+             u"object");
+    }
+    paramsCheck(params);
+    return invoke(nullptr, params);
+}
+
+OvVariant OvMethodDescriptor::invoke(OvBaseIntf* object, const OvVariant& params) const {
+    // Each argument is a copy the call owns; a single bare value stands for itself.
+    std::array<OvVariant, OvBinding::maxArity> arguments;
+    if (params.typeGet() == OvVariant::VAR_VARIANT_COLLECTION) {
+        for (std::uint32_t i = 0; i < paramCount_; ++i) {
+            arguments[i] = params.itemGet(OvVariant(static_cast<std::int32_t>(i)));
+        }
+    } else if (paramCount_ == 1) {
+        arguments[0] = params;
+    }
+    return function_(object, arguments.data());
+}

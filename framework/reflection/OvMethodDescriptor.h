@@ -1,0 +1,55 @@
+#pragma once
+// Describes one method offered for calls by name: owner class, signature id, parameter
+// count, name, attributes ("help") and the bound function. Enters itself into its owner's
+// instance-method or class-method map, replacing an earlier entry under the same key.
+
+#include "framework/core/OvIntfId.h"
+#include "framework/core/OvString.h"
+#include "framework/reflection/OvAttributesIntf.h"
+#include "framework/reflection/OvBoundFunction.h"
+
+#include <cstdint>
+
+class OvClassDescriptor;
+class OvVariant;
+
+class OvMethodDescriptor {
+public:
+    enum class Kind { instance, classMethod };
+
+    // paramCount comes from the bound function; interfaceId is zero unless the function
+    // is an interface operation.
+    OvMethodDescriptor(OvClassDescriptor& owner, Kind kind, std::int32_t signature,
+                       const OvIntfId& interfaceId, const OvString& name,
+                       const OvString& description, OvBoundFunction function);
+    ~OvMethodDescriptor();
+    OvMethodDescriptor(const OvMethodDescriptor&) = delete;
+    OvMethodDescriptor& operator=(const OvMethodDescriptor&) = delete;
+
+    const OvClassDescriptor& ownerGet() const noexcept { return *owner_; }
+    std::int32_t signatureGet() const noexcept { return signature_; }
+    const OvIntfId& interfaceIdGet() const noexcept { return interfaceId_; }
+    std::uint32_t paramCountGet() const noexcept { return paramCount_; }
+    const OvString& nameGet() const noexcept { return name_; }
+    OvAttributesIntfPtr attributesGet() const;
+    bool isClassMethod() const noexcept;
+
+    // Refuses parameters that do not fit the parameter count (messages name the signature).
+    void paramsCheck(const OvVariant& params) const;
+    // Instance dispatch: refuses a class method and a null object, checks, converts, calls.
+    OvVariant call(OvBaseIntf* object, const OvVariant& params) const;
+    // Class dispatch: refuses an instance method, checks, converts, calls.
+    OvVariant classCall(const OvVariant& params) const;
+
+private:
+    OvVariant invoke(OvBaseIntf* object, const OvVariant& params) const;
+    [[noreturn]] void fail(const char16_t* pattern) const;
+
+    const OvClassDescriptor* owner_;
+    std::int32_t signature_;
+    OvIntfId interfaceId_;
+    std::uint32_t paramCount_;
+    OvString name_;
+    OvAttributesIntfPtr attributes_;
+    OvBoundFunction function_;
+};

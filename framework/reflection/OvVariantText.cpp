@@ -1,0 +1,185 @@
+// Reading a variant as text, escaped text, a string array, a collection, a byte buffer,
+// an object reference or a generic pointer.
+
+#include "framework/core/OvException.h"
+#include "framework/core/OvStdNames.h"
+#include "framework/reflection/OvMethodKey.h"
+#include "framework/reflection/OvReflectedClassIntf.h"
+#include "framework/reflection/OvVariant.h"
+
+#include <string_view>
+
+namespace {
+
+OvString joined(const OvStringArray& texts) {
+    OvString result;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i != 0) {
+            result += u';';
+        }
+        result += texts[i];
+    }
+    return result;
+}
+
+OvString unitText(char16_t unit) {
+    return OvString::fromUnits(std::u16string_view(&unit, 1));
+}
+
+OvBinBuffer littleEndianBytes(std::uint64_t value, std::uint32_t count) {
+    OvBinBuffer result(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        result.data()[i] = static_cast<ovU8>(value >> (8 * i));
+    }
+    return result;
+}
+
+} // namespace
+
+OvString OvVariant::asString(const std::locale& locale) const {
+    switch (type_) {
+    case VAR_EMPTY:
+        OvException::ThrowNoValue();
+    case VAR_BOOL:
+    case VAR_INT:
+        return OvString::fromLong(static_cast<std::int32_t>(value_.scalar), 10, locale);
+    case VAR_BYTE:
+    case VAR_UINT:
+        return OvString::fromULong(static_cast<std::uint32_t>(value_.scalar), 10, locale);
+    case VAR_UINT64:
+        return OvString::fromUInt64(value_.scalar, 10, locale);
+    case VAR_INT64:
+        return OvString::fromInt64(static_cast<std::int64_t>(value_.scalar), 10, locale);
+    case VAR_CHAR:
+        return unitText(static_cast<char16_t>(value_.scalar));
+    case VAR_DOUBLE:
+        return OvString::fromDouble(value_.real, locale);
+    case VAR_BIN_BUFFER:
+        return OvString::fromBinBuffer(value_.buffer);
+    case VAR_STRING:
+        return value_.text;
+    case VAR_STRING_COLLECTION:
+        return joined(value_.texts);
+    case VAR_POINTER:
+        OvException::Throw(u"Could not convert generic pointer to a string value");
+    case VAR_VARIANT_COLLECTION:
+        return joined(asStringCollection(OvLocale::defaultGet()));
+    default: {
+        const OvIntfPtr<OvReflectedClassIntf> reflected(asExistingObject());
+        if (!reflected.isNull() &&
+            reflected->hasMethod(OvMethodKey(0, OvStdNames::asStringName()))) {
+            return reflected->call(OvStdNames::asStringName()).asString(locale);
+        }
+        return objectValueGet(*this, OvString(u"Could not convert variant to a string value"))
+            .asString(locale);
+    }
+    }
+}
+
+OvString OvVariant::asEscapedString(std::uint32_t flags, const std::locale& locale) const {
+    switch (type_) {
+    case VAR_BIN_BUFFER:
+        return OvString::escape(OvString::fromBinBuffer(value_.buffer), flags);
+    case VAR_CHAR:
+        return OvString::escape(unitText(static_cast<char16_t>(value_.scalar)), 0);
+    default:
+        return OvString::escape(asString(locale), flags);
+    }
+}
+
+OvString OvVariant::asEscapedString(const std::locale& locale) const {
+    return asEscapedString(0, locale);
+}
+
+OvStringArray OvVariant::asStringCollection(const std::locale& locale) const {
+    switch (type_) {
+    case VAR_VARIANT_COLLECTION: {
+        OvStringArray result;
+        result.reserve(value_.items.size());
+        for (const OvVariant& item : value_.items) {
+            result.push_back(item.asString(OvLocale::defaultGet()));
+        }
+        return result;
+    }
+    case VAR_STRING_COLLECTION:
+        return value_.texts;
+    default:
+        return OvStringArray{asString(locale)};
+    }
+}
+
+OvVariant::Collection OvVariant::asVariantCollection() const {
+    switch (type_) {
+    case VAR_VARIANT_COLLECTION:
+        return value_.items;
+    case VAR_STRING_COLLECTION:
+        return Collection(value_.texts.begin(), value_.texts.end());
+    case VAR_EMPTY:
+        OvException::ThrowNoValue();
+    default:
+        return Collection{*this};
+    }
+}
+
+OvBinBuffer OvVariant::asBinBuffer() const {
+    switch (type_) {
+    case VAR_EMPTY:
+        OvException::ThrowNoValue();
+    case VAR_BOOL:
+        return littleEndianBytes(value_.scalar != 0 ? 1 : 0, 1);
+    case VAR_BYTE:
+        return littleEndianBytes(value_.scalar, 1);
+    case VAR_CHAR:
+        return littleEndianBytes(value_.scalar, 2);
+    case VAR_UINT:
+    case VAR_INT:
+        return littleEndianBytes(value_.scalar, 4);
+    case VAR_UINT64:
+    case VAR_INT64:
+    case VAR_DOUBLE:
+        return littleEndianBytes(value_.scalar, 8);
+    case VAR_BIN_BUFFER:
+        return value_.buffer;
+    case VAR_STRING:
+        return OvString::toBinBuffer(value_.text);
+    case VAR_POINTER:
+        OvException::ThrowNotSupportedForType(OvString::null());
+    case VAR_OBJECT:
+        return objectValueForConversion(u"Could not convert variant of type '%s' to binary buffer")
+            .asBinBuffer();
+    default:
+        typeFail(u"Could not convert variant of type '%s' to binary buffer");
+    }
+}
+
+OvBaseIntfPtr OvVariant::asObject() const {
+    switch (type_) {
+    case VAR_EMPTY:
+        return OvBaseIntfPtr();
+    case VAR_OBJECT:
+        return OvBaseIntfPtr(value_.object.intf, value_.object.own, true);
+    default:
+        typeFail(u"Could not convert variant of type '%s' to interface reference");
+    }
+}
+
+OvBaseIntfPtr OvVariant::asExistingObject() const {
+    OvBaseIntfPtr object = asObject();
+    if (object.isNull()) {
+        OvException::ThrowNoValue();
+    }
+    return object;
+}
+
+void* OvVariant::asPointer() const {
+    switch (type_) {
+    case VAR_EMPTY:
+        OvException::ThrowNoValue();
+    case VAR_POINTER:
+        return value_.pointer;
+    case VAR_OBJECT:
+        return value_.object.intf;
+    default:
+        OvException::Throw(u"Could not convert variant to generic pointer");
+    }
+}
