@@ -10,8 +10,8 @@
 #include "framework/core/OvLocale.h"
 
 #include <atomic>
-#include <type_traits>
 #include <cstdint>
+#include <type_traits>
 
 template <class T, bool Counted, class... Intfs>
 class OvBaseImplCore : public virtual OvBaseIntf, public Intfs... {

@@ -23,4 +23,7 @@ public:
 };
 
 // Declares the interface id of an interface class.
-#define OV_INTF_ID(w1, w2, w3, w4) static constexpr OvIntfId intfId{w1, w2, w3, w4}
+#define OV_INTF_ID(w1, w2, w3, w4)                                                                 \
+    static constexpr OvIntfId intfId {                                                             \
+        w1, w2, w3, w4                                                                             \
+    }

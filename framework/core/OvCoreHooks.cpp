@@ -10,14 +10,18 @@ std::atomic<LogPostFn> logPoster{nullptr};
 
 } // namespace
 
-void translatorSet(TranslateFn fn) { translator = fn; }
+void translatorSet(TranslateFn fn) {
+    translator = fn;
+}
 
 OvString translate(const OvString& source) {
     const TranslateFn fn = translator;
     return fn != nullptr ? fn(source) : source;
 }
 
-void logPosterSet(LogPostFn fn) { logPoster = fn; }
+void logPosterSet(LogPostFn fn) {
+    logPoster = fn;
+}
 
 void logPost(std::int32_t level, const OvString& text, const OvVariant& data) {
     const LogPostFn fn = logPoster;

@@ -14,7 +14,9 @@ std::u16string_view zeroTerminated(const char16_t* text) {
 
 } // namespace
 
-void OvHashFNV_1a_64::update(const OvString& text) noexcept { updateUnits(text.view()); }
+void OvHashFNV_1a_64::update(const OvString& text) noexcept {
+    updateUnits(text.view());
+}
 
 OvString::OvString(const char16_t* text) : text_(zeroTerminated(text)) {}
 
@@ -68,7 +70,9 @@ OvString& OvString::append(std::u16string_view units) {
     return *this;
 }
 
-OvString& OvString::operator+=(const char16_t* text) { return append(zeroTerminated(text)); }
+OvString& OvString::operator+=(const char16_t* text) {
+    return append(zeroTerminated(text));
+}
 
 OvString& OvString::operator+=(char16_t unit) {
     text_.push_back(unit);
@@ -140,8 +144,7 @@ std::int32_t OvString::compare(const OvString& a, const char16_t* b, bool ignore
 
 namespace {
 
-std::uint32_t findUnits(std::u16string_view text, std::u16string_view needle,
-                        std::uint32_t start) {
+std::uint32_t findUnits(std::u16string_view text, std::u16string_view needle, std::uint32_t start) {
     if (start > text.size()) {
         return ovNpos;
     }
@@ -224,7 +227,9 @@ const OvStringArray& OvString::nullArray() {
     return shared;
 }
 
-const char* OvString::internalEncodingName() { return "UTF-16"; }
+const char* OvString::internalEncodingName() {
+    return "UTF-16";
+}
 
 bool operator==(const OvString& a, const OvString& b) {
     if (&a == &b) {

@@ -8,7 +8,7 @@ using ovU16 = std::uint16_t;
 using ovU32 = std::uint32_t;
 using ovF = double;
 using ovBL = bool;
-using ovDT = std::int64_t;    // milliseconds since 2000-01-01 00:00:00.000 local time
+using ovDT = std::int64_t; // milliseconds since 2000-01-01 00:00:00.000 local time
 
 // Positions and counts of UTF-16 units; ovNpos means "not found", "to the end" or "from the end".
 inline constexpr std::uint32_t ovNpos = 0xFFFFFFFFu;

@@ -1,5 +1,5 @@
-#include "framework/core/OvLocale.h"
 #include "framework/core/OvString.h"
+#include "framework/core/OvLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,9 @@
 
 namespace {
 
-const std::locale& loc() { return OvLocale::defaultGet(); }
+const std::locale& loc() {
+    return OvLocale::defaultGet();
+}
 
 TEST(OvStringHash, KnownValues) {
     EXPECT_EQ(OvString().hashGet(), 0xCBF29CE484222325ull);
@@ -49,8 +51,8 @@ struct CompareCase {
 
 TEST(OvStringCompare, Table) {
     const CompareCase cases[] = {
-        {u"", u"", false, 0},     {u"", u"a", false, -1},   {u"a", u"", false, 1},
-        {u"a", u"b", false, -1},  {u"ab", u"a", false, 1},  {u"abc", u"ABC", true, 0},
+        {u"", u"", false, 0},       {u"", u"a", false, -1},      {u"a", u"", false, 1},
+        {u"a", u"b", false, -1},    {u"ab", u"a", false, 1},     {u"abc", u"ABC", true, 0},
         {u"abc", u"ABC", false, 1}, {u"\xFFFF", u"a", false, 1}, {u"abd", u"abc", false, 1},
     };
     for (const auto& c : cases) {
