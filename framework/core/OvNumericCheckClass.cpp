@@ -5,11 +5,11 @@ const OvClassDescriptor& OvNumericCheck::classInfoGetStatic() {
     static const OvClassRegistration registration(
         u"OvNumericCheck", OvString(), nullptr, OvClassRegistration::Members::own,
         [](OvClassRegistration& r) {
-            r.classMethod(u"checkRangeFloat", 32085, &OvNumericCheck::checkRangeFloat);
-            r.classMethod(u"checkRangeInteger", 32086, &OvNumericCheck::checkRangeInteger);
-            r.classMethod(u"checkRangeUInteger", 32087, &OvNumericCheck::checkRangeUInteger);
-            r.classMethod(u"checkRangeLLInteger", 32088, &OvNumericCheck::checkRangeLLInteger);
-            r.classMethod(u"checkRangeULLInteger", 32089, &OvNumericCheck::checkRangeULLInteger);
+            r.classMethod<32085>(u"checkRangeFloat", &OvNumericCheck::checkRangeFloat);
+            r.classMethod<32086>(u"checkRangeInteger", &OvNumericCheck::checkRangeInteger);
+            r.classMethod<32087>(u"checkRangeUInteger", &OvNumericCheck::checkRangeUInteger);
+            r.classMethod<32088>(u"checkRangeLLInteger", &OvNumericCheck::checkRangeLLInteger);
+            r.classMethod<32089>(u"checkRangeULLInteger", &OvNumericCheck::checkRangeULLInteger);
         });
     return registration.classGet();
 }

@@ -125,41 +125,53 @@ const OvClassDescriptor& OvRegEx::classInfoGetStatic() {
     static const OvClassRegistration registration(
         u"OvRegEx", OvString(), nullptr, OvClassRegistration::Members::standard,
         [](OvClassRegistration& r) {
-            r.classMethod(u"new", 32003, static_cast<OvVariant (*)()>(&R::create));
-            r.classMethod(u"new", 32057,
-                          static_cast<OvVariant (*)(const OvString&, std::uint32_t)>(&R::create));
-            r.method(u"compile", 156, &R::compile);
-            r.method(u"matchRangeGet", 157,
-                     static_cast<OvVariant (R::*)(std::uint32_t) const>(&R::matchRangeGet));
-            r.method(u"matchGet", 32, &R::matchGet);
-            r.method(u"replace", 165, static_cast<OvString (R::*)(const OvString&)>(&R::replace));
-            r.method(u"replace", 166,
-                     static_cast<OvString (R::*)(const OvString&, std::uint32_t)>(&R::replace));
+            r.classMethod<32003>(u"new", static_cast<OvVariant (*)()>(&R::create));
+            r.classMethod<32057>(
+                u"new", static_cast<OvVariant (*)(const OvString&, std::uint32_t)>(&R::create));
+            r.method<156>(u"compile", &R::compile);
+            r.method<157>(u"matchRangeGet",
+                          static_cast<OvVariant (R::*)(std::uint32_t) const>(&R::matchRangeGet));
+            r.method<32>(u"matchGet", &R::matchGet);
+            r.method<165>(u"replace", static_cast<OvString (R::*)(const OvString&)>(&R::replace));
+            r.method<166>(u"replace", static_cast<OvString (R::*)(const OvString&, std::uint32_t)>(
+                                          &R::replace));
 
             const auto property = [&r](const char16_t* name, const OvVariant& defaultValue,
                                        Accessor reader, Accessor writer, bool persistent) {
                 r.property(name, OvString(), OvString(), defaultValue, std::move(reader),
                            std::move(writer), OvVariant(), persistent);
             };
-            property(u"ok", OvVariant(), Accessor::reader(2, &R::okGet), Accessor::none(), false);
-            property(u"matchCount", OvVariant(), Accessor::reader(31, &R::matchCountGet),
+            // The setters take the number by copy; the class registers them as cr_ulong.
+            using Unsigned = const std::uint32_t&;
+            property(u"ok", OvVariant(), Accessor::reader<2>(&R::okGet), Accessor::none(), false);
+            property(u"matchCount", OvVariant(), Accessor::reader<31>(&R::matchCountGet),
                      Accessor::none(), false);
-            property(u"matches", OvVariant(), Accessor::reader(2, &R::matchesGet), Accessor::none(),
+            // The reading searches, so the getter is not const.
+            property(u"matches", OvVariant(), Accessor::reader<2>(+[](const R& self) {
+                         return const_cast<R&>(self).matchesGet();
+                     }),
+                     Accessor::none(), false);
+            property(u"text", OvVariant(), Accessor::reader<5>(&R::textGet),
+                     Accessor::writer<6>(&R::textSet), false);
+            property(u"offset", OvVariant(0u), Accessor::reader<31>(&R::offsetGet),
+                     Accessor::writer<33>(+[](R& self, Unsigned value) { self.offsetSet(value); }),
                      false);
-            property(u"text", OvVariant(), Accessor::reader(5, &R::textGet),
-                     Accessor::writer(6, &R::textSet), false);
-            property(u"offset", OvVariant(0u), Accessor::reader(31, &R::offsetGet),
-                     Accessor::writer(33, &R::offsetSet), false);
-            property(u"pattern", OvVariant(), Accessor::reader(5, &R::patternGet),
-                     Accessor::writer(6, &R::patternSet), true);
-            property(u"compileFlags", OvVariant(0u), Accessor::reader(31, &R::compileFlagsGet),
-                     Accessor::writer(33, &R::compileFlagsSet), true);
-            property(u"matchFlags", OvVariant(OvRegExMatchFlag::DEFAULT),
-                     Accessor::reader(31, &R::matchFlagsGet),
-                     Accessor::writer(33, &R::matchFlagsSet), true);
-            property(u"replaceFlags", OvVariant(OvRegExReplaceFlag::DEFAULT),
-                     Accessor::reader(31, &R::replaceFlagsGet),
-                     Accessor::writer(33, &R::replaceFlagsSet), true);
+            property(u"pattern", OvVariant(), Accessor::reader<5>(&R::patternGet),
+                     Accessor::writer<6>(&R::patternSet), true);
+            property(
+                u"compileFlags", OvVariant(0u), Accessor::reader<31>(&R::compileFlagsGet),
+                Accessor::writer<33>(+[](R& self, Unsigned value) { self.compileFlagsSet(value); }),
+                true);
+            property(
+                u"matchFlags", OvVariant(OvRegExMatchFlag::DEFAULT),
+                Accessor::reader<31>(&R::matchFlagsGet),
+                Accessor::writer<33>(+[](R& self, Unsigned value) { self.matchFlagsSet(value); }),
+                true);
+            property(
+                u"replaceFlags", OvVariant(OvRegExReplaceFlag::DEFAULT),
+                Accessor::reader<31>(&R::replaceFlagsGet),
+                Accessor::writer<33>(+[](R& self, Unsigned value) { self.replaceFlagsSet(value); }),
+                true);
         });
     return registration.classGet();
 }

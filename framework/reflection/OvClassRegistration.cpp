@@ -24,10 +24,12 @@ OvClassRegistration::property(const OvString& name, const OvString& label,
     return *properties_.back();
 }
 
-const OvMethodDescriptor&
-OvClassRegistration::methodAdd(OvMethodDescriptor::Kind kind, std::int32_t signature,
-                               const OvIntfId& intfId, const OvString& name,
-                               const OvString& description, OvBoundFunction function) {
+const OvMethodDescriptor& OvClassRegistration::methodAdd(OvMethodDescriptor::Kind kind,
+                                                         const OvIntfId& intfId,
+                                                         const OvString& name,
+                                                         const OvString& description,
+                                                         OvBoundFunction function) {
+    const std::int32_t signature = function.signatureGet();
     methods_.push_back(std::make_unique<OvMethodDescriptor>(*class_, kind, signature, intfId, name,
                                                             description, std::move(function)));
     return *methods_.back();

@@ -2,14 +2,16 @@
 // Builds a reflected class's descriptors once and owns them until exit: the class
 // descriptor, then (for a root object class) the standard reflected members, then the
 // members that the class's builder declares. Used as a function-local static of the
-// class's classInfoGetStatic(), so the build is thread-safe and ancestors come first:
+// class's classInfoGetStatic(), so the build is thread-safe and ancestors come first.
+// Members are registered under a signature id given as a template argument; a member whose
+// type is not that signature's shape, or an id outside the catalogue, does not compile:
 //
 //   const OvClassDescriptor& OvRange::classInfoGetStatic() {
 //       static const OvClassRegistration registration(
 //           u"OvRange", u"Reflected inline range class", nullptr,
 //           OvClassRegistration::Members::standard, [](OvClassRegistration& r) {
-//               r.method(u"has", 25, &OvRange::has, u"Check if value is in range");
-//               r.classMethod(u"new", 32003, &OvRange::create, u"Create a range");
+//               r.method<35>(u"has", &OvRange::has, u"Check if value is in range");
+//               r.classMethod<32003>(u"new", &OvRange::create, u"Create a range");
 //           });
 //       return registration.classGet();
 //   }
@@ -18,6 +20,7 @@
 #include "framework/core/OvString.h"
 #include "framework/reflection/OvBoundFunction.h"
 #include "framework/reflection/OvClassDescriptor.h"
+#include "framework/reflection/OvMethodBinding.h"
 #include "framework/reflection/OvMethodDescriptor.h"
 #include "framework/reflection/OvPropertyAccessor.h"
 #include "framework/reflection/OvPropertyDescriptor.h"
@@ -48,26 +51,29 @@ public:
     const OvClassDescriptor& classGet() const noexcept { return *class_; }
 
     // An instance method: a member function, or a plain function taking the object first.
-    template <class F>
-    const OvMethodDescriptor& method(const OvString& name, std::int32_t signature, F function,
+    template <std::int32_t Id, class F>
+    requires OvBinding::InstanceBindable<Id, F>
+    const OvMethodDescriptor& method(const OvString& name, F function,
                                      const OvString& description = OvString()) {
-        return methodAdd(OvMethodDescriptor::Kind::instance, signature, OvIntfId{}, name,
-                         description, OvBinding::bindInstance(function));
+        return methodAdd(OvMethodDescriptor::Kind::instance, OvIntfId{}, name, description,
+                         OvBinding::bindInstance<Id>(function));
     }
     // An instance method bound to an operation of the interface intfId.
-    template <class F>
-    const OvMethodDescriptor& interfaceMethod(const OvString& name, std::int32_t signature,
-                                              const OvIntfId& intfId, F function,
+    template <std::int32_t Id, class F>
+    requires OvBinding::InstanceBindable<Id, F>
+    const OvMethodDescriptor& interfaceMethod(const OvString& name, const OvIntfId& intfId,
+                                              F function,
                                               const OvString& description = OvString()) {
-        return methodAdd(OvMethodDescriptor::Kind::instance, signature, intfId, name, description,
-                         OvBinding::bindInstance(function));
+        return methodAdd(OvMethodDescriptor::Kind::instance, intfId, name, description,
+                         OvBinding::bindInstance<Id>(function));
     }
     // A class method: a plain function.
-    template <class F>
-    const OvMethodDescriptor& classMethod(const OvString& name, std::int32_t signature, F function,
+    template <std::int32_t Id, class F>
+    requires OvBinding::ClassBindable<Id, F>
+    const OvMethodDescriptor& classMethod(const OvString& name, F function,
                                           const OvString& description = OvString()) {
-        return methodAdd(OvMethodDescriptor::Kind::classMethod, signature, OvIntfId{}, name,
-                         description, OvBinding::bindClass(function));
+        return methodAdd(OvMethodDescriptor::Kind::classMethod, OvIntfId{}, name, description,
+                         OvBinding::bindClass<Id>(function));
     }
     const OvPropertyDescriptor& property(const OvString& name, const OvString& label,
                                          const OvString& description, const OvVariant& defaultValue,
@@ -75,9 +81,9 @@ public:
                                          const OvVariant& restriction, bool persistent);
 
 private:
-    const OvMethodDescriptor& methodAdd(OvMethodDescriptor::Kind kind, std::int32_t signature,
-                                        const OvIntfId& intfId, const OvString& name,
-                                        const OvString& description, OvBoundFunction function);
+    const OvMethodDescriptor& methodAdd(OvMethodDescriptor::Kind kind, const OvIntfId& intfId,
+                                        const OvString& name, const OvString& description,
+                                        OvBoundFunction function);
     void standardMembersDeclare();
 
     // Declared first, so destroyed after the members.

@@ -27,38 +27,38 @@ const OvClassDescriptor& OvEnumeration::classInfoGetStatic() {
     static const OvClassRegistration registration(
         u"OvEnumeration", OvString(), nullptr, OvClassRegistration::Members::standard,
         [](OvClassRegistration& r) {
-            r.method(u"itemAdd", 167, &E::itemAdd, u"Append item to enumeration");
-            r.method(u"countGet", 3, &E::countGet, u"Return enumeration items count");
-            r.method(u"itemGet", 19, &E::itemGet, u"Return enumeration items value by its index");
-            r.method(u"valueGet", 120, &E::valueGet,
-                     u"Return enumeration value by its symbolic name");
-            r.method(u"valueExists", 35, &E::valueExists,
-                     u"Return true if enumeration contains value");
-            r.method(u"valueIndexGet", 126, &E::valueIndexGet,
-                     u"Return enumeration index of the value");
-            r.method(u"valueSymbolGet", 125, &E::valueSymbolGet,
-                     u"Return enumeration symbolic name by its value");
-            r.method(u"symbolLabelGet", 121, &E::symbolLabelGet,
-                     u"Return enumeration value label by its symbolic name");
-            r.method(u"valueLabelGet", 125, &E::valueLabelGet,
-                     u"Return enumeration value label by its value");
-            r.method(u"hasSymbol", 25, &E::hasSymbol,
-                     u"Return true is enumeration contains symbol member");
+            r.method<167>(u"itemAdd", &E::itemAdd, u"Append item to enumeration");
+            r.method<3>(u"countGet", &E::countGet, u"Return enumeration items count");
+            r.method<19>(u"itemGet", &E::itemGet, u"Return enumeration items value by its index");
+            r.method<120>(u"valueGet", &E::valueGet,
+                          u"Return enumeration value by its symbolic name");
+            r.method<35>(u"valueExists", &E::valueExists,
+                         u"Return true if enumeration contains value");
+            r.method<126>(u"valueIndexGet", &E::valueIndexGet,
+                          u"Return enumeration index of the value");
+            r.method<125>(u"valueSymbolGet", &E::valueSymbolGet,
+                          u"Return enumeration symbolic name by its value");
+            r.method<121>(u"symbolLabelGet", &E::symbolLabelGet,
+                          u"Return enumeration value label by its symbolic name");
+            r.method<125>(u"valueLabelGet", &E::valueLabelGet,
+                          u"Return enumeration value label by its value");
+            r.method<25>(u"hasSymbol", &E::hasSymbol,
+                         u"Return true is enumeration contains symbol member");
             r.property(u"symbols", OvString(), u"Return all enum item names", OvVariant(),
-                       OvPropertyAccessor::reader(119, &E::symbolsGet), OvPropertyAccessor::none(),
+                       OvPropertyAccessor::reader<119>(&E::symbolsGet), OvPropertyAccessor::none(),
                        OvVariant(), false);
             r.property(u"values", OvString(), u"Return all enum item values", OvVariant(),
-                       OvPropertyAccessor::reader(17, &E::valuesGet), OvPropertyAccessor::none(),
+                       OvPropertyAccessor::reader<17>(&E::valuesGet), OvPropertyAccessor::none(),
                        OvVariant(), false);
             r.property(u"labels", OvString(), u"Return all enum item labels", OvVariant(),
-                       OvPropertyAccessor::reader(119, &E::labelsGet), OvPropertyAccessor::none(),
+                       OvPropertyAccessor::reader<119>(&E::labelsGet), OvPropertyAccessor::none(),
                        OvVariant(), false);
         });
     return registration.classGet();
 }
 
 OvString OvEnumeration::classNameGet() const {
-    return items_.nameGet();
+    return items_.mapNameGet();
 }
 
 void OvEnumeration::itemAdd(const OvString& symbol, const OvVariant& value, const OvString& label) {
@@ -83,11 +83,11 @@ std::uint32_t OvEnumeration::valueIndexFind(const OvVariant& value) const {
             return i;
         }
     }
-    return items_.npos;
+    return OvStringIndexedMap::npos;
 }
 
 bool OvEnumeration::valueExists(const OvVariant& value) const {
-    return valueIndexFind(value) != items_.npos;
+    return valueIndexFind(value) != OvStringIndexedMap::npos;
 }
 
 OvVariant OvEnumeration::valueGet(const OvString& symbol) const {
@@ -96,8 +96,8 @@ OvVariant OvEnumeration::valueGet(const OvString& symbol) const {
 
 std::uint32_t OvEnumeration::valueIndexGet(const OvVariant& value) const {
     const std::uint32_t index = valueIndexFind(value);
-    if (index == items_.npos) {
-        OvException::Throw(u"Could not find value index in enumeration '%s'", items_.nameGet());
+    if (index == OvStringIndexedMap::npos) {
+        OvException::Throw(u"Could not find value index in enumeration '%s'", items_.mapNameGet());
     }
     return index;
 }
@@ -152,7 +152,8 @@ OvVariant OvEnumeration::valuesGet() const {
 
 void OvEnumeration::attributesSet(const OvAttributesIntfPtr& attributes) {
     if (attributes.isNull()) {
-        OvException::Throw(u"Enumeration '%s' cannot be left without attributes", items_.nameGet());
+        OvException::Throw(u"Enumeration '%s' cannot be left without attributes",
+                           items_.mapNameGet());
     }
     attributes_ = attributes;
 }

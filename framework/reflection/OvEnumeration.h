@@ -10,10 +10,10 @@
 //   };
 
 #include "framework/core/OvString.h"
+#include "framework/core/OvStringIndexedMap.h"
 #include "framework/reflection/OvAttributesIntf.h"
 #include "framework/reflection/OvClassRegistration.h"
 #include "framework/reflection/OvEnumerationIntf.h"
-#include "framework/reflection/OvNamedItems.h"
 #include "framework/reflection/OvReflectedImpl.h"
 #include "framework/reflection/OvVariant.h"
 
@@ -62,7 +62,7 @@ private:
     OvString labelOf(const OvVariant& label, const OvString& symbol) const;
 
     OvAttributesIntfPtr attributes_;
-    OvNamedItems<OvVariant> items_;
+    OvStringIndexedMap items_;
 };
 
 // Base of a singleton enumeration T: registers T below OvEnumeration with the class method
@@ -74,8 +74,9 @@ public:
         static const OvClassRegistration registration(
             T::ovTypeName, descriptionGet(), &OvEnumeration::classInfoGetStatic(),
             OvClassRegistration::Members::own, [](OvClassRegistration& r) {
-                r.classMethod(u"instance", 32003, &instanceVariantGet,
-                              OvString(u"Access ") + T::ovTypeName + u" enumeration instance");
+                r.classMethod<32003>(u"instance", &instanceVariantGet,
+                                     OvString(u"Access ") + T::ovTypeName +
+                                         u" enumeration instance");
             });
         return registration.classGet();
     }

@@ -28,53 +28,53 @@ OvStringArray keyTexts(const OvClassDescriptor::MethodKeys& keys) {
     return texts;
 }
 
-template <class F>
-void operationAdd(OvClassRegistration& r, const char16_t* name, std::int32_t signature,
-                  F function) {
-    r.interfaceMethod(name, signature, M::intfId, function);
+template <std::int32_t Id, class F>
+void operationAdd(OvClassRegistration& r, const char16_t* name, F function) {
+    r.interfaceMethod<Id>(name, M::intfId, function);
 }
 
 void queriesDeclare(OvClassRegistration& r) {
-    operationAdd(r, u"objectNamesGet", 119, &M::objectNamesGet);
-    operationAdd(r, u"baseObjectNamesGet", 140, &M::baseObjectNamesGet);
-    operationAdd(r, u"hasClass", 25, &M::hasClass);
-    operationAdd(r, u"isKindOf", 202, &M::isKindOf);
-    operationAdd(r, u"hasAttribute", 202, &M::hasAttribute);
-    operationAdd(r, u"attributeNamesGet", 140, &M::attributeNamesGet);
-    operationAdd(r, u"attributeGet", 203, &M::attributeGet);
-    operationAdd(r, u"methodNamesGet", 140, &M::methodNamesGet);
-    operationAdd(r, u"classMethodNamesGet", 140, &M::classMethodNamesGet);
-    operationAdd(r, u"thisMethodNamesGet", 140, &M::thisMethodNamesGet);
-    operationAdd(r, u"thisClassMethodNamesGet", 140, &M::thisClassMethodNamesGet);
-    operationAdd(r, u"hasMethod", 202, &M::hasMethod);
-    operationAdd(r, u"hasClassMethod", 202, &M::hasClassMethod);
-    operationAdd(r, u"propertyNamesGet", 140, &M::propertyNamesGet);
-    operationAdd(r, u"thisPropertyNamesGet", 140, &M::thisPropertyNamesGet);
-    operationAdd(r, u"persistentPropertyNamesGet", 140, &M::persistentPropertyNamesGet);
-    operationAdd(r, u"thisPersistentPropertyNamesGet", 140, &M::thisPersistentPropertyNamesGet);
-    operationAdd(r, u"hasProperty", 202, &M::hasProperty);
-    operationAdd(r, u"propertyCanRead", 202, &M::propertyCanRead);
-    operationAdd(r, u"propertyCanWrite", 202, &M::propertyCanWrite);
-    operationAdd(r, u"propertyAttributeNamesGet", 216, &M::propertyAttributeNamesGet);
-    operationAdd(r, u"propertyHasAttribute", 217, &M::propertyHasAttribute);
-    operationAdd(r, u"propertyAttributeGet", 218, &M::propertyAttributeGet);
-    operationAdd(r, u"propertyLabelGet", 219, &M::propertyLabelGet);
-    operationAdd(r, u"propertyDescriptionGet", 219, &M::propertyDescriptionGet);
+    operationAdd<119>(r, u"objectNamesGet", &M::objectNamesGet);
+    operationAdd<140>(r, u"baseObjectNamesGet", &M::baseObjectNamesGet);
+    operationAdd<25>(r, u"hasClass", &M::hasClass);
+    operationAdd<202>(r, u"isKindOf", &M::isKindOf);
+    operationAdd<202>(r, u"hasAttribute", &M::hasAttribute);
+    operationAdd<140>(r, u"attributeNamesGet", &M::attributeNamesGet);
+    operationAdd<203>(r, u"attributeGet", &M::attributeGet);
+    operationAdd<140>(r, u"methodNamesGet", &M::methodNamesGet);
+    operationAdd<140>(r, u"classMethodNamesGet", &M::classMethodNamesGet);
+    operationAdd<140>(r, u"thisMethodNamesGet", &M::thisMethodNamesGet);
+    operationAdd<140>(r, u"thisClassMethodNamesGet", &M::thisClassMethodNamesGet);
+    operationAdd<202>(r, u"hasMethod", &M::hasMethod);
+    operationAdd<202>(r, u"hasClassMethod", &M::hasClassMethod);
+    operationAdd<140>(r, u"propertyNamesGet", &M::propertyNamesGet);
+    operationAdd<140>(r, u"thisPropertyNamesGet", &M::thisPropertyNamesGet);
+    operationAdd<140>(r, u"persistentPropertyNamesGet", &M::persistentPropertyNamesGet);
+    operationAdd<140>(r, u"thisPersistentPropertyNamesGet", &M::thisPersistentPropertyNamesGet);
+    operationAdd<202>(r, u"hasProperty", &M::hasProperty);
+    operationAdd<202>(r, u"propertyCanRead", &M::propertyCanRead);
+    operationAdd<202>(r, u"propertyCanWrite", &M::propertyCanWrite);
+    operationAdd<216>(r, u"propertyAttributeNamesGet", &M::propertyAttributeNamesGet);
+    operationAdd<217>(r, u"propertyHasAttribute", &M::propertyHasAttribute);
+    operationAdd<218>(r, u"propertyAttributeGet", &M::propertyAttributeGet);
+    operationAdd<219>(r, u"propertyLabelGet", &M::propertyLabelGet);
+    operationAdd<219>(r, u"propertyDescriptionGet", &M::propertyDescriptionGet);
 }
 
 void creatorsDeclare(OvClassRegistration& r) {
-    operationAdd(r, u"objectCreate", 120,
-                 static_cast<OvVariant (M::*)(Str) const>(&M::objectCreate));
-    operationAdd(r, u"objectCreate", 141,
-                 static_cast<OvVariant (M::*)(Str, Var) const>(&M::objectCreate));
-    operationAdd(r, u"objectCreate", 142,
-                 static_cast<OvVariant (M::*)(Str, Var, Var) const>(&M::objectCreate));
-    operationAdd(r, u"objectCreate", 143,
-                 static_cast<OvVariant (M::*)(Str, Var, Var, Var) const>(&M::objectCreate));
-    operationAdd(r, u"objectCreate", 144,
-                 static_cast<OvVariant (M::*)(Str, Var, Var, Var, Var) const>(&M::objectCreate));
-    operationAdd(
-        r, u"objectCreate", 145,
+    operationAdd<120>(r, u"objectCreate",
+                      static_cast<OvVariant (M::*)(Str) const>(&M::objectCreate));
+    operationAdd<141>(r, u"objectCreate",
+                      static_cast<OvVariant (M::*)(Str, Var) const>(&M::objectCreate));
+    operationAdd<142>(r, u"objectCreate",
+                      static_cast<OvVariant (M::*)(Str, Var, Var) const>(&M::objectCreate));
+    operationAdd<143>(r, u"objectCreate",
+                      static_cast<OvVariant (M::*)(Str, Var, Var, Var) const>(&M::objectCreate));
+    operationAdd<144>(
+        r, u"objectCreate",
+        static_cast<OvVariant (M::*)(Str, Var, Var, Var, Var) const>(&M::objectCreate));
+    operationAdd<145>(
+        r, u"objectCreate",
         static_cast<OvVariant (M::*)(Str, Var, Var, Var, Var, Var) const>(&M::objectCreate));
 }
 
@@ -84,7 +84,7 @@ const OvClassDescriptor& OvMetaclass::classInfoGetStatic() {
     static const OvClassRegistration registration(
         u"OvMetaclass", OvString(), nullptr, OvClassRegistration::Members::standard,
         [](OvClassRegistration& r) {
-            r.classMethod(u"get", 32002, &OvMetaclass::get);
+            r.classMethod<32002>(u"get", &OvMetaclass::get);
             queriesDeclare(r);
             creatorsDeclare(r);
         });

@@ -6,8 +6,6 @@
 #include "framework/reflection/OvMethodSignature.h"
 #include "framework/reflection/OvVariant.h"
 
-#include <array>
-
 namespace {
 
 bool isNullObject(const OvVariant& value) {
@@ -67,8 +65,8 @@ void OvMethodDescriptor::paramsCheck(const OvVariant& params) const {
     if (isCollection && static_cast<std::uint32_t>(params.countGet()) != paramCount_) {
         OvException::Throw(
             u"Wrong parameters count in call to %s.%s of type %s; expected %d, got %d",
-            owner_->nameGet(), name_, OvMethodSignature::textGet(signature_), paramCount_,
-            params.countGet());
+            owner_->nameGet(), name_, OvMethodSignature::textGet(signature_),
+            static_cast<std::int32_t>(paramCount_), params.countGet());
     }
 }
 
@@ -80,7 +78,11 @@ OvVariant OvMethodDescriptor::call(OvBaseIntf* object, const OvVariant& params) 
         fail(u"Cannot call method %s.%s of type %s without an object");
     }
     paramsCheck(params);
-    return invoke(object, params);
+    if (!OvMethodSignature::isInstanceSignature(signature_)) {
+        OvException::Throw(u"The method %s.%s has an unknown signature id %d", owner_->nameGet(),
+                           name_, signature_);
+    }
+    return function_(object, OvCallArgs::fromParams(params, paramCount_));
 }
 
 OvVariant OvMethodDescriptor::classCall(const OvVariant& params) const {
@@ -89,18 +91,5 @@ OvVariant OvMethodDescriptor::classCall(const OvVariant& params) const {
              u"object");
     }
     paramsCheck(params);
-    return invoke(nullptr, params);
-}
-
-OvVariant OvMethodDescriptor::invoke(OvBaseIntf* object, const OvVariant& params) const {
-    // Each argument is a copy the call owns; a single bare value stands for itself.
-    std::array<OvVariant, OvBinding::maxArity> arguments;
-    if (params.typeGet() == OvVariant::VAR_VARIANT_COLLECTION) {
-        for (std::uint32_t i = 0; i < paramCount_; ++i) {
-            arguments[i] = params.itemGet(OvVariant(static_cast<std::int32_t>(i)));
-        }
-    } else if (paramCount_ == 1) {
-        arguments[0] = params;
-    }
-    return function_(object, arguments.data());
+    return function_(nullptr, OvCallArgs::fromParams(params, paramCount_));
 }

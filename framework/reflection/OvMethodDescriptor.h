@@ -18,7 +18,7 @@ public:
     enum class Kind { instance, classMethod };
 
     // paramCount comes from the bound function; interfaceId is zero unless the function
-    // is an interface operation.
+    // is an interface operation. The registrations pass the bound function's own signature.
     OvMethodDescriptor(OvClassDescriptor& owner, Kind kind, std::int32_t signature,
                        const OvIntfId& interfaceId, const OvString& name,
                        const OvString& description, OvBoundFunction function);
@@ -36,13 +36,14 @@ public:
 
     // Refuses parameters that do not fit the parameter count (messages name the signature).
     void paramsCheck(const OvVariant& params) const;
-    // Instance dispatch: refuses a class method and a null object, checks, converts, calls.
+    // Instance dispatch: refuses a class method, a null object, parameters that do not fit
+    // and an id outside the catalogue; then converts, calls and returns the result.
     OvVariant call(OvBaseIntf* object, const OvVariant& params) const;
-    // Class dispatch: refuses an instance method, checks, converts, calls.
+    // Class dispatch: refuses an instance method and parameters that do not fit; then
+    // converts, calls and returns the result.
     OvVariant classCall(const OvVariant& params) const;
 
 private:
-    OvVariant invoke(OvBaseIntf* object, const OvVariant& params) const;
     [[noreturn]] void fail(const char16_t* pattern) const;
 
     const OvClassDescriptor* owner_;

@@ -1,6 +1,7 @@
 #pragma once
 // The closed set of call shapes of reflected members and their canonical texts:
-// instance-method ids 0 to 238, class-method ids 32001 to 32141.
+// instance-method ids 0 to 238, class-method ids 32001 to 32141. The texts and shapes are
+// generated into OvMethodSignatureCatalogue.h.
 
 #include "framework/core/OvString.h"
 
@@ -16,11 +17,14 @@ public:
     static constexpr std::int32_t classFirst = 32001;
     static constexpr std::int32_t classLast = 32141;
 
-    static bool isClassSignature(std::int32_t id) noexcept {
+    static constexpr bool isInstanceSignature(std::int32_t id) noexcept {
+        return id >= instanceFirst && id <= instanceLast;
+    }
+    static constexpr bool isClassSignature(std::int32_t id) noexcept {
         return id >= classFirst && id <= classLast;
     }
 
-    // The process-wide table, filled on first use.
+    // The process-wide table, filled on first use (once, even when threads race).
     static const Table& tableGet();
     // The text of the id, or the empty text for an id outside the catalogue.
     static const OvString& textGet(std::int32_t id);

@@ -77,7 +77,8 @@ public:
     OvVariant(const void* pointer) = delete;
 
     OvVariant(const OvVariant& other);
-    // The source is left VAR_EMPTY.
+    // Member by member, never a bit copy: a library string may point into itself. The
+    // source is left VAR_EMPTY.
     OvVariant(OvVariant&& other) noexcept;
     ~OvVariant();
 
@@ -95,6 +96,8 @@ public:
     // Keeps a heap block the variant already has.
     OvVariant& operator=(const OvBinBuffer& buffer);
     OvVariant& operator=(void* pointer) noexcept;
+    // A mutable narrow text would otherwise become a VAR_POINTER.
+    OvVariant& operator=(const char* text) = delete;
     // The other numbers, with the tag and widening of their constructors.
     template <class T>
     requires std::is_integral_v<T> || std::is_same_v<T, float> OvVariant& operator=(T value) {
@@ -112,7 +115,8 @@ public:
     static const OvVariant& nullObjectGet();
 
     // Numbers and characters. All but asBool throw "No value exists" for VAR_EMPTY;
-    // objects stand for their "value" property.
+    // objects stand for their "value" property. asLong and asULong refuse a 64-bit value
+    // outside their 32-bit range like any other range error.
     bool asBool() const;
     char16_t asChar(const std::locale& locale = OvLocale::defaultGet()) const;
     ovU8 asByte(const std::locale& locale = OvLocale::defaultGet()) const;
@@ -129,6 +133,8 @@ public:
     // objects through their "asString" method or "value" property.
     OvString asString(const std::locale& locale = OvLocale::defaultGet()) const;
     // asString passed through OvString::escape with the flags (not applied to a character).
+    // This is the storage form of settings and files: a double is written with the fewest
+    // digits, six or more, that read back equal (asString writes at most six).
     OvString asEscapedString(std::uint32_t flags,
                              const std::locale& locale = OvLocale::defaultGet()) const;
     OvString asEscapedString(const std::locale& locale = OvLocale::defaultGet()) const;
@@ -142,7 +148,15 @@ public:
     // The address, or the held interface pointer without a reference taken.
     void* asPointer() const;
 
-    // Compared in the kind of the higher type code; empty values sort first.
+    // Compared in the kind of the higher type code (a number and a text as texts, a value
+    // and a collection as collections, anything and an object through the object's
+    // "compare"); empty values sort first.
+    // Not a total order: within one kind it is a strict weak order, except that a NaN has
+    // no relation to anything, itself included; across kinds it is not transitive
+    // (9 < 10 and 10 < "9", yet "9" == 9); objects order only as their "compare" says.
+    // A sorted container or index must therefore not rely on operator< alone when its
+    // keys may mix kinds or hold a NaN: give it a total order of its own (for instance the
+    // type code first, NaN placed explicitly).
     bool operator==(const OvVariant& other) const;
     bool operator<(const OvVariant& other) const;
     bool operator>(const OvVariant& other) const;

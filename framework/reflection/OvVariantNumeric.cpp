@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,15 @@ bool within(double value, double minimum, double maximum) {
 // A double known to lie within the signed 64-bit range.
 std::uint64_t twosComplement(double value) {
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
+}
+
+[[noreturn]] void signedRangeFail(const OvString& number) {
+    OvException::Throw(OvCoreHooks::translate(u"Could not convert '%s' to signed integer").c_str(),
+                       number);
+}
+
+[[noreturn]] void unsignedRangeFail(const OvString& number) {
+    OvException::Throw(u"Could not convert '%s' to unsigned integer", number);
 }
 
 } // namespace
@@ -263,14 +273,20 @@ std::int32_t OvVariant::asLong(const std::locale& locale) const {
     case VAR_BYTE:
     case VAR_CHAR:
     case VAR_INT:
-    case VAR_INT64:
         return static_cast<std::int32_t>(value_.scalar);
+    case VAR_INT64: {
+        // Cutting to the low 32 bits would turn 2^32 + 5 into 5.
+        const auto value = static_cast<std::int64_t>(value_.scalar);
+        if (value < std::numeric_limits<std::int32_t>::min() ||
+            value > std::numeric_limits<std::int32_t>::max()) {
+            signedRangeFail(OvString::fromInt64(value, 10, locale));
+        }
+        return static_cast<std::int32_t>(value);
+    }
     case VAR_UINT:
     case VAR_UINT64:
         if (value_.scalar >= 0x80000000u) {
-            OvException::Throw(
-                OvCoreHooks::translate(u"Could not convert '%s' to signed integer").c_str(),
-                OvString::fromUInt64(value_.scalar, 10, locale));
+            signedRangeFail(OvString::fromUInt64(value_.scalar, 10, locale));
         }
         return static_cast<std::int32_t>(value_.scalar);
     case VAR_DOUBLE: {
@@ -301,17 +317,21 @@ std::uint32_t OvVariant::asULong(const std::locale& locale) const {
     case VAR_BYTE:
     case VAR_CHAR:
     case VAR_UINT:
-    case VAR_UINT64:
     case VAR_POINTER:
+        return static_cast<std::uint32_t>(value_.scalar);
+    case VAR_UINT64:
+        // Cutting to the low 32 bits would turn 2^32 + 7 into 7.
+        if (value_.scalar > std::numeric_limits<std::uint32_t>::max()) {
+            unsignedRangeFail(OvString::fromUInt64(value_.scalar, 10, locale));
+        }
         return static_cast<std::uint32_t>(value_.scalar);
     case VAR_INT:
     case VAR_INT64: {
         const auto value = static_cast<std::int64_t>(value_.scalar);
-        if (value < 0) {
-            OvException::Throw(u"Could not convert '%s' to unsigned integer",
-                               OvString::fromInt64(value, 10, locale));
+        if (value < 0 || value > std::numeric_limits<std::uint32_t>::max()) {
+            unsignedRangeFail(OvString::fromInt64(value, 10, locale));
         }
-        return static_cast<std::uint32_t>(value_.scalar);
+        return static_cast<std::uint32_t>(value);
     }
     case VAR_DOUBLE: {
         const double value = std::round(value_.real);

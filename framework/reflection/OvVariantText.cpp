@@ -2,11 +2,16 @@
 // an object reference or a generic pointer.
 
 #include "framework/core/OvException.h"
+#include "framework/core/OvNumberParse.h"
+#include "framework/core/OvNumberText.h"
 #include "framework/core/OvStdNames.h"
 #include "framework/reflection/OvMethodKey.h"
 #include "framework/reflection/OvReflectedClassIntf.h"
 #include "framework/reflection/OvVariant.h"
 
+#include <cmath>
+#include <limits>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -24,6 +29,36 @@ OvString joined(const OvStringArray& texts) {
 
 OvString unitText(char16_t unit) {
     return OvString::fromUnits(std::u16string_view(&unit, 1));
+}
+
+// General notation with that many significant digits, as OvString::fromDouble writes six.
+OvString generalText(double value, std::uint32_t precision, const OvNumericPunct& punct) {
+    std::u16string text;
+    if (std::signbit(value)) {
+        text.push_back(u'-');
+    }
+    OvNumberText::FloatStyle style;
+    style.precision = precision;
+    OvNumberText::magnitudeAppend(text, value, style, punct);
+    return OvString::fromUnits(text);
+}
+
+// Settings and files must give back the double they stored: the fewest digits, from six up,
+// that read back equal. Six suffice for most values, which then read as asString writes them.
+OvString storedDoubleText(double value, const std::locale& locale) {
+    constexpr std::uint32_t asStringPrecision = 6;
+    constexpr std::uint32_t exactPrecision = std::numeric_limits<double>::max_digits10;
+    const OvNumericPunct punct = OvNumericPunct::of(locale);
+    OvString text = generalText(value, asStringPrecision, punct);
+    if (!std::isfinite(value)) {
+        return text;
+    }
+    for (std::uint32_t precision = asStringPrecision + 1;
+         precision <= exactPrecision && OvNumberParse::floatingRead(text.view(), punct) != value;
+         ++precision) {
+        text = generalText(value, precision, punct);
+    }
+    return text;
 }
 
 OvBinBuffer littleEndianBytes(std::uint64_t value, std::uint32_t count) {
@@ -82,6 +117,8 @@ OvString OvVariant::asEscapedString(std::uint32_t flags, const std::locale& loca
         return OvString::escape(OvString::fromBinBuffer(value_.buffer), flags);
     case VAR_CHAR:
         return OvString::escape(unitText(static_cast<char16_t>(value_.scalar)), 0);
+    case VAR_DOUBLE:
+        return OvString::escape(storedDoubleText(value_.real, locale), flags);
     default:
         return OvString::escape(asString(locale), flags);
     }

@@ -5,6 +5,8 @@
 #include "framework/core/OvRegExCompileFlag.h"
 #include "framework/core/OvRegExMatchFlag.h"
 #include "framework/core/OvRegExReplaceFlag.h"
+#include "framework/core/OvStringTokenizer.h"
+#include "framework/core/OvThreadStateProxy.h"
 #include "framework/reflection/OvEnumeration.h"
 #include "framework/reflection/OvMetaclass.h"
 #include "framework/reflection/OvVariantType.h"
@@ -12,10 +14,12 @@
 // The order is the registry's enumeration order; every ancestor precedes its descendants.
 void ovCoreClassesRegister() {
     OvEnumeration::classInfoGetStatic();
+    OvStringTokenizer::classInfoGetStatic();
     OvReflection::OvRegExCompileFlag::classInfoGetStatic();
     OvReflection::OvRegExMatchFlag::classInfoGetStatic();
     OvReflection::OvRegExReplaceFlag::classInfoGetStatic();
     OvRegEx::classInfoGetStatic();
+    OvThreadStateProxy::classInfoGetStatic();
     OvVariantType::classInfoGetStatic();
     OvNumericCheck::classInfoGetStatic();
     OvMetaclass::classInfoGetStatic();

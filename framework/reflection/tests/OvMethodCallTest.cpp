@@ -106,7 +106,6 @@ TEST_F(MethodCall, ArgumentAndResultConversions) {
         OvVariant::Type type;
         std::uint64_t value;
     } cases[] = {
-        {u"half", OvVariant(70000), OvVariant::VAR_UINT, 2232}, // only the low 16 bits
         {u"half", OvVariant(65535), OvVariant::VAR_UINT, 32767},
         {u"byteEcho", OvVariant(255), OvVariant::VAR_BYTE, 255},
         {u"widen", OvVariant(-3), OvVariant::VAR_INT64, static_cast<std::uint64_t>(-6)},
@@ -117,7 +116,7 @@ TEST_F(MethodCall, ArgumentAndResultConversions) {
         EXPECT_EQ(result.typeGet(), c.type) << narrow(c.method);
         EXPECT_TRUE(result == OvVariant().simpleValueSet(c.value, c.type)) << narrow(c.method);
     }
-    EXPECT_THROW(gadget->call(u"byteEcho", 300), OvException);
+    EXPECT_THROW(gadget->call(u"half", 70000), OvException);
     EXPECT_THROW(gadget->call(u"half", -5), OvException);
     EXPECT_THROW(gadget->call(u"sum", OvVariant(u"12abc")), OvException);
 }
@@ -141,17 +140,20 @@ TEST_F(MethodCall, DispatcherRefusesParametersThatDoNotFit) {
         {none, OvVariant(5),
          u"Method TestGadget.sum of type long Object.Method() does not expect parameters"},
         {one, OvVariant(),
-         u"Parameter list expected in call to TestGadget.sum of type void Object.Method(cr_long)"},
+         u"Parameter list expected in call to TestGadget.sum of type OvVariant "
+         u"Object.Method(cr_OvVariant)"},
         {one, OvVariant::nullObjectGet(),
-         u"Parameter list expected in call to TestGadget.sum of type void Object.Method(cr_long)"},
+         u"Parameter list expected in call to TestGadget.sum of type OvVariant "
+         u"Object.Method(cr_OvVariant)"},
         {one, collection({1, 2}),
-         u"Wrong parameters count in call to TestGadget.sum of type void Object.Method(cr_long); "
-         u"expected 1, got 2"},
+         u"Wrong parameters count in call to TestGadget.sum of type OvVariant "
+         u"Object.Method(cr_OvVariant); expected 1, got 2"},
         {two, OvVariant(5),
-         u"Parameter list expected in call to TestGadget.sum of type void Object.Method()"},
+         u"Parameter list expected in call to TestGadget.sum of type OvVariant "
+         u"Object.Method(cr_OvVariant, cr_OvVariant)"},
         {two, collection({1}),
-         u"Wrong parameters count in call to TestGadget.sum of type void Object.Method(); expected "
-         u"2, got 1"},
+         u"Wrong parameters count in call to TestGadget.sum of type OvVariant "
+         u"Object.Method(cr_OvVariant, cr_OvVariant); expected 2, got 1"},
         {create, OvVariant(),
          u"The method TestGadget.new of type OvBaseIntfPtr Object::Method() is class method"},
     };
@@ -203,13 +205,13 @@ namespace {
 std::int32_t countOf(const OvReflectedClassIntf&) {
     return 0;
 }
-std::int32_t countWith(const OvReflectedClassIntf&, std::int32_t) {
-    return 0;
+bool countWith(const OvReflectedClassIntf&, std::int32_t) {
+    return false;
 }
 OvVariant itemOf(const OvReflectedClassIntf&, std::int32_t) {
     return OvVariant();
 }
-void itemPut(OvReflectedClassIntf&, std::int32_t, const OvVariant&) {}
+void itemPut(OvReflectedClassIntf&, std::uint32_t, const OvVariant&) {}
 
 } // namespace
 
@@ -226,16 +228,16 @@ TEST(OvClassDescriptor, IndexedNeedsCountAndItemAccess) {
                                                OvClassRegistration::Members::own,
                                                [&c](OvClassRegistration& r) {
                                                    if (c.countGet0) {
-                                                       r.method(u"countGet", 3, &countOf);
+                                                       r.method<3>(u"countGet", &countOf);
                                                    }
                                                    if (c.countGet1) {
-                                                       r.method(u"countGet", 0, &countWith);
+                                                       r.method<21>(u"countGet", &countWith);
                                                    }
                                                    if (c.itemGet1) {
-                                                       r.method(u"itemGet", 19, &itemOf);
+                                                       r.method<19>(u"itemGet", &itemOf);
                                                    }
                                                    if (c.itemSet2) {
-                                                       r.method(u"itemSet", 0, &itemPut);
+                                                       r.method<199>(u"itemSet", &itemPut);
                                                    }
                                                });
         EXPECT_EQ(registration.classGet().isIndexed(), c.indexed);
@@ -246,8 +248,8 @@ TEST(OvClassDescriptor, LaterMethodWithTheSameKeyReplacesTheEarlier) {
     const OvClassRegistration registration(u"ReplacedCase", OvString(), nullptr,
                                            OvClassRegistration::Members::own,
                                            [](OvClassRegistration& r) {
-                                               r.method(u"countGet", 3, &countOf, u"first");
-                                               r.method(u"countGet", 72, &countOf);
+                                               r.method<3>(u"countGet", &countOf, u"first");
+                                               r.method<72>(u"countGet", &countOf);
                                            });
     const OvMethodDescriptor* method =
         registration.classGet().methodDescriptorGet(OvMethodKey(0, u"countGet"), false);

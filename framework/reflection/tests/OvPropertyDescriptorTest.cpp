@@ -33,9 +33,9 @@ OvClassRegistration registrationWith(const OvVariant& defaultValue, const OvVari
     return OvClassRegistration(u"PropertyCase", OvString(), nullptr,
                                OvClassRegistration::Members::own, [&](OvClassRegistration& r) {
                                    r.property(u"level", OvString(), OvString(), defaultValue,
-                                              OvPropertyAccessor::reader(3, &fixedValue),
+                                              OvPropertyAccessor::reader<3>(&fixedValue),
                                               withWriter
-                                                  ? OvPropertyAccessor::writer(26, &ignoreValue)
+                                                  ? OvPropertyAccessor::writer<26>(&ignoreValue)
                                                   : OvPropertyAccessor::none(),
                                               restriction, persistent);
                                });
@@ -77,8 +77,8 @@ TEST_F(Property, ReadersAndWritersConvert) {
     sensor->propertySet(u"baud", OvVariant(u"19200"));
     EXPECT_EQ(sensor->propertyGet(u"baud").typeGet(), OvVariant::VAR_INT);
     EXPECT_EQ(sensor->propertyGet(u"baud").asLong(), 19200);
-    sensor->propertySet(u"small", 70000); // low 16 bits
-    EXPECT_EQ(sensor->propertyGet(u"small").asLong(), 4464);
+    // A 16-bit word is refused above 65535, never cut.
+    EXPECT_THROW(sensor->propertySet(u"small", 70000), OvException);
     sensor->propertySet(u"small", 65535);
     EXPECT_EQ(sensor->propertyGet(u"small").typeGet(), OvVariant::VAR_INT);
     EXPECT_EQ(sensor->propertyGet(u"tiny").typeGet(), OvVariant::VAR_BYTE);

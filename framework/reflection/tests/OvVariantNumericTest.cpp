@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <string>
 
 using namespace ovtest;
 
@@ -21,6 +22,12 @@ OvVariant int64Of(std::int64_t value) {
 OvVariant uint64Of(std::uint64_t value) {
     return OvVariant(value);
 }
+
+struct FailureCase {
+    const char* name;
+    std::function<void()> call;
+    const char16_t* message;
+};
 
 struct BoolCase {
     const char* name;
@@ -105,10 +112,14 @@ TEST(OvVariantAsChar, Failures) {
               OvString(u"Could not convert '-32769' to a single character"));
     EXPECT_EQ(thrownMessage([] { OvVariant(65535.4).asChar(); }),
               OvString(u"Could not convert '65535.4' to a single character"));
+    // The length is tested before the bytes are decoded.
     EXPECT_EQ(thrownMessage([] {
-                  bytes({1, 2, 3, 4, 5}).asChar();
+                  bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF}).asChar();
               }),
               OvString(u"Could not convert binary buffer 5 bytes long to a single character"));
+    // Bytes that are no UTF-8 fail with the converter's own message.
+    const std::string invalid = narrow(thrownMessage([] { bytes({0xFF}).asChar(); }));
+    EXPECT_EQ(invalid.rfind("One or more characters", 0), 0u) << invalid;
     EXPECT_EQ(thrownMessage([] { bytes({}).asChar(); }),
               OvString(u"Could not convert binary buffer 0 bytes long to a single character"));
     // Two characters decoded from two bytes.
@@ -163,9 +174,43 @@ TEST(OvVariantAsByte, Failures) {
               OvString(u"Value nan is out of [0.000000, 255.000000] range"));
 }
 
+TEST(OvVariantIntegers, SixtyFourBitValuesWithinThirtyTwoBitsNarrow) {
+    EXPECT_EQ(int64Of(std::numeric_limits<std::int32_t>::min()).asLong(),
+              std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(int64Of(std::numeric_limits<std::int32_t>::max()).asLong(),
+              std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(uint64Of(2147483647u).asLong(), 2147483647);
+    EXPECT_EQ(uint64Of(0xFFFFFFFFu).asULong(), 0xFFFFFFFFu);
+    EXPECT_EQ(int64Of(0xFFFFFFFF).asULong(), 0xFFFFFFFFu);
+    EXPECT_EQ(int64Of(0).asULong(), 0u);
+}
+
+// Cutting to the low 32 bits would read 2^32 + 5 as 5: such values fail like every other
+// value out of range.
+TEST(OvVariantIntegers, SixtyFourBitValuesOutsideThirtyTwoBitsFail) {
+    const FailureCase cases[] = {
+        {"int64 2^32 + 5 to long", [] { int64Of((std::int64_t{1} << 32) + 5).asLong(); },
+         u"Could not convert '4294967301' to signed integer"},
+        {"int64 2^31 to long", [] { int64Of(std::int64_t{1} << 31).asLong(); },
+         u"Could not convert '2147483648' to signed integer"},
+        {"int64 -2^31 - 1 to long", [] { int64Of(-(std::int64_t{1} << 31) - 1).asLong(); },
+         u"Could not convert '-2147483649' to signed integer"},
+        {"uint64 2^32 + 7 to ulong", [] { uint64Of((std::uint64_t{1} << 32) + 7).asULong(); },
+         u"Could not convert '4294967303' to unsigned integer"},
+        {"uint64 max to ulong", [] { uint64Of(UINT64_MAX).asULong(); },
+         u"Could not convert '18446744073709551615' to unsigned integer"},
+        {"int64 2^32 to ulong", [] { int64Of(std::int64_t{1} << 32).asULong(); },
+         u"Could not convert '4294967296' to unsigned integer"},
+        {"int64 -1 to ulong", [] { int64Of(-1).asULong(); },
+         u"Could not convert '-1' to unsigned integer"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(narrow(thrownMessage(c.call)), narrow(OvString(c.message)));
+    }
+}
+
 TEST(OvVariantIntegers, NarrowingWithoutRangeTest) {
-    EXPECT_EQ(int64Of((std::int64_t{1} << 32) + 5).asLong(), 5);
-    EXPECT_EQ(uint64Of((std::uint64_t{1} << 32) + 7).asULong(), 7u);
     EXPECT_EQ(bytes({0xFF, 0xFF, 0xFF, 0xFF}).asLong(), -1);
     EXPECT_EQ(bytes({0x01, 0x02}).asULong(), 0x0201u);
     EXPECT_EQ(bytes({1, 0, 0, 0, 0, 0, 0, 0x80}).asULLong(), 0x8000000000000001ull);
@@ -203,12 +248,6 @@ TEST(OvVariantIntegers, PointerRows) {
     EXPECT_EQ(thrownMessage([&] { pointer.asQWord(); }),
               OvString(u"Operation is not supported for this type"));
 }
-
-struct FailureCase {
-    const char* name;
-    std::function<void()> call;
-    const char16_t* message;
-};
 
 TEST(OvVariantIntegers, Failures) {
     const FailureCase cases[] = {
@@ -341,6 +380,10 @@ TEST_F(OvVariantLookups, OnlyTheCatalogueMessagesAreLookedUp) {
          u"T:Could not convert '3000000000' to signed integer"},
         {"asULong A", [] { OvVariant(-1).asULong(); },
          u"Could not convert '-1' to unsigned integer"},
+        {"asLong A of int64", [] { int64Of(std::int64_t{1} << 40).asLong(); },
+         u"T:Could not convert '1099511627776' to signed integer"},
+        {"asULong A of uint64", [] { uint64Of(std::uint64_t{1} << 40).asULong(); },
+         u"Could not convert '1099511627776' to unsigned integer"},
         {"asULong B", [] { OvVariant(-1.0).asULong(); },
          u"T:Could not convert '-1' to unsigned integer"},
         {"asLLong B", [] { OvVariant(1e19).asLLong(); },

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <locale>
 
 using namespace ovtest;
 
@@ -94,6 +97,64 @@ TEST(OvVariantAsEscapedString, FlagsAreNotAppliedToCharacters) {
     EXPECT_EQ(OvVariant(u'"').asEscapedString(4), OvString(u"\\\""));
     EXPECT_EQ(OvVariant(u"a\"b").asEscapedString(4), OvString(u"a\\x22b"));
     EXPECT_EQ(OvVariant(12).asEscapedString(3), OvString(u"\"12\""));
+}
+
+struct StoredDoubleCase {
+    double value;
+    const char16_t* stored;
+};
+
+// Settings and files store a double through the escaped form: it must read back equal.
+TEST(OvVariantAsEscapedString, DoublesKeepRoundTripPrecision) {
+    const StoredDoubleCase cases[] = {
+        {0.1, u"0.1"},
+        {2.5, u"2.5"},
+        {-2.5, u"-2.5"},
+        {0.0, u"0"},
+        {-0.0, u"-0"},
+        {3.14159265, u"3.14159265"},
+        {1234567.0, u"1234567"},
+        {1.0 / 3.0, u"0.3333333333333333"},
+        {0.1 + 0.2, u"0.30000000000000004"},
+        {1e300, u"1e+300"},
+        {-1.2345678901234568e-300, u"-1.2345678901234568e-300"},
+        {std::numeric_limits<double>::denorm_min(), u"4.94066e-324"},
+        {std::numeric_limits<double>::max(), u"1.7976931348623157e+308"},
+        {std::numeric_limits<double>::min(), u"2.2250738585072014e-308"},
+        {1.0 + std::numeric_limits<double>::epsilon(), u"1.0000000000000002"},
+    };
+    for (const StoredDoubleCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        const OvString stored = OvVariant(c.value).asEscapedString(OvEscapeFlag::Special);
+        EXPECT_EQ(narrow(stored), narrow(OvString(c.stored)));
+        const double read = OvVariant(stored).asDouble();
+        EXPECT_EQ(read, c.value);
+        EXPECT_EQ(std::signbit(read), std::signbit(c.value));
+    }
+    // The other flags still apply; asString keeps its six digits.
+    EXPECT_EQ(OvVariant(3.14159265).asEscapedString(OvEscapeFlag::Quoted),
+              OvString(u"\"3.14159265\""));
+    EXPECT_EQ(OvVariant(3.14159265).asString(), OvString(u"3.14159"));
+}
+
+TEST(OvVariantAsEscapedString, DoublesWithoutDigitsStayAsWritten) {
+    EXPECT_EQ(OvVariant(std::numeric_limits<double>::infinity()).asEscapedString(4),
+              OvString(u"inf"));
+    EXPECT_EQ(OvVariant(-std::numeric_limits<double>::infinity()).asEscapedString(4),
+              OvString(u"-inf"));
+    EXPECT_EQ(OvVariant(std::nan("")).asEscapedString(4), OvString(u"nan"));
+}
+
+// Writes and reads a comma as the decimal point.
+struct CommaPunct : std::numpunct<wchar_t> {
+    wchar_t do_decimal_point() const override { return L','; }
+};
+
+TEST(OvVariantAsEscapedString, StoredDoubleReadsBackInItsLocale) {
+    const std::locale comma(OvLocale::defaultGet(), new CommaPunct);
+    const OvString stored = OvVariant(3.14159265).asEscapedString(4, comma);
+    EXPECT_EQ(stored, OvString(u"3,14159265"));
+    EXPECT_EQ(OvVariant(stored).asDouble(comma), 3.14159265);
 }
 
 TEST(OvVariantAsStringCollection, Conversions) {

@@ -18,6 +18,15 @@ static_assert(!std::is_constructible_v<OvVariant, const char*>);
 static_assert(!std::is_constructible_v<OvVariant, char>);
 static_assert(!std::is_constructible_v<OvVariant, const int*>);
 static_assert(!std::is_assignable_v<OvVariant&, const char*>);
+static_assert(!std::is_constructible_v<OvVariant, const char (&)[4]>);
+static_assert(!std::is_convertible_v<const char (&)[4], OvVariant>);
+static_assert(!std::is_constructible_v<OvVariant, char*>);
+static_assert(!std::is_assignable_v<OvVariant&, const char (&)[4]>);
+static_assert(!std::is_assignable_v<OvVariant&, char*>);
+
+// Vectors of variants relocate by moving only when the move cannot throw.
+static_assert(std::is_nothrow_move_constructible_v<OvVariant>);
+static_assert(std::is_nothrow_move_assignable_v<OvVariant>);
 
 struct ScalarCase {
     const char* name;
@@ -155,6 +164,31 @@ TEST(OvVariantValue, MoveConstructionLeavesSourceEmpty) {
     OvVariant taken(std::move(big));
     EXPECT_EQ(Access::buffer(taken).data(), heap);
     EXPECT_EQ(big.typeGet(), OvVariant::VAR_EMPTY);
+}
+
+// Short texts live inside the library string itself: a bit copy would leave them pointing
+// into the moved-from variant.
+TEST(OvVariantValue, MovedTextsAndCollectionsSurviveRelocation) {
+    const OvString shortText(u"ab");
+    const OvString longText(u"a text far longer than any inline storage of a string");
+    std::vector<OvVariant> values;
+    for (int i = 0; i < 100; ++i) {
+        values.emplace_back(i % 2 == 0 ? shortText : longText);
+        values.emplace_back(OvStringArray{shortText, longText});
+        values.emplace_back(OvVariant::Collection{OvVariant(shortText), OvVariant(i)});
+    }
+    for (int i = 0; i < 100; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(values[3 * i].asString(), i % 2 == 0 ? shortText : longText);
+        EXPECT_EQ(values[3 * i + 1].asStringCollection(), (OvStringArray{shortText, longText}));
+        EXPECT_EQ(values[3 * i + 2].itemGet(0).asString(), shortText);
+        EXPECT_EQ(values[3 * i + 2].itemGet(1).asLong(), i);
+    }
+
+    OvVariant source(shortText);
+    OvVariant moved(std::move(source));
+    source = OvVariant(u"zz");
+    EXPECT_EQ(moved.asString(), shortText);
 }
 
 TEST(OvVariantValue, MoveAssignmentReleasesTargetAndEmptiesSource) {

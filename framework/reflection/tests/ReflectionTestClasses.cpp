@@ -12,62 +12,64 @@ std::int32_t total(const Values& values) {
     return std::accumulate(values.begin(), values.end(), 0);
 }
 
-// One overload of "sum" per argument count.
+using Var = const OvVariant&;
+
+std::int32_t longOf(Var value) {
+    return value.asLong();
+}
+
+// One overload of "sum" per argument count; the arguments cross as variants.
 std::int32_t sum0(Gadget&) {
     return 0;
 }
-std::int32_t sum1(Gadget&, std::int32_t a) {
-    return a;
+OvVariant sum1(Gadget&, Var a) {
+    return longOf(a);
 }
-std::int32_t sum2(Gadget&, std::int32_t a, std::int32_t b) {
-    return total({a, b});
+OvVariant sum2(Gadget&, Var a, Var b) {
+    return total({longOf(a), longOf(b)});
 }
-std::int32_t sum3(Gadget&, std::int32_t a, std::int32_t b, std::int32_t c) {
-    return total({a, b, c});
+OvVariant sum3(Gadget&, Var a, Var b, Var c) {
+    return total({longOf(a), longOf(b), longOf(c)});
 }
-std::int32_t sum4(Gadget&, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
-    return total({a, b, c, d});
+OvVariant sum4(Gadget&, Var a, Var b, Var c, Var d) {
+    return total({longOf(a), longOf(b), longOf(c), longOf(d)});
 }
-std::int32_t sum5(Gadget&, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
-                  std::int32_t e) {
-    return total({a, b, c, d, e});
+OvVariant sum5(Gadget&, Var a, Var b, Var c, Var d, Var e) {
+    return total({longOf(a), longOf(b), longOf(c), longOf(d), longOf(e)});
 }
-std::int32_t sum6(Gadget&, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d,
-                  std::int32_t e, std::int32_t f) {
-    return total({a, b, c, d, e, f});
+OvVariant sum6(Gadget&, Var a, Var b, Var c, Var d, Var e, Var f) {
+    return total({longOf(a), longOf(b), longOf(c), longOf(d), longOf(e), longOf(f)});
 }
 
-// Every argument type the binding converts, echoed back as text.
-OvString describe(const Gadget&, bool flag, std::uint32_t count, double ratio,
-                  const OvStringArray& names, const OvBinBuffer& bytes,
-                  const OvBaseIntfPtr& object) {
-    OvString text = flag ? OvString(u"true") : OvString(u"false");
+// Every argument converted by the variant's own conversions, echoed back as text.
+OvVariant describe(Gadget&, Var flag, Var count, Var ratio, Var names, Var bytes, Var object) {
+    OvString text = flag.asBool() ? OvString(u"true") : OvString(u"false");
     text += u' ';
-    text += OvString::fromULong(count, 10, OvLocale::defaultGet());
+    text += OvString::fromULong(count.asULong(), 10, OvLocale::defaultGet());
     text += u' ';
-    text += OvString::fromDouble(ratio, OvLocale::defaultGet());
+    text += OvString::fromDouble(ratio.asDouble(), OvLocale::defaultGet());
     text += u' ';
-    text +=
-        OvString::fromULong(static_cast<std::uint32_t>(names.size()), 10, OvLocale::defaultGet());
+    text += OvString::fromULong(static_cast<std::uint32_t>(names.asStringCollection().size()), 10,
+                                OvLocale::defaultGet());
     text += u' ';
-    text += OvString::fromBinBuffer(bytes);
-    text += object.isNull() ? OvString(u" null") : OvString(u" object");
+    text += OvString::fromBinBuffer(bytes.asBinBuffer());
+    text += object.asObject().isNull() ? OvString(u" null") : OvString(u" object");
     return text;
 }
 
 OvVariant echo(Gadget&, const OvVariant& value) {
     return value;
 }
-std::uint16_t half(const Gadget&, std::uint16_t value) {
+std::uint16_t half(Gadget&, std::uint16_t value) {
     return static_cast<std::uint16_t>(value / 2);
 }
-std::uint8_t byteEcho(const Gadget&, std::uint8_t value) {
-    return value;
+std::uint8_t byteEcho(Gadget&, std::uint16_t value) {
+    return static_cast<std::uint8_t>(value);
 }
-std::int64_t widen(const Gadget&, std::int64_t value) {
+std::int64_t widen(Gadget&, std::int64_t value) {
     return value * 2;
 }
-std::uint64_t widenUnsigned(const Gadget&, std::uint64_t value) {
+std::uint64_t widenUnsigned(Gadget&, std::uint64_t value) {
     return value + 1;
 }
 void fail(Gadget&) {
@@ -93,38 +95,38 @@ OvBaseIntfPtr sensorNew() {
 void gadgetMembersDeclare(OvClassRegistration& r) {
     const OvVariant allowedBauds = collection({9600, 19200, 115200});
     r.property(u"baud", u"Baud rate", u"Line speed", OvVariant(9600),
-               OvPropertyAccessor::reader(3, &Gadget::baudGet),
-               OvPropertyAccessor::writer(26, &Gadget::baudSet), allowedBauds, true);
+               OvPropertyAccessor::reader<3>(&Gadget::baudGet),
+               OvPropertyAccessor::writer<26>(&Gadget::baudSet), allowedBauds, true);
     r.property(u"title", OvString(), OvString(), OvVariant(),
-               OvPropertyAccessor::reader(5, &Gadget::titleGet),
-               OvPropertyAccessor::writer(6, &Gadget::titleSet), OvVariant(), true);
+               OvPropertyAccessor::reader<5>(&Gadget::titleGet),
+               OvPropertyAccessor::writer<6>(&Gadget::titleSet), OvVariant(), true);
     r.property(u"note", OvString(), OvString(), OvVariant(u"none"),
-               OvPropertyAccessor::reader(5, &Gadget::noteGet),
-               OvPropertyAccessor::writer(6, &Gadget::noteSet), OvVariant(), false);
+               OvPropertyAccessor::reader<5>(&Gadget::noteGet),
+               OvPropertyAccessor::writer<6>(&Gadget::noteSet), OvVariant(), false);
     r.property(u"small", OvString(), OvString(), OvVariant(),
-               OvPropertyAccessor::reader(138, &Gadget::smallGet),
-               OvPropertyAccessor::writer(49, &Gadget::smallSet), OvVariant(), false);
+               OvPropertyAccessor::reader<138>(&Gadget::smallGet),
+               OvPropertyAccessor::writer<49>(&Gadget::smallSet), OvVariant(), false);
     r.property(u"tiny", OvString(), OvString(), OvVariant(),
-               OvPropertyAccessor::reader(137, &Gadget::tinyGet), OvPropertyAccessor::none(),
+               OvPropertyAccessor::reader<137>(&Gadget::tinyGet), OvPropertyAccessor::none(),
                OvVariant(), true);
     r.property(u"secret", OvString(), OvString(), OvVariant(), OvPropertyAccessor::none(),
-               OvPropertyAccessor::writer(6, &Gadget::secretSet), OvVariant(), true);
-    r.method(u"sum", 185, &sum0, u"Add nothing");
-    r.method(u"sum", 4, &sum1);
-    r.method(u"sum", 0, &sum2);
-    r.method(u"sum", 0, &sum3);
-    r.method(u"sum", 0, &sum4);
-    r.method(u"sum", 0, &sum5);
-    r.method(u"sum", 0, &sum6);
-    r.method(u"describe", 0, &describe);
-    r.method(u"echo", 179, &echo);
-    r.method(u"half", 39, &half);
-    r.method(u"byteEcho", 37, &byteEcho);
-    r.method(u"widen", 131, &widen);
-    r.method(u"widenUnsigned", 0, &widenUnsigned);
-    r.method(u"fail", 0, &fail);
-    r.classMethod(u"new", 32002, &gadgetNew, u"Create a gadget");
-    r.classMethod(u"new", 32018, &gadgetNewWithBaud, u"Create a gadget with a baud rate");
+               OvPropertyAccessor::writer<6>(&Gadget::secretSet), OvVariant(), true);
+    r.method<185>(u"sum", &sum0, u"Add nothing");
+    r.method<179>(u"sum", &sum1);
+    r.method<180>(u"sum", &sum2);
+    r.method<181>(u"sum", &sum3);
+    r.method<182>(u"sum", &sum4);
+    r.method<183>(u"sum", &sum5);
+    r.method<184>(u"sum", &sum6);
+    r.method<184>(u"describe", &describe);
+    r.method<179>(u"echo", &echo);
+    r.method<39>(u"half", &half);
+    r.method<37>(u"byteEcho", &byteEcho);
+    r.method<131>(u"widen", &widen);
+    r.method<192>(u"widenUnsigned", &widenUnsigned);
+    r.method<0>(u"fail", &fail);
+    r.classMethod<32002>(u"new", &gadgetNew, u"Create a gadget");
+    r.classMethod<32018>(u"new", &gadgetNewWithBaud, u"Create a gadget with a baud rate");
 }
 
 } // namespace
@@ -160,13 +162,13 @@ const OvClassDescriptor& Sensor::classInfoGetStatic() {
         u"TestSensor", OvString(), &Gadget::classInfoGetStatic(), OvClassRegistration::Members::own,
         [](OvClassRegistration& r) {
             r.property(u"gain", OvString(), OvString(), OvVariant(1.5),
-                       OvPropertyAccessor::reader(16, &Sensor::gainGet),
-                       OvPropertyAccessor::writer(222, &Sensor::gainSet), OvVariant(), true);
+                       OvPropertyAccessor::reader<16>(&Sensor::gainGet),
+                       OvPropertyAccessor::writer<222>(&Sensor::gainSet), OvVariant(), true);
             r.property(u"note", u"Sensor note", OvString(), OvVariant(),
-                       OvPropertyAccessor::reader(5, &Sensor::noteGet), OvPropertyAccessor::none(),
+                       OvPropertyAccessor::reader<5>(&Sensor::noteGet), OvPropertyAccessor::none(),
                        OvVariant(), false);
-            r.method(u"sum", 185, &sensorSum0);
-            r.classMethod(u"new", 32002, &sensorNew);
+            r.method<185>(u"sum", &sensorSum0);
+            r.classMethod<32002>(u"new", &sensorNew);
         });
     return registration.classGet();
 }
@@ -176,8 +178,8 @@ const OvClassDescriptor& Widget::classInfoGetStatic() {
         u"TestWidget", OvString(), nullptr, OvClassRegistration::Members::standard,
         [](OvClassRegistration& r) {
             r.property(u"baud", OvString(), OvString(), OvVariant(),
-                       OvPropertyAccessor::reader(3, &Widget::baudGet),
-                       OvPropertyAccessor::writer(26, &Widget::baudSet), OvVariant(), true);
+                       OvPropertyAccessor::reader<3>(&Widget::baudGet),
+                       OvPropertyAccessor::writer<26>(&Widget::baudSet), OvVariant(), true);
         });
     return registration.classGet();
 }
