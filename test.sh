@@ -14,4 +14,4 @@ cmake --build build/bench -j "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build/check --output-on-failure -j "$jobs"
+ctest --test-dir build/check --output-on-failure --timeout 300 -j "$jobs"

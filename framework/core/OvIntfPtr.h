@@ -15,6 +15,7 @@ public:
     // Keeps its object alive for the length of one call made through operator->.
     class CallPin {
     public:
+        // The caller holds the pointer's lock, so the object cannot go before it is counted.
         explicit CallPin(I* intf) : intf_(intf) {
             if (intf_ != nullptr) {
                 intf_->incRef();
@@ -120,7 +121,10 @@ public:
         return intf_;
     }
 
-    CallPin operator->() const { return CallPin(get()); }
+    CallPin operator->() const {
+        OvCriticalSectionLocker guard(lock_);
+        return CallPin(intf_);
+    }
 
     bool isNull() const { return get() == nullptr; }
     explicit operator bool() const { return !isNull(); }

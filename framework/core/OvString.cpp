@@ -105,18 +105,17 @@ std::uint64_t OvString::hashGet() const noexcept {
 }
 
 std::int32_t OvString::compareUnits(std::u16string_view a, std::u16string_view b) {
-    a = beforeFirstZero(a);
-    b = beforeFirstZero(b);
-    const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        if (a[i] != b[i]) {
-            return static_cast<std::uint16_t>(a[i]) < static_cast<std::uint16_t>(b[i]) ? -1 : 1;
+    // One pass as over zero-terminated texts: the end of either side reads as a zero unit.
+    for (std::size_t i = 0;; ++i) {
+        const char16_t unitA = i < a.size() ? a[i] : u'\0';
+        const char16_t unitB = i < b.size() ? b[i] : u'\0';
+        if (unitA != unitB) {
+            return unitA < unitB ? -1 : 1;
+        }
+        if (unitA == u'\0') {
+            return 0;
         }
     }
-    if (a.size() == b.size()) {
-        return 0;
-    }
-    return a.size() < b.size() ? -1 : 1;
 }
 
 std::int32_t OvString::compare(const OvString& a, const OvString& b, bool ignoreCase,

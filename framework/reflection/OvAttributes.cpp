@@ -11,21 +11,21 @@ OvAttributesIntfPtr OvAttributes::create(const OvString& ownerName) {
 }
 
 OvString OvAttributes::classNameGet() const {
-    if (items_.nameGet().empty()) {
+    if (items_.mapNameGet().empty()) {
         return OvString(ovTypeName);
     }
     return OvString::format(OvLocale::defaultGet(), u"OvAttributes of %s",
-                            OvVariant(items_.nameGet()));
+                            OvVariant(items_.mapNameGet()));
 }
 
 OvAttributesIntfPtr OvAttributes::clone() const {
-    OvAttributesIntfPtr copy = create(items_.nameGet());
-    static_cast<OvAttributes*>(copy.get())->items_.assignFrom(items_);
+    OvAttributesIntfPtr copy = create(items_.mapNameGet());
+    static_cast<OvAttributes*>(copy.get())->items_ = items_;
     return copy;
 }
 
 const OvString& OvAttributes::ownerNameGet() const {
-    return items_.nameGet();
+    return items_.mapNameGet();
 }
 
 void OvAttributes::clear() {
@@ -36,12 +36,11 @@ OvStringArray OvAttributes::attributeNamesGet() const {
     return items_.namesGet();
 }
 
-const OvVariant& OvAttributes::attributeGet(const OvString& name) const {
+OvVariant OvAttributes::attributeGet(const OvString& name) const {
     return items_.valueGet(name);
 }
 
-const OvVariant& OvAttributes::attributeGet(const OvString& name,
-                                            const OvVariant& defaultValue) const {
+OvVariant OvAttributes::attributeGet(const OvString& name, const OvVariant& defaultValue) const {
     const std::uint32_t index = items_.itemFind(name);
     return index == items_.npos ? defaultValue : items_.valueGet(index);
 }
@@ -49,11 +48,11 @@ const OvVariant& OvAttributes::attributeGet(const OvString& name,
 OvAttributesIntfPtr OvAttributes::attributeSet(const OvString& name, const OvVariant& value,
                                                bool addIfMissing) {
     if (hasAttribute(name)) {
-        items_.valueGet(name) = value;
+        items_.valueSet(name, value);
     } else if (addIfMissing) {
         items_.itemAddOrValueSet(name, value, true);
     } else {
-        OvException::Throw(u"Attribute '%s' does not exist in '%s'", name, items_.nameGet());
+        OvException::Throw(u"Attribute '%s' does not exist in '%s'", name, items_.mapNameGet());
     }
     return selfGet();
 }

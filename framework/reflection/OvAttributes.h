@@ -3,8 +3,8 @@
 
 #include "framework/core/OvBaseImpl.h"
 #include "framework/core/OvString.h"
+#include "framework/core/OvStringIndexedMap.h"
 #include "framework/reflection/OvAttributesIntf.h"
-#include "framework/reflection/OvNamedItems.h"
 #include "framework/reflection/OvVariant.h"
 
 class OvAttributes : public OvBaseImplRc1<OvAttributes, OvAttributesIntf> {
@@ -21,9 +21,8 @@ public:
     const OvString& ownerNameGet() const override;
     void clear() override;
     OvStringArray attributeNamesGet() const override;
-    const OvVariant& attributeGet(const OvString& name) const override;
-    const OvVariant& attributeGet(const OvString& name,
-                                  const OvVariant& defaultValue) const override;
+    OvVariant attributeGet(const OvString& name) const override;
+    OvVariant attributeGet(const OvString& name, const OvVariant& defaultValue) const override;
     OvAttributesIntfPtr attributeSet(const OvString& name, const OvVariant& value,
                                      bool addIfMissing) override;
     bool hasAttribute(const OvString& name) const override;
@@ -36,5 +35,5 @@ private:
 
     OvAttributesIntfPtr selfGet();
 
-    OvNamedItems<OvVariant> items_;
+    OvStringIndexedMap items_;
 };

@@ -4,8 +4,8 @@
 #include "framework/core/OvBaseIntf.h"
 #include "framework/core/OvIntfPtr.h"
 #include "framework/core/OvString.h"
+#include "framework/reflection/OvVariant.h"
 
-class OvVariant;
 class OvAttributesIntf;
 
 using OvAttributesIntfPtr = OvIntfPtr<OvAttributesIntf>;
@@ -21,11 +21,10 @@ public:
     virtual void clear() = 0;
     // Names in insertion order; an item under the empty name is not listed.
     virtual OvStringArray attributeNamesGet() const = 0;
-    // The stored value; throws for a missing name. Valid until clear.
-    virtual const OvVariant& attributeGet(const OvString& name) const = 0;
-    // The stored value, or defaultValue itself when the name is missing.
-    virtual const OvVariant& attributeGet(const OvString& name,
-                                          const OvVariant& defaultValue) const = 0;
+    // A copy of the stored value; throws for a missing name.
+    virtual OvVariant attributeGet(const OvString& name) const = 0;
+    // A copy of the stored value, or of defaultValue when the name is missing.
+    virtual OvVariant attributeGet(const OvString& name, const OvVariant& defaultValue) const = 0;
     // Replaces in place, or appends when addIfMissing; returns a non-owning pointer to this set.
     virtual OvAttributesIntfPtr attributeSet(const OvString& name, const OvVariant& value,
                                              bool addIfMissing) = 0;

@@ -116,7 +116,7 @@ bool OvPropertyDescriptor::hasDefault() const {
     return attributePresent(defaultName());
 }
 
-const OvVariant& OvPropertyDescriptor::defaultGet() const {
+OvVariant OvPropertyDescriptor::defaultGet() const {
     return attributes_.get()->attributeGet(defaultName());
 }
 
@@ -132,7 +132,7 @@ bool OvPropertyDescriptor::hasRestriction() const {
     return attributePresent(restrictionName());
 }
 
-const OvVariant& OvPropertyDescriptor::restrictionGet() const {
+OvVariant OvPropertyDescriptor::restrictionGet() const {
     return attributes_.get()->attributeGet(restrictionName());
 }
 

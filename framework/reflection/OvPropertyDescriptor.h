@@ -39,11 +39,11 @@ public:
 
     bool isPersistent() const;
     bool hasDefault() const;
-    const OvVariant& defaultGet() const;
+    OvVariant defaultGet() const;
     // Writes the default; throws "Property '%s.%s' does not have default value" without one.
     void defaultReset(OvBaseIntf* object) const;
     bool hasRestriction() const;
-    const OvVariant& restrictionGet() const;
+    OvVariant restrictionGet() const;
 
     // Translated label, or the name when there is none.
     OvString labelGet() const;

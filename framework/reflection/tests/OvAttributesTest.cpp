@@ -20,7 +20,7 @@ TEST(OvAttributes, AddSetAndGet) {
     EXPECT_EQ(set->attributeNamesGet(), texts({u"help", u"label"}));
     EXPECT_EQ(set->attributeGet(u"help").asString(), u"Line speed");
     const OvVariant fallback(5);
-    EXPECT_EQ(&set->attributeGet(u"missing", fallback), &fallback);
+    EXPECT_EQ(set->attributeGet(u"missing", fallback).asLong(), 5);
 
     EXPECT_EQ(thrownMessage([&] { set->attributeSet(u"missing", 1, false); }),
               u"Attribute 'missing' does not exist in 'baud'");
