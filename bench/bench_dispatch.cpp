@@ -130,7 +130,7 @@ void BM_ReflectedDispatch(benchmark::State& state) {
 }
 BENCHMARK(BM_ReflectedDispatch);
 
-// The separate-argument form packs its arguments into a new collection on every call.
+// The separate-argument form, its arguments handed over where they stand.
 void BM_ReflectedCallByNameSeparateArguments(benchmark::State& state) {
     Fixture f;
     OvReflectedClassIntf* object = f.reflected.get();

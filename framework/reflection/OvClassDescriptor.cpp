@@ -2,12 +2,17 @@
 
 #include "framework/core/OvCoreHooks.h"
 #include "framework/core/OvException.h"
+#include "framework/core/OvHash.h"
 #include "framework/core/OvLocale.h"
 #include "framework/reflection/OvAttributes.h"
 #include "framework/reflection/OvClassRegistry.h"
 #include "framework/reflection/OvMethodDescriptor.h"
 #include "framework/reflection/OvPropertyDescriptor.h"
 #include "framework/reflection/OvVariant.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -21,14 +26,25 @@ bool isEmptyValue(const OvVariant& value) {
            (value.typeGet() == OvVariant::VAR_OBJECT && value.asPointer() == nullptr);
 }
 
-// The collection of one call's arguments.
-OvVariant argumentsPack(std::initializer_list<const OvVariant*> arguments) {
-    OvVariant::Collection items;
-    items.reserve(arguments.size());
-    for (const OvVariant* argument : arguments) {
-        items.push_back(*argument);
-    }
-    return OvVariant(items);
+// The units up to the first zero unit: a method map orders names as zero-terminated texts.
+std::u16string_view keyUnitsOf(const OvString& name) {
+    const std::u16string_view units = name.view();
+    return units.substr(0, units.find(u'\0'));
+}
+
+std::uint64_t keyHashOf(std::u16string_view units) {
+    OvHashFNV_1a_64 hash;
+    hash.updateUnits(units);
+    return hash.value();
+}
+
+// The cached hash serves when it covers the same units.
+std::uint64_t keyHashOf(const OvString& name, std::u16string_view units) {
+    return !name.hashStale() && units.size() == name.length() ? name.hashGet() : keyHashOf(units);
+}
+
+std::uint64_t keySlotOf(std::uint64_t hash, std::uint32_t paramCount) {
+    return hash ^ (paramCount * 0x9E3779B97F4A7C15ull);
 }
 
 // 0 for nothing or a null object, the item count of a collection, else 1.
@@ -39,7 +55,7 @@ std::uint32_t paramCountOf(const OvVariant& params) {
     case OvVariant::VAR_OBJECT:
         return params.asPointer() == nullptr ? 0 : 1;
     case OvVariant::VAR_VARIANT_COLLECTION:
-        return static_cast<std::uint32_t>(params.countGet());
+        return static_cast<std::uint32_t>(params.collectionItemsGet().size());
     default:
         return 1;
     }
@@ -141,28 +157,51 @@ const OvPropertyDescriptor* OvClassDescriptor::propertyDescriptorGet(const OvStr
     return property;
 }
 
-const OvMethodDescriptor* OvClassDescriptor::methodDescriptorFind(const OvMethodKey& key,
-                                                                  bool allHierarchy) const {
+const OvMethodDescriptor* OvClassDescriptor::methodLookup(std::uint32_t paramCount,
+                                                          const OvString& name, bool classMethod,
+                                                          bool allHierarchy) const {
+    const std::u16string_view units = keyUnitsOf(name);
+    const std::uint64_t slot = keySlotOf(keyHashOf(name, units), paramCount);
+    const auto before = [](const MethodIndexEntry& entry, std::uint64_t wanted) {
+        return entry.slot < wanted;
+    };
     for (const OvClassDescriptor* cls = this; cls != nullptr;
          cls = allHierarchy ? cls->ancestor_ : nullptr) {
-        const auto found = cls->methods_.find(key);
-        if (found != cls->methods_.end()) {
-            return found->second;
+        const MethodIndex& index = classMethod ? cls->classMethodIndex_ : cls->methodIndex_;
+        // Equal slots prove nothing: the count and the units decide, and an empty name equals
+        // only an empty one.
+        for (auto entry = std::lower_bound(index.begin(), index.end(), slot, before);
+             entry != index.end() && entry->slot == slot; ++entry) {
+            if (entry->paramCount == paramCount && name.empty() == entry->name->empty() &&
+                units == std::u16string_view(entry->name->data(), entry->unitCount)) {
+                return entry->method;
+            }
         }
     }
     return nullptr;
 }
 
+const OvMethodDescriptor* OvClassDescriptor::methodLookupGet(std::uint32_t paramCount,
+                                                             const OvString& name, bool classMethod,
+                                                             bool allHierarchy) const {
+    const OvMethodDescriptor* method = methodLookup(paramCount, name, classMethod, allHierarchy);
+    if (method == nullptr) {
+        OvException::Throw(classMethod
+                               ? u"Class method %s, taking %d parameters, is not found in class %s"
+                               : u"Method %s, taking %d parameters, is not found in class %s",
+                           name, paramCount, name_);
+    }
+    return method;
+}
+
+const OvMethodDescriptor* OvClassDescriptor::methodDescriptorFind(const OvMethodKey& key,
+                                                                  bool allHierarchy) const {
+    return methodLookup(key.paramCountGet(), key.nameGet(), false, allHierarchy);
+}
+
 const OvMethodDescriptor* OvClassDescriptor::classMethodDescriptorFind(const OvMethodKey& key,
                                                                        bool allHierarchy) const {
-    for (const OvClassDescriptor* cls = this; cls != nullptr;
-         cls = allHierarchy ? cls->ancestor_ : nullptr) {
-        const auto found = cls->classMethods_.find(key);
-        if (found != cls->classMethods_.end()) {
-            return found->second;
-        }
-    }
-    return nullptr;
+    return methodLookup(key.paramCountGet(), key.nameGet(), true, allHierarchy);
 }
 
 bool OvClassDescriptor::hasMethod(const OvMethodKey& key, bool allHierarchy) const {
@@ -175,22 +214,12 @@ bool OvClassDescriptor::hasClassMethod(const OvMethodKey& key, bool allHierarchy
 
 const OvMethodDescriptor* OvClassDescriptor::methodDescriptorGet(const OvMethodKey& key,
                                                                  bool allHierarchy) const {
-    const OvMethodDescriptor* method = methodDescriptorFind(key, allHierarchy);
-    if (method == nullptr) {
-        OvException::Throw(u"Method %s, taking %d parameters, is not found in class %s",
-                           key.nameGet(), key.paramCountGet(), name_);
-    }
-    return method;
+    return methodLookupGet(key.paramCountGet(), key.nameGet(), false, allHierarchy);
 }
 
 const OvMethodDescriptor* OvClassDescriptor::classMethodDescriptorGet(const OvMethodKey& key,
                                                                       bool allHierarchy) const {
-    const OvMethodDescriptor* method = classMethodDescriptorFind(key, allHierarchy);
-    if (method == nullptr) {
-        OvException::Throw(u"Class method %s, taking %d parameters, is not found in class %s",
-                           key.nameGet(), key.paramCountGet(), name_);
-    }
-    return method;
+    return methodLookupGet(key.paramCountGet(), key.nameGet(), true, allHierarchy);
 }
 
 namespace {
@@ -241,112 +270,132 @@ void OvClassDescriptor::propertiesResetToDefault(OvBaseIntf* object) const {
 }
 
 OvVariant OvClassDescriptor::call(OvBaseIntf* object, const OvString& name) const {
-    return methodDescriptorGet(OvMethodKey(0, name), true)->call(object, OvVariant::nullGet());
+    return methodLookupGet(0, name, false, true)->call(object, OvVariant::nullGet());
 }
 
 OvVariant OvClassDescriptor::call(OvBaseIntf* object, const OvString& name,
                                   const OvVariant& a1) const {
-    const OvMethodDescriptor* method = methodDescriptorGet(OvMethodKey(1, name), true);
-    return method->call(object, argumentsPack({&a1}));
+    const OvVariant* const arguments[] = {&a1};
+    return methodLookupGet(1, name, false, true)->callArguments(object, arguments);
 }
 
 OvVariant OvClassDescriptor::call(OvBaseIntf* object, const OvString& name, const OvVariant& a1,
                                   const OvVariant& a2) const {
-    const OvMethodDescriptor* method = methodDescriptorGet(OvMethodKey(2, name), true);
-    return method->call(object, argumentsPack({&a1, &a2}));
+    const OvVariant* const arguments[] = {&a1, &a2};
+    return methodLookupGet(2, name, false, true)->callArguments(object, arguments);
 }
 
 OvVariant OvClassDescriptor::call(OvBaseIntf* object, const OvString& name, const OvVariant& a1,
                                   const OvVariant& a2, const OvVariant& a3) const {
-    const OvMethodDescriptor* method = methodDescriptorGet(OvMethodKey(3, name), true);
-    return method->call(object, argumentsPack({&a1, &a2, &a3}));
+    const OvVariant* const arguments[] = {&a1, &a2, &a3};
+    return methodLookupGet(3, name, false, true)->callArguments(object, arguments);
 }
 
 OvVariant OvClassDescriptor::call(OvBaseIntf* object, const OvString& name, const OvVariant& a1,
                                   const OvVariant& a2, const OvVariant& a3,
                                   const OvVariant& a4) const {
-    const OvMethodDescriptor* method = methodDescriptorGet(OvMethodKey(4, name), true);
-    return method->call(object, argumentsPack({&a1, &a2, &a3, &a4}));
+    const OvVariant* const arguments[] = {&a1, &a2, &a3, &a4};
+    return methodLookupGet(4, name, false, true)->callArguments(object, arguments);
 }
 
 OvVariant OvClassDescriptor::call(OvBaseIntf* object, const OvString& name, const OvVariant& a1,
                                   const OvVariant& a2, const OvVariant& a3, const OvVariant& a4,
                                   const OvVariant& a5) const {
-    const OvMethodDescriptor* method = methodDescriptorGet(OvMethodKey(5, name), true);
-    return method->call(object, argumentsPack({&a1, &a2, &a3, &a4, &a5}));
+    const OvVariant* const arguments[] = {&a1, &a2, &a3, &a4, &a5};
+    return methodLookupGet(5, name, false, true)->callArguments(object, arguments);
 }
 
 OvVariant OvClassDescriptor::call(OvBaseIntf* object, const OvString& name, const OvVariant& a1,
                                   const OvVariant& a2, const OvVariant& a3, const OvVariant& a4,
                                   const OvVariant& a5, const OvVariant& a6) const {
-    const OvMethodDescriptor* method = methodDescriptorGet(OvMethodKey(6, name), true);
-    return method->call(object, argumentsPack({&a1, &a2, &a3, &a4, &a5, &a6}));
+    const OvVariant* const arguments[] = {&a1, &a2, &a3, &a4, &a5, &a6};
+    return methodLookupGet(6, name, false, true)->callArguments(object, arguments);
 }
 
 OvVariant OvClassDescriptor::callMethod(OvBaseIntf* object, const OvString& name,
                                         const OvVariant& params) const {
-    const OvMethodDescriptor* method =
-        methodDescriptorGet(OvMethodKey(paramCountOf(params), name), true);
-    return method->call(object, params);
+    return methodLookupGet(paramCountOf(params), name, false, true)->call(object, params);
 }
 
 OvVariant OvClassDescriptor::classCall(const OvString& name) const {
-    return classMethodDescriptorGet(OvMethodKey(0, name), false)->classCall(OvVariant::nullGet());
+    return methodLookupGet(0, name, true, false)->classCall(OvVariant::nullGet());
 }
 
 OvVariant OvClassDescriptor::classCall(const OvString& name, const OvVariant& a1) const {
-    const OvMethodDescriptor* method = classMethodDescriptorGet(OvMethodKey(1, name), false);
-    return method->classCall(argumentsPack({&a1}));
+    const OvVariant* const arguments[] = {&a1};
+    return methodLookupGet(1, name, true, false)->classCallArguments(arguments);
 }
 
 OvVariant OvClassDescriptor::classCall(const OvString& name, const OvVariant& a1,
                                        const OvVariant& a2) const {
-    const OvMethodDescriptor* method = classMethodDescriptorGet(OvMethodKey(2, name), false);
-    return method->classCall(argumentsPack({&a1, &a2}));
+    const OvVariant* const arguments[] = {&a1, &a2};
+    return methodLookupGet(2, name, true, false)->classCallArguments(arguments);
 }
 
 OvVariant OvClassDescriptor::classCall(const OvString& name, const OvVariant& a1,
                                        const OvVariant& a2, const OvVariant& a3) const {
-    const OvMethodDescriptor* method = classMethodDescriptorGet(OvMethodKey(3, name), false);
-    return method->classCall(argumentsPack({&a1, &a2, &a3}));
+    const OvVariant* const arguments[] = {&a1, &a2, &a3};
+    return methodLookupGet(3, name, true, false)->classCallArguments(arguments);
 }
 
 OvVariant OvClassDescriptor::classCall(const OvString& name, const OvVariant& a1,
                                        const OvVariant& a2, const OvVariant& a3,
                                        const OvVariant& a4) const {
-    const OvMethodDescriptor* method = classMethodDescriptorGet(OvMethodKey(4, name), false);
-    return method->classCall(argumentsPack({&a1, &a2, &a3, &a4}));
+    const OvVariant* const arguments[] = {&a1, &a2, &a3, &a4};
+    return methodLookupGet(4, name, true, false)->classCallArguments(arguments);
 }
 
 OvVariant OvClassDescriptor::classCall(const OvString& name, const OvVariant& a1,
                                        const OvVariant& a2, const OvVariant& a3,
                                        const OvVariant& a4, const OvVariant& a5) const {
-    const OvMethodDescriptor* method = classMethodDescriptorGet(OvMethodKey(5, name), false);
-    return method->classCall(argumentsPack({&a1, &a2, &a3, &a4, &a5}));
+    const OvVariant* const arguments[] = {&a1, &a2, &a3, &a4, &a5};
+    return methodLookupGet(5, name, true, false)->classCallArguments(arguments);
 }
 
 OvVariant OvClassDescriptor::classCall(const OvString& name, const OvVariant& a1,
                                        const OvVariant& a2, const OvVariant& a3,
                                        const OvVariant& a4, const OvVariant& a5,
                                        const OvVariant& a6) const {
-    const OvMethodDescriptor* method = classMethodDescriptorGet(OvMethodKey(6, name), false);
-    return method->classCall(argumentsPack({&a1, &a2, &a3, &a4, &a5, &a6}));
+    const OvVariant* const arguments[] = {&a1, &a2, &a3, &a4, &a5, &a6};
+    return methodLookupGet(6, name, true, false)->classCallArguments(arguments);
 }
 
 OvVariant OvClassDescriptor::classCallMethod(const OvString& name, const OvVariant& params) const {
-    const OvMethodDescriptor* method =
-        classMethodDescriptorGet(OvMethodKey(paramCountOf(params), name), false);
-    return method->classCall(params);
+    return methodLookupGet(paramCountOf(params), name, true, false)->classCall(params);
 }
 
 void OvClassDescriptor::propertyAppend(const OvPropertyDescriptor* property) {
     properties_.push_back(property);
 }
 
+void OvClassDescriptor::entryEnter(MethodMap& map, MethodIndex& index, const OvMethodKey& key,
+                                   const OvMethodDescriptor* method) {
+    // Reserved first, so the index entry cannot fail once the map holds the key.
+    index.reserve(index.size() + 1);
+    const auto [place, inserted] = map.insert_or_assign(key, method);
+    const OvString* name = &place->first.nameGet();
+    if (!inserted) {
+        for (MethodIndexEntry& entry : index) {
+            if (entry.name == name) {
+                entry.method = method;
+            }
+        }
+        return;
+    }
+    const std::u16string_view units = keyUnitsOf(*name);
+    const MethodIndexEntry entry{keySlotOf(keyHashOf(units), key.paramCountGet()),
+                                 key.paramCountGet(), static_cast<std::uint32_t>(units.size()),
+                                 name, method};
+    const auto after = [](const MethodIndexEntry& added, const MethodIndexEntry& present) {
+        return added.slot < present.slot;
+    };
+    index.insert(std::upper_bound(index.begin(), index.end(), entry, after), entry);
+}
+
 void OvClassDescriptor::methodEnter(const OvMethodKey& key, const OvMethodDescriptor* method) {
-    methods_[key] = method;
+    entryEnter(methods_, methodIndex_, key, method);
 }
 
 void OvClassDescriptor::classMethodEnter(const OvMethodKey& key, const OvMethodDescriptor* method) {
-    classMethods_[key] = method;
+    entryEnter(classMethods_, classMethodIndex_, key, method);
 }

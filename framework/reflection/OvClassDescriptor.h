@@ -8,6 +8,7 @@
 #include "framework/reflection/OvAttributesIntf.h"
 #include "framework/reflection/OvMethodKey.h"
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -113,7 +114,26 @@ public:
     void classMethodEnter(const OvMethodKey& key, const OvMethodDescriptor* method);
 
 private:
+    // A method map's entries ordered by slot, the hash of the name's units up to its first
+    // zero unit mixed with the count, so a call by name finds its method without building a key.
+    struct MethodIndexEntry {
+        std::uint64_t slot;
+        std::uint32_t paramCount;
+        std::uint32_t unitCount; // Up to the name's first zero unit.
+        const OvString* name;    // The map key's, which lives as long as the map.
+        const OvMethodDescriptor* method;
+    };
+    using MethodIndex = std::vector<MethodIndexEntry>;
+
     const OvPropertyDescriptor* propertyFind(const OvString& name, bool allHierarchy) const;
+    // Null when absent; a class method is searched in this class only.
+    const OvMethodDescriptor* methodLookup(std::uint32_t paramCount, const OvString& name,
+                                           bool classMethod, bool allHierarchy) const;
+    // As methodLookup, throwing the not-found message.
+    const OvMethodDescriptor* methodLookupGet(std::uint32_t paramCount, const OvString& name,
+                                              bool classMethod, bool allHierarchy) const;
+    static void entryEnter(MethodMap& map, MethodIndex& index, const OvMethodKey& key,
+                           const OvMethodDescriptor* method);
 
     const OvClassDescriptor* ancestor_;
     OvString name_;
@@ -121,4 +141,6 @@ private:
     PropertyList properties_;
     MethodMap methods_;
     MethodMap classMethods_;
+    MethodIndex methodIndex_;
+    MethodIndex classMethodIndex_;
 };

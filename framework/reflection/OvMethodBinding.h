@@ -101,14 +101,24 @@ concept WriterBindable = WriterSignature<Id> && InstanceBindable<Id, F>;
 // What the call keeps for one argument: the taken item, then what its word made of it.
 template <class Word> class TakenArg {
 public:
-    TakenArg(const OvCallArgs& args, std::uint32_t k)
-        : item_(args.itemTake(k)), held_(Word::hold(item_)) {}
+    TakenArg(const OvCallArgs& args, std::uint32_t k) : held_(take(args, k)) {}
     TakenArg(const TakenArg&) = delete;
     TakenArg& operator=(const TakenArg&) = delete;
 
     typename Word::Param pass() const { return Word::pass(held_); }
 
 private:
+    // A word that keeps no reference to the item may convert a plain one where it stands.
+    typename Word::Held take(const OvCallArgs& args, std::uint32_t k) {
+        if constexpr (!std::is_reference_v<typename Word::Held>) {
+            if (const OvVariant* plain = args.plainItemGet(k)) {
+                return Word::hold(*plain);
+            }
+        }
+        item_ = args.itemTake(k);
+        return Word::hold(item_);
+    }
+
     OvVariant item_;
     typename Word::Held held_;
 };

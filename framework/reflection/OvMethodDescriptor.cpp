@@ -12,6 +12,10 @@ bool isNullObject(const OvVariant& value) {
     return value.typeGet() == OvVariant::VAR_OBJECT && value.asPointer() == nullptr;
 }
 
+std::int32_t itemCountOf(const OvVariant& collection) {
+    return static_cast<std::int32_t>(collection.collectionItemsGet().size());
+}
+
 } // namespace
 
 OvMethodDescriptor::OvMethodDescriptor(OvClassDescriptor& owner, Kind kind, std::int32_t signature,
@@ -51,7 +55,7 @@ void OvMethodDescriptor::paramsCheck(const OvVariant& params) const {
     const bool isCollection = params.typeGet() == OvVariant::VAR_VARIANT_COLLECTION;
     if (paramCount_ == 0) {
         const bool isNothing = params.typeGet() == OvVariant::VAR_EMPTY ||
-                               (isCollection && params.countGet() == 0) || isNullObject(params);
+                               (isCollection && itemCountOf(params) == 0) || isNullObject(params);
         if (!isNothing) {
             fail(u"Method %s.%s of type %s does not expect parameters");
         }
@@ -62,34 +66,58 @@ void OvMethodDescriptor::paramsCheck(const OvVariant& params) const {
     if (!isCollection && !bareValueAllowed) {
         fail(u"Parameter list expected in call to %s.%s of type %s");
     }
-    if (isCollection && static_cast<std::uint32_t>(params.countGet()) != paramCount_) {
+    if (isCollection && static_cast<std::uint32_t>(itemCountOf(params)) != paramCount_) {
         OvException::Throw(
             u"Wrong parameters count in call to %s.%s of type %s; expected %d, got %d",
             owner_->nameGet(), name_, OvMethodSignature::textGet(signature_),
-            static_cast<std::int32_t>(paramCount_), params.countGet());
+            static_cast<std::int32_t>(paramCount_), itemCountOf(params));
     }
 }
 
-OvVariant OvMethodDescriptor::call(OvBaseIntf* object, const OvVariant& params) const {
+void OvMethodDescriptor::instanceCallCheck(const OvBaseIntf* object) const {
     if (isClassMethod()) {
         fail(u"The method %s.%s of type %s is class method");
     }
     if (object == nullptr) {
         fail(u"Cannot call method %s.%s of type %s without an object");
     }
-    paramsCheck(params);
+}
+
+void OvMethodDescriptor::instanceSignatureCheck() const {
     if (!OvMethodSignature::isInstanceSignature(signature_)) {
         OvException::Throw(u"The method %s.%s has an unknown signature id %d", owner_->nameGet(),
                            name_, signature_);
     }
-    return function_(object, OvCallArgs::fromParams(params, paramCount_));
 }
 
-OvVariant OvMethodDescriptor::classCall(const OvVariant& params) const {
+void OvMethodDescriptor::classCallCheck() const {
     if (!isClassMethod()) {
         fail(u"The method %s.%s of type %s is not a class method and cannot be called without an "
              u"object");
     }
+}
+
+OvVariant OvMethodDescriptor::call(OvBaseIntf* object, const OvVariant& params) const {
+    instanceCallCheck(object);
+    paramsCheck(params);
+    instanceSignatureCheck();
+    return function_(object, OvCallArgs::fromParams(params, paramCount_));
+}
+
+OvVariant OvMethodDescriptor::callArguments(OvBaseIntf* object,
+                                            const OvVariant* const* arguments) const {
+    instanceCallCheck(object);
+    instanceSignatureCheck();
+    return function_(object, OvCallArgs::fromArguments(arguments));
+}
+
+OvVariant OvMethodDescriptor::classCall(const OvVariant& params) const {
+    classCallCheck();
     paramsCheck(params);
     return function_(nullptr, OvCallArgs::fromParams(params, paramCount_));
+}
+
+OvVariant OvMethodDescriptor::classCallArguments(const OvVariant* const* arguments) const {
+    classCallCheck();
+    return function_(nullptr, OvCallArgs::fromArguments(arguments));
 }

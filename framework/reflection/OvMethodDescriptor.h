@@ -42,9 +42,16 @@ public:
     // Class dispatch: refuses an instance method and parameters that do not fit; then
     // converts, calls and returns the result.
     OvVariant classCall(const OvVariant& params) const;
+    // As call and classCall with argument k at arguments[k], one per parameter: the separate
+    // arguments of a call by name, which fit the parameter count by the method's key.
+    OvVariant callArguments(OvBaseIntf* object, const OvVariant* const* arguments) const;
+    OvVariant classCallArguments(const OvVariant* const* arguments) const;
 
 private:
     [[noreturn]] void fail(const char16_t* pattern) const;
+    void instanceCallCheck(const OvBaseIntf* object) const;
+    void instanceSignatureCheck() const;
+    void classCallCheck() const;
 
     const OvClassDescriptor* owner_;
     std::int32_t signature_;

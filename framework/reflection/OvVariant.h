@@ -170,6 +170,8 @@ public:
     // A negative position counts from the end.
     bool isIndexed() const;
     std::int32_t countGet() const;
+    // The items of a VAR_VARIANT_COLLECTION, unchecked: for callers that tested the type.
+    const Collection& collectionItemsGet() const noexcept { return value_.items; }
     void countSet(std::int32_t count);
     OvVariant itemGet(const OvVariant& position) const;
     // The locale converts the value only.
