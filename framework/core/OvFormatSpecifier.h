@@ -1,5 +1,5 @@
 #pragma once
-// One printf-like conversion specification of a format pattern, read by hand. It accepts
+// One printf-like conversion specifier of a format pattern, read by hand. It accepts
 // exactly what this expression matches at the "%", backtracking included:
 //   %([-+0 #]|[0-9]+\$)?([0-9]+|\*)?(?:\.([0-9]+|\*))?([hljztL]{1,2}|I32|I64)?([cdiopuxXaAeEgGfs])
 // so "%0$d" is position 0, and "%-+5d", "%1$-5d", "%5%" and "%.f" are no specifiers.
