@@ -3,16 +3,11 @@
 #include "framework/core/OvLocale.h"
 #include "framework/core/OvString.h"
 #include "framework/core/OvStringConverter.h"
+#include "framework/core/OvStringStd.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
-
-// Bytes 0x80 to 0xFF become U+FF80 to U+FFFF; the low eight bits always keep the byte.
-char16_t widened(char byte) {
-    return static_cast<char16_t>(static_cast<std::int16_t>(static_cast<signed char>(byte)));
-}
 
 std::uint32_t lowerCased(const std::ctype<wchar_t>& ctype, char16_t unit) {
     const wchar_t lower = ctype.tolower(static_cast<wchar_t>(unit));
@@ -114,7 +109,7 @@ std::string OvString::toNarrow(const OvString& text) {
 OvString OvString::fromNarrow(std::string_view bytes) {
     OvString result;
     result.text_.resize(bytes.size());
-    std::transform(bytes.begin(), bytes.end(), result.text_.begin(), widened);
+    std::transform(bytes.begin(), bytes.end(), result.text_.begin(), OvStringStd::unitFromByte);
     return result;
 }
 
@@ -122,7 +117,8 @@ OvString OvString::fromNarrow(const char* bytes, std::uint32_t length) {
     if (bytes == nullptr) {
         return OvString();
     }
-    return fromNarrow(std::string_view(bytes, length == ovNpos ? std::strlen(bytes) : length));
+    return fromNarrow(std::string_view(
+        bytes, length == ovNpos ? OvStringStd::cstrLengthGet(bytes, ovNpos) : length));
 }
 
 std::string OvString::toUtf8(const OvString& text) {

@@ -8,19 +8,6 @@
 
 namespace {
 
-int hexDigitValue(char16_t unit) {
-    if (unit >= u'0' && unit <= u'9') {
-        return unit - u'0';
-    }
-    if (unit >= u'a' && unit <= u'f') {
-        return unit - u'a' + 10;
-    }
-    if (unit >= u'A' && unit <= u'F') {
-        return unit - u'A' + 10;
-    }
-    return -1;
-}
-
 [[noreturn]] void notHexDigitFail(const OvString& text, std::uint32_t position) {
     const OvString pattern = OvCoreHooks::translate(
         u"Could not convert string '%s' to binary buffer: '%c' at position %u is not a "
@@ -49,11 +36,11 @@ OvBinBuffer OvString::toBinBuffer(const OvString& text) {
     }
     OvBinBuffer buffer(text.length() / 2);
     for (std::uint32_t i = 0; i < text.length(); i += 2) {
-        const int high = hexDigitValue(text[i]);
+        const int high = ovHexDigitValue(text[i]);
         if (high < 0) {
             notHexDigitFail(text, i);
         }
-        const int low = hexDigitValue(text[i + 1]);
+        const int low = ovHexDigitValue(text[i + 1]);
         if (low < 0) {
             notHexDigitFail(text, i + 1);
         }

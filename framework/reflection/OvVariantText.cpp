@@ -17,14 +17,7 @@
 namespace {
 
 OvString joined(const OvStringArray& texts) {
-    OvString result;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i != 0) {
-            result += u';';
-        }
-        result += texts[i];
-    }
-    return result;
+    return OvString::fromStringArray(texts, OvString(u";"), OvString(), OvString());
 }
 
 OvString unitText(char16_t unit) {
