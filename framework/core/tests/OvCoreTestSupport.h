@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
 
@@ -45,4 +46,9 @@ template <class Call> OvException ovThrownBy(Call&& call) {
 // The message of the OvException that the call throws.
 template <class Call> OvString ovThrownMessage(Call&& call) {
     return ovThrownBy(std::forward<Call>(call)).messageGet();
+}
+
+// A string array of the given texts.
+inline OvStringArray ovTexts(std::initializer_list<const char16_t*> items) {
+    return OvStringArray(items.begin(), items.end());
 }

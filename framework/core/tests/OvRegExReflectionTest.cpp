@@ -32,14 +32,6 @@ OvReflectedClassIntfPtr newRegEx(const char16_t* pattern, std::uint32_t flags) {
     return reflectedOf(regexClass().classCall(u"new", OvVariant(pattern), OvVariant(flags)));
 }
 
-OvStringArray texts(std::initializer_list<const char16_t*> items) {
-    OvStringArray result;
-    for (const char16_t* item : items) {
-        result.emplace_back(item);
-    }
-    return result;
-}
-
 TEST(OvRegExReflection, ClassRecord) {
     const OvClassDescriptor& info = regexClass();
     EXPECT_EQ(info.nameGet(), OvString(u"OvRegEx"));
@@ -49,10 +41,10 @@ TEST(OvRegExReflection, ClassRecord) {
 
     const OvStringArray own = info.propertyNamesGet(false, false);
     const OvStringArray ownTail(own.end() - 9, own.end());
-    EXPECT_EQ(ownTail, texts({u"ok", u"matchCount", u"matches", u"text", u"offset", u"pattern",
-                              u"compileFlags", u"matchFlags", u"replaceFlags"}));
+    EXPECT_EQ(ownTail, ovTexts({u"ok", u"matchCount", u"matches", u"text", u"offset", u"pattern",
+                                u"compileFlags", u"matchFlags", u"replaceFlags"}));
     EXPECT_EQ(info.propertyNamesGet(true, true),
-              texts({u"pattern", u"compileFlags", u"matchFlags", u"replaceFlags"}));
+              ovTexts({u"pattern", u"compileFlags", u"matchFlags", u"replaceFlags"}));
 }
 
 TEST(OvRegExReflection, MethodSignatures) {

@@ -13,14 +13,6 @@
 
 namespace {
 
-OvStringArray texts(std::initializer_list<const char16_t*> items) {
-    OvStringArray result;
-    for (const char16_t* item : items) {
-        result.emplace_back(item);
-    }
-    return result;
-}
-
 // Two different names with one 64-bit FNV-1a hash: the first ten units of each leave hash
 // states that differ only in their low byte, which the low byte of the last unit cancels.
 const OvString collidingAscii(u"Edca2uHNrAA");
@@ -40,7 +32,7 @@ protected:
 TEST_F(IndexedMap, KeepsInsertionOrder) {
     EXPECT_FALSE(abc.isEmpty());
     EXPECT_EQ(abc.countGet(), 3u);
-    EXPECT_EQ(abc.namesGet(), texts({u"a", u"b", u"c"}));
+    EXPECT_EQ(abc.namesGet(), ovTexts({u"a", u"b", u"c"}));
     for (std::uint32_t i = 0; i < 3; ++i) {
         EXPECT_EQ(abc.itemFind(abc.nameGet(i)), i);
         EXPECT_EQ(abc.valueGet(i).asString(), abc.nameGet(i));
@@ -59,7 +51,7 @@ TEST_F(IndexedMap, DeletingMovesLaterItemsDown) {
     EXPECT_EQ(abc.valueGet(u"c").asString(), u"c");
 
     abc.itemDelete(u"b", true);
-    EXPECT_EQ(abc.namesGet(), texts({u"c"}));
+    EXPECT_EQ(abc.namesGet(), ovTexts({u"c"}));
     EXPECT_EQ(abc.itemFind(u"c"), 0u);
     EXPECT_EQ(abc.itemAddOrValueSet(u"a", 1, true), 1u);
 }
@@ -68,7 +60,7 @@ TEST_F(IndexedMap, AddOrValueSetReplacesInPlaceUnlessTold) {
     EXPECT_EQ(abc.itemAddOrValueSet(u"b", 42, false), 1u);
     EXPECT_EQ(abc.countGet(), 3u);
     EXPECT_EQ(abc.valueGet(u"b").asLong(), 42);
-    EXPECT_EQ(abc.namesGet(), texts({u"a", u"b", u"c"}));
+    EXPECT_EQ(abc.namesGet(), ovTexts({u"a", u"b", u"c"}));
 
     const OvException failure = ovThrownBy([&] { abc.itemAddOrValueSet(u"b", 7, true); });
     EXPECT_EQ(failure.messageGet(), u"Item 'b' already exists in 'Letters'");
@@ -123,7 +115,7 @@ TEST(IndexedMapNames, EmptyNamesAreReachedByIndexOnly) {
     EXPECT_EQ(map.countGet(), 3u);
     EXPECT_EQ(map.valueGet(2).asLong(), 2);
     EXPECT_EQ(map.nameGet(1), OvString());
-    EXPECT_EQ(map.namesGet(), texts({u"x"}));
+    EXPECT_EQ(map.namesGet(), ovTexts({u"x"}));
     EXPECT_EQ(map.itemFind(OvString()), OvStringIndexedMap::npos);
     EXPECT_EQ(ovThrownMessage([&] { map.valueGet(OvString()); }), u"Item '' does not exist in 'm'");
     map.itemDelete(OvString(), false);
@@ -204,7 +196,7 @@ TEST_F(IndexedMap, CopyTakesItemsAndKeepsItsOwnName) {
 
     EXPECT_EQ(copy.mapNameGet(), u"Copy");
     EXPECT_EQ(copy.countGet(), 3u);
-    EXPECT_EQ(copy.namesGet(), texts({u"b", u"c"}));
+    EXPECT_EQ(copy.namesGet(), ovTexts({u"b", u"c"}));
     EXPECT_EQ(copy.nameGet(2), OvString());
     EXPECT_EQ(copy.valueGet(2).asString(), u"unnamed");
     EXPECT_EQ(copy.itemFind(u"c"), 1u);
@@ -221,7 +213,7 @@ TEST_F(IndexedMap, CopyTakesItemsAndKeepsItsOwnName) {
 TEST_F(IndexedMap, CopyOntoItselfChangesNothing) {
     const OvStringIndexedMap& same = abc;
     abc = same;
-    EXPECT_EQ(abc.namesGet(), texts({u"a", u"b", u"c"}));
+    EXPECT_EQ(abc.namesGet(), ovTexts({u"a", u"b", u"c"}));
     EXPECT_EQ(abc.valueGet(u"c").asString(), u"c");
 }
 
@@ -289,8 +281,8 @@ TEST(IndexedMapThreads, TwoMapsCopiedIntoEachOtherAtOnce) {
         left = right;
     }
     other.join();
-    EXPECT_EQ(left.namesGet(), texts({u"x"}));
-    EXPECT_EQ(right.namesGet(), texts({u"x"}));
+    EXPECT_EQ(left.namesGet(), ovTexts({u"x"}));
+    EXPECT_EQ(right.namesGet(), ovTexts({u"x"}));
 }
 
 } // namespace

@@ -15,14 +15,6 @@
 
 namespace {
 
-OvStringArray texts(std::initializer_list<const char16_t*> items) {
-    OvStringArray result;
-    for (const char16_t* item : items) {
-        result.emplace_back(item);
-    }
-    return result;
-}
-
 // Every token, handed out one after the other.
 OvStringArray tokensOf(OvStringTokenizer& tokenizer) {
     OvStringArray tokens;
@@ -39,16 +31,16 @@ TEST(OvStringTokenizerSplit, InBothSeparatorModes) {
         OvStringArray skipping;
         OvStringArray everySeparator;
     } cases[] = {
-        {u"a,,b", u",", texts({u"a", u"b"}), texts({u"a", u"", u"b"})},
-        {u",a", u",", texts({u"", u"a"}), texts({u"", u"a"})},
-        {u"a,", u",", texts({u"a", u""}), texts({u"a", u""})},
-        {u",,a", u",", texts({u"", u"a"}), texts({u"", u"", u"a"})},
-        {u"a,,", u",", texts({u"a", u""}), texts({u"a", u"", u""})},
-        {u",", u",", texts({u"", u""}), texts({u"", u""})},
-        {u",,", u",", texts({u"", u""}), texts({u"", u"", u""})},
-        {u"abc", u",", texts({u"abc"}), texts({u"abc"})},
-        {u"a;b,c", u",;", texts({u"a", u"b", u"c"}), texts({u"a", u"b", u"c"})},
-        {u"a;,b", u",;,", texts({u"a", u"b"}), texts({u"a", u"", u"b"})},
+        {u"a,,b", u",", ovTexts({u"a", u"b"}), ovTexts({u"a", u"", u"b"})},
+        {u",a", u",", ovTexts({u"", u"a"}), ovTexts({u"", u"a"})},
+        {u"a,", u",", ovTexts({u"a", u""}), ovTexts({u"a", u""})},
+        {u",,a", u",", ovTexts({u"", u"a"}), ovTexts({u"", u"", u"a"})},
+        {u"a,,", u",", ovTexts({u"a", u""}), ovTexts({u"a", u"", u""})},
+        {u",", u",", ovTexts({u"", u""}), ovTexts({u"", u""})},
+        {u",,", u",", ovTexts({u"", u""}), ovTexts({u"", u"", u""})},
+        {u"abc", u",", ovTexts({u"abc"}), ovTexts({u"abc"})},
+        {u"a;b,c", u",;", ovTexts({u"a", u"b", u"c"}), ovTexts({u"a", u"b", u"c"})},
+        {u"a;,b", u",;,", ovTexts({u"a", u"b"}), ovTexts({u"a", u"", u"b"})},
         {u"", u",", {}, {}},
     };
     for (const Case& c : cases) {
@@ -75,11 +67,11 @@ TEST(OvStringTokenizerSplit, EmptyTextHasNoTokens) {
 TEST(OvStringTokenizerSplit, EmptySeparatorsSelectTheDefaultsOnlyInTheConstructor) {
     OvStringTokenizer tokenizer(u"one two\tthree\r\nfour", OvString());
     EXPECT_EQ(tokenizer.separatorsGet(), u" \n\r\t");
-    EXPECT_EQ(tokensOf(tokenizer), texts({u"one", u"two", u"three", u"four"}));
+    EXPECT_EQ(tokensOf(tokenizer), ovTexts({u"one", u"two", u"three", u"four"}));
 
     tokenizer.separatorsSet(OvString());
     EXPECT_EQ(tokenizer.separatorsGet(), OvString());
-    EXPECT_EQ(tokensOf(tokenizer), texts({u"one two\tthree\r\nfour"}));
+    EXPECT_EQ(tokensOf(tokenizer), ovTexts({u"one two\tthree\r\nfour"}));
     tokenizer.textSet(OvString());
     EXPECT_EQ(tokenizer.tokensCount(), 0u);
 }
@@ -98,7 +90,7 @@ TEST(OvStringTokenizerCursor, NextTokenMovesOnAndTokenGetAtDoesNot) {
 
     tokenizer.rewind();
     EXPECT_EQ(tokenizer.remainingTokens(), 4u);
-    EXPECT_EQ(tokensOf(tokenizer), texts({u"w", u"x", u"y", u"z"}));
+    EXPECT_EQ(tokensOf(tokenizer), ovTexts({u"w", u"x", u"y", u"z"}));
     // Past the last token nothing moves.
     EXPECT_EQ(tokenizer.nextToken(), OvString());
     EXPECT_EQ(tokenizer.remainingTokens(), 0u);

@@ -72,10 +72,6 @@ bool reachesState(const OvThread& thread, std::int32_t state) {
     return true;
 }
 
-OvStringArray texts(std::initializer_list<const char16_t*> items) {
-    return OvStringArray(items.begin(), items.end());
-}
-
 const char16_t* const alreadyExecuting = u"Thread is already executing";
 const char16_t* const inStoppingStage =
     u"Thread is in stopping stage and could not be started until after termination";
@@ -267,7 +263,7 @@ TEST(OvThread, RunEndingOnItsOwnLeavesTheStopRaisedUntilTheNextStart) {
     thread.start(50, false);
     ASSERT_TRUE(reachesState(thread, OvThread::idle));
     EXPECT_EQ(thread.resultGet(), -1);
-    EXPECT_EQ(thread.errorsGet(), texts({u"lost the port", u"port closed"}));
+    EXPECT_EQ(thread.errorsGet(), ovTexts({u"lost the port", u"port closed"}));
     EXPECT_TRUE(thread.checkForStop(0));
     EXPECT_TRUE(thread.checkForStop(0));
     thread.stopRequest();

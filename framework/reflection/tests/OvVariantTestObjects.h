@@ -6,6 +6,7 @@
 #include "framework/core/OvBaseImpl.h"
 #include "framework/core/OvCoreHooks.h"
 #include "framework/core/OvException.h"
+#include "framework/core/tests/OvCoreTestSupport.h"
 #include "framework/reflection/OvMethodKey.h"
 #include "framework/reflection/OvReflectedClassIntf.h"
 #include "framework/reflection/OvVariant.h"
@@ -30,44 +31,19 @@ struct OvVariantTestAccess {
     static bool own(const OvVariant& v) { return v.value_.object.own; }
 };
 
-// Failing comparisons of texts print the text.
-inline void PrintTo(const OvString& text, std::ostream* out) {
-    *out << '"';
-    for (char16_t unit : text.view()) {
-        *out << (unit >= 0x20 && unit < 0x7F ? static_cast<char>(unit) : '?');
-    }
-    *out << '"';
-}
-
 namespace ovtest {
 
 inline std::string narrow(const OvString& text) {
-    std::string result;
-    for (char16_t unit : text.view()) {
-        result.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
-    }
-    return result;
+    return ovTestText(text);
 }
 
 // The message of the OvException that the call throws; a test failure when none is thrown.
 template <class F> OvString thrownMessage(F&& call) {
-    try {
-        call();
-    } catch (const OvException& e) {
-        return e.messageGet();
-    }
-    ADD_FAILURE() << "no OvException thrown";
-    return OvString();
+    return ovThrownMessage(std::forward<F>(call));
 }
 
 template <class F> std::uint32_t thrownFacility(F&& call) {
-    try {
-        call();
-    } catch (const OvException& e) {
-        return e.facilityGet();
-    }
-    ADD_FAILURE() << "no OvException thrown";
-    return 0;
+    return ovThrownBy(std::forward<F>(call)).facilityGet();
 }
 
 // Marks every catalogue lookup, so a test sees which messages were looked up.

@@ -4,6 +4,7 @@
 // objects so that tests can see every reference given back.
 
 #include "framework/core/OvException.h"
+#include "framework/core/tests/OvCoreTestSupport.h"
 #include "framework/reflection/OvClassRegistration.h"
 #include "framework/reflection/OvClassRegistry.h"
 #include "framework/reflection/OvReflectedImpl.h"
@@ -18,29 +19,15 @@ namespace reflecttest {
 
 // The message of the OvException that the call throws; a test failure when none is thrown.
 template <class F> OvString thrownMessage(F&& call) {
-    try {
-        call();
-    } catch (const OvException& e) {
-        return e.messageGet();
-    }
-    ADD_FAILURE() << "no OvException thrown";
-    return OvString();
+    return ovThrownMessage(std::forward<F>(call));
 }
 
 inline std::string narrow(const OvString& text) {
-    std::string result;
-    for (char16_t unit : text.view()) {
-        result.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
-    }
-    return result;
+    return ovTestText(text);
 }
 
 inline OvStringArray texts(std::initializer_list<const char16_t*> items) {
-    OvStringArray result;
-    for (const char16_t* item : items) {
-        result.emplace_back(item);
-    }
-    return result;
+    return ovTexts(items);
 }
 
 inline OvVariant collection(std::initializer_list<OvVariant> items) {
