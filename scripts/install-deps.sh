@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev libpugixml-dev libxml2-utils
+  zlib1g-dev libpugixml-dev libxml2-utils gettext
 )
 
 missing=()
