@@ -1,5 +1,7 @@
 #include "framework/core/registrar/OvCoreMain.h"
 
+#include "framework/containers/OvAssocContainer.h"
+#include "framework/containers/OvRange.h"
 #include "framework/core/OvNumericCheck.h"
 #include "framework/core/OvRegEx.h"
 #include "framework/core/OvRegExCompileFlag.h"
@@ -13,8 +15,10 @@
 
 // The order is the registry's enumeration order; every ancestor precedes its descendants.
 void ovCoreClassesRegister() {
+    OvAssocContainer::classInfoGetStatic();
     OvEnumeration::classInfoGetStatic();
     OvStringTokenizer::classInfoGetStatic();
+    OvRange::classInfoGetStatic();
     OvReflection::OvRegExCompileFlag::classInfoGetStatic();
     OvReflection::OvRegExMatchFlag::classInfoGetStatic();
     OvReflection::OvRegExReplaceFlag::classInfoGetStatic();

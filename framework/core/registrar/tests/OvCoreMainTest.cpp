@@ -8,9 +8,9 @@ namespace {
 TEST(OvCoreMain, RegistersTheCoreClassesInOrder) {
     ovCoreClassesRegister();
     const OvStringArray expected = {
-        u"OvEnumeration",      u"OvStringTokenizer", u"OvRegExCompileFlag", u"OvRegExMatchFlag",
-        u"OvRegExReplaceFlag", u"OvRegEx",           u"OvThreadStateProxy", u"OvVariantType",
-        u"OvNumericCheck",     u"OvMetaclass",
+        u"OvAssocContainer",   u"OvEnumeration",    u"OvStringTokenizer",  u"OvRange",
+        u"OvRegExCompileFlag", u"OvRegExMatchFlag", u"OvRegExReplaceFlag", u"OvRegEx",
+        u"OvThreadStateProxy", u"OvVariantType",    u"OvNumericCheck",     u"OvMetaclass",
     };
     const OvStringArray registered = OvClassRegistry::classNamesGet();
     OvStringArray core;
