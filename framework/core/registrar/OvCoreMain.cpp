@@ -12,11 +12,23 @@
 #include "framework/reflection/OvEnumeration.h"
 #include "framework/reflection/OvMetaclass.h"
 #include "framework/reflection/OvVariantType.h"
+#include "framework/system/OvFile.h"
+#include "framework/system/OvFileFlag.h"
+#include "framework/system/OvOsEnumerations.h"
+#include "framework/system/OvOsInfo.h"
+#include "framework/system/OvPath.h"
+#include "framework/system/OvPathEnumeratorFlag.h"
+#include "framework/system/OvPathEnumeratorHelper.h"
+#include "framework/system/OvPathFlag.h"
 
 // The order is the registry's enumeration order; every ancestor precedes its descendants.
 void ovCoreClassesRegister() {
     OvAssocContainer::classInfoGetStatic();
     OvEnumeration::classInfoGetStatic();
+    OvPath::classInfoGetStatic();
+    OvReflection::OvPathFlag::classInfoGetStatic();
+    OvFile::classInfoGetStatic();
+    OvReflection::OvFileFlag::classInfoGetStatic();
     OvStringTokenizer::classInfoGetStatic();
     OvRange::classInfoGetStatic();
     OvReflection::OvRegExCompileFlag::classInfoGetStatic();
@@ -26,5 +38,10 @@ void ovCoreClassesRegister() {
     OvThreadStateProxy::classInfoGetStatic();
     OvVariantType::classInfoGetStatic();
     OvNumericCheck::classInfoGetStatic();
+    OvPathEnumeratorHelper::classInfoGetStatic();
+    OvReflection::OvPathEnumeratorFlag::classInfoGetStatic();
     OvMetaclass::classInfoGetStatic();
+    OvOsInfo::classInfoGetStatic();
+    OvReflection::OvOsPlatfrom::classInfoGetStatic();
+    OvReflection::OvOsArchitecture::classInfoGetStatic();
 }

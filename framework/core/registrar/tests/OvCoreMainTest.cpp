@@ -8,9 +8,27 @@ namespace {
 TEST(OvCoreMain, RegistersTheCoreClassesInOrder) {
     ovCoreClassesRegister();
     const OvStringArray expected = {
-        u"OvAssocContainer",   u"OvEnumeration",    u"OvStringTokenizer",  u"OvRange",
-        u"OvRegExCompileFlag", u"OvRegExMatchFlag", u"OvRegExReplaceFlag", u"OvRegEx",
-        u"OvThreadStateProxy", u"OvVariantType",    u"OvNumericCheck",     u"OvMetaclass",
+        u"OvAssocContainer",
+        u"OvEnumeration",
+        u"OvPath",
+        u"OvPathFlag",
+        u"OvFile",
+        u"OvFileFlag",
+        u"OvStringTokenizer",
+        u"OvRange",
+        u"OvRegExCompileFlag",
+        u"OvRegExMatchFlag",
+        u"OvRegExReplaceFlag",
+        u"OvRegEx",
+        u"OvThreadStateProxy",
+        u"OvVariantType",
+        u"OvNumericCheck",
+        u"OvPathEnumeratorHelper",
+        u"OvPathEnumeratorFlag",
+        u"OvMetaclass",
+        u"OvOsInfo",
+        u"OvOsPlatfrom",
+        u"OvOsArchitecture",
     };
     const OvStringArray registered = OvClassRegistry::classNamesGet();
     OvStringArray core;
