@@ -1,6 +1,7 @@
 // Program entry. Until the application's own start-up exists, the program registers the
 // framework's reflected classes and ends.
 
+#include "framework/comm/OvCommMain.h"
 #include "framework/core/OvException.h"
 #include "framework/core/registrar/OvCoreMain.h"
 
@@ -19,6 +20,7 @@ void report(const OvString& message) {
 int main() {
     try {
         ovCoreClassesRegister();
+        ovCommClassesRegister();
         return 0;
     } catch (const Exception& failure) {
         report(failure.Message());
