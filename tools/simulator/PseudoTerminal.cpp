@@ -1,0 +1,45 @@
+#include "tools/simulator/PseudoTerminal.h"
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <pty.h>
+#include <system_error>
+#include <termios.h>
+
+namespace simulator {
+
+namespace {
+
+[[noreturn]] void osErrorThrow(const char* what) {
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+} // namespace
+
+PseudoTerminal::PseudoTerminal() {
+    int master = -1;
+    int slave = -1;
+    char name[PATH_MAX] = {};
+    if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) {
+        osErrorThrow("Failed to open a pseudo-terminal");
+    }
+    master_ = FileDescriptor(master);
+    slave_ = FileDescriptor(slave);
+    slavePath_ = name;
+    // Raw from the start: a cooked slave would echo the simulator's answers back to it.
+    termios settings{};
+    if (::tcgetattr(slave, &settings) != 0) {
+        osErrorThrow("Failed to read the pseudo-terminal settings");
+    }
+    ::cfmakeraw(&settings);
+    if (::tcsetattr(slave, TCSANOW, &settings) != 0) {
+        osErrorThrow("Failed to make the pseudo-terminal raw");
+    }
+    const int flags = ::fcntl(master, F_GETFL);
+    if (flags < 0 || ::fcntl(master, F_SETFL, flags | O_NONBLOCK) != 0) {
+        osErrorThrow("Failed to make the pseudo-terminal master non-blocking");
+    }
+}
+
+} // namespace simulator

@@ -1,0 +1,223 @@
+#include "tools/simulator/Simulator.h"
+
+#include "tools/simulator/LineWriter.h"
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <exception>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace simulator {
+
+namespace {
+
+// Back-off when the master cannot be read, so a broken line does not spin.
+constexpr int readFailurePauseMs = 10;
+
+FileDescriptor stopSignalMake() {
+    const int fd = ::eventfd(0, EFD_CLOEXEC);
+    if (fd < 0) {
+        throw std::system_error(errno, std::generic_category(), "Failed to make a stop signal");
+    }
+    return FileDescriptor(fd);
+}
+
+} // namespace
+
+Simulator::Simulator(SimulatorOptions options)
+    : options_(std::move(options)), stop_(stopSignalMake()),
+      responder_(procedures_, options_.supportedRates), address_(options_.address),
+      rate_(options_.rate) {
+    thread_ = std::thread([this] { run(); });
+}
+
+Simulator::~Simulator() {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(stop_.get(), &one, sizeof one);
+    thread_.join();
+}
+
+void Simulator::procedureSet(std::uint16_t rpcId, std::uint16_t signatureId, RpcHandler handler) {
+    procedures_.procedureSet(rpcId, signatureId, std::move(handler));
+}
+
+void Simulator::faultSet(const AnswerFaults& faults) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    faults_ = faults;
+}
+
+void Simulator::modeSet(SimulatorMode mode) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    mode_ = mode;
+}
+
+SimulatorMode Simulator::modeGet() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return mode_;
+}
+
+void Simulator::bootloaderSet(BootloaderPersonality personality) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    bootloader_ = std::move(personality);
+}
+
+std::uint8_t Simulator::addressGet() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return address_;
+}
+
+std::uint32_t Simulator::rateGet() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return rate_;
+}
+
+std::vector<ReceivedFrame> Simulator::requestsGet() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+}
+
+void Simulator::run() {
+    Clock::time_point lastArrival = Clock::now();
+    for (;;) {
+        pollfd watched[2] = {{stop_.get(), POLLIN, 0}, {terminal_.masterFd(), POLLIN, 0}};
+        if ((::poll(watched, 2, gapLeftMs(lastArrival)) < 0 && errno != EINTR) ||
+            watched[0].revents != 0) {
+            return;
+        }
+        if (watched[1].revents != 0) {
+            if (!masterRead(lastArrival)) {
+                return;
+            }
+        } else if (receiver_.dataPending() && gapLeftMs(lastArrival) == 0) {
+            requestAnswer(receiver_.incompleteTake());
+        }
+    }
+}
+
+// How long the data of a started request are still waited for; -1 when none is waiting.
+int Simulator::gapLeftMs(Clock::time_point lastArrival) const {
+    if (!receiver_.dataPending()) {
+        return -1;
+    }
+    const auto left = std::chrono::milliseconds(options_.dataGapMs) - (Clock::now() - lastArrival);
+    return static_cast<int>(
+        std::max<std::int64_t>(0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+}
+
+// Takes what the master has; false when stopped.
+bool Simulator::masterRead(Clock::time_point& lastArrival) {
+    std::array<std::uint8_t, 512> chunk{};
+    const ssize_t count = ::read(terminal_.masterFd(), chunk.data(), chunk.size());
+    if (count > 0) {
+        lastArrival = Clock::now();
+        bytesArrived(chunk.data(), static_cast<std::size_t>(count));
+        return true;
+    }
+    if (count < 0 && (errno == EAGAIN || errno == EINTR)) {
+        return true;
+    }
+    // A line that cannot be read is waited on, so that it does not spin the thread.
+    return LineWriter(terminal_.masterFd(), stop_.get()).pause(readFailurePauseMs);
+}
+
+void Simulator::bytesArrived(const std::uint8_t* bytes, std::size_t count) {
+    if (options_.lineRateChecked && terminal_.slaveRateGet() != lineRate()) {
+        return;
+    }
+    const SimulatorMode mode = modeGet();
+    if (mode != modeSeen_) {
+        receiver_.clear();
+        bootloaderPending_.clear();
+        modeSeen_ = mode;
+    }
+    if (mode == SimulatorMode::bootloader) {
+        bootloaderPending_.insert(bootloaderPending_.end(), bytes, bytes + count);
+        bootloaderAnswer();
+        return;
+    }
+    receiver_.bytesAdd(bytes, count);
+    while (modeGet() == SimulatorMode::normal) {
+        const std::optional<ReceivedFrame> request = receiver_.frameTake();
+        if (!request) {
+            return;
+        }
+        requestAnswer(*request);
+    }
+}
+
+void Simulator::requestAnswer(const ReceivedFrame& request) {
+    std::uint8_t address = 0;
+    AnswerFaults faults;
+    std::uint32_t rate = 0;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        requests_.push_back(request);
+        address = address_;
+        faults = faults_;
+        rate = rate_;
+    }
+    // Another instrument's request, or one the instrument is told to leave unanswered.
+    if (request.header.address != address || silenceTake()) {
+        return;
+    }
+    const LinkReply reply = responder_.reply(request, address);
+    answerSend(faults.answerEncode(reply.answer), faults.delayMs, rate);
+    const std::lock_guard<std::mutex> lock(mutex_);
+    address_ = reply.addressAfter.value_or(address_);
+    rate_ = reply.rateAfter.value_or(rate_);
+}
+
+void Simulator::bootloaderAnswer() {
+    BootloaderPersonality personality;
+    AnswerFaults faults;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        personality = bootloader_;
+        faults = faults_;
+    }
+    if (!personality.answer) {
+        bootloaderPending_.clear();
+        return;
+    }
+    std::vector<std::uint8_t> answer;
+    try {
+        answer = personality.answer(bootloaderPending_);
+    } catch (const std::exception&) {
+        // A bootloader that chokes on its input forgets it and stays silent.
+        bootloaderPending_.clear();
+        return;
+    }
+    if (!answer.empty() && !silenceTake()) {
+        answerSend(answer, faults.delayMs, personality.rate);
+    }
+}
+
+bool Simulator::silenceTake() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (faults_.silentRequests == 0) {
+        return false;
+    }
+    if (faults_.silentRequests != AnswerFaults::forever) {
+        --faults_.silentRequests;
+    }
+    return true;
+}
+
+std::uint32_t Simulator::lineRate() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return mode_ == SimulatorMode::normal ? rate_ : bootloader_.rate;
+}
+
+void Simulator::answerSend(const std::vector<std::uint8_t>& bytes, std::uint32_t delayMs,
+                           std::uint32_t rate) const {
+    const LineWriter line(terminal_.masterFd(), stop_.get());
+    if (line.pause(delayMs)) {
+        line.bytesWrite(bytes, options_.paced ? rate : 0);
+    }
+}
+
+} // namespace simulator

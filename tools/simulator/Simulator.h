@@ -1,0 +1,87 @@
+#pragma once
+
+#include "tools/simulator/AnswerFaults.h"
+#include "tools/simulator/BootloaderPersonality.h"
+#include "tools/simulator/FileDescriptor.h"
+#include "tools/simulator/FrameReceiver.h"
+#include "tools/simulator/LinkResponder.h"
+#include "tools/simulator/PseudoTerminal.h"
+#include "tools/simulator/RpcProcedures.h"
+#include "tools/simulator/SimulatorOptions.h"
+
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace simulator {
+
+enum class SimulatorMode { normal, bootloader };
+
+// An instrument on a pseudo-terminal: answers the framed protocol's link commands and the RPC
+// procedures of its table from a thread of its own, or, in bootloader mode, hands the received
+// bytes to its bootloader personality. Every member may be called from any thread, handlers
+// included.
+class Simulator {
+public:
+    // Throws std::system_error when the pseudo-terminal cannot be made.
+    explicit Simulator(SimulatorOptions options = {});
+    ~Simulator();
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    // The port the program opens, such as "/dev/pts/7".
+    const std::string& slavePath() const { return terminal_.slavePath(); }
+
+    void procedureSet(std::uint16_t rpcId, std::uint16_t signatureId, RpcHandler handler);
+    void faultSet(const AnswerFaults& faults);
+    void faultClear() { faultSet({}); }
+    // A switch takes effect from the next bytes received; bytes held for the old mode are dropped.
+    void modeSet(SimulatorMode mode);
+    SimulatorMode modeGet() const;
+    void bootloaderSet(BootloaderPersonality personality);
+
+    std::uint8_t addressGet() const;
+    // The link's line rate (the bootloader's own rate is its personality's).
+    std::uint32_t rateGet() const;
+    // Every request whose header was sound, whatever its address, oldest first.
+    std::vector<ReceivedFrame> requestsGet() const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void run();
+    int gapLeftMs(Clock::time_point lastArrival) const;
+    bool masterRead(Clock::time_point& lastArrival);
+    void bytesArrived(const std::uint8_t* bytes, std::size_t count);
+    void requestAnswer(const ReceivedFrame& request);
+    void bootloaderAnswer();
+    // Counts one unanswered request down and tells whether this one goes unanswered.
+    bool silenceTake();
+    std::uint32_t lineRate() const;
+    void answerSend(const std::vector<std::uint8_t>& bytes, std::uint32_t delayMs,
+                    std::uint32_t rate) const;
+
+    mutable std::mutex mutex_;
+    const SimulatorOptions options_;
+    PseudoTerminal terminal_;
+    FileDescriptor stop_;
+    RpcProcedures procedures_;
+    const LinkResponder responder_;
+    // Guarded by mutex_.
+    SimulatorMode mode_ = SimulatorMode::normal;
+    BootloaderPersonality bootloader_;
+    AnswerFaults faults_;
+    std::uint8_t address_;
+    std::uint32_t rate_;
+    std::vector<ReceivedFrame> requests_;
+    // The thread's own.
+    SimulatorMode modeSeen_ = SimulatorMode::normal;
+    FrameReceiver receiver_;
+    std::vector<std::uint8_t> bootloaderPending_;
+    std::thread thread_;
+};
+
+} // namespace simulator
