@@ -14,10 +14,23 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <tuple>
 #include <utility>
 
 namespace {
+
+// A switch that follows an answer happens on the simulator's thread after the answer's last
+// byte: read until the value arrives or a second has passed.
+template <class Read, class Value> Value settled(Read read, Value expected) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    Value value = read();
+    while (value != expected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        value = read();
+    }
+    return value;
+}
 
 using namespace simulator;
 using std::chrono::milliseconds;
@@ -148,7 +161,7 @@ TEST_F(SimulatorTest, DataThatStopShortAreAnsweredAfterTheGap) {
 
 TEST_F(SimulatorTest, AddressChangeIsAnsweredFromTheOldAddress) {
     expectAnswer(requestOf(255, 1, 1, {7, 0}), answerOf(255, 0x8001, 1));
-    EXPECT_EQ(simulator.addressGet(), 7);
+    EXPECT_EQ(settled([&] { return simulator.addressGet(); }, 7), 7);
     expectAnswer(requestOf(255, 0, 2), Bytes{});
     expectAnswer(requestOf(7, 0, 3), answerOf(7, 0x8000, 3));
 }
@@ -295,7 +308,7 @@ TEST_F(SimulatorLineTest, AnswersArePacedAtTheLinkRate) {
     std::tie(answer, took) = timedExchange(requestOf(255, 3, 2, {0x00, 0xC2, 0x01, 0x00}));
     EXPECT_EQ(answer, answerOf(255, 0x8003, 2));
     EXPECT_GE(took, milliseconds(100));
-    EXPECT_EQ(simulator.rateGet(), 115200u);
+    EXPECT_EQ(settled([&] { return simulator.rateGet(); }, 115200u), 115200u);
 
     line.rateSet(B115200);
     std::tie(answer, took) = timedExchange(requestOf(255, 0, 3));

@@ -1,4 +1,5 @@
 #include "framework/core/registrar/OvCoreMain.h"
+#include "framework/core/tests/OvCoreTestSupport.h"
 #include "framework/reflection/OvClassRegistry.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,25 @@ TEST(OvCoreMain, RegistersTheCoreClassesInOrder) {
     ovCoreClassesRegister();
     const OvStringArray expected = {
         u"OvAssocContainer",
+        u"OvCRC8",
+        u"OvChecksum16",
+        u"OvCRC16_CCIITT",
+        u"OvCRC32_IEEE802_3",
+        u"OvTimeSpan",
+        u"OvDateTime",
+        u"OvRange", // the date-time restrictions are ranges, so it registers with them
         u"OvEnumeration",
+        u"OvEvent",
         u"OvPath",
         u"OvPathFlag",
         u"OvFile",
         u"OvFileFlag",
+        u"OvProgressMonitor",
+        u"OvProgressMonitorTask",
+        u"OvStream",
+        u"OvStreamXml",
+        u"OvStreamFlag",
         u"OvStringTokenizer",
-        u"OvRange",
         u"OvRegExCompileFlag",
         u"OvRegExMatchFlag",
         u"OvRegExReplaceFlag",
@@ -26,6 +39,7 @@ TEST(OvCoreMain, RegistersTheCoreClassesInOrder) {
         u"OvPathEnumeratorHelper",
         u"OvPathEnumeratorFlag",
         u"OvMetaclass",
+        u"OvUUID",
         u"OvOsInfo",
         u"OvOsPlatfrom",
         u"OvOsArchitecture",

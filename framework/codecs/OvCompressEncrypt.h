@@ -1,0 +1,26 @@
+#pragma once
+// The protection of the application's data files and firmware images: deflate (zlib, level 9)
+// then DES under a key text, and back. The text forms carry a text's UTF-16 code units, low
+// byte first, and write the enciphered bytes as upper-case hexadecimal digits. Stateless:
+// every call builds and ends its own codec and zip objects, so any thread may call them.
+//
+//   const OvString hex = stringCompressEncrypt(text, key);
+//   const OvString back = stringDecryptDecompress(hex, key);   // == text
+
+#include "framework/core/OvBinBuffer.h"
+#include "framework/core/OvString.h"
+
+// The enciphered layout of the deflated data; an empty buffer gives the 8-byte layout of
+// nothing. A key shorter than 32 UTF-8 bytes raises "Codec key is too short".
+OvBinBuffer binBufferCompressEncrypt(const OvBinBuffer& data, const OvString& key);
+// The inflated content of the deciphered data. A wrong key or damaged data raises the
+// codec's or the decompressor's error.
+OvBinBuffer binBufferDecryptDecompress(const OvBinBuffer& data, const OvString& key);
+
+// Hexadecimal text of the text's enciphered form; an empty text gives an empty text and
+// the key is not examined.
+OvString stringCompressEncrypt(const OvString& text, const OvString& key);
+// The text that hexText enciphers; an empty text gives an empty text and the key is not
+// examined. Digits of either case are read; anything but whole pairs of hexadecimal digits
+// is refused, as is a text that deciphers to nothing ("Vector position is out of bounds").
+OvString stringDecryptDecompress(const OvString& hexText, const OvString& key);

@@ -1,0 +1,21 @@
+#pragma once
+// Default values of the keys that the program's enciphered formats depend on. They are the
+// program's own choice: texts enciphered under other values cannot be read back until those
+// values are configured. Each default can be replaced at run time by its setter (for the
+// DES derivation keys, OvDesDerivationKeys::set), which the program's settings drive.
+
+#include <array>
+#include <cstdint>
+
+namespace OvKeyDefaults {
+
+// The four fixed 56-bit keys F1 to F4 that fold a DES key text into the codec's key: bits
+// 1 to 28 (C0) in the upper half of the 56, bits 29 to 56 (D0) in the lower half.
+inline constexpr std::array<std::uint64_t, 4> desDerivationKeys = {
+    0x3A7C91E4D25B68,
+    0xC41F0B9A6E2D75,
+    0x5E93D7086CA1F2,
+    0x9B26E5C7F3408D,
+};
+
+} // namespace OvKeyDefaults

@@ -1,0 +1,155 @@
+// The zlib wrapper: complete streams out, whole streams in, and refusal of streams that are
+// damaged, cut short, framed otherwise or too large.
+
+#include "CodecsTestSupport.h"
+
+#include "framework/codecs/OvZipCompressor.h"
+#include "framework/codecs/OvZipDecompressor.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+using codecstest::bytesOf;
+
+OvBinBuffer randomBytes(std::uint32_t length, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    OvBinBuffer bytes(length);
+    for (std::uint32_t i = 0; i < length; ++i) {
+        bytes[i] = static_cast<ovU8>(random());
+    }
+    return bytes;
+}
+
+// Text-like bytes: they compress, as the program's data does.
+OvBinBuffer textBytes(std::uint32_t length) {
+    OvBinBuffer bytes(length);
+    for (std::uint32_t i = 0; i < length; ++i) {
+        bytes[i] = static_cast<ovU8>("0123456789;radon\n"[(i * 7 + i / 13) % 17]);
+    }
+    return bytes;
+}
+
+OvBinBuffer compressed(const OvBinBuffer& input) {
+    return OvZipCompressor(9, 8, 0).compress(input);
+}
+
+OvBinBuffer decompressed(const OvBinBuffer& input) {
+    return OvZipDecompressor().decompress(input);
+}
+
+// A stream made by zlib directly with other framing or a preset dictionary.
+OvBinBuffer foreignStream(const OvBinBuffer& input, int windowBits, bool withDictionary) {
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, 6, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    if (withDictionary) {
+        static const Bytef dictionary[] = "radon";
+        deflateSetDictionary(&stream, dictionary, sizeof dictionary - 1);
+    }
+    std::vector<Bytef> out(deflateBound(&stream, input.length()) + 32);
+    stream.next_in = const_cast<Bytef*>(input.data());
+    stream.avail_in = input.length();
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    const OvBinBuffer result(out.data(), static_cast<std::uint32_t>(stream.total_out));
+    deflateEnd(&stream);
+    return result;
+}
+
+TEST(OvZip, EmptyStaysEmpty) {
+    EXPECT_EQ(compressed(OvBinBuffer()).length(), 0u);
+    EXPECT_EQ(decompressed(OvBinBuffer()).length(), 0u);
+}
+
+// Inputs whose output crosses the 0x20000-byte work area, exactly fills it, or stays small.
+TEST(OvZip, RoundTripsThroughAnyZlibInflater) {
+    const OvBinBuffer inputs[] = {
+        bytesOf("x"),           textBytes(1000),        textBytes(0x20000),
+        textBytes(0x20001),     textBytes(3 * 0x20000), randomBytes(0x20000 - 11, 1),
+        randomBytes(300000, 2),
+    };
+    for (const OvBinBuffer& input : inputs) {
+        SCOPED_TRACE(input.length());
+        const OvBinBuffer stream = compressed(input);
+        ASSERT_GE(stream.length(), 6u);
+        EXPECT_EQ(stream[0], 0x78);
+        EXPECT_EQ(stream[1], 0xDA);
+
+        std::vector<Bytef> restored(input.length() + 1);
+        uLongf restoredLength = static_cast<uLongf>(restored.size());
+        ASSERT_EQ(uncompress(restored.data(), &restoredLength, stream.data(), stream.length()),
+                  Z_OK);
+        EXPECT_EQ(OvBinBuffer(restored.data(), static_cast<std::uint32_t>(restoredLength)), input);
+        EXPECT_EQ(decompressed(stream), input);
+    }
+}
+
+TEST(OvZip, OneObjectServesManyCalls) {
+    OvZipCompressor compressor(9, 8, 0);
+    OvZipDecompressor decompressor;
+    const OvBinBuffer input = textBytes(5000);
+    const OvBinBuffer first = compressor.compress(input);
+    EXPECT_EQ(compressor.compress(input), first);
+    EXPECT_THROW(decompressor.decompress(bytesOf("not a zlib stream")), OvException);
+    EXPECT_EQ(decompressor.decompress(first), input);
+}
+
+TEST(OvZip, TrailingBytesAfterTheStreamAreIgnored) {
+    const OvBinBuffer input = textBytes(777);
+    OvBinBuffer stream = compressed(input);
+    stream.append(bytesOf("trailing"));
+    EXPECT_EQ(decompressed(stream), input);
+}
+
+TEST(OvZip, DamagedStreamsAreRefused) {
+    const OvBinBuffer input = textBytes(70000);
+    const OvBinBuffer stream = compressed(input);
+    OvBinBuffer badCheck = stream;
+    badCheck[badCheck.length() - 1] ^= 0x01;
+    OvBinBuffer badHeader = stream;
+    badHeader[1] ^= 0x01;
+
+    struct Case {
+        const char* what;
+        OvBinBuffer data;
+        const char16_t* message;
+    } cases[] = {
+        {"cut after the header", OvBinBuffer(stream.data(), 2), u"ZIP input data is corrupted"},
+        {"cut short", OvBinBuffer(stream.data(), stream.length() / 2),
+         u"ZIP input data is corrupted"},
+        {"without its check", OvBinBuffer(stream.data(), stream.length() - 4),
+         u"ZIP input data is corrupted"},
+        {"wrong check", badCheck, u"ZIP input data is corrupted"},
+        {"wrong header", badHeader, u"ZIP input data is corrupted"},
+        {"gzip framing", foreignStream(input, 31, false), u"ZIP input data is corrupted"},
+        {"raw deflate", foreignStream(input, -15, false), u"ZIP input data is corrupted"},
+        {"preset dictionary", foreignStream(input, 15, true), u"A preset dictionary is needed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ovThrownMessage([&] { decompressed(c.data); }), OvString(c.message));
+    }
+}
+
+TEST(OvZip, OutputIsCappedAtTheLimit) {
+    // Run-length deflate of zeros: quick to make, and a thousand times smaller than its output.
+    OvZipCompressor zeros(1, 9, Z_RLE);
+    const OvBinBuffer atLimit(OvZipDecompressor::outputLimit);
+    EXPECT_EQ(decompressed(zeros.compress(atLimit)).length(), OvZipDecompressor::outputLimit);
+
+    const OvBinBuffer beyond(OvZipDecompressor::outputLimit + 1);
+    EXPECT_EQ(ovThrownMessage([&] { decompressed(zeros.compress(beyond)); }),
+              OvString(u"ZIP output exceeds the size limit"));
+}
+
+TEST(OvZip, RefusedSettingsFailConstruction) {
+    EXPECT_EQ(ovThrownMessage([] { OvZipCompressor(42, 8, 0); }),
+              OvString(u"Could not initialize zip compressor"));
+}
+
+} // namespace
