@@ -25,6 +25,12 @@ inline void wordAppend(Bytes& bytes, std::uint32_t word) {
     bytes.push_back(static_cast<std::uint8_t>(word >> 8 & 0xFF));
 }
 
+inline Bytes concatenated(const Bytes& first, const Bytes& second) {
+    Bytes bytes = first;
+    bytes.insert(bytes.end(), second.begin(), second.end());
+    return bytes;
+}
+
 // A frame: start byte, address, command, length field, sequence, reserved 0, checksums.
 inline Bytes frameOf(std::uint8_t start, std::uint8_t address, std::uint16_t command,
                      std::uint16_t sequence, const Bytes& data = {}) {

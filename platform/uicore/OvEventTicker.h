@@ -1,0 +1,27 @@
+#pragma once
+// The main loop's event ticker: every 50 ms, on the main thread, it has the event dispatcher
+// deliver the oldest queued event, so that events posted by any thread reach their
+// subscribers on the main thread, one event per tick. A subscriber that throws loses only
+// its event; the ticker goes on.
+//
+//   OvEventTicker ticker;
+//   ticker.start();
+
+#include "platform/uicore/OvUiTimer.h"
+
+#include <cstdint>
+
+class OvEventTicker {
+public:
+    static constexpr std::uint32_t interval = 50;
+
+    // Stopped until started.
+    OvEventTicker();
+
+    void start() { timer_.enabledSet(true); }
+    void stop() { timer_.enabledSet(false); }
+    bool isRunning() const { return timer_.enabledGet(); }
+
+private:
+    OvUiTimer timer_;
+};

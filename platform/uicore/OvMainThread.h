@@ -1,0 +1,49 @@
+#pragma once
+// Hand-over between worker threads and the main thread, the one that runs the application's
+// event loop. Work is posted without waiting, or called and waited for when the worker needs
+// an answer; the main thread waits for a worker through waitServing, which serves the
+// workers' calls meanwhile, so that neither side can wait for the other for ever.
+//
+//   OvMainThread::post(context_, [this] { button_.enabledSet(true); });   // any thread
+//   const bool answer = OvMainThread::call([&] { return screen.askUser(); });
+//   OvMainThread::waitServing([&] { return !busy_; });                     // main thread
+
+#include "platform/uicore/OvMainThreadContext.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+class OvMainThread {
+public:
+    // True on the thread of the application object; false when there is none.
+    static bool isCurrent();
+
+    // Queues the work for the main thread and returns at once; never runs it inline, also not
+    // when called on the main thread. Work posted by one thread runs in posting order, each
+    // one through the guard. Dropped when its context is destroyed before it runs, or when
+    // there is no application object.
+    static void post(const OvMainThreadContext& context, std::function<void()> work);
+
+    // Runs the work on the main thread and returns when it has run; on the main thread it
+    // runs at once. Served by every event loop, nested ones included, and by waitServing.
+    // What the work throws is thrown again here. Raises OvException when there is no
+    // application object, or when it goes away before serving the call.
+    static void call(const std::function<void()>& work);
+
+    // The same for work that gives an answer.
+    template <class Work, class Answer = std::invoke_result_t<Work&>>
+    static Answer call(Work&& work) requires(!std::is_void_v<Answer>) {
+        std::optional<Answer> answer;
+        call(std::function<void()>([&] { answer.emplace(work()); }));
+        return std::move(*answer);
+    }
+
+    // Waits until done() is true, serving the workers' calls meanwhile (on the main thread
+    // only); nothing else runs. done() is asked again every few milliseconds.
+    static void waitServing(const std::function<bool()>& done);
+    // The same for at most the limit; true when done() became true.
+    static bool waitServing(const std::function<bool()>& done, std::chrono::milliseconds limit);
+};
