@@ -4,6 +4,8 @@
 #include "framework/comm/OvChannelIoFactory.h"
 #include "framework/comm/OvChannelIoUart.h"
 #include "framework/comm/OvCommUtils.h"
+#include "framework/comm/OvNetAddressPool.h"
+#include "framework/comm/OvRpcMaster.h"
 #include "framework/comm/OvUartIoParity.h"
 #include "framework/comm/OvUartIoStopBits.h"
 
@@ -12,7 +14,9 @@ void ovCommClassesRegister() {
     OvReflection::OvUartIoParity::classInfoGetStatic();
     OvReflection::OvUartIoStopBits::classInfoGetStatic();
     OvChannelIoUart::classInfoGetStatic();
+    OvRpcMaster::classInfoGetStatic();
     OvChannelIoFactory::classInfoGetStatic();
+    OvNetAddressPool::classInfoGetStatic();
     OvCommUtils::classInfoGetStatic();
     OvReflection::OvByteReadStatus::classInfoGetStatic();
 }
