@@ -166,6 +166,10 @@ void Simulator::requestAnswer(const ReceivedFrame& request) {
     }
     const LinkReply reply = responder_.reply(request, address);
     answerSend(faults.answerEncode(reply.answer), faults.delayMs, rate);
+    // An error answer refuses the request, so the link keeps its address and rate.
+    if (faults.errorCode != 0) {
+        return;
+    }
     const std::lock_guard<std::mutex> lock(mutex_);
     address_ = reply.addressAfter.value_or(address_);
     rate_ = reply.rateAfter.value_or(rate_);

@@ -210,6 +210,14 @@ TEST_F(SimulatorTest, FaultsSpoilTheAnswers) {
     expectAnswer(requestOf(255, 0, 1), sound);
 }
 
+TEST_F(SimulatorTest, AnErrorAnswerRefusesTheAddressChange) {
+    simulator.faultSet({.errorCode = 0xFF07});
+    expectAnswer(requestOf(255, 1, 1, {9, 0}), answerOf(255, 0xFF07, 1));
+    simulator.faultClear();
+    expectAnswer(requestOf(255, 0, 2), answerOf(255, 0x8000, 2));
+    EXPECT_EQ(simulator.addressGet(), 255);
+}
+
 TEST_F(SimulatorTest, SilenceCountsDownPerRequest) {
     simulator.faultSet({.silentRequests = 2});
     expectAnswer(requestOf(255, 0, 1), Bytes{});
