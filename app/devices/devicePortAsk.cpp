@@ -1,0 +1,90 @@
+#include "app/devices/devicePortAsk.h"
+
+#include "app/devices/px420SelectorModule.h"
+#include "app/devices/telmoOneSelectorModule.h"
+#include "framework/core/Exception.h"
+#include "framework/core/OvCoreHooks.h"
+#include "framework/core/OvException.h"
+#include "framework/core/OvLocale.h"
+#include "framework/reflection/OvVariant.h"
+
+#include <exception>
+
+namespace {
+
+constexpr std::int32_t failureLogLevel = 2;
+
+deviceSelectionEntry entryOf(const device& module, const OvString& portName, OvString listText,
+                             std::uint32_t startMode) {
+    return {portName, std::move(listText), static_cast<deviceFamily>(module.familyIdGet()),
+            startMode};
+}
+
+std::optional<deviceSelectionEntry> answersOf(device& module, const OvString& portName,
+                                              const OvString& portText) {
+    if (module.probe(portText)) {
+        return entryOf(module, portName, module.captionGet(), deviceSelectionEntry::deviceMode);
+    }
+    if (module.bootloaderProbe() && module.bootloaderCheck() && module.bootloaderProbe()) {
+        return entryOf(module, portName, module.bootloaderCaptionGet(),
+                       deviceSelectionEntry::bootloaderMode);
+    }
+    return std::nullopt;
+}
+
+void failureLog(const OvString& portName, const OvString& reason) {
+    OvCoreHooks::logPost(failureLogLevel,
+                         OvString::format(OvLocale::defaultGet(), u"Failed to probe port '%s': %s",
+                                          OvVariant(portName), OvVariant(reason)),
+                         OvVariant());
+}
+
+OvString standardText(const std::exception& failure) {
+    try {
+        return OvString::fromUtf8(failure.what());
+    } catch (...) {
+        return u"Unknown exception";
+    }
+}
+
+// After a failure the port may have been left open on the dialog's channel.
+void portCloseAfterFailure(device& module) {
+    try {
+        module.close();
+    } catch (...) {
+        // Nothing more can be done about this port in this scan.
+    }
+}
+
+// One module's answers about the port it was connected to; a failure is logged and leaves
+// the port unrecognised.
+std::optional<deviceSelectionEntry> moduleAsk(device& module, const OvString& portText) {
+    const OvString portName = module.portNameGet();
+    try {
+        return answersOf(module, portName, portText);
+    } catch (const Exception& failure) {
+        failureLog(portName, failure.Message());
+    } catch (const std::exception& failure) {
+        failureLog(portName, standardText(failure));
+    } catch (...) {
+        failureLog(portName, u"Unknown exception");
+    }
+    portCloseAfterFailure(module);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<deviceSelectionEntry> devicePortAsk(const OvReflectedClassIntfPtr& channel,
+                                                  const OvRpcMasterIntfPtr& master,
+                                                  const OvString& portName,
+                                                  const OvString& portText) {
+    telmoOneSelectorModule telmoOne;
+    telmoOne.connectionSet(channel, master, portName);
+    if (auto entry = moduleAsk(telmoOne, portText)) {
+        return entry;
+    }
+    px420SelectorModule px420;
+    px420.connectionSet(channel, master, portName);
+    return moduleAsk(px420, portText);
+}

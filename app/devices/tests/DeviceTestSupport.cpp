@@ -1,0 +1,130 @@
+#include "app/devices/tests/DeviceTestSupport.h"
+
+#include "framework/comm/OvCommMain.h"
+#include "framework/comm/OvRpcMaster.h"
+#include "framework/core/registrar/OvCoreMain.h"
+#include "framework/events/OvEventDispatcher.h"
+
+#include <algorithm>
+
+namespace devicetest {
+
+void classesRegister() {
+    static const bool registered = [] {
+        ovCoreClassesRegister();
+        ovCommClassesRegister();
+        return true;
+    }();
+    (void)registered;
+}
+
+Bytes bytesOf(const OvBinBuffer& buffer) {
+    return Bytes(buffer.data(), buffer.data() + buffer.length());
+}
+
+OvBinBuffer bufferOf(const Bytes& bytes) {
+    return OvBinBuffer(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+}
+
+std::size_t rpcRequestCount(const simulator::Simulator& instrument, std::uint16_t rpcId) {
+    constexpr std::uint16_t rpcCommand = 0x20;
+    std::size_t count = 0;
+    for (const simulator::ReceivedFrame& request : instrument.requestsGet()) {
+        if (request.header.command == rpcCommand && request.data.size() >= 2 &&
+            (request.data[0] | request.data[1] << 8) == rpcId) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+std::size_t pingCount(const simulator::Simulator& instrument) {
+    const std::vector<simulator::ReceivedFrame> requests = instrument.requestsGet();
+    return static_cast<std::size_t>(std::count_if(
+        requests.begin(), requests.end(),
+        [](const simulator::ReceivedFrame& request) { return request.header.command == 0; }));
+}
+
+simulator::SimulatorOptions fastLine() {
+    simulator::SimulatorOptions options;
+    options.rate = 921600;
+    return options;
+}
+
+SimulatedPort::SimulatedPort(const simulator::SimulatorOptions& options) : instrument(options) {
+    classesRegister();
+    master = OvRpcMaster::create();
+    channel = ovCreate<OvChannelIoIntf, OvChannelIoUart>();
+    uart().portSet(portName());
+    master->channelSet(channel);
+}
+
+void SimulatedPort::activate() const {
+    master->activate();
+}
+
+OvChannelIoUart& SimulatedPort::uart() const {
+    return dynamic_cast<OvChannelIoUart&>(*channel.get());
+}
+
+OvString SimulatedPort::portName() const {
+    return OvString::fromUtf8(instrument.slavePath());
+}
+
+EventLog::EventLog(const OvString& category) : OvEventSubscriber(category, 100) {}
+
+void EventLog::notify(const OvEventIntfPtr& event) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    entries_.push_back({event->idGet(), event->payloadGet()});
+}
+
+void EventLog::deliver() {
+    while (OvEventDispatcher::eventProcess()) {
+    }
+}
+
+bool EventLog::spinUntil(const std::function<bool()>& condition, uicoretest::milliseconds limit) {
+    return uicoretest::spinUntil(
+        [&] {
+            deliver();
+            return condition();
+        },
+        limit);
+}
+
+bool EventLog::waitFor(std::uint32_t id, uicoretest::milliseconds limit) {
+    return spinUntil([&] { return countOf(id) > 0; }, limit);
+}
+
+std::vector<EventLog::Entry> EventLog::entries() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return entries_;
+}
+
+std::vector<std::uint32_t> EventLog::ids() const {
+    std::vector<std::uint32_t> found;
+    for (const Entry& entry : entries()) {
+        found.push_back(entry.id);
+    }
+    return found;
+}
+
+std::size_t EventLog::countOf(std::uint32_t id) const {
+    const std::vector<Entry> all = entries();
+    return static_cast<std::size_t>(
+        std::count_if(all.begin(), all.end(), [id](const Entry& entry) { return entry.id == id; }));
+}
+
+OvVariant EventLog::lastPayload(std::uint32_t id) const {
+    const std::vector<Entry> all = entries();
+    const auto found =
+        std::find_if(all.rbegin(), all.rend(), [id](const Entry& entry) { return entry.id == id; });
+    return found == all.rend() ? OvVariant() : found->payload;
+}
+
+void EventLog::clear() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    entries_.clear();
+}
+
+} // namespace devicetest

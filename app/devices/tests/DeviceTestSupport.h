@@ -1,0 +1,85 @@
+#pragma once
+// Test equipment of the instrument conversation: the framework's classes registered once, an
+// instrument simulator reached through the real serial channel and RPC master, and a log of
+// the events the workers post, delivered as the main loop's ticker would.
+
+#include "framework/comm/OvChannelIoUart.h"
+#include "framework/comm/OvRpcMasterIntf.h"
+#include "framework/core/OvBinBuffer.h"
+#include "framework/events/OvEventSubscriber.h"
+#include "framework/reflection/OvVariant.h"
+#include "platform/uicore/tests/UiCoreTestSupport.h"
+#include "tools/simulator/Simulator.h"
+
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+namespace devicetest {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Registers the core and communication classes, once per test program.
+void classesRegister();
+
+Bytes bytesOf(const OvBinBuffer& buffer);
+OvBinBuffer bufferOf(const Bytes& bytes);
+
+// Answers fast; the tests that need the instruments' real pace ask for it.
+simulator::SimulatorOptions fastLine();
+
+// How many RPC requests for the id the instrument received.
+std::size_t rpcRequestCount(const simulator::Simulator& instrument, std::uint16_t rpcId);
+// How many protocol pings it received.
+std::size_t pingCount(const simulator::Simulator& instrument);
+
+// An instrument on a pseudo-terminal and an RPC master on a UART channel to its port. The
+// channel stays closed until activate().
+struct SimulatedPort {
+    explicit SimulatedPort(const simulator::SimulatorOptions& options = fastLine());
+
+    // Opens the channel; the UART's open waits for the device to settle.
+    void activate() const;
+    OvChannelIoUart& uart() const;
+    // The port's path as the program names it.
+    OvString portName() const;
+
+    simulator::Simulator instrument;
+    OvRpcMasterIntfPtr master;
+    OvChannelIoIntfPtr channel;
+};
+
+// The events of one category in posting order, delivered by deliver() on the calling thread.
+class EventLog : public OvEventSubscriber {
+public:
+    struct Entry {
+        std::uint32_t id;
+        OvVariant payload;
+    };
+
+    explicit EventLog(const OvString& category);
+
+    void notify(const OvEventIntfPtr& event) override;
+
+    // Delivers every queued event of any category.
+    static void deliver();
+    // Runs the main loop, delivering events, until the condition holds or patience runs out.
+    static bool spinUntil(const std::function<bool()>& condition,
+                          uicoretest::milliseconds limit = uicoretest::patience);
+    // Runs the main loop until an event with the id has come; true when one came.
+    bool waitFor(std::uint32_t id, uicoretest::milliseconds limit = uicoretest::patience);
+
+    std::vector<Entry> entries() const;
+    std::vector<std::uint32_t> ids() const;
+    // How many events with the id came.
+    std::size_t countOf(std::uint32_t id) const;
+    // The payload of the last event with the id; the empty variant when none came.
+    OvVariant lastPayload(std::uint32_t id) const;
+    void clear();
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<Entry> entries_;
+};
+
+} // namespace devicetest

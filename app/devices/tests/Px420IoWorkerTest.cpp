@@ -1,0 +1,537 @@
+// The PX420 I/O worker against the simulated radon monitor, through the real serial channel
+// and RPC master: connecting, polling, every command, the download with its failure budget,
+// the loss of the instrument and the switch to the bootloader.
+
+#include "app/devices/px420IoWorker.h"
+#include "app/devices/px420Events.h"
+#include "app/devices/px420Session.h"
+#include "app/devices/px420WorkerCommand.h"
+#include "app/devices/tests/DeviceTestSupport.h"
+#include "framework/datetime/OvDateTime.h"
+#include "tools/simulator/WireReader.h"
+#include "tools/simulator/WireWriter.h"
+#include "tools/simulator/families/Px420Family.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+using devicetest::Bytes;
+using devicetest::EventLog;
+using simulator::Px420State;
+using simulator::RpcAnswer;
+using simulator::RpcCall;
+
+std::uint32_t eventId(px420Event event) {
+    return static_cast<std::uint32_t>(event);
+}
+
+// Stored records of the given series, numbered within each series.
+std::vector<Bytes> recordsOf(std::uint32_t count, std::uint32_t perSeries = 15) {
+    std::vector<Bytes> records;
+    for (std::uint32_t index = 0; index < count; ++index) {
+        simulator::Px420StoredRecord record;
+        record.reading.seriesId = static_cast<std::uint16_t>(index / perSeries);
+        record.reading.pointIndex = static_cast<std::uint16_t>(index % perSeries);
+        record.reading.exposition = 3600;
+        record.reading.flags =
+            simulator::px420ReadingFlag::airSample | simulator::px420ReadingFlag::activityValid;
+        record.reading.activity = 100.0f + static_cast<float>(index);
+        record.reading.timestamp = 3'600'000LL * index;
+        record.tail = 0xA0B0C0D0u + index;
+        records.push_back(simulator::px420StoredRecordEncode(record));
+    }
+    return records;
+}
+
+Bytes joined(const std::vector<Bytes>& records) {
+    Bytes all;
+    for (const Bytes& record : records) {
+        all.insert(all.end(), record.begin(), record.end());
+    }
+    return all;
+}
+
+// The records of a page, as the instrument pages them.
+Bytes pageOf(const std::vector<Bytes>& records, std::uint16_t page) {
+    const std::size_t first = page * simulator::px420RecordsPerPage;
+    const std::size_t last = std::min(records.size(), first + simulator::px420RecordsPerPage);
+    return first < records.size()
+               ? joined(std::vector<Bytes>(records.begin() + first, records.begin() + last))
+               : Bytes();
+}
+
+class Px420WorkerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        port.activate();
+        EventLog::deliver();
+        events = std::make_unique<EventLog>(px420EventCategory);
+        worker = std::make_unique<px420IoWorker>(texts, port.master);
+        worker->startStopButtonSet([this](bool enabled) { buttonStates.push_back(enabled); });
+    }
+    void TearDown() override {
+        worker.reset();
+        events.reset();
+    }
+
+    // Connects through start() and forgets the connection's events.
+    void connect() {
+        ASSERT_TRUE(worker->start());
+        ASSERT_TRUE(worker->connectedGet());
+        EventLog::deliver();
+        events->clear();
+    }
+    void queue(px420WorkerCommand command, const OvVariant& payload = OvVariant(0)) {
+        worker->queue().post(static_cast<std::int32_t>(command), payload);
+        worker->start();
+    }
+    // Queues the command and waits for the event.
+    bool runUntil(px420WorkerCommand command, px420Event event,
+                  const OvVariant& payload = OvVariant(0)) {
+        queue(command, payload);
+        return events->waitFor(eventId(event));
+    }
+    // Queues the command, then a clock read as a marker, and waits until the marker ran.
+    void runFully(px420WorkerCommand command, const OvVariant& payload = OvVariant(0)) {
+        queue(command, payload);
+        ASSERT_TRUE(runUntil(px420WorkerCommand::clockRead, px420Event::deviceTime));
+    }
+    void recordsSet(const std::vector<Bytes>& records) {
+        px420.stateChange([&](Px420State& state) { state.records = records; });
+    }
+    std::size_t requests(std::uint16_t rpcId) const {
+        return devicetest::rpcRequestCount(port.instrument, rpcId);
+    }
+
+    devicetest::SimulatedPort port;
+    simulator::Px420Family px420{port.instrument};
+    deviceScreenTexts texts;
+    std::unique_ptr<EventLog> events;
+    std::unique_ptr<px420IoWorker> worker;
+    std::vector<bool> buttonStates;
+};
+
+TEST_F(Px420WorkerTest, StartConnectsAndReportsTheInstrument) {
+    ASSERT_TRUE(worker->start());
+    EXPECT_TRUE(worker->connectedGet());
+    EXPECT_EQ(texts.serialTextGet(), u"010203-0643-001234");
+    EXPECT_EQ(texts.versionTextGet(), u"1.7");
+    EventLog::deliver();
+    // Not measuring: the poll reads no live block.
+    EXPECT_EQ(events->ids(), (std::vector<std::uint32_t>{eventId(px420Event::settingsRead),
+                                                         eventId(px420Event::measurementState),
+                                                         eventId(px420Event::connected),
+                                                         eventId(px420Event::battery),
+                                                         eventId(px420Event::deviceTime)}));
+    EXPECT_FALSE(events->lastPayload(eventId(px420Event::connected)).asBool());
+    EXPECT_EQ(
+        devicetest::bytesOf(events->lastPayload(eventId(px420Event::settingsRead)).asBinBuffer()),
+        px420.stateGet().settings);
+    const OvVariant state = events->lastPayload(eventId(px420Event::measurementState));
+    EXPECT_EQ(state.typeGet(), OvVariant::VAR_INT);
+    EXPECT_EQ(state.asLong(), 1);
+    EXPECT_EQ(requests(2052), 0u);
+}
+
+TEST_F(Px420WorkerTest, ReconnectingTheScreensInstrumentSaysSo) {
+    texts.serialTextSet(u"010203-0643-001234");
+    ASSERT_TRUE(worker->start());
+    EventLog::deliver();
+    EXPECT_TRUE(events->lastPayload(eventId(px420Event::connected)).asBool());
+}
+
+TEST_F(Px420WorkerTest, AnInstrumentOfTheOtherFamilyDoesNotConnect) {
+    px420.stateChange([](Px420State& state) {
+        state.identity =
+            simulator::identityEncode(simulator::identityOf(simulator::telmoOneTypeId));
+    });
+    EXPECT_TRUE(worker->start());
+    EXPECT_FALSE(worker->connectedGet());
+    EventLog::deliver();
+    EXPECT_TRUE(events->ids().empty());
+    EXPECT_TRUE(texts.serialTextGet().empty());
+}
+
+struct identityChange {
+    const char* name;
+    simulator::DeviceIdentity identity;
+};
+
+class Px420WorkerLossTest : public Px420WorkerTest,
+                            public ::testing::WithParamInterface<identityChange> {};
+
+TEST_P(Px420WorkerLossTest, TheNextCycleLosesTheConnectionAndItsCommands) {
+    connect();
+    px420.stateChange(
+        [](Px420State& state) { state.identity = simulator::identityEncode(GetParam().identity); });
+    worker->queue().post(static_cast<std::int32_t>(px420WorkerCommand::storageErase));
+    queue(px420WorkerCommand::clockRead);
+    ASSERT_TRUE(events->waitFor(eventId(px420Event::disconnected)));
+    EXPECT_FALSE(worker->connectedGet());
+    EXPECT_TRUE(worker->queue().isEmpty());
+    EXPECT_EQ(requests(2055), 0u);
+    EXPECT_EQ(events->ids(), std::vector<std::uint32_t>{eventId(px420Event::disconnected)});
+}
+
+simulator::DeviceIdentity otherSerial() {
+    simulator::DeviceIdentity identity = simulator::identityOf(simulator::px420TypeId);
+    identity.orderNumber = 999;
+    return identity;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Identities, Px420WorkerLossTest,
+    ::testing::Values(identityChange{"OtherFamily",
+                                     simulator::identityOf(simulator::telmoOneTypeId)},
+                      identityChange{"OtherSerialNumber", otherSerial()}),
+    [](const ::testing::TestParamInfo<identityChange>& info) { return info.param.name; });
+
+struct chargingCase {
+    std::uint8_t powerFlags;
+    bool charging;
+};
+
+class Px420WorkerBatteryTest : public Px420WorkerTest,
+                               public ::testing::WithParamInterface<chargingCase> {};
+
+TEST_P(Px420WorkerBatteryTest, ThePollReportsChargingFromThePowerFlags) {
+    px420.stateChange([](Px420State& state) {
+        state.status = simulator::px420StatusEncode({.powerFlags = GetParam().powerFlags});
+    });
+    connect();
+    ASSERT_TRUE(runUntil(px420WorkerCommand::poll, px420Event::battery));
+    EXPECT_EQ(events->lastPayload(eventId(px420Event::battery)).asBool(), GetParam().charging);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, Px420WorkerBatteryTest,
+                         ::testing::Values(chargingCase{0x04, true}, chargingCase{0x08, true},
+                                           chargingCase{0x03, false}));
+
+TEST_F(Px420WorkerTest, WhileMeasuringThePollBringsValidLiveBlocksOnly) {
+    connect();
+    worker->measuringSet(true);
+    ASSERT_TRUE(runUntil(px420WorkerCommand::poll, px420Event::liveData));
+    EXPECT_EQ(devicetest::bytesOf(events->lastPayload(eventId(px420Event::liveData)).asBinBuffer()),
+              px420.stateGet().liveBlock);
+
+    px420.stateChange([](Px420State& state) { state.liveBlock.pop_back(); });
+    events->clear();
+    runFully(px420WorkerCommand::poll);
+    EXPECT_EQ(events->countOf(eventId(px420Event::liveData)), 0u);
+    EXPECT_EQ(events->countOf(eventId(px420Event::battery)), 1u);
+}
+
+TEST_F(Px420WorkerTest, SettingsWrittenAreReadBackWithTheLiveBlock) {
+    connect();
+    worker->measuringSet(true);
+    const Bytes settings = simulator::px420SettingsEncode({.screenTimeout = 9});
+    ASSERT_TRUE(runUntil(px420WorkerCommand::settingsWrite, px420Event::liveData,
+                         OvVariant(devicetest::bufferOf(settings))));
+    EXPECT_EQ(px420.stateGet().settings, settings);
+    EXPECT_EQ(
+        devicetest::bytesOf(events->lastPayload(eventId(px420Event::settingsRead)).asBinBuffer()),
+        settings);
+}
+
+TEST_F(Px420WorkerTest, ThreeUnreadableSettingsAreReported) {
+    px420.stateChange([](Px420State& state) { state.settings.resize(15); });
+    ASSERT_TRUE(worker->start());
+    EventLog::deliver();
+    EXPECT_EQ(events->countOf(eventId(px420Event::settingsReadFailed)), 1u);
+    EXPECT_EQ(events->countOf(eventId(px420Event::settingsRead)), 0u);
+    EXPECT_EQ(requests(2057), 3u);
+}
+
+TEST_F(Px420WorkerTest, AWrongPayloadCostsOnlyItsCommand) {
+    connect();
+    queue(px420WorkerCommand::settingsWrite, OvVariant());
+    runFully(px420WorkerCommand::none);
+    EXPECT_EQ(requests(2058), 0u);
+    EXPECT_TRUE(worker->connectedGet());
+}
+
+TEST_F(Px420WorkerTest, MeasurementControlSendsTheWordAndFreesTheButton) {
+    connect();
+    ASSERT_TRUE(runUntil(px420WorkerCommand::measurementControl, px420Event::measurementState,
+                         OvVariant(2)));
+    EXPECT_EQ(px420.stateGet().measurementState, 2);
+    EXPECT_EQ(events->lastPayload(eventId(px420Event::measurementState)).asLong(), 2);
+    ASSERT_TRUE(EventLog::spinUntil([&] { return buttonStates.size() == 2; }));
+    EXPECT_EQ(buttonStates, (std::vector<bool>{false, true}));
+}
+
+TEST_F(Px420WorkerTest, AControlWordOutsideOneToFourIsNotSent) {
+    connect();
+    for (int word : {0, 5}) {
+        runFully(px420WorkerCommand::measurementControl, OvVariant(word));
+    }
+    EXPECT_EQ(requests(2049), 0u);
+    EXPECT_EQ(events->countOf(eventId(px420Event::measurementState)), 0u);
+    ASSERT_TRUE(EventLog::spinUntil([&] { return buttonStates.size() == 4; }));
+    EXPECT_EQ(buttonStates, (std::vector<bool>{false, true, false, true}));
+}
+
+TEST_F(Px420WorkerTest, ThreeFailedStateReadsReportZero) {
+    port.instrument.procedureSet(
+        2048, 3, [](const RpcCall&) { return RpcAnswer::failure(simulator::rpcStatus::notReady); });
+    ASSERT_TRUE(worker->start());
+    EventLog::deliver();
+    const OvVariant state = events->lastPayload(eventId(px420Event::measurementState));
+    EXPECT_EQ(state.typeGet(), OvVariant::VAR_UINT);
+    EXPECT_EQ(state.asLong(), 0);
+    EXPECT_EQ(requests(2048), 3u);
+}
+
+TEST_F(Px420WorkerTest, ClockSetWritesThePcTimeAndReadsItBack) {
+    connect();
+    const ovDT before = OvDateTime().valueGet();
+    ASSERT_TRUE(runUntil(px420WorkerCommand::clockSet, px420Event::deviceTime));
+    const ovDT written = px420.stateGet().clock;
+    EXPECT_GE(written, before);
+    EXPECT_LE(written, OvDateTime().valueGet());
+    EXPECT_EQ(events->lastPayload(eventId(px420Event::deviceTime)).asLLong(), written);
+    EXPECT_EQ(events->lastPayload(eventId(px420Event::deviceTime)).typeGet(), OvVariant::VAR_INT64);
+}
+
+TEST_F(Px420WorkerTest, TheClockTimerFiresAtTheInstrumentsNextMinute) {
+    // Second 59: the next minute is a second away, and the read re-arms the timer.
+    px420.stateChange([](Px420State& state) { state.clock = 59'000; });
+    connect();
+    ASSERT_TRUE(events->waitFor(eventId(px420Event::deviceTime), uicoretest::milliseconds(3000)));
+    EXPECT_GE(requests(7), 2u);
+}
+
+TEST_F(Px420WorkerTest, AtSecondZeroTheNextMinuteIsAMinuteAway) {
+    px420.stateChange([](Px420State& state) { state.clock = 60'000; });
+    connect();
+    EXPECT_FALSE(events->waitFor(eventId(px420Event::deviceTime), uicoretest::milliseconds(2000)));
+}
+
+TEST_F(Px420WorkerTest, TheDownloadBringsTheStoredSeries) {
+    const std::vector<Bytes> records = recordsOf(40, 15);
+    recordsSet(records);
+    connect();
+    ASSERT_TRUE(runUntil(px420WorkerCommand::dataDownload, px420Event::dataDownloaded));
+    const OvVariant dump = events->lastPayload(eventId(px420Event::dataDownloaded));
+    ASSERT_EQ(dump.typeGet(), OvVariant::VAR_BIN_BUFFER);
+    EXPECT_EQ(devicetest::bytesOf(dump.asBinBuffer()), joined(records));
+    EXPECT_EQ(requests(2056), 3u);
+
+    px420Session session;
+    ASSERT_TRUE(session.decode(dump.asBinBuffer()));
+    EXPECT_EQ(session.recordCount, 40u);
+    ASSERT_EQ(session.series.size(), 3u);
+    std::vector<std::size_t> pointCounts;
+    for (const px420Series& series : session.series) {
+        pointCounts.push_back(series.points.size());
+    }
+    EXPECT_EQ(pointCounts, (std::vector<std::size_t>{10, 15, 15}));
+    EXPECT_EQ(session.series[0].id, 2u);
+}
+
+struct pagesCase {
+    std::uint32_t records;
+    std::size_t pages;
+};
+
+class Px420WorkerPagesTest : public Px420WorkerTest,
+                             public ::testing::WithParamInterface<pagesCase> {};
+
+TEST_P(Px420WorkerPagesTest, ReadsThePagesThatHoldRecords) {
+    recordsSet(recordsOf(GetParam().records));
+    connect();
+    ASSERT_TRUE(runUntil(px420WorkerCommand::dataDownload, px420Event::dataDownloaded));
+    EXPECT_EQ(requests(2056), GetParam().pages);
+    EXPECT_EQ(events->lastPayload(eventId(px420Event::dataDownloaded)).asBinBuffer().length(),
+              GetParam().records * 32);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, Px420WorkerPagesTest,
+                         ::testing::Values(pagesCase{15, 1}, pagesCase{16, 2}, pagesCase{30, 2},
+                                           pagesCase{31, 3}));
+
+struct budgetCase {
+    const char* name;
+    // Page calls (counted from 0) that fail.
+    std::set<int> failingCalls;
+    px420Event outcome;
+};
+
+class Px420WorkerBudgetTest : public Px420WorkerTest,
+                              public ::testing::WithParamInterface<budgetCase> {};
+
+TEST_P(Px420WorkerBudgetTest, FailedPageReadsShareOneBudget) {
+    const std::vector<Bytes> records = recordsOf(60);
+    recordsSet(records);
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    const std::set<int> failing = GetParam().failingCalls;
+    port.instrument.procedureSet(2056, 18, [records, calls, failing](const RpcCall& call) {
+        if (failing.count((*calls)++) != 0) {
+            return RpcAnswer::failure(simulator::rpcStatus::notReady);
+        }
+        const std::uint16_t page = simulator::WireReader(call.parameters).u16();
+        return RpcAnswer::success(simulator::WireWriter().byteArray(pageOf(records, page)).bytes());
+    });
+    connect();
+    ASSERT_TRUE(runUntil(px420WorkerCommand::dataDownload, GetParam().outcome));
+    EXPECT_EQ(events->countOf(eventId(px420Event::dataDownloaded)) +
+                  events->countOf(eventId(px420Event::downloadFailed)),
+              1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, Px420WorkerBudgetTest,
+                         ::testing::Values(budgetCase{"TenSpreadFailuresEndIt",
+                                                      {0, 2, 3, 5, 6, 8, 9, 10, 11, 12},
+                                                      px420Event::downloadFailed},
+                                           budgetCase{"NineFailuresThenSuccess",
+                                                      {0, 1, 2, 3, 4, 6, 7, 9, 11},
+                                                      px420Event::dataDownloaded},
+                                           budgetCase{"TenInARowOnTheFirstPage",
+                                                      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+                                                      px420Event::downloadFailed}),
+                         [](const ::testing::TestParamInfo<budgetCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(Px420WorkerTest, APageShortOfRecordsIsAFailedReadNeverAShortDump) {
+    const std::vector<Bytes> records = recordsOf(20);
+    recordsSet(records);
+    port.instrument.procedureSet(2056, 18, [records](const RpcCall& call) {
+        const std::uint16_t page = simulator::WireReader(call.parameters).u16();
+        Bytes bytes = pageOf(records, page);
+        bytes.resize(bytes.size() - 32);
+        return RpcAnswer::success(simulator::WireWriter().byteArray(bytes).bytes());
+    });
+    connect();
+    ASSERT_TRUE(runUntil(px420WorkerCommand::dataDownload, px420Event::downloadFailed));
+    EXPECT_EQ(events->countOf(eventId(px420Event::dataDownloaded)), 0u);
+    EXPECT_EQ(requests(2056), 10u);
+}
+
+TEST_F(Px420WorkerTest, RecordsOfTheWrongLengthFailTheDownload) {
+    std::vector<Bytes> records = recordsOf(3);
+    records[1].pop_back();
+    recordsSet(records);
+    connect();
+    ASSERT_TRUE(runUntil(px420WorkerCommand::dataDownload, px420Event::downloadFailed));
+    EXPECT_EQ(events->countOf(eventId(px420Event::dataDownloaded)), 0u);
+}
+
+TEST_F(Px420WorkerTest, AnEmptyStoreIsReported) {
+    connect();
+    ASSERT_TRUE(runUntil(px420WorkerCommand::dataDownload, px420Event::storageEmpty));
+    EXPECT_EQ(requests(2056), 0u);
+}
+
+TEST_F(Px420WorkerTest, AnUnreadableRecordCountFailsTheDownload) {
+    port.instrument.procedureSet(
+        2054, 3, [](const RpcCall&) { return RpcAnswer::failure(simulator::rpcStatus::notReady); });
+    connect();
+    ASSERT_TRUE(runUntil(px420WorkerCommand::dataDownload, px420Event::downloadFailed));
+}
+
+TEST_F(Px420WorkerTest, LosingTheInstrumentMidDownloadStoresNothing) {
+    const std::vector<Bytes> records = recordsOf(60);
+    recordsSet(records);
+    simulator::Simulator& instrument = port.instrument;
+    port.instrument.procedureSet(2056, 18, [records, &instrument](const RpcCall& call) {
+        const std::uint16_t page = simulator::WireReader(call.parameters).u16();
+        if (page == 2) {
+            instrument.faultSet({.silentRequests = simulator::AnswerFaults::forever});
+        }
+        return RpcAnswer::success(simulator::WireWriter().byteArray(pageOf(records, page)).bytes());
+    });
+    connect();
+    ASSERT_TRUE(runUntil(px420WorkerCommand::dataDownload, px420Event::downloadFailed));
+    ASSERT_TRUE(runUntil(px420WorkerCommand::poll, px420Event::disconnected));
+    EXPECT_FALSE(worker->connectedGet());
+    EXPECT_EQ(events->countOf(eventId(px420Event::dataDownloaded)), 0u);
+}
+
+struct eraseCase {
+    const char* name;
+    bool accepted;
+    bool refused;
+    std::size_t erasedEvents;
+};
+
+class Px420WorkerEraseTest : public Px420WorkerTest,
+                             public ::testing::WithParamInterface<eraseCase> {};
+
+TEST_P(Px420WorkerEraseTest, OnlyAnAcceptedEraseIsReported) {
+    recordsSet(recordsOf(2));
+    px420.stateChange([](Px420State& state) { state.eraseAccepted = GetParam().accepted; });
+    if (GetParam().refused) {
+        port.instrument.procedureSet(2055, 10, [](const RpcCall&) {
+            return RpcAnswer::failure(simulator::rpcStatus::notReady);
+        });
+    }
+    connect();
+    runFully(px420WorkerCommand::storageErase);
+    EXPECT_EQ(events->countOf(eventId(px420Event::storageErased)), GetParam().erasedEvents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Px420WorkerEraseTest,
+                         ::testing::Values(eraseCase{"Accepted", true, false, 1},
+                                           eraseCase{"AnsweredFalse", false, false, 0},
+                                           eraseCase{"CallRefused", true, true, 0}),
+                         [](const ::testing::TestParamInfo<eraseCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(Px420WorkerTest, AnUnknownCommandIsDroppedAndTheRestRun) {
+    connect();
+    worker->queue().post(9);
+    ASSERT_TRUE(runUntil(px420WorkerCommand::clockRead, px420Event::deviceTime));
+    EXPECT_TRUE(worker->queue().isEmpty());
+}
+
+TEST_F(Px420WorkerTest, DisconnectWaitsForTheRunningDownload) {
+    recordsSet(recordsOf(150));
+    connect();
+    port.instrument.faultSet({.delayMs = 30});
+    queue(px420WorkerCommand::dataDownload);
+    ASSERT_TRUE(EventLog::spinUntil([&] { return requests(2056) > 0; }));
+    worker->disconnect();
+    EXPECT_FALSE(worker->connectedGet());
+    EventLog::deliver();
+    EXPECT_EQ(events->countOf(eventId(px420Event::dataDownloaded)), 1u);
+}
+
+TEST_F(Px420WorkerTest, BootloaderEnterSwitchesTheInstrumentAndFreesThePort) {
+    connect();
+    worker->pollStop();
+    worker->disconnect();
+    EXPECT_TRUE(worker->bootloaderEnter());
+    EXPECT_EQ(port.instrument.modeGet(), simulator::SimulatorMode::bootloader);
+    EXPECT_EQ(px420.stateGet().bootloaderRequestSeconds, 0u);
+    EXPECT_FALSE(port.master->isActive());
+    // With the port closed there is nothing to switch.
+    EXPECT_FALSE(worker->bootloaderEnter());
+}
+
+TEST(Px420WorkerWithoutMasterTest, HasNothingToSwitchOrConnect) {
+    deviceScreenTexts texts;
+    OvRpcMasterIntfPtr noMaster;
+    px420IoWorker worker(texts, noMaster);
+    EXPECT_FALSE(worker.bootloaderEnter());
+    EXPECT_TRUE(worker.start());
+    EXPECT_FALSE(worker.connectedGet());
+}
+
+TEST_F(Px420WorkerTest, PollStartConnectsAndKeepsPolling) {
+    worker->measuringSet(true);
+    ASSERT_TRUE(worker->pollStart(300));
+    EXPECT_TRUE(worker->connectedGet());
+    ASSERT_TRUE(
+        EventLog::spinUntil([&] { return events->countOf(eventId(px420Event::liveData)) >= 3; }));
+    worker->pollStop();
+}
+
+} // namespace
