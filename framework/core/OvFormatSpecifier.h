@@ -22,5 +22,5 @@ struct OvFormatSpecifier {
     std::size_t end = 0;
 
     // Reads the specifier whose "%" is at start; false when none starts there.
-    static bool parse(std::u16string_view pattern, std::size_t start, OvFormatSpecifier& spec);
+    static bool parse(std::u16string_view pattern, std::size_t start, OvFormatSpecifier& specifier);
 };

@@ -87,13 +87,13 @@ public:
                       std::u16string& out)
         : locale_(locale), punct_(OvNumericPunct::of(locale)), arguments_(arguments), out_(out) {}
 
-    void render(const OvFormatSpecifier& spec) {
+    void render(const OvFormatSpecifier& specifier) {
         OvVariant widthValue;
         OvVariant precisionValue;
-        const bool hasWidth = fieldGet(spec.width, widthValue);
-        const bool hasPrecision = fieldGet(spec.precision, precisionValue);
+        const bool hasWidth = fieldGet(specifier.width, widthValue);
+        const bool hasPrecision = fieldGet(specifier.precision, precisionValue);
         OvVariant valueStorage;
-        const OvVariant& value = valueGet(spec, valueStorage);
+        const OvVariant& value = valueGet(specifier, valueStorage);
 
         RenderState state;
         std::optional<std::uint32_t> precision;
@@ -102,11 +102,11 @@ public:
         }
         if (hasPrecision) {
             precision = precisionValue.asULong(locale_);
-            precisionApply(spec.conversion, *precision, state);
+            precisionApply(specifier.conversion, *precision, state);
         }
-        flagApply(spec, state);
-        letterApply(spec.conversion, state);
-        valuePut(spec, value, precision, state);
+        flagApply(specifier, state);
+        letterApply(specifier.conversion, state);
+        valuePut(specifier, value, precision, state);
     }
 
 private:
@@ -124,13 +124,13 @@ private:
         return true;
     }
 
-    const OvVariant& valueGet(const OvFormatSpecifier& spec, OvVariant& storage) {
-        if (spec.position.empty()) {
+    const OvVariant& valueGet(const OvFormatSpecifier& specifier, OvVariant& storage) {
+        if (specifier.position.empty()) {
             return arguments_.at(sequential_++, storage);
         }
         std::uint32_t stop = 0;
         const auto position = OvStringNumbers::toIntegral<std::uint32_t>(
-            spec.position, 10, OvLocale::defaultGet(), false, stop);
+            specifier.position, 10, OvLocale::defaultGet(), false, stop);
         OvNumericCheck::checkRangeUInteger(1, arguments_.countGet(), position,
                                            OvString(u"OvString::format positional specifier"));
         return arguments_.at(position - 1, storage);
@@ -150,8 +150,8 @@ private:
         }
     }
 
-    static void flagApply(const OvFormatSpecifier& spec, RenderState& state) {
-        switch (spec.flag) {
+    static void flagApply(const OvFormatSpecifier& specifier, RenderState& state) {
+        switch (specifier.flag) {
         case u'-':
             state.leftAlign = true;
             break;
@@ -168,7 +168,7 @@ private:
             break;
         }
         // As in C, a width that starts with "0" asks for zero padding; left alignment wins.
-        if (spec.width.starts_with(u'0') && !state.leftAlign) {
+        if (specifier.width.starts_with(u'0') && !state.leftAlign) {
             state.fill = u'0';
         }
     }
@@ -200,10 +200,10 @@ private:
         state.upperCase = letter == u'A' || letter == u'E' || letter == u'G' || letter == u'X';
     }
 
-    void valuePut(const OvFormatSpecifier& spec, const OvVariant& value,
+    void valuePut(const OvFormatSpecifier& specifier, const OvVariant& value,
                   std::optional<std::uint32_t> precision, const RenderState& state) {
-        const char16_t letter = spec.conversion;
-        const std::u16string_view length = spec.length;
+        const char16_t letter = specifier.conversion;
+        const std::u16string_view length = specifier.length;
         if (letter == u'd' || letter == u'i') {
             signedPut(signedArgument(value, length), state);
         } else if (letter == u'p' && value.typeGet() == OvVariant::VAR_POINTER) {
@@ -341,11 +341,11 @@ OvString formatWith(const std::locale& locale, const char16_t* pattern,
     std::size_t copied = 0;
     std::size_t i = 0;
     while ((i = text.find(u'%', i)) != std::u16string_view::npos) {
-        OvFormatSpecifier spec;
-        if (OvFormatSpecifier::parse(text, i, spec)) {
+        OvFormatSpecifier specifier;
+        if (OvFormatSpecifier::parse(text, i, specifier)) {
             out.append(text.substr(copied, i - copied));
-            renderer.render(spec);
-            copied = i = spec.end;
+            renderer.render(specifier);
+            copied = i = specifier.end;
         } else if (i + 1 < text.size() && text[i + 1] == u'%') {
             out.append(text.substr(copied, i - copied)).push_back(u'%');
             copied = i = i + 2;
