@@ -14,6 +14,7 @@ void protocolContextInit(protocolContext* ctx, channelAdapter* adapter) {
     ctx->adapter = adapter;
     ctx->hooks = nullptr;
     ctx->lastError = protocolError::none;
+    ctx->lineUnsettled = 0;
 }
 
 void hookTableSet(protocolContext* ctx, protocolHooks* table) {

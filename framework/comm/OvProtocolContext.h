@@ -72,12 +72,16 @@ struct protocolContext {
     ovU16 lastError;
     // Written into requests and expected in responses.
     ovU8 deviceAddress;
+    // 1 after an exchange that failed or left its answer unread: the line may still carry the
+    // rest of that answer, so it is drained before the next request.
+    ovU8 lineUnsettled;
     // The owner of the context; the engine never reads it.
     void* owner;
 };
 
 // Does nothing when either pointer is null; otherwise zeroes the header and sets the
-// defaults: time-out 100 ms, address 255, the adapter, no hooks, no error. owner is kept.
+// defaults: time-out 100 ms, address 255, the adapter, no hooks, no error, a settled line.
+// owner is kept.
 void protocolContextInit(protocolContext* ctx, channelAdapter* adapter);
 // Null removes the table.
 void hookTableSet(protocolContext* ctx, protocolHooks* table);

@@ -1,6 +1,7 @@
 #include "framework/comm/OvProtocolFrame.h"
 
 #include "framework/comm/OvProtocolAdapterCalls.h"
+#include "framework/comm/OvProtocolLineDrain.h"
 
 namespace {
 
@@ -67,8 +68,39 @@ bool transmitWait(protocolContext* ctx, ovU16 lengthField) {
     return true;
 }
 
-// True when all 12 header bytes arrived in one read.
-bool headerReceive(protocolContext* ctx) {
+// The checks every response header passes before its sequence and command are looked at.
+bool headerSound(protocolContext* ctx) {
+    const ovU8* header = ctx->frame;
+    return frameChecksum(header, headerSize) == 0 && !adapterCall::isBreaking(ctx->adapter) &&
+           header[startOffset] == responseStart && header[addressOffset] == ctx->deviceAddress;
+}
+
+bool commandAnswered(const protocolContext* ctx, ovU16 command) {
+    const ovU16 answered = frameWordGet(ctx->frame + commandOffset);
+    return answered >= protocolError::first || answered == (command ^ responseFlag);
+}
+
+// Reads and drops the data of an answer to an earlier request; false when they do not arrive
+// whole.
+bool staleAnswerSkip(protocolContext* ctx) {
+    channelAdapter* adapter = ctx->adapter;
+    const ovU16 lengthField = frameLengthFieldGet(*ctx);
+    if (lengthField == 0) {
+        return true;
+    }
+    if (lengthField > lengthFieldMax) {
+        return false;
+    }
+    const ovU32 timeout = adapterCall::txTimeEstimateGet(adapter, lengthField) + ctx->packetTimeout;
+    return adapterCall::bytesGet(adapter, ctx->frame + headerSize, lengthField, timeout) ==
+               lengthField &&
+           !adapterCall::isBreaking(adapter);
+}
+
+// True when the header of the answer to this request is in the buffer and passed the checks.
+// A partial header is read again from the start; an answer carrying another sequence number
+// is a late answer to an earlier request and is skipped. Both use up the header reads.
+bool responseHeaderReceive(protocolContext* ctx, ovU16 command, ovU16 sequence) {
     channelAdapter* adapter = ctx->adapter;
     const ovU32 timeout = adapterCall::txTimeEstimateGet(adapter, headerSize) + ctx->packetTimeout;
     for (int attempt = 0; attempt < headerReadAttempts; ++attempt) {
@@ -79,22 +111,22 @@ bool headerReceive(protocolContext* ctx) {
             }
             return false;
         }
-        if (count == headerSize) {
-            return true;
+        if (count < headerSize) {
+            continue;
         }
+        if (!headerSound(ctx)) {
+            return false;
+        }
+        if (frameWordGet(ctx->frame + sequenceOffset) != sequence) {
+            if (!staleAnswerSkip(ctx)) {
+                return false;
+            }
+            continue;
+        }
+        return commandAnswered(ctx, command);
     }
     adapterCall::reset(adapter, 1);
     return false;
-}
-
-bool headerAccepted(protocolContext* ctx, ovU16 command) {
-    const ovU8* header = ctx->frame;
-    if (frameChecksum(header, headerSize) != 0 || adapterCall::isBreaking(ctx->adapter) ||
-        header[startOffset] != responseStart || header[addressOffset] != ctx->deviceAddress) {
-        return false;
-    }
-    const ovU16 answered = frameWordGet(header + commandOffset);
-    return answered >= protocolError::first || answered == (command ^ responseFlag);
 }
 
 ovU16 dataError(const ovU8* data, ovU32 lengthField, ovU32 count) {
@@ -146,6 +178,30 @@ bool responseBodyReceive(protocolContext* ctx) {
     return dataReceive(ctx, lengthField);
 }
 
+// One request out and its answer in. From the moment a frame is out until its answer has been
+// read whole and found sound, the line counts as unsettled.
+int exchange(protocolContext* ctx, ovU16 command, ovU16 dataLength) {
+    channelAdapter* adapter = ctx->adapter;
+    adapterCall::reset(adapter, 0);
+    const ovU16 lengthField = dataLength == 0 ? 0 : static_cast<ovU16>(dataLength + checksumSize);
+    headerBuild(ctx, command, lengthField);
+    const ovU16 sequence = frameWordGet(ctx->frame + sequenceOffset);
+    const bool sent = requestSend(ctx, dataLength);
+    adapterCall::txEnd(adapter, sent);
+    if (!sent) {
+        return 0;
+    }
+    ctx->lineUnsettled = 1;
+    hookCall(ctx, &protocolHooks::frameSent);
+    if (!transmitWait(ctx, lengthField) || !responseHeaderReceive(ctx, command, sequence) ||
+        !responseBodyReceive(ctx)) {
+        return 0;
+    }
+    ctx->lineUnsettled = ctx->lastError == protocolError::none ? 0 : 1;
+    hookCall(ctx, &protocolHooks::frameReceived);
+    return 1;
+}
+
 } // namespace
 
 ovU16 frameChecksum(const ovU8* bytes, ovU32 length) {
@@ -167,22 +223,12 @@ int frameTransact(protocolContext* ctx, ovU16 command, ovU16 dataLength) {
     if (ctx == nullptr || dataLength > requestDataMax || adapterCall::isBreaking(ctx->adapter)) {
         return 0;
     }
-    channelAdapter* adapter = ctx->adapter;
-    adapterCall::reset(adapter, 0);
-    const ovU16 lengthField = dataLength == 0 ? 0 : static_cast<ovU16>(dataLength + checksumSize);
-    headerBuild(ctx, command, lengthField);
-    const bool sent = requestSend(ctx, dataLength);
-    adapterCall::txEnd(adapter, sent);
-    if (!sent) {
-        return 0;
+    // What a failed or flagged exchange left unread must not meet the next request.
+    if (ctx->lineUnsettled != 0) {
+        protocolLineDrain(ctx);
+        ctx->lineUnsettled = 0;
     }
-    hookCall(ctx, &protocolHooks::frameSent);
-    if (!transmitWait(ctx, lengthField) || !headerReceive(ctx) || !headerAccepted(ctx, command) ||
-        !responseBodyReceive(ctx)) {
-        return 0;
-    }
-    hookCall(ctx, &protocolHooks::frameReceived);
-    return 1;
+    return exchange(ctx, command, dataLength);
 }
 
 ovU16 frameWordGet(const ovU8* bytes) {

@@ -15,7 +15,9 @@ ovU16 frameChecksum(const ovU8* bytes, ovU32 length);
 // One complete exchange: the caller has written dataLength request bytes at buffer offset 12.
 // 1 when a response header passed the checks (its data may still be flagged in lastError),
 // 0 otherwise. The response header and data are then in the buffer. A request longer than
-// the buffer holds is refused (0) without being sent.
+// the buffer holds is refused (0) without being sent. Only the answer that carries the
+// request's sequence number is taken; after an exchange that failed or was flagged, the line
+// is drained before the next request goes out.
 int frameTransact(protocolContext* ctx, ovU16 command, ovU16 dataLength);
 
 // Little-endian 16-bit fields of the frame buffer.

@@ -42,6 +42,7 @@ std::vector<std::uint8_t> AnswerFaults::answerEncode(Frame answer) const {
     if (truncatedLength) {
         bytes.resize(std::min(bytes.size(), *truncatedLength));
     }
+    bytes.insert(bytes.begin(), noiseBefore.begin(), noiseBefore.end());
     return bytes;
 }
 

@@ -11,7 +11,8 @@
 namespace simulator {
 
 // Ways to spoil the instrument's answers, so that every failure road of the master is exercised.
-// They hold for every answer until they are changed or cleared; only the silence counts down.
+// They hold for as many answers as spoiledAnswers says (every answer, by default) until they are
+// changed or cleared; the silence counts down on its own.
 struct AnswerFaults {
     static constexpr std::uint32_t forever = std::numeric_limits<std::uint32_t>::max();
 
@@ -36,6 +37,10 @@ struct AnswerFaults {
     std::optional<std::uint16_t> lengthField{};
     // Only this many bytes of the answer are sent.
     std::optional<std::size_t> truncatedLength{};
+    // Bytes sent before the answer, as noise on the line.
+    std::vector<std::uint8_t> noiseBefore{};
+    // Answers the faults spoil before every fault clears itself (forever: never).
+    std::uint32_t spoiledAnswers = forever;
 
     // The bytes sent for the answer with these faults.
     std::vector<std::uint8_t> answerEncode(Frame answer) const;

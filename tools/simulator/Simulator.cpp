@@ -151,13 +151,11 @@ void Simulator::bytesArrived(const std::uint8_t* bytes, std::size_t count) {
 
 void Simulator::requestAnswer(const ReceivedFrame& request) {
     std::uint8_t address = 0;
-    AnswerFaults faults;
     std::uint32_t rate = 0;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         requests_.push_back(request);
         address = address_;
-        faults = faults_;
         rate = rate_;
     }
     // Another instrument's request, or one the instrument is told to leave unanswered.
@@ -165,6 +163,8 @@ void Simulator::requestAnswer(const ReceivedFrame& request) {
         return;
     }
     const LinkReply reply = responder_.reply(request, address);
+    // Taken after the procedure ran, so that a fault it sets spoils its own answer.
+    const AnswerFaults faults = faultsTake();
     answerSend(faults.answerEncode(reply.answer), faults.delayMs, rate);
     // An error answer refuses the request, so the link keeps its address and rate.
     if (faults.errorCode != 0) {
@@ -177,11 +177,9 @@ void Simulator::requestAnswer(const ReceivedFrame& request) {
 
 void Simulator::bootloaderAnswer() {
     BootloaderPersonality personality;
-    AnswerFaults faults;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         personality = bootloader_;
-        faults = faults_;
     }
     if (!personality.answer) {
         bootloaderPending_.clear();
@@ -196,7 +194,7 @@ void Simulator::bootloaderAnswer() {
         return;
     }
     if (!answer.empty() && !silenceTake()) {
-        answerSend(answer, faults.delayMs, personality.rate);
+        answerSend(answer, faultsTake().delayMs, personality.rate);
     }
 }
 
@@ -209,6 +207,18 @@ bool Simulator::silenceTake() {
         --faults_.silentRequests;
     }
     return true;
+}
+
+AnswerFaults Simulator::faultsTake() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (faults_.spoiledAnswers == 0) {
+        return {};
+    }
+    const AnswerFaults taken = faults_;
+    if (faults_.spoiledAnswers != AnswerFaults::forever && --faults_.spoiledAnswers == 0) {
+        faults_ = {};
+    }
+    return taken;
 }
 
 std::uint32_t Simulator::lineRate() const {

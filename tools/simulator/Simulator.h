@@ -36,6 +36,7 @@ public:
     const std::string& slavePath() const { return terminal_.slavePath(); }
 
     void procedureSet(std::uint16_t rpcId, std::uint16_t signatureId, RpcHandler handler);
+    // A fault set from inside a procedure spoils that procedure's own answer.
     void faultSet(const AnswerFaults& faults);
     void faultClear() { faultSet({}); }
     // A switch takes effect from the next bytes received; bytes held for the old mode are dropped.
@@ -60,6 +61,8 @@ private:
     void bootloaderAnswer();
     // Counts one unanswered request down and tells whether this one goes unanswered.
     bool silenceTake();
+    // The faults for one answer, counted down.
+    AnswerFaults faultsTake();
     std::uint32_t lineRate() const;
     void answerSend(const std::vector<std::uint8_t>& bytes, std::uint32_t delayMs,
                     std::uint32_t rate) const;

@@ -68,6 +68,9 @@ Bytes pageOf(const std::vector<Bytes>& records, std::uint16_t page) {
 
 class Px420WorkerTest : public ::testing::Test {
 protected:
+    explicit Px420WorkerTest(const simulator::SimulatorOptions& line = devicetest::fastLine())
+        : port(line) {}
+
     void SetUp() override {
         port.activate();
         EventLog::deliver();
@@ -413,6 +416,56 @@ TEST_F(Px420WorkerTest, APageShortOfRecordsIsAFailedReadNeverAShortDump) {
     EXPECT_EQ(events->countOf(eventId(px420Event::dataDownloaded)), 0u);
     EXPECT_EQ(requests(2056), 10u);
 }
+
+struct spoiltPageCase {
+    const char* name;
+    std::uint16_t page;
+    simulator::AnswerFaults faults;
+};
+
+void PrintTo(const spoiltPageCase& spoiling, std::ostream* out) {
+    *out << spoiling.name;
+}
+
+// At the instrument's own rate, so that the rest of a spoilt page is still on the line when the
+// worker asks again.
+class Px420WorkerSpoiltPageTest : public Px420WorkerTest,
+                                  public ::testing::WithParamInterface<spoiltPageCase> {
+protected:
+    Px420WorkerSpoiltPageTest() : Px420WorkerTest(simulator::SimulatorOptions{}) {}
+};
+
+TEST_P(Px420WorkerSpoiltPageTest, TheDownloadStillBringsEveryRecordAsStored) {
+    const std::vector<Bytes> records = recordsOf(45);
+    recordsSet(records);
+    auto spoilt = std::make_shared<std::atomic<bool>>(false);
+    simulator::Simulator& instrument = port.instrument;
+    instrument.procedureSet(
+        2056, 18, [records, spoilt, &instrument, spoiling = GetParam()](const RpcCall& call) {
+            const std::uint16_t page = simulator::WireReader(call.parameters).u16();
+            if (page == spoiling.page && !spoilt->exchange(true)) {
+                instrument.faultSet(spoiling.faults);
+            }
+            return RpcAnswer::success(
+                simulator::WireWriter().byteArray(pageOf(records, page)).bytes());
+        });
+    connect();
+    ASSERT_TRUE(runUntil(px420WorkerCommand::dataDownload, px420Event::dataDownloaded));
+    EXPECT_EQ(
+        devicetest::bytesOf(events->lastPayload(eventId(px420Event::dataDownloaded)).asBinBuffer()),
+        joined(records));
+    EXPECT_TRUE(spoilt->load());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, Px420WorkerSpoiltPageTest,
+    ::testing::Values(
+        // Later than the worker waits for a page's header.
+        spoiltPageCase{"LateFirstPage", 0, {.delayMs = 250, .spoiledAnswers = 1}},
+        spoiltPageCase{"DamagedHeaderOfTheMiddlePage",
+                       1,
+                       {.headerChecksumDamaged = true, .spoiledAnswers = 1}}),
+    [](const ::testing::TestParamInfo<spoiltPageCase>& info) { return info.param.name; });
 
 TEST_F(Px420WorkerTest, RecordsOfTheWrongLengthFailTheDownload) {
     std::vector<Bytes> records = recordsOf(3);

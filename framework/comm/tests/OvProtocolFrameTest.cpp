@@ -27,6 +27,8 @@ protected:
     }
     Bytes headerInBuffer() const { return Bytes(ctx.frame, ctx.frame + 12); }
     int ping() { return frameTransact(&ctx, 0, 0); }
+    // The sequence number the next request carries, which its answer echoes.
+    ovU16 sequenceNext() const { return static_cast<ovU16>(frameWordGet(ctx.frame + 6) + 1); }
 
     FakeLine line;
     protocolContext ctx{};
@@ -103,12 +105,79 @@ TEST_F(FrameTest, TheSequenceContinuesFromTheLastResponseRead) {
         ovU16 next;
     } cases[] = {{0x1234, 0x1235}, {0xFFFF, 0x0000}, {0x0000, 0x0001}};
     for (const auto& c : cases) {
+        // Another request's answer is skipped, and no other comes.
         line.replies.push_back(responseMake(255, 0x8000, c.answered));
-        ASSERT_EQ(ping(), 1);
+        ASSERT_EQ(ping(), 0);
         line.replies.push_back(responseMake(255, 0x8000, c.next));
         ASSERT_EQ(ping(), 1);
         EXPECT_EQ(line.requests.back().sequence(), c.next) << c.answered;
     }
+}
+
+TEST_F(FrameTest, AnAnswerToAnEarlierRequestIsSkippedWholeForTheRightOne) {
+    const Bytes late = responseMake(255, 0x8020, 1, {0xAA, 0xBB, 0xCC, 0xDD});
+    line.responder = [&](const Request& request) {
+        return joined({late, responseMake(255, 0x8021, request.sequence(), {0x11, 0x22})});
+    };
+    ctx.frame[6] = 1;
+    EXPECT_EQ(frameTransact(&ctx, 0x21, 0), 1);
+    EXPECT_EQ(Bytes(ctx.frame + 12, ctx.frame + 16),
+              joined({{0x11, 0x22}, littleEndian16(0xDDEE)}));
+    EXPECT_EQ(line.getCounts, (std::vector<ovU32>{12, 6, 12, 4}));
+    EXPECT_EQ(ctx.lastError, 0);
+}
+
+TEST_F(FrameTest, EarlierAnswersUseUpTheHeaderReads) {
+    line.responder = [](const Request& request) {
+        Bytes stale;
+        for (int answer = 0; answer < 11; ++answer) {
+            stale = joined(
+                {stale, responseMake(255, 0x8000, static_cast<ovU16>(request.sequence() - 1))});
+        }
+        return joined({stale, responseMake(255, 0x8000, request.sequence())});
+    };
+    EXPECT_EQ(ping(), 0);
+    EXPECT_EQ(line.getCounts, std::vector<ovU32>(11, 12));
+    EXPECT_EQ(line.resets, (std::vector<std::int32_t>{0, 1}));
+}
+
+TEST_F(FrameTest, WhatAFailedOrFlaggedExchangeLeftIsDrainedBeforeTheNextRequest) {
+    const struct {
+        const char* name;
+        Bytes reply;
+        int result;
+    } cases[] = {
+        {"refused header", joined({responseMake(3, 0x8000, 1), Bytes(40, 0x55)}), 0},
+        {"error code with data", joined({responseHeaderMake(255, 0xFF03, 1, 6), Bytes(6, 0x55)}),
+         1},
+        {"over 500", joined({responseHeaderMake(255, 0x8000, 1, 501), Bytes(501, 0x55)}), 1},
+    };
+    for (const auto& c : cases) {
+        FakeLine fresh;
+        protocolContextInit(&ctx, &fresh.adapter);
+        fresh.replies.push_back(c.reply);
+        EXPECT_EQ(ping(), c.result) << c.name;
+        // The remains arrive after the exchange has given up on them.
+        const std::size_t left = fresh.incoming.size();
+        EXPECT_GT(left, 0u) << c.name;
+        fresh.calls.clear();
+        fresh.getCounts.clear();
+        fresh.replies.push_back(responseMake(255, 0x8000, sequenceNext()));
+        EXPECT_EQ(ping(), 1) << c.name;
+        // Read in chunks until one comes back short, before anything else is done.
+        EXPECT_EQ(fresh.calls.front(), "get") << c.name;
+        EXPECT_EQ(std::count(fresh.getCounts.begin(), fresh.getCounts.end(), 64u), left / 64 + 1)
+            << c.name;
+    }
+}
+
+TEST_F(FrameTest, ASoundAnswerCostsNoDrain) {
+    line.replies.push_back(responseMake(255, 0x8000, 1, {1, 2}));
+    ASSERT_EQ(ping(), 1);
+    line.getCounts.clear();
+    line.replies.push_back(responseMake(255, 0x8000, 2));
+    ASSERT_EQ(ping(), 1);
+    EXPECT_EQ(line.getCounts, (std::vector<ovU32>{12}));
 }
 
 TEST_F(FrameTest, AForeignOrDamagedHeaderFailsTheExchangeAsItStands) {
@@ -125,8 +194,9 @@ TEST_F(FrameTest, AForeignOrDamagedHeaderFailsTheExchangeAsItStands) {
         {"other command", responseMake(255, 0x8001, 1)},
         {"header checksum", badChecksum},
     };
-    hooksAttach();
     for (const auto& c : cases) {
+        protocolContextInit(&ctx, &line.adapter);
+        hooksAttach();
         ctx.lastError = 0xFF02;
         line.resets.clear();
         line.replies.push_back(c.reply);
@@ -139,12 +209,13 @@ TEST_F(FrameTest, AForeignOrDamagedHeaderFailsTheExchangeAsItStands) {
 
 TEST_F(FrameTest, ADeviceErrorCodeIsAcceptedWithoutReadingItsData) {
     for (const ovU16 code : {0xFF03, 0xFF00, 0xFFFF}) {
-        line.replies.push_back(joined({responseHeaderMake(255, code, 1, 6), {1, 2, 3, 4, 5, 6}}));
-        line.getCounts.clear();
+        FakeLine fresh;
+        protocolContextInit(&ctx, &fresh.adapter);
+        fresh.replies.push_back(joined({responseHeaderMake(255, code, 1, 6), {1, 2, 3, 4, 5, 6}}));
         EXPECT_EQ(ping(), 1);
         EXPECT_EQ(ctx.lastError, code);
-        EXPECT_EQ(line.getCounts, (std::vector<ovU32>{12}));
-        EXPECT_EQ(line.incoming.size(), 6u);
+        EXPECT_EQ(fresh.getCounts, (std::vector<ovU32>{12}));
+        EXPECT_EQ(fresh.incoming.size(), 6u);
     }
 }
 
@@ -156,7 +227,7 @@ TEST_F(FrameTest, AnOverlongAnnouncementIsFlaggedAndItsDataLeftInTheChannel) {
     EXPECT_EQ(line.getCounts, (std::vector<ovU32>{12}));
     EXPECT_EQ(line.incoming.size(), 501u);
     EXPECT_EQ(hookEvents, (std::vector<std::string>{"sent", "received"}));
-    // The next request's reset clears them.
+    // The next request clears them.
     line.replies.push_back(responseMake(255, 0x8000, 2));
     EXPECT_EQ(ping(), 1);
     EXPECT_EQ(ctx.lastError, 0);
@@ -185,11 +256,12 @@ TEST_F(FrameTest, UnusableResponseDataAreFlaggedAndResetTheChannel) {
         {"data checksum", corrupted, 0xFF02, {0, 1}},
     };
     for (const auto& c : cases) {
-        line.resets.clear();
-        line.replies.push_back(c.reply);
+        FakeLine fresh;
+        protocolContextInit(&ctx, &fresh.adapter);
+        fresh.replies.push_back(c.reply);
         EXPECT_EQ(ping(), 1) << c.name;
         EXPECT_EQ(ctx.lastError, c.error) << c.name;
-        EXPECT_EQ(line.resets, c.resets) << c.name;
+        EXPECT_EQ(fresh.resets, c.resets) << c.name;
     }
 }
 
@@ -211,10 +283,13 @@ TEST_F(FrameTest, APartialHeaderIsReadAgainFromTheStart) {
     EXPECT_EQ(line.resets, (std::vector<std::int32_t>{0}));
 
     // A whole header after a partial one lands at buffer byte 0 again.
-    line.readSizes = {5};
-    line.replies.push_back(joined({{1, 2, 3, 4, 5}, reply}));
+    FakeLine fresh;
+    protocolContextInit(&ctx, &fresh.adapter);
+    const Bytes whole = responseMake(255, 0x8000, 1);
+    fresh.readSizes = {5};
+    fresh.replies.push_back(joined({{1, 2, 3, 4, 5}, whole}));
     EXPECT_EQ(ping(), 1);
-    EXPECT_EQ(headerInBuffer(), reply);
+    EXPECT_EQ(headerInBuffer(), whole);
 }
 
 TEST_F(FrameTest, ATrickleOfPartialHeadersEndsAfterElevenReads) {
@@ -325,14 +400,14 @@ TEST_F(FrameTest, TheBreakerStopsTheExchangeWhereverItIsAsked) {
         {9, 0, {12, 2, 2}, {1}, {"sent"}},
         {10, 1, {12, 2, 2}, {1}, {"sent", "received"}},
     };
-    hooksAttach();
     for (const auto& c : cases) {
         FakeLine fresh;
         BreakerHook breaker;
         breaker.breakFrom = c.breakFrom;
         fresh.adapter.breakerHook = &breaker.hook;
         fresh.replies.push_back(responseMake(255, 0x8020, 1));
-        ctx.adapter = &fresh.adapter;
+        protocolContextInit(&ctx, &fresh.adapter);
+        hooksAttach();
         hookEvents.clear();
         EXPECT_EQ(frameTransact(&ctx, 0x20, 2), c.result) << c.breakFrom;
         EXPECT_EQ(fresh.putCounts, c.puts) << c.breakFrom;
@@ -354,11 +429,11 @@ TEST_F(FrameTest, TheHooksRunAroundTheExchangeOnlyWhileATableIsSet) {
         static_cast<FakeLine*>(context->adapter->owner)->queue(responseMake(255, 0x8000, 2));
     };
     EXPECT_EQ(ping(), 1);
-    line.replies.push_back(responseMake(3, 0x8000, 1));
+    line.replies.push_back(responseMake(3, 0x8000, sequenceNext()));
     EXPECT_EQ(ping(), 0);
     EXPECT_EQ(hookEvents, (std::vector<std::string>{"sent", "received", "sent"}));
     hookTableSet(&ctx, nullptr);
-    line.replies.push_back(responseMake(255, 0x8000, 1));
+    line.replies.push_back(responseMake(255, 0x8000, sequenceNext()));
     EXPECT_EQ(ping(), 1);
     EXPECT_EQ(hookEvents.size(), 3u);
     hookTableClear(&hooks);

@@ -177,15 +177,14 @@ TEST_F(SimulatorLink, EverySpoiltAnswerTakesItsFailureRoad) {
         return faults;
     };
     using Faults = simulator::AnswerFaults;
-    // settleMs: the wait for the bytes of an answer that are still on the line when the master
-    // is done with it (the rest of a refused or unread answer, or a late one); the next
-    // request's reset drops only what has arrived.
+    // settleMs: a late answer keeps the instrument busy, so the next call waits for it to end;
+    // whatever is left of the other answers is the master's to clear.
     const struct {
         const char* name;
         Faults faults;
         std::uint32_t status;
         std::int64_t protocolError;
-        int settleMs = 60;
+        int settleMs = 0;
     } cases[] = {
         {"silence", fault([](Faults& f) { f.silentRequests = 1; }), 3, 0},
         {"too late", fault([](Faults& f) { f.delayMs = 300; }), 3, 0, 400},
@@ -218,6 +217,54 @@ TEST_F(SimulatorLink, EverySpoiltAnswerTakesItsFailureRoad) {
     }
 }
 
+// A page-like answer that names its argument, long enough that the rest of a refused one is
+// still on the line when the master gives up on it.
+Bytes pageFor(std::uint16_t argument) {
+    Bytes page(120);
+    for (std::size_t index = 0; index < page.size(); ++index) {
+        page[index] = static_cast<ovU8>(argument * 31 + index);
+    }
+    return page;
+}
+
+TEST_F(SimulatorLink, NoSpoiltOrLateAnswerIsEverTakenForALaterOne) {
+    instrument().procedureSet(0x0E00, 18, [](const simulator::RpcCall& call) {
+        const std::uint16_t argument = simulator::WireReader(call.parameters).u16();
+        return simulator::RpcAnswer::success(
+            simulator::WireWriter().byteArray(pageFor(argument)).bytes());
+    });
+    using Faults = simulator::AnswerFaults;
+    const struct {
+        const char* name;
+        Faults faults;
+    } cases[] = {
+        // The master waits 12 bytes' time plus 100 ms for the header.
+        {"late beyond the time-out", {.delayMs = 250, .spoiledAnswers = 1}},
+        {"damaged header checksum", {.headerChecksumDamaged = true, .spoiledAnswers = 1}},
+        {"wrong start byte", {.startByteWrong = true, .spoiledAnswers = 1}},
+        {"wrong address", {.addressWrong = true, .spoiledAnswers = 1}},
+        {"unflipped command", {.commandUnflipped = true, .spoiledAnswers = 1}},
+        {"over-long length", {.lengthField = 501, .spoiledAnswers = 1}},
+        {"noise before the answer",
+         {.noiseBefore = {0x7A, 0xFF, 0x55, 0x00, 0x13}, .spoiledAnswers = 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        instrument().faultSet(c.faults);
+        EXPECT_THROW(master()->ovBA_Call_ovU16(0x0E00, 100), OvRpcException);
+        for (std::uint16_t argument = 1; argument <= 10; ++argument) {
+            try {
+                EXPECT_EQ(rpctest::bytesOf(master()->ovBA_Call_ovU16(0x0E00, argument)),
+                          pageFor(argument))
+                    << argument;
+            } catch (const OvRpcException& failure) {
+                ADD_FAILURE() << "call " << argument
+                              << " failed: " << OvString::toUtf8(failure.messageGet());
+            }
+        }
+    }
+}
+
 TEST_F(SimulatorLink, ALateAnswerWithinThePacketTimeOutIsTaken) {
     procedureAnswer(0x0D00, 2, {0x42});
     simulator::AnswerFaults late;
@@ -226,13 +273,10 @@ TEST_F(SimulatorLink, ALateAnswerWithinThePacketTimeOutIsTaken) {
     EXPECT_EQ(master()->ovU8_Call(0x0D00), 0x42);
 }
 
-TEST_F(SimulatorLink, TheSequenceGoesOnFromTheAnsweredOne) {
+TEST_F(SimulatorLink, AnAnswerWithAnotherSequenceIsNotTakenButTheNextRequestGoesOnFromIt) {
     for (const std::uint16_t answered : {std::uint16_t{0x1234}, std::uint16_t{0xFFFF}}) {
-        simulator::AnswerFaults faults;
-        faults.sequence = answered;
-        instrument().faultSet(faults);
-        EXPECT_TRUE(master()->ping());
-        instrument().faultClear();
+        instrument().faultSet({.sequence = answered, .spoiledAnswers = 1});
+        EXPECT_FALSE(master()->ping());
         EXPECT_TRUE(master()->ping());
         EXPECT_EQ(instrument().requestsGet().back().header.sequence,
                   static_cast<std::uint16_t>(answered + 1));

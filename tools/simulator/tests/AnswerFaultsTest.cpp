@@ -53,6 +53,9 @@ TEST(AnswerFaults, EachFaultSpoilsTheAnswer) {
          {.truncatedLength = 8},
          Bytes(sound.begin(), sound.begin() + 8)},
         {"truncated beyond its end", {.truncatedLength = 100}, sound},
+        {"noise before",
+         {.noiseBefore = {0x7A, 0x00, 0x55}},
+         test::concatenated({0x7A, 0x00, 0x55}, sound)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

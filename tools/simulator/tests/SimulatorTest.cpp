@@ -225,6 +225,33 @@ TEST_F(SimulatorTest, SilenceCountsDownPerRequest) {
     expectAnswer(requestOf(255, 0, 3), answerOf(255, 0x8000, 3));
 }
 
+TEST_F(SimulatorTest, FaultsClearThemselvesAfterTheAnswersTheySpoil) {
+    simulator.faultSet({.commandUnflipped = true, .spoiledAnswers = 2});
+    expectAnswer(requestOf(255, 0, 1), answerOf(255, 0x0000, 1));
+    expectAnswer(requestOf(255, 0, 2), answerOf(255, 0x0000, 2));
+    expectAnswer(requestOf(255, 0, 3), answerOf(255, 0x8000, 3));
+}
+
+TEST_F(SimulatorTest, AFaultSetByAProcedureSpoilsItsOwnAnswer) {
+    simulator.procedureSet(0x0B00, 12, [this](const RpcCall&) {
+        simulator.faultSet({.sequence = 0x0777, .spoiledAnswers = 1});
+        return RpcAnswer::success(WireWriter().byteArray({1, 2}).bytes());
+    });
+    const Bytes value =
+        test::concatenated({0x00, 0x0B, 0x00, 0x00}, WireWriter().byteArray({1, 2}).bytes());
+    expectAnswer(requestOf(255, 0x20, 1, rpcDataOf(0x0B00, 12)),
+                 answerOf(255, 0x8020, 0x0777, value));
+    expectAnswer(requestOf(255, 0, 2), answerOf(255, 0x8000, 2));
+}
+
+TEST_F(SimulatorTest, ALateAnswerGoesOutBeforeTheRequestWaitingBehindIt) {
+    simulator.faultSet({.delayMs = 120, .spoiledAnswers = 1});
+    line.write(requestOf(255, 0, 1));
+    line.write(requestOf(255, 0, 2));
+    EXPECT_EQ(line.read(2 * headerBytes, 1000),
+              test::concatenated(answerOf(255, 0x8000, 1), answerOf(255, 0x8000, 2)));
+}
+
 TEST_F(SimulatorTest, LateAnswer) {
     simulator.faultSet({.delayMs = 120});
     const Clock::time_point begin = Clock::now();
