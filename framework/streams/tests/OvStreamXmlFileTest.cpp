@@ -155,6 +155,28 @@ TEST_F(XmlFileTest, DamagedFilesRaiseErrorsThatNameTheFile) {
     }
 }
 
+TEST_F(XmlFileTest, FilesBeyondSixteenMegabytesAreRefusedByName) {
+    constexpr std::uintmax_t cap = 16 << 20;
+    const std::string prefix = "Could not load XML document '" + pathOf("settings.xml") + "', ";
+    const struct {
+        std::uintmax_t size;
+        const char* detail;
+    } cases[] = {
+        {cap + 1, "the file is larger than the 16 MB that a settings file may hold"},
+        {cap, "or document is malformed"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.size);
+        // Sparse: the size costs no writing.
+        contentSet("settings.xml", "");
+        std::filesystem::resize_file(pathOf("settings.xml"), item.size);
+        const std::string message = textOf(ovThrownMessage([&] { open("settings.xml"); }));
+        EXPECT_EQ(message.substr(0, prefix.size() + std::strlen(item.detail)),
+                  prefix + item.detail);
+        EXPECT_EQ(std::filesystem::file_size(pathOf("settings.xml")), item.size);
+    }
+}
+
 TEST_F(XmlFileTest, SaveNeedsAFileAndRemembersTheOneItWasGiven) {
     const OvStreamIntfPtr stream = memoryStream();
     OvStreamXml& xml = dynamic_cast<OvStreamXml&>(streamOf(stream));
