@@ -22,7 +22,12 @@ constexpr std::size_t pluralCountDigitsMax = 4;
 // A catalogue written by a compiler expands to a few times its size at most (an Arabic one of
 // tiny plural messages to about ten); only texts shared by many messages or runs of empty
 // plural forms go beyond.
-constexpr std::uint64_t expansionFactorMax = 16;
+constexpr std::int32_t expansionFactorMax = 16;
+
+[[noreturn]] void expansionRefuse() {
+    OvException::Throw(u"Catalogue is damaged: its messages expand to more than %d times its size",
+                       expansionFactorMax);
+}
 
 // The line of the text that starts with the prefix, without the prefix and its newline.
 std::string_view headerLineGet(std::string_view header, std::string_view prefix) {
@@ -107,11 +112,6 @@ void OvMoReader::layoutCheck() const {
 // The text lengths are summed first, so the scan for forms stays within the limit too.
 void OvMoReader::expansionCheck() const {
     const std::uint64_t limit = std::uint64_t{data_.length()} * expansionFactorMax;
-    const auto tooLarge = [] {
-        OvException::Throw(u"Catalogue is damaged: its messages expand to more than %d times its "
-                           u"size",
-                           static_cast<std::int32_t>(expansionFactorMax));
-    };
     std::uint64_t expanded = 0;
     for (std::uint32_t i = 0; i < count_; ++i) {
         expanded += (std::uint64_t{descriptorRead(sourceTableOffset_, i).length} +
@@ -119,14 +119,14 @@ void OvMoReader::expansionCheck() const {
                     sizeof(char16_t);
     }
     if (expanded > limit) {
-        tooLarge();
+        expansionRefuse();
     }
     for (std::uint32_t i = 0; i < count_; ++i) {
         const std::string_view translation = bytesGet(descriptorRead(translationTableOffset_, i));
         expanded +=
             static_cast<std::uint64_t>(std::ranges::count(translation, '\0')) * sizeof(OvString);
         if (expanded > limit) {
-            tooLarge();
+            expansionRefuse();
         }
     }
 }

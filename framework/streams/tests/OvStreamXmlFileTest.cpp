@@ -82,6 +82,17 @@ TEST_F(XmlFileTest, SettingsSurviveTheRoundTrip) {
               ovTexts({u"1.2", u"1.3"}));
 }
 
+TEST_F(XmlFileTest, ASettingsPathThatIsALinkStaysALink) {
+    std::filesystem::create_directory(folder_ / "kept");
+    std::filesystem::create_symlink("kept/real.xml", folder_ / "settings.xml");
+    for (const int width : {640, 800}) {
+        const OvStreamIntfPtr stream = open("settings.xml");
+        stream->valueWrite(u"Width", OvVariant(width));
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "settings.xml"));
+    EXPECT_NE(contentOf("kept/real.xml").find(">800<"), std::string::npos);
+}
+
 TEST_F(XmlFileTest, WrittenFilesAreWellFormedWhateverTheyHold) {
     static constexpr char16_t units[] =
         u"  <a> & \"b\" 'c' \\ \t\r\n\x01\x1F\0 \u0416\U0001F600 ]]> ";
