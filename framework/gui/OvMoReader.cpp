@@ -19,6 +19,15 @@ constexpr std::string_view pluralCountPrefix = "nplurals=";
 constexpr std::string_view charsetPlaceholder = "CHARSET";
 // No language comes near a count of this many digits; a longer run is damage.
 constexpr std::size_t pluralCountDigitsMax = 4;
+// A catalogue written by a compiler expands to a few times its size at most (an Arabic one of
+// tiny plural messages to about ten); only texts shared by many messages or runs of empty
+// plural forms go beyond.
+constexpr std::int32_t expansionFactorMax = 16;
+
+[[noreturn]] void expansionRefuse() {
+    OvException::Throw(u"Catalogue is damaged: its messages expand to more than %d times its size",
+                       expansionFactorMax);
+}
 
 // The line of the text that starts with the prefix, without the prefix and its newline.
 std::string_view headerLineGet(std::string_view header, std::string_view prefix) {
@@ -54,6 +63,7 @@ bool OvMoReader::parse() {
     sourceTableOffset_ = wordRead(12);
     translationTableOffset_ = wordRead(16);
     layoutCheck();
+    expansionCheck();
     const std::string_view header = headerGet();
     charsetRead(header);
     pluralFormsCountRead(header);
@@ -94,6 +104,29 @@ void OvMoReader::layoutCheck() const {
             if (std::uint64_t{text.offset} + text.length > size) {
                 OvException::Throw(u"Catalogue is damaged: message %d lies outside the file", i);
             }
+        }
+    }
+}
+
+// Every text byte becomes a UTF-16 unit and every further plural form a string of its own.
+// The text lengths are summed first, so the scan for forms stays within the limit too.
+void OvMoReader::expansionCheck() const {
+    const std::uint64_t limit = std::uint64_t{data_.length()} * expansionFactorMax;
+    std::uint64_t expanded = 0;
+    for (std::uint32_t i = 0; i < count_; ++i) {
+        expanded += (std::uint64_t{descriptorRead(sourceTableOffset_, i).length} +
+                     descriptorRead(translationTableOffset_, i).length) *
+                    sizeof(char16_t);
+    }
+    if (expanded > limit) {
+        expansionRefuse();
+    }
+    for (std::uint32_t i = 0; i < count_; ++i) {
+        const std::string_view translation = bytesGet(descriptorRead(translationTableOffset_, i));
+        expanded +=
+            static_cast<std::uint64_t>(std::ranges::count(translation, '\0')) * sizeof(OvString);
+        if (expanded > limit) {
+            expansionRefuse();
         }
     }
 }

@@ -24,7 +24,8 @@ public:
 
     // Stores every message of the image; true after a complete parse, also on a second call.
     // False when the image is not a catalogue. Raises OvException for a catalogue whose tables
-    // or texts lie outside the image (nothing is stored then), for a charset that the converter
+    // or texts lie outside the image or whose messages expand far beyond its size (nothing is
+    // stored then), for a charset that the converter
     // does not know (nothing is stored), and for a translation invalid in its charset or a
     // plural-forms mismatch (the messages before it stay stored).
     bool parse();
@@ -45,6 +46,8 @@ private:
     std::string_view bytesGet(const Descriptor& descriptor) const;
     // Raises unless both tables and every text they describe lie inside the image.
     void layoutCheck() const;
+    // Raises when the messages would take more memory than a small multiple of the image.
+    void expansionCheck() const;
     // The header message's text up to its terminating zero, or empty without one.
     std::string_view headerGet() const;
     void charsetRead(std::string_view header);

@@ -9,6 +9,13 @@
 
 #include <exception>
 
+namespace {
+
+// Far beyond any settings file; a larger one would cost its size many times over in memory.
+constexpr std::int32_t fileSizeMaxMegabytes = 16;
+
+} // namespace
+
 void OvStreamStorage::load(const OvString& name) {
     if ((flagsGet() & OvStreamFlag::File) != 0) {
         fileLoad(name);
@@ -34,6 +41,13 @@ void OvStreamStorage::fileLoad(const OvString& name) {
     OvFile file(name, OvReflection::OvFileFlag::Read | OvReflection::OvFileFlag::Exclusive);
     if (!file.open()) {
         OvException::Throw(loadFailurePattern(), name, file.recentErrorStringGet());
+    }
+    if (file.lengthGet() > std::uint64_t{fileSizeMaxMegabytes} << 20) {
+        OvException::Throw(loadFailurePattern(), name,
+                           OvString::format(OvLocale::defaultGet(),
+                                            u"the file is larger than the %d MB that a settings "
+                                            u"file may hold",
+                                            fileSizeMaxMegabytes));
     }
     OvBinBuffer bytes;
     try {

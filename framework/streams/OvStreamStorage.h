@@ -1,8 +1,9 @@
 #pragma once
 // What the storage forms of object streams share: the file a stream is bound to, loading it
-// (a missing file is the first use of a settings file, not an error), saving to it through a
-// temporary file in the same folder, and the final save when the stream goes away. A form
-// gives its document as bytes, reads them back, and reads its text form.
+// (a missing file is the first use of a settings file, not an error; a file above 16 MB is
+// refused), saving to it through a temporary file in the same folder, and the final save when
+// the stream goes away. A form gives its document as bytes, reads them back, and reads its
+// text form.
 
 #include "framework/core/OvBinBuffer.h"
 #include "framework/core/OvException.h"

@@ -51,8 +51,10 @@ public:
     static OvString nameGet(const OvString& path);
     static OvString extGet(const OvString& path);
     // Replaces the whole file at the path by the bytes: written to a new file in the same
-    // folder, flushed, then renamed over the old one, so a reader never sees a partial file.
-    // An existing file's permission bits are kept.
+    // folder, flushed, then renamed over the old one and the folder flushed, so a reader never
+    // sees a partial file. An existing file's permission bits are kept. A path that is a
+    // symbolic link keeps being one: the file it leads to is replaced. Temporaries of the same
+    // file left by processes that ended mid-save are removed first.
     static void contentsReplace(const OvString& path, const OvBinBuffer& bytes);
 
     // Properties. The writers of name, flags and delimiters refuse an open file.

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -267,6 +268,67 @@ TEST(OvMoReader, DamagedCatalogueRaisesAClearErrorAndStoresNothing) {
                   OvString(damaged.message))
             << damaged.name;
         EXPECT_EQ(russian.set.translationGet(u"A"), OvString(u"A")) << damaged.name;
+    }
+}
+
+// Many messages pointing into one long translation, as no compiler writes them.
+OvBinBuffer sharedTranslationImage(std::uint32_t sharers) {
+    std::vector<MoMessage> messages = {MoImage::utf8Header(), {"k0", std::string(4000, 'x')}};
+    for (std::uint32_t i = 1; i <= sharers; ++i) {
+        messages.push_back({"k" + std::to_string(i), "x"});
+    }
+    OvBinBuffer image = MoImage::write(messages);
+    const auto count = static_cast<std::uint32_t>(messages.size());
+    const std::uint32_t shared = MoImage::translationTableOffset(count) + 8;
+    for (std::uint32_t i = 2; i < count; ++i) {
+        const std::uint32_t descriptor = MoImage::translationTableOffset(count) + 8 * i;
+        for (std::uint32_t word = 0; word < 8; ++word) {
+            image[descriptor + word] = image[shared + word];
+        }
+    }
+    return image;
+}
+
+// Arabic messages of six one-letter forms: the most a compiled catalogue expands.
+OvBinBuffer tinyArabicPluralsImage() {
+    using namespace std::string_literals;
+    std::vector<MoMessage> messages = {MoImage::header(
+        "Content-Type: text/plain; charset=UTF-8\nPlural-Forms: nplurals=6; plural=n;\n")};
+    for (char key = 'a'; key <= 'z'; ++key) {
+        messages.push_back({key + "\0s"s, "0\0"
+                                          "1\0"
+                                          "2\0"
+                                          "3\0"
+                                          "4\0"
+                                          "5"s});
+    }
+    return MoImage::write(messages);
+}
+
+TEST(OvMoReader, CatalogueExpandingFarBeyondItsSizeIsRefusedWhole) {
+    const char16_t* refusal = u"Catalogue is damaged: its messages expand to more than 16 times "
+                              u"its size";
+    const struct {
+        const char* name;
+        OvBinBuffer image;
+        bool refused;
+    } cases[] = {
+        {"one translation shared by a few messages", sharedTranslationImage(3), false},
+        {"one translation shared by many messages", sharedTranslationImage(40), true},
+        {"a translation of empty plural forms alone",
+         MoImage::write({MoImage::utf8Header(), {"k0", std::string(4000, '\0')}}), true},
+        {"tiny Arabic plural messages", tinyArabicPluralsImage(), false},
+    };
+    for (const auto& expansion : cases) {
+        SCOPED_TRACE(expansion.name);
+        LanguageSet arabic(u"ar");
+        if (expansion.refused) {
+            EXPECT_EQ(ovThrownMessage([&] { imageLoad(arabic.set, expansion.image); }),
+                      OvString(refusal));
+            EXPECT_EQ(arabic.set.translationGet(u"k0"), OvString(u"k0"));
+        } else {
+            EXPECT_TRUE(imageLoad(arabic.set, expansion.image));
+        }
     }
 }
 

@@ -172,6 +172,8 @@ TEST_F(CatalogueSet, BadCatalogueIsSkippedAndLoggedAndTheOthersLoad) {
          MoImage::write({MoImage::header("Content-Type: text/plain; charset=KLINGON-8\n"),
                          {"Klingon", "Qapla'"}})},
         {"ccc.ru_RU.mo", MoImage::write({MoImage::utf8Header(), {"A\0As"s, "a\0as"s}})},
+        {"ddd.ru_RU.mo",
+         MoImage::write({MoImage::utf8Header(), {"B\0Bs"s, std::string(4000, '\0')}})},
         {"zzz.ru_RU.mo", notCatalogue},
     };
     for (const auto& file : bad) {
@@ -188,6 +190,7 @@ TEST_F(CatalogueSet, BadCatalogueIsSkippedAndLoggedAndTheOthersLoad) {
     EXPECT_TRUE(log.contains(u"Catalogue is damaged: message"));
     EXPECT_TRUE(log.contains(u"from 'KLINGON-8'"));
     EXPECT_TRUE(log.contains(u"expected 3, got 2"));
+    EXPECT_TRUE(log.contains(u"its messages expand to more than 16 times its size"));
     EXPECT_TRUE(log.contains(u"not a gettext catalogue"));
 }
 

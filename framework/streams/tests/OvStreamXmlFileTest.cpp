@@ -82,6 +82,17 @@ TEST_F(XmlFileTest, SettingsSurviveTheRoundTrip) {
               ovTexts({u"1.2", u"1.3"}));
 }
 
+TEST_F(XmlFileTest, ASettingsPathThatIsALinkStaysALink) {
+    std::filesystem::create_directory(folder_ / "kept");
+    std::filesystem::create_symlink("kept/real.xml", folder_ / "settings.xml");
+    for (const int width : {640, 800}) {
+        const OvStreamIntfPtr stream = open("settings.xml");
+        stream->valueWrite(u"Width", OvVariant(width));
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "settings.xml"));
+    EXPECT_NE(contentOf("kept/real.xml").find(">800<"), std::string::npos);
+}
+
 TEST_F(XmlFileTest, WrittenFilesAreWellFormedWhateverTheyHold) {
     static constexpr char16_t units[] =
         u"  <a> & \"b\" 'c' \\ \t\r\n\x01\x1F\0 \u0416\U0001F600 ]]> ";
@@ -152,6 +163,28 @@ TEST_F(XmlFileTest, DamagedFilesRaiseErrorsThatNameTheFile) {
         EXPECT_EQ(message.substr(0, prefix.size() + std::strlen(item.detail)),
                   prefix + item.detail);
         EXPECT_EQ(contentOf("settings.xml"), item.content);
+    }
+}
+
+TEST_F(XmlFileTest, FilesBeyondSixteenMegabytesAreRefusedByName) {
+    constexpr std::uintmax_t cap = 16 << 20;
+    const std::string prefix = "Could not load XML document '" + pathOf("settings.xml") + "', ";
+    const struct {
+        std::uintmax_t size;
+        const char* detail;
+    } cases[] = {
+        {cap + 1, "the file is larger than the 16 MB that a settings file may hold"},
+        {cap, "or document is malformed"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.size);
+        // Sparse: the size costs no writing.
+        contentSet("settings.xml", "");
+        std::filesystem::resize_file(pathOf("settings.xml"), item.size);
+        const std::string message = textOf(ovThrownMessage([&] { open("settings.xml"); }));
+        EXPECT_EQ(message.substr(0, prefix.size() + std::strlen(item.detail)),
+                  prefix + item.detail);
+        EXPECT_EQ(std::filesystem::file_size(pathOf("settings.xml")), item.size);
     }
 }
 

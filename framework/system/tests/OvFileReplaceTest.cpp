@@ -1,5 +1,6 @@
-// Whole-file replacement through a temporary file: the new content, kept permissions, and
-// an untouched old file with no temporary left behind when the save fails.
+// Whole-file replacement through a temporary file: the new content, kept permissions, an
+// untouched old file with no temporary left behind when the save fails, symbolic links that
+// stay links, and the temporaries of killed saves removed.
 
 #include "framework/core/tests/OvCoreTestSupport.h"
 #include "framework/system/OvFile.h"
@@ -9,6 +10,10 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <set>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +27,24 @@ OvBinBuffer bytesOf(const std::string& text) {
 std::size_t entryCount(const fs::path& folder) {
     return static_cast<std::size_t>(
         std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+std::set<std::string> entryNames(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// The id of a process that has ended and been reaped.
+pid_t endedProcessId() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    return child;
 }
 
 TEST(OvFileReplace, WritesAndReplaces) {
@@ -61,6 +84,94 @@ TEST(OvFileReplace, FailuresLeaveTheOldFile) {
     EXPECT_EQ(
         ovThrownBy([&] { OvFile::contentsReplace(folder.textGet("d"), bytesOf("x")); }).codeGet(),
         std::uint32_t(EISDIR));
+    EXPECT_EQ(entryCount(folder.pathGet()), 2u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(OvFileReplace, RemovesOnlyTheTemporariesThatKilledSavesOfTheSameFileLeft) {
+    OvTempFolder folder;
+    const std::string ended = std::to_string(endedProcessId());
+    const std::string running = std::to_string(::getppid());
+    const std::string own = std::to_string(::getpid());
+    const std::set<std::string> kept = {
+        "s.xml",
+        // Saves that may still be running, here or in another process.
+        "s.xml." + running + ".0.tmp",
+        "s.xml." + own + ".7.tmp",
+        // Another file's temporary, and names outside the pattern.
+        "t.xml." + ended + ".0.tmp",
+        "s.xml.bak",
+        "s.xml." + ended + ".tmp",
+        "s.xml." + ended + ".x.tmp",
+        "s.xml.-" + ended + ".0.tmp",
+        "s.xml." + ended + ".0.tmp.old",
+    };
+    for (const std::string& name : kept) {
+        folder.fileMake(name, "kept");
+    }
+    folder.fileMake("s.xml." + ended + ".0.tmp", "stale");
+    folder.fileMake("s.xml." + ended + ".12.tmp", "stale");
+    OvFile::contentsReplace(folder.textGet("s.xml"), bytesOf("new"));
+    EXPECT_EQ(entryNames(folder.pathGet()), kept);
+    EXPECT_EQ(folder.fileRead("s.xml"), "new");
+}
+
+// Regular files below the folder, at any depth; links are not counted.
+std::size_t regularFileCount(const fs::path& folder) {
+    std::size_t count = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        count += entry.is_regular_file() && !entry.is_symlink() ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(OvFileReplace, SymbolicLinksStayLinksAndTheirTargetTakesTheContent) {
+    const struct {
+        const char* name;
+        // What each link holds, from the saved path "link/s.xml" on; a leading slash is the
+        // test folder's.
+        std::vector<std::string> chain;
+        const char* target;
+    } cases[] = {
+        {"link beside its target", {"settings.xml"}, "link/settings.xml"},
+        {"link into another folder", {"../real/settings.xml"}, "real/settings.xml"},
+        {"link to a link", {"hop", "../real/settings.xml"}, "real/settings.xml"},
+        {"absolute link", {"/real/settings.xml"}, "real/settings.xml"},
+    };
+    for (const auto& links : cases) {
+        SCOPED_TRACE(links.name);
+        OvTempFolder folder;
+        fs::create_directories(folder.pathGet() / "real");
+        fs::create_directories(folder.pathGet() / "link");
+        const fs::path saved = folder.pathGet() / "link" / "s.xml";
+        fs::path link = saved;
+        for (const std::string& held : links.chain) {
+            const std::string to = held.starts_with('/') ? folder.pathGet().string() + held : held;
+            fs::create_symlink(to, link);
+            link = link.parent_path() / to;
+        }
+        const fs::path target = folder.pathGet() / links.target;
+        // The first save creates the target, the second replaces it and keeps its mode.
+        OvFile::contentsReplace(OvString::fromUtf8(saved.string()), bytesOf("first"));
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+        OvFile::contentsReplace(OvString::fromUtf8(saved.string()), bytesOf("second"));
+        EXPECT_TRUE(fs::is_symlink(saved));
+        EXPECT_EQ(folder.fileRead(links.target), "second");
+        EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(regularFileCount(folder.pathGet()), 1u);
+    }
+}
+
+TEST(OvFileReplace, LinksThatLoopRaiseAndWriteNothing) {
+    OvTempFolder folder;
+    fs::create_symlink("b", folder.pathGet() / "a");
+    fs::create_symlink("a", folder.pathGet() / "b");
+    EXPECT_EQ(
+        ovThrownBy([&] { OvFile::contentsReplace(folder.textGet("a"), bytesOf("x")); }).codeGet(),
+        std::uint32_t(ELOOP));
     EXPECT_EQ(entryCount(folder.pathGet()), 2u);
 }
 
