@@ -86,12 +86,14 @@ TEST_P(DeviceLoss, TransferOnAHungUpDeviceClosesTheChannelAndKeepsTheError) {
     EXPECT_EQ(port.use_count(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Transfers, DeviceLoss,
-    ::testing::Values(LossCase{"InterfaceRead", interfaceRead},
-                      LossCase{"InterfaceWrite", interfaceWrite},
-                      LossCase{"EngineRead", engineRead}, LossCase{"EngineWrite", engineWrite}),
-    [](const ::testing::TestParamInfo<LossCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Transfers, DeviceLoss,
+                         ::testing::Values(LossCase{"InterfaceRead", interfaceRead},
+                                           LossCase{"InterfaceWrite", interfaceWrite},
+                                           LossCase{"EngineRead", engineRead},
+                                           LossCase{"EngineWrite", engineWrite}),
+                         [](const ::testing::TestParamInfo<LossCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(ScriptedUart, ErrorsOfALiveDeviceKeepTheChannelOpen) {
     // A closed handle (a close racing the transfer) or a line error is no lost device.

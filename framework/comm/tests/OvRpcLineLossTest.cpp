@@ -85,9 +85,8 @@ TEST_F(LineLoss, CallAfterTheLossFailsOnceThenTheMasterIsInactive) {
 TEST_F(LineLoss, InstrumentVanishingWhileTheAnswerIsAwaited) {
     instrument.faultSet({.delayMs = 2000});
     master->packetTimeoutSet(3000);
-    auto call = std::async(std::launch::async, [&] {
-        return statusOf([&] { master->ovU16_Call(2054); });
-    });
+    auto call =
+        std::async(std::launch::async, [&] { return statusOf([&] { master->ovU16_Call(2054); }); });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const auto dropped = std::chrono::steady_clock::now();
     instrument.lineDrop();

@@ -14,11 +14,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 #include <chrono>
+#include <fcntl.h>
 #include <thread>
 #include <tuple>
+#include <unistd.h>
 #include <utility>
 
 namespace {
