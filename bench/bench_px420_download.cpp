@@ -1,9 +1,10 @@
 // The PX420 worker downloads 1,000 stored records from the instrument simulator pacing its
 // answers at 9600 bit/s, through the UART channel and the RPC master, from the queued command
-// to the delivered dump. The wire sets the floor: every byte is 10 bits on the line. The
-// counters give the run time, the floor of the answers (the simulator paces only those) and
-// of the bytes of both directions, and the ratio to each. The cycle's fresh opening of the
-// port (its settle pause) is part of the run.
+// to the delivered dump. The floor is what the simulator paces: the bytes of its answers, 10
+// bits each on the line; it delivers the requests at once, so their bytes are no part of it.
+// The counters give that floor, the ratio of the run time to it, and the downloads that failed
+// (refused, lost or overdue), which are counted and timed, never the end of the run. The
+// cycle's fresh opening of the port (its settle pause) is part of the run.
 
 #include "app/devices/deviceScreenTexts.h"
 #include "app/devices/px420Events.h"
@@ -22,6 +23,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <thread>
@@ -37,32 +39,38 @@ constexpr double lineRate = 9600;
 constexpr double frameBytes = 12 + 2;
 // An RPC answer's data: RPC id, status, then the value.
 constexpr double answerData = 4;
-// A request's data: RPC id, signature id, then the parameters with their fill.
-constexpr double requestData = 4;
+// The worker connects on its own thread; a start that has not connected by then failed.
+constexpr auto connectDeadline = std::chrono::seconds(10);
+// A download still running this many times its floor has failed.
+constexpr double overdueFactor = 4;
 
 double floorMs(double bytes) {
     return bytes * 10 / lineRate * 1000;
 }
 
-// The bytes of the identity read, the record count and the pages, each way.
-struct wireBytes {
-    double answers = 0;
-    double requests = 0;
-};
-
-wireBytes downloadBytes() {
-    wireBytes bytes;
+// The answer bytes of the identity read, the record count and the pages.
+double downloadAnswerBytes() {
     // Identity: a byte array of 20; count: a 16-bit word.
-    bytes.answers += frameBytes + answerData + 4 + 20;
-    bytes.answers += frameBytes + answerData + 2;
-    bytes.requests += 2 * (frameBytes + requestData);
+    double bytes = frameBytes + answerData + 4 + 20;
+    bytes += frameBytes + answerData + 2;
     for (std::uint32_t first = 0; first < recordCount; first += recordsPerPage) {
         const std::uint32_t records = std::min(recordsPerPage, recordCount - first);
-        bytes.answers += frameBytes + answerData + 4 + records * recordLength;
-        // The page index and its fill byte.
-        bytes.requests += frameBytes + requestData + 2;
+        bytes += frameBytes + answerData + 4 + records * recordLength;
     }
     return bytes;
+}
+
+// Runs the main thread's share (timers, posted events) until the test holds or the deadline
+// passes; the test's last answer.
+template <class Test>
+bool mainThreadRunUntil(Test test, std::chrono::steady_clock::time_point deadline) {
+    while (!test() && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents();
+        while (OvEventDispatcher::eventProcess()) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return test();
 }
 
 class DumpWaiter : public OvEventSubscriber {
@@ -107,37 +115,37 @@ void BM_Px420DownloadAt9600(benchmark::State& state) {
     master->activate();
     deviceScreenTexts texts;
     px420IoWorker worker(texts, master);
-    if (!worker.start() || !worker.connectedGet()) {
+    worker.start();
+    if (!mainThreadRunUntil([&] { return worker.connectedGet(); },
+                            std::chrono::steady_clock::now() + connectDeadline)) {
+        worker.stop();
         state.SkipWithError("the instrument did not connect");
         return;
     }
+    const double pacedAnswersMs = floorMs(downloadAnswerBytes());
+    const auto overdue = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double, std::milli>(pacedAnswersMs * overdueFactor));
     double elapsedMs = 0;
+    std::int64_t failedDownloads = 0;
     DumpWaiter waiter;
     for (auto _ : state) {
         waiter.done = false;
+        waiter.length = 0;
         const auto start = std::chrono::steady_clock::now();
         worker.queue().post(static_cast<std::int32_t>(px420WorkerCommand::dataDownload));
-        while (!waiter.done) {
-            QCoreApplication::processEvents();
-            while (OvEventDispatcher::eventProcess()) {
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const bool ended = mainThreadRunUntil([&] { return waiter.done; }, start + overdue);
+        if (!ended || waiter.length != recordCount * recordLength) {
+            ++failedDownloads;
         }
         elapsedMs +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
     }
     worker.stop();
-    if (waiter.length != recordCount * recordLength) {
-        state.SkipWithError("the download failed");
-        return;
-    }
     const double runMs = elapsedMs / static_cast<double>(state.iterations());
-    const wireBytes bytes = downloadBytes();
-    state.counters["floorAnswersMs"] = floorMs(bytes.answers);
-    state.counters["floorBothWaysMs"] = floorMs(bytes.answers + bytes.requests);
-    state.counters["ratioAnswers"] = runMs / floorMs(bytes.answers);
-    state.counters["ratioBothWays"] = runMs / floorMs(bytes.answers + bytes.requests);
+    state.counters["floorPacedAnswersMs"] = pacedAnswersMs;
+    state.counters["ratioToFloor"] = runMs / pacedAnswersMs;
+    state.counters["failedDownloads"] = static_cast<double>(failedDownloads);
     state.SetItemsProcessed(state.iterations() * recordCount);
 }
 BENCHMARK(BM_Px420DownloadAt9600)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -14,6 +14,9 @@
 //
 // Port operations report failures by their result and the error fields, never by
 // exceptions; only refused setting changes, reflection look-ups, monitors and breakers throw.
+// A device that vanishes under a transfer (unplugged, hung up) closes the channel, so callers
+// see a closed port instead of a silent instrument; its error stays readable until the next
+// open.
 
 #include "framework/comm/OvChannelIoIntf.h"
 #include "framework/comm/OvRateCtlIntf.h"
@@ -83,7 +86,10 @@ public:
     OvBinBuffer bytesGet(ovU32 len, ovU32 tmo) override;
     ovU32 txTimeEstimateGet(ovU32 len) const override;
     void reset() override;
+    // The line error flags of the last error query, with ioError while a system error is
+    // recorded.
     std::int32_t errorGet() const override;
+    // The text of the recorded system error, then those of the line error flags, one a line.
     OvString errorStringGet() const override;
     void channelAdapterGet(channelAdapter& adapter) override;
 
@@ -151,8 +157,16 @@ private:
 
     // The channel id for the port: the registered class name, a hyphen and the port text.
     OvString idMake(const OvString& port) const;
+    // errorGet and errorStringGet without the lock.
+    ovU32 errorFlagsGet() const;
+    OvString errorTextGet() const;
     // Notifies "channelError" with the texts of the error fields; false when there is none.
     bool errorCheck(const OvString& port) const;
+    // The error check of a transfer: a device that is gone is also given up.
+    bool transferFailed(const std::shared_ptr<OvSerialPort>& port);
+    // Closes the channel on a device that is gone, unless it was closed or replaced meanwhile;
+    // keeps the error fields.
+    void portLose(const std::shared_ptr<OvSerialPort>& port);
     // Tells the monitor, if any, of the event: the bytes for the byte events, the text for
     // "channelError". What the monitor throws passes.
     void monitorNotify(Event event, const OvString& port, const ovU8* bytes = nullptr,

@@ -107,7 +107,7 @@ struct OvChannelIoUartAdapter {
         return count * 1500 * frameBits / static_cast<ovU32>(channel.baud_.load());
     }
 
-    static ovU32 errorGet(channelAdapter* adapter) { return channelOf(adapter).commErrors_; }
+    static ovU32 errorGet(channelAdapter* adapter) { return channelOf(adapter).errorFlagsGet(); }
 };
 
 void OvChannelIoUart::channelAdapterGet(channelAdapter& adapter) {

@@ -94,6 +94,15 @@ void OvChannelIoUart::portClose() {
     monitorNotify(Event::closed, port->pathGet());
 }
 
+void OvChannelIoUart::portLose(const std::shared_ptr<OvSerialPort>& port) {
+    std::shared_ptr<OvSerialPort> held = port;
+    if (!portHandle_.compare_exchange_strong(held, nullptr)) {
+        return;
+    }
+    port->release();
+    monitorNotify(Event::closed, port->pathGet());
+}
+
 void OvChannelIoUart::ioReset() {
     if (const std::shared_ptr<OvSerialPort> port = handleGet()) {
         portReset(*port);

@@ -68,7 +68,7 @@ ovU32 OvChannelIoUart::bytesPutUnlocked(const ovU8* data, ovU32 len, ovU32 tmo) 
             position += written;
             idle = tmo + 1;
         }
-        if (errorCheck(port->pathGet())) {
+        if (transferFailed(port)) {
             break;
         }
         // A queue that takes nothing for tmo ms ends the write with what went out.
@@ -101,7 +101,7 @@ ovU32 OvChannelIoUart::bytesGetUnlocked(ovU8* buffer, ovU32 len, ovU32 tmo) {
     // Idle passes still allowed, plus one; every read pass starts the count again.
     ovU32 idle = tmo + 1;
     for (;;) {
-        const bool failed = errorCheck(port->pathGet());
+        const bool failed = transferFailed(port);
         if (position >= len || failed || isBreaking()) {
             return position;
         }

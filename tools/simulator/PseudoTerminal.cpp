@@ -42,4 +42,9 @@ PseudoTerminal::PseudoTerminal() {
     }
 }
 
+void PseudoTerminal::close() {
+    master_ = FileDescriptor();
+    slave_ = FileDescriptor();
+}
+
 } // namespace simulator

@@ -21,6 +21,9 @@ public:
     // The line rate the program's side has set on the slave (the master reads the slave's
     // settings).
     std::uint32_t slaveRateGet() const;
+    // Closes the master, then the simulator's own slave descriptor: the program's open port
+    // hangs up and the slave's path disappears.
+    void close();
 
 private:
     FileDescriptor master_;

@@ -36,9 +36,21 @@ Simulator::Simulator(SimulatorOptions options)
 }
 
 Simulator::~Simulator() {
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = ::write(stop_.get(), &one, sizeof one);
-    thread_.join();
+    threadStop();
+}
+
+void Simulator::threadStop() {
+    std::call_once(threadStopped_, [this] {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(stop_.get(), &one, sizeof one);
+        thread_.join();
+    });
+}
+
+void Simulator::lineDrop() {
+    threadStop();
+    const std::lock_guard<std::mutex> lock(mutex_);
+    terminal_.close();
 }
 
 void Simulator::procedureSet(std::uint16_t rpcId, std::uint16_t signatureId, RpcHandler handler) {

@@ -49,11 +49,17 @@ public:
     std::uint32_t rateGet() const;
     // Every request whose header was sound, whatever its address, oldest first.
     std::vector<ReceivedFrame> requestsGet() const;
+    // The instrument vanishes, as when it is unplugged: the thread stops and the pseudo-terminal
+    // closes, so the program's open port hangs up (its reads and writes fail with EIO) and its
+    // path is gone. For good; not from inside a procedure (it waits for the thread).
+    void lineDrop();
 
 private:
     using Clock = std::chrono::steady_clock;
 
     void run();
+    // Once: tells the thread to stop and waits for it.
+    void threadStop();
     int gapLeftMs(Clock::time_point lastArrival) const;
     bool masterRead(Clock::time_point& lastArrival);
     void bytesArrived(const std::uint8_t* bytes, std::size_t count);
@@ -85,6 +91,7 @@ private:
     FrameReceiver receiver_;
     std::vector<std::uint8_t> bootloaderPending_;
     std::thread thread_;
+    std::once_flag threadStopped_;
 };
 
 } // namespace simulator

@@ -84,7 +84,10 @@ TEST(OvChannelIoUartErrors, ErrorCheckJoinsTheOsTextAndTheFlagTexts) {
         EXPECT_EQ(Access::errorCheck(holder.uart), c.reported);
         // The fields stay, so a second check reports the same again.
         EXPECT_EQ(Access::errorCheck(holder.uart), c.reported);
-        EXPECT_EQ(holder.uart.errorGet(), static_cast<std::int32_t>(c.flags));
+        // A system error shows in the flags as an I/O error, and in the text as itself.
+        const ovU32 flags = c.flags | (c.osError != 0 ? Flags::ioError : 0u);
+        EXPECT_EQ(holder.uart.errorGet(), static_cast<std::int32_t>(flags));
+        EXPECT_EQ(holder.uart.errorStringGet(), c.text);
         const std::vector<MonitorEntry> entries = monitor->log.entriesGet();
         ASSERT_EQ(entries.size(), c.reported ? 2u : 0u);
         for (const MonitorEntry& entry : entries) {

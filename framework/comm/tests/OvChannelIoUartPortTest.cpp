@@ -3,6 +3,7 @@
 
 #include "CommTestSupport.h"
 
+#include "framework/comm/OvCommErrorFlags.h"
 #include "framework/core/OvOsErrorText.h"
 
 // The kernel's termios2, to read back what the device was given.
@@ -56,9 +57,9 @@ TEST(OvChannelIoUartPort, FailedOpenRecordsTheOsErrorAndTellsOnlyTheError) {
         EXPECT_EQ(entries[0].event, "error");
         EXPECT_EQ(entries[0].id, holder.uart.idGet());
         EXPECT_EQ(entries[0].text, osErrorStringGet(static_cast<ovU32>(failure.error)));
-        // The text reports line errors only, and there are none.
-        EXPECT_EQ(holder.uart.errorStringGet(), u"");
-        EXPECT_EQ(holder.uart.errorGet(), 0);
+        // The reason stays readable from the channel itself.
+        EXPECT_EQ(holder.uart.errorStringGet(), entries[0].text);
+        EXPECT_EQ(holder.uart.errorGet(), static_cast<std::int32_t>(OvCommErrorFlags::ioError));
     }
 }
 
@@ -93,7 +94,7 @@ TEST_F(OpenUart, RepeatedOpenAndCloseActOnce) {
     Access::errorsSet(uart, 5, 0x8);
     uart.reset();
     EXPECT_EQ(Access::lastOsErrorGet(uart), 5u);
-    EXPECT_EQ(uart.errorGet(), 0x8);
+    EXPECT_EQ(uart.errorGet(), static_cast<std::int32_t>(0x8 | OvCommErrorFlags::ioError));
     // Opening again takes the settle pause and tells the monitor.
     EXPECT_GE(elapsedMs([&] { EXPECT_TRUE(uart.open()); }), 590);
     EXPECT_EQ(monitor->log.eventsGet(), (std::vector<std::string>{"closed", "opened"}));

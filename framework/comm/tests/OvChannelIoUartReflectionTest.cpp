@@ -6,10 +6,12 @@
 #include "framework/comm/OvBreakerIntf.h"
 #include "framework/comm/OvUartIoParity.h"
 #include "framework/comm/OvUartIoStopBits.h"
+#include "framework/core/OvOsErrorText.h"
 #include "framework/reflection/OvClassDescriptor.h"
 #include "framework/reflection/OvMetaclass.h"
 #include "framework/reflection/OvMethodKey.h"
 
+#include <cerrno>
 #include <thread>
 
 using namespace commtest;
@@ -137,9 +139,9 @@ TEST_F(Reflected, CallsByNameReachTheOperations) {
                               OvVariant(0u))
                   .asULong(),
               6u);
-    // An empty port cannot be opened; the error text stays empty.
+    // An empty port cannot be opened; the error text says why, as a caller by name reads it.
     EXPECT_FALSE(object->call(u"open").asBool());
-    EXPECT_EQ(object->call(u"errorStringGet").asString(), u"");
+    EXPECT_EQ(object->call(u"errorStringGet").asString(), osErrorStringGet(ENOENT));
     object->call(u"reset");
     object->call(u"close");
 }

@@ -241,13 +241,3 @@ TEST_F(ScriptedUart, TransferRacingACloseEndsWithTheClosedHandlesError) {
     EXPECT_EQ(entries[1].event, "error");
     EXPECT_EQ(entries[1].text, osErrorStringGet(EBADF));
 }
-
-TEST_F(OpenUart, HangUpOfTheDeviceEndsAReadWithAnError) {
-    pty.hangUp();
-    ovU8 buffer[4] = {};
-    EXPECT_LT(elapsedMs([&] { EXPECT_EQ(uart.bytesGet(buffer, 4, 5000), 0u); }), 2500);
-    EXPECT_EQ(monitor->log.eventsGet(), std::vector<std::string>{"error"});
-    EXPECT_NE(Access::lastOsErrorGet(uart), 0u);
-    // The channel stays open until it is closed.
-    EXPECT_TRUE(uart.isOpen());
-}

@@ -13,9 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <fcntl.h>
 #include <thread>
 #include <tuple>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -264,6 +267,18 @@ TEST_F(SimulatorTest, PortClosedAndOpenedAgain) {
     expectAnswer(requestOf(255, 0, 1), answerOf(255, 0x8000, 1));
     line = SlaveLine(simulator.slavePath());
     expectAnswer(requestOf(255, 0, 2), answerOf(255, 0x8000, 2));
+}
+
+TEST_F(SimulatorTest, DroppedLineHangsUpTheOpenPort) {
+    expectAnswer(requestOf(255, 0, 1), answerOf(255, 0x8000, 1));
+    const FileDescriptor port(::open(simulator.slavePath().c_str(), O_RDWR | O_NOCTTY));
+    ASSERT_GE(port.get(), 0);
+    simulator.lineDrop();
+    const std::uint8_t byte = 0;
+    EXPECT_EQ(::write(port.get(), &byte, 1), -1);
+    EXPECT_EQ(errno, EIO);
+    // A second drop changes nothing; the simulator still ends quietly.
+    simulator.lineDrop();
 }
 
 // A personality that answers the enquiry byte 0x05 with an 8-byte information block.
