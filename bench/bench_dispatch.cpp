@@ -140,6 +140,18 @@ void BM_ReflectedCallByNameSeparateArguments(benchmark::State& state) {
 }
 BENCHMARK(BM_ReflectedCallByNameSeparateArguments);
 
+// As a caller usually writes it: the name a literal and the arguments made for each call.
+void BM_ReflectedCallByLiteralNameFreshArguments(benchmark::State& state) {
+    Fixture f;
+    OvReflectedClassIntf* object = f.reflected.get();
+    std::uint32_t a = 2;
+    measured(state, [&] {
+        benchmark::DoNotOptimize(object->call(u"sum", OvVariant(a), OvVariant(3u)));
+        ++a;
+    });
+}
+BENCHMARK(BM_ReflectedCallByLiteralNameFreshArguments);
+
 void BM_DirectPropertyRead(benchmark::State& state) {
     Fixture f;
     measured(state, [&] {

@@ -1,5 +1,6 @@
 // The event dispatcher under load: 100,000 events posted and delivered to 10 subscribers
-// spread over 3 categories, from the delivering thread and from a second posting thread.
+// spread over 3 categories, from the delivering thread and from one other posting thread that
+// lives as long as the run.
 
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/events/OvEventSubscriber.h"
@@ -7,9 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -55,17 +57,66 @@ void BM_EventPostAndDeliver(benchmark::State& state) {
 }
 BENCHMARK(BM_EventPostAndDeliver)->Unit(benchmark::kMillisecond);
 
+// One thread that posts a batch each time it is asked, so no thread is started per batch.
+class BatchPoster {
+public:
+    explicit BatchPoster(const OvVariant& payload) : payload_(payload) {}
+    ~BatchPoster() {
+        {
+            const std::lock_guard<std::mutex> guard(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    BatchPoster(const BatchPoster&) = delete;
+    BatchPoster& operator=(const BatchPoster&) = delete;
+
+    void post(std::uint32_t first) {
+        {
+            const std::lock_guard<std::mutex> guard(mutex_);
+            first_ = first;
+            pending_ = true;
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return pending_ || stopping_; });
+            if (!pending_) {
+                return;
+            }
+            pending_ = false;
+            const std::uint32_t first = first_;
+            lock.unlock();
+            postBatch(first, payload_);
+            lock.lock();
+        }
+    }
+
+    const OvVariant payload_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::uint32_t first_ = 0;
+    bool pending_ = false;
+    bool stopping_ = false;
+    // Last, so that it starts once everything it reads is built.
+    std::thread thread_{[this] { run(); }};
+};
+
 void BM_EventPostFromAnotherThread(benchmark::State& state) {
     const auto subscribers = subscribersMake();
-    const OvVariant payload(42);
+    BatchPoster poster(OvVariant(42));
     for (auto _ : state) {
         for (std::uint32_t first = 0; first < eventCount; first += batch) {
-            std::thread poster(postBatch, first, std::cref(payload));
+            poster.post(first);
             std::uint32_t delivered = 0;
             while (delivered < batch) {
                 delivered += OvEventDispatcher::eventProcess() ? 1 : 0;
             }
-            poster.join();
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * eventCount);

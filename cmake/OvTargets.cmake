@@ -16,7 +16,12 @@ function(ov_tests name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  set(run_environment)
+  if(OV_TSAN)
+    set(run_environment PROPERTIES ENVIRONMENT
+      "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan.supp:second_deadlock_stack=1")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${run_environment})
 endfunction()
 
 # A folder's fuzz/ sources become one libFuzzer program each; built only with OV_FUZZ (clang).

@@ -67,21 +67,13 @@ public:
 
     ~OvIntfPtr() { reset(); }
 
+    // Copies under the source's lock alone, then swaps under this one's: never both locks at
+    // once, so two threads assigning two pointers to each other cannot deadlock. The former
+    // object is released by the copy, outside every lock.
     OvIntfPtr& operator=(const OvIntfPtr& source) {
-        if (this == &source) {
-            return *this;
-        }
-        OvCriticalSectionLocker sourceGuard(source.lock_);
-        OvCriticalSectionLocker guard(lock_);
-        I* const previous = intf_;
-        const bool previousOwned = own_;
-        own_ = source.own_;
-        intf_ = source.intf_;
-        if (own_ && intf_ != nullptr) {
-            intf_->incRef();
-        }
-        if (previousOwned && previous != nullptr) {
-            previous->decRef();
+        if (this != &source) {
+            OvIntfPtr copy(source);
+            swapWith(copy);
         }
         return *this;
     }

@@ -92,6 +92,12 @@ std::int32_t OvMutex::unlock() {
     return done;
 }
 
+void ovMutexLockFailed(std::int32_t result) {
+    OvException::Throw(u"Failed to lock a mutex for a guarded scope: %s",
+                       result == OvMutex::timedOut ? u"the wait timed out"
+                                                   : u"the system refused the lock");
+}
+
 int OvMutex::osLock(std::uint32_t timeoutMs) {
     int error = 0;
     if (timeoutMs == ovWaitForever) {

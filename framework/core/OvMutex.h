@@ -6,7 +6,8 @@
 // needs its own unlock. Of either kind only the holder unlocks. When a holder's thread ends
 // without unlocking, the next lock succeeds and takes the mutex over.
 //
-// Operations answer a result code instead of throwing; only the constructor throws.
+// Operations answer a result code instead of throwing; only the constructor throws. The
+// guard, OvMutexLocker, raises when its lock fails.
 
 #include <pthread.h>
 
@@ -52,21 +53,35 @@ private:
     pthread_mutex_t mutex_;
 };
 
+// Raises the OvException of a guard that could not take its mutex.
+[[noreturn]] void ovMutexLockFailed(std::int32_t result);
+
 // Holds the mutex for its scope. Built by the thread that already holds an owner-tracking
 // mutex, it neither waits nor releases, so nested guards release once, at the outermost.
-class OvMutexLocker {
+// A failed lock raises, so that no scope runs believing it holds a mutex it lacks.
+// The mutex type is a parameter only so that tests can make the lock fail.
+template <class Mutex> class OvMutexScope {
 public:
-    explicit OvMutexLocker(OvMutex& mutex)
-        : mutex_(mutex), locked_(mutex.lock() == OvMutex::done) {}
-    ~OvMutexLocker() {
+    explicit OvMutexScope(Mutex& mutex) : mutex_(mutex), locked_(takenBy(mutex.lock())) {}
+    ~OvMutexScope() {
         if (locked_) {
             mutex_.unlock();
         }
     }
-    OvMutexLocker(const OvMutexLocker&) = delete;
-    OvMutexLocker& operator=(const OvMutexLocker&) = delete;
+    OvMutexScope(const OvMutexScope&) = delete;
+    OvMutexScope& operator=(const OvMutexScope&) = delete;
 
 private:
-    OvMutex& mutex_;
+    // Whether this guard took the mutex (and so releases it); raises when nobody holds it.
+    static bool takenBy(std::int32_t result) {
+        if (result != OvMutex::done && result != OvMutex::ownedByCaller) {
+            ovMutexLockFailed(result);
+        }
+        return result == OvMutex::done;
+    }
+
+    Mutex& mutex_;
     bool locked_;
 };
+
+using OvMutexLocker = OvMutexScope<OvMutex>;

@@ -34,17 +34,20 @@ OvString OvString::fromUnits(std::u16string_view units) {
     return result;
 }
 
+OvString::OvString(const OvString& other) : text_(other.text_) {
+    hashCopyFrom(other);
+}
+
 OvString& OvString::operator=(const OvString& other) {
     if (this != &other) {
         text_ = other.text_;
-        hashStale_ = other.hashStale_;
-        hash_ = other.hash_;
+        hashCopyFrom(other);
     }
     return *this;
 }
 
-OvString::OvString(OvString&& other) noexcept
-    : text_(std::move(other.text_)), hashStale_(other.hashStale_), hash_(other.hash_) {
+OvString::OvString(OvString&& other) noexcept : text_(std::move(other.text_)) {
+    hashCopyFrom(other);
     other.clear();
 }
 
@@ -55,13 +58,21 @@ OvString& OvString::operator=(OvString&& other) noexcept {
 
 void OvString::swap(OvString& source) noexcept {
     text_.swap(source.text_);
-    std::swap(hashStale_, source.hashStale_);
-    std::swap(hash_, source.hash_);
+    const bool cached = hashCached_.load(std::memory_order_relaxed);
+    const std::uint64_t hash = hash_.load(std::memory_order_relaxed);
+    hashCopyFrom(source);
+    source.hash_.store(hash, std::memory_order_relaxed);
+    source.hashCached_.store(cached, std::memory_order_release);
+}
+
+void OvString::hashCopyFrom(const OvString& other) noexcept {
+    const bool cached = other.hashCached_.load(std::memory_order_acquire);
+    hash_.store(other.hash_.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    hashCached_.store(cached, std::memory_order_release);
 }
 
 void OvString::markChanged() noexcept {
-    hashStale_ = true;
-    hash_.reset();
+    hashCached_.store(false, std::memory_order_relaxed);
 }
 
 OvString& OvString::append(std::u16string_view units) {
@@ -95,13 +106,12 @@ void OvString::unitSet(std::uint32_t index, char16_t unit) {
     markChanged();
 }
 
-std::uint64_t OvString::hashGet() const noexcept {
-    if (hashStale_) {
-        hash_.reset();
-        hash_.updateUnits(text_);
-        hashStale_ = false;
-    }
-    return hash_.value();
+std::uint64_t OvString::hashCompute() const noexcept {
+    OvHashFNV_1a_64 hash;
+    hash.updateUnits(text_);
+    hash_.store(hash.value(), std::memory_order_relaxed);
+    hashCached_.store(true, std::memory_order_release);
+    return hash.value();
 }
 
 std::int32_t OvString::compareUnits(std::u16string_view a, std::u16string_view b) {
@@ -234,7 +244,8 @@ bool operator==(const OvString& a, const OvString& b) {
     if (&a == &b) {
         return true;
     }
-    if (!a.hashStale_ && !b.hashStale_ && a.hash_.value() != b.hash_.value()) {
+    if (!a.hashStale() && !b.hashStale() &&
+        a.hash_.load(std::memory_order_relaxed) != b.hash_.load(std::memory_order_relaxed)) {
         return false;
     }
     return a.text_ == b.text_;

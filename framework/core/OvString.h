@@ -5,6 +5,7 @@
 #include "framework/core/OvHash.h"
 #include "framework/core/OvTypes.h"
 
+#include <atomic>
 #include <cstdint>
 #include <locale>
 #include <string>
@@ -41,7 +42,7 @@ public:
     // Every unit of the view, zero units included.
     static OvString fromUnits(std::u16string_view units);
 
-    OvString(const OvString& other) = default;
+    OvString(const OvString& other);
     OvString& operator=(const OvString& other);
     OvString(OvString&& other) noexcept;
     OvString& operator=(OvString&& other) noexcept;
@@ -66,9 +67,15 @@ public:
     void resize(std::uint32_t count, char16_t fill = 0);
     void unitSet(std::uint32_t index, char16_t unit);
 
-    // Hashes the units when the cache is stale, then returns the cached hash.
-    std::uint64_t hashGet() const noexcept;
-    bool hashStale() const noexcept { return hashStale_; }
+    // Hashes the units when the cache is stale, then returns the cached hash. Threads may
+    // hash one shared text at once: each computes the same value and stores it whole.
+    std::uint64_t hashGet() const noexcept {
+        if (hashCached_.load(std::memory_order_acquire)) {
+            return hash_.load(std::memory_order_relaxed);
+        }
+        return hashCompute();
+    }
+    bool hashStale() const noexcept { return !hashCached_.load(std::memory_order_acquire); }
 
     // -1, 0 or 1, comparing up to the first zero unit of each side.
     static std::int32_t compare(const OvString& a, const OvString& b, bool ignoreCase,
@@ -164,11 +171,17 @@ public:
 
 private:
     void markChanged() noexcept;
+    std::uint64_t hashCompute() const noexcept;
+    // Takes over the other's cache as it stands, flag first, so a value is never taken
+    // without the flag that publishes it.
+    void hashCopyFrom(const OvString& other) noexcept;
     static std::int32_t compareUnits(std::u16string_view a, std::u16string_view b);
 
     std::u16string text_;
-    mutable bool hashStale_ = true;
-    mutable OvHashFNV_1a_64 hash_;
+    // The cache: hash_ is read only after hashCached_ was seen set (acquire), and set only
+    // after hash_ was stored (release); changes to the text run on the owning thread alone.
+    mutable std::atomic<bool> hashCached_{false};
+    mutable std::atomic<std::uint64_t> hash_{OvHashFNV_1a_64::offsetBasis};
 };
 
 OvString operator+(const OvString& a, const char16_t* b);

@@ -1,6 +1,8 @@
 // OvMutex and its guard: result codes by kind and thread, timed waits, an abandoned holder,
-// an unlock by a thread that does not hold the mutex, and mutual exclusion.
+// an unlock by a thread that does not hold the mutex, mutual exclusion, and a guard whose lock
+// fails.
 
+#include "framework/core/OvException.h"
 #include "framework/core/OvMutex.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +180,53 @@ TEST(OvMutexLocker, KeepsThreadsOutOfEachOther) {
         worker.join();
     }
     EXPECT_EQ(counter, threads * rounds);
+}
+
+// A mutex whose every lock answers one chosen result; counts the unlocks it gets.
+struct ScriptedMutex {
+    std::int32_t lockResult;
+    int unlocks = 0;
+    std::int32_t lock() { return lockResult; }
+    std::int32_t unlock() {
+        ++unlocks;
+        return OvMutex::done;
+    }
+};
+
+struct GuardCase {
+    std::int32_t lockResult;
+    bool raises;
+    int unlocks;
+};
+
+class OvMutexLockerResult : public testing::TestWithParam<GuardCase> {};
+
+TEST_P(OvMutexLockerResult, HoldsPassesOrRaises) {
+    const GuardCase& guardCase = GetParam();
+    ScriptedMutex mutex{guardCase.lockResult};
+    const auto guarded = [&] { const OvMutexScope<ScriptedMutex> guard(mutex); };
+    if (guardCase.raises) {
+        EXPECT_THROW(guarded(), OvException);
+    } else {
+        EXPECT_NO_THROW(guarded());
+    }
+    EXPECT_EQ(mutex.unlocks, guardCase.unlocks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, OvMutexLockerResult,
+                         testing::Values(GuardCase{OvMutex::done, false, 1},
+                                         GuardCase{OvMutex::ownedByCaller, false, 0},
+                                         GuardCase{OvMutex::timedOut, true, 0},
+                                         GuardCase{OvMutex::osFailed, true, 0}));
+
+TEST(OvMutexLocker, FailureMessageSaysWhatFailed) {
+    ScriptedMutex mutex{OvMutex::osFailed};
+    try {
+        const OvMutexScope<ScriptedMutex> guard(mutex);
+        FAIL() << "no exception";
+    } catch (const OvException& error) {
+        EXPECT_NE(error.messageGet().view().find(u"Failed to lock"), std::u16string_view::npos);
+    }
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -158,6 +161,35 @@ TEST(OvIntfPtr, CallHoldsTheObjectAgainstAConcurrentReset) {
         caller.join();
         EXPECT_EQ(destroyed, 1);
     }
+}
+
+// Two threads assigning two holders to each other, many times over. An assignment that holds
+// both locks at once deadlocks here; the wait is bounded so that the test fails instead.
+TEST(OvIntfPtr, CrossAssignmentFromTwoThreadsNeverDeadlocks) {
+    struct Holders {
+        ProbeIntfPtr first = ovCreate<ProbeIntf, CountedProbe>();
+        ProbeIntfPtr second = ovCreate<ProbeIntf, CountedProbe>();
+    };
+    // Shared with the threads, so that a deadlocked run leaves them nothing freed to touch.
+    const auto holders = std::make_shared<Holders>();
+    const auto assignMany = [holders](ProbeIntfPtr& target, const ProbeIntfPtr& source) {
+        for (int i = 0; i < 20000; ++i) {
+            target = source;
+        }
+    };
+    std::packaged_task<void()> forward([=] { assignMany(holders->first, holders->second); });
+    std::packaged_task<void()> backward([=] { assignMany(holders->second, holders->first); });
+    std::future<void> forwardDone = forward.get_future();
+    std::future<void> backwardDone = backward.get_future();
+    std::thread(std::move(forward)).detach();
+    std::thread(std::move(backward)).detach();
+    const auto limit = std::chrono::seconds(20);
+    ASSERT_EQ(forwardDone.wait_for(limit), std::future_status::ready) << "deadlocked";
+    ASSERT_EQ(backwardDone.wait_for(limit), std::future_status::ready) << "deadlocked";
+    // Overlapping first assignments may swap the two objects; the counts stay exact.
+    const int holding = holders->first.get() == holders->second.get() ? 2 : 1;
+    EXPECT_EQ(holders->first.get()->refCountGet(), holding);
+    EXPECT_EQ(holders->second.get()->refCountGet(), holding);
 }
 
 struct DisposeCounter {

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -35,6 +38,34 @@ TEST(OvStringHash, ChangesMarkTheCacheStale) {
     EXPECT_TRUE(text.hashStale());
     EXPECT_NE(text.hashGet(), before);
     EXPECT_EQ(text.hashGet(), OvString(u"abc").hashGet());
+}
+
+// Every way a shared const text reads or fills its cached hash, from several threads at once;
+// ThreadSanitizer reports an unsynchronised cache.
+TEST(OvStringHash, SharedTextHashedFromSeveralThreads) {
+    const std::uint64_t expected = OvString(u"shared name").hashGet();
+    const OvString other = OvString::hashed(u"other name");
+    const std::vector<std::function<std::uint64_t(const OvString&)>> readers = {
+        [](const OvString& text) { return text.hashGet(); },
+        [](const OvString& text) { return OvString(text).hashGet(); },
+        [&](const OvString& text) { return text == other ? 0 : text.hashGet(); },
+        [](const OvString& text) { return std::hash<OvString>{}(text); },
+    };
+    for (int round = 0; round < 20; ++round) {
+        const OvString shared(u"shared name");
+        std::vector<std::uint64_t> seen(readers.size());
+        std::vector<std::thread> threads;
+        for (std::size_t index = 0; index < readers.size(); ++index) {
+            threads.emplace_back([&, index] { seen[index] = readers[index](shared); });
+        }
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+        for (const std::uint64_t hash : seen) {
+            EXPECT_EQ(hash, expected);
+        }
+        EXPECT_FALSE(shared.hashStale());
+    }
 }
 
 TEST(OvStringHash, ConstructionFromStandardStringStopsAtZero) {
