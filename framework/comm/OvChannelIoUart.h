@@ -19,6 +19,7 @@
 // open.
 
 #include "framework/comm/OvChannelIoIntf.h"
+#include "framework/comm/OvPortHandle.h"
 #include "framework/comm/OvRateCtlIntf.h"
 #include "framework/comm/OvUartInfo.h"
 #include "framework/core/OvMutex.h"
@@ -185,7 +186,7 @@ private:
     std::atomic<ovU32> lastOsError_{0};
     // The line error flags (OvCommErrorFlags) of the last error query.
     std::atomic<ovU32> commErrors_{0};
-    std::atomic<std::shared_ptr<OvSerialPort>> portHandle_;
+    OvPortHandle<OvSerialPort> portHandle_;
     OvBaseIntfPtr breaker_;
     OvBaseIntfPtr monitor_;
 };

@@ -47,7 +47,7 @@ bool OvChannelIoUart::portOpen() {
     }
     bool opened = false;
     if (error == 0) {
-        portHandle_.store(port);
+        portHandle_.exchange(port);
         ioReset();
         monitorNotify(Event::opened, path);
         opened = true;
@@ -95,8 +95,7 @@ void OvChannelIoUart::portClose() {
 }
 
 void OvChannelIoUart::portLose(const std::shared_ptr<OvSerialPort>& port) {
-    std::shared_ptr<OvSerialPort> held = port;
-    if (!portHandle_.compare_exchange_strong(held, nullptr)) {
+    if (!portHandle_.clearIfHeld(port)) {
         return;
     }
     port->release();

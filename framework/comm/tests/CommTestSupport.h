@@ -34,7 +34,7 @@ struct OvChannelIoUartTestAccess {
     static bool errorCheck(const OvChannelIoUart& uart) { return uart.errorCheck(uart.port_); }
     // Makes the channel hold the port as if it had opened it.
     static void portAdopt(OvChannelIoUart& uart, std::shared_ptr<OvSerialPort> port) {
-        uart.portHandle_.store(std::move(port));
+        uart.portHandle_.exchange(std::move(port));
     }
     static std::shared_ptr<OvSerialPort> portGet(const OvChannelIoUart& uart) {
         return uart.handleGet();
