@@ -1,7 +1,7 @@
 #pragma once
 // The binding to the application-update library, which the program does not link but loads by
-// its bare file name at run time, so the platform's library search finds it (beside the program
-// through its RUNPATH). Active only when the library and all eleven of its entry points are
+// its bare file name at run time: the platform's library search decides where it comes from, and
+// a packager may leave it out. Active only when the library and all eleven of its entry points are
 // found; otherwise inactive for its whole life: every operation does nothing, silently, and
 // automatic checks read as off. Not copied; main thread only, no lock.
 

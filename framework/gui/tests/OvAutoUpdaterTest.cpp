@@ -1,8 +1,8 @@
 // The update binding against call-logging stand-ins for the library: the order and arguments of
 // its calls, and the silent inactive binding when the library or one entry point is missing.
 
-#include "FakeUpdateLibrary.h"
 #include "framework/gui/OvAutoUpdater.h"
+#include "FakeUpdateLibrary.h"
 
 #include <gtest/gtest.h>
 
