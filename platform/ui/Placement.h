@@ -38,7 +38,7 @@ struct Placement {
     float y = 0;
     float width = autoSize;
     float height = autoSize;
-    QMarginsF margins;
+    QMarginsF margins = {};
 };
 
 // The controls below must sit in a container laid out by ui::AlignLayout (ui::make puts them
