@@ -7,15 +7,19 @@ function(ov_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
 endfunction()
 
-# The tests/ folder beside a library becomes one GoogleTest program run by ctest.
+# The tests/ folder beside a library becomes one GoogleTest program run by ctest. MAIN names a
+# library holding the program's main() in place of GoogleTest's own.
 function(ov_tests name)
   if(NOT OV_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN" "LIBS" ${ARGN})
+  if(NOT ARG_MAIN)
+    set(ARG_MAIN GTest::gtest_main)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest ${ARG_MAIN})
   set(run_environment)
   if(OV_TSAN)
     set(run_environment PROPERTIES ENVIRONMENT

@@ -1,0 +1,83 @@
+#include "platform/ui/Form.h"
+
+#include "platform/ui/AlignLayout.h"
+#include "platform/ui/Button.h"
+#include "platform/uicore/OvMainThread.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace ui {
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+    new AlignLayout(this);
+}
+
+Form::~Form() {
+    if (loop_ != nullptr) {
+        loop_->exit();
+    }
+}
+
+int Form::showModal() {
+    modalResult_ = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    activateWindow();
+    QEventLoop loop;
+    loop_ = &loop;
+    const QPointer<Form> alive(this);
+    loop.exec(QEventLoop::DialogExec);
+    if (!alive) {
+        return mrCancel;
+    }
+    loop_ = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+void Form::modalResultSet(int result) {
+    if (!OvMainThread::isCurrent()) {
+        OvMainThread::post(mainThread_, [this, result] { modalResultSet(result); });
+        return;
+    }
+    modalResult_ = result;
+    if (result != mrNone && loop_ != nullptr) {
+        // Checked again once the handler that set it has returned: it may take it back.
+        OvMainThread::post(mainThread_, [this] { modalEndCheck(); });
+    }
+}
+
+void Form::modalEndCheck() {
+    if (loop_ != nullptr && modalResult_ != mrNone) {
+        loop_->exit();
+    }
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (loop_ != nullptr) {
+        if (modalResult_ == mrNone) {
+            modalResult_ = mrCancel;
+        }
+        modalEndCheck();
+    }
+    emit closed();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        for (Button* button : findChildren<Button*>()) {
+            if (button->cancelGet() && button->isVisible() && button->isEnabled() && button->window() == this) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace ui

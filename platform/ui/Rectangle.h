@@ -1,0 +1,33 @@
+#pragma once
+// A filled, outlined, optionally rounded rectangle that is also a container placing its
+// controls by the align layout. White with a black 1-pixel outline until told otherwise.
+
+#include <QColor>
+#include <QWidget>
+
+namespace ui {
+
+class Rectangle : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Rectangle(QWidget* parent = nullptr);
+
+    // Qt::transparent fills nothing.
+    void fillSet(const QColor& colour);
+    // A thickness of 0 draws no outline.
+    void strokeSet(const QColor& colour, qreal thickness);
+    void radiiSet(qreal x, qreal y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_ = Qt::white;
+    QColor stroke_ = Qt::black;
+    qreal thickness_ = 1;
+    qreal radiusX_ = 0;
+    qreal radiusY_ = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,39 @@
+// Every widget test program starts here: one application object on the offscreen platform
+// with the Fusion style, and hooks that turn an unexpected box or shell request into a test
+// failure instead of a window nobody answers.
+
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Shell.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QEvent>
+
+namespace {
+
+int unscriptedBoxFail(const ui::BoxRequest& request) {
+    ADD_FAILURE() << "Unscripted message box \"" << request.caption.toStdString() << "\": "
+                  << request.text.toStdString();
+    return request.defaultResult;
+}
+
+bool unscriptedShellFail(const QUrl& url) {
+    ADD_FAILURE() << "Unscripted shell open of " << url.toString().toStdString();
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    ui::Application application(argc, argv);
+    ui::messageBoxScriptSet(unscriptedBoxFail);
+    ui::Shell::hookSet(unscriptedShellFail);
+    const int result = RUN_ALL_TESTS();
+    // Widgets handed to the loop for deletion by the last test go before the application.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
+}

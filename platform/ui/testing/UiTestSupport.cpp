@@ -1,0 +1,43 @@
+#include "platform/ui/testing/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+namespace uitest {
+
+ScriptedBoxes::ScriptedBoxes(std::initializer_list<int> answers) : answers_(answers) {
+    previous_ = ui::messageBoxScriptSet([this](const ui::BoxRequest& request) {
+        asked_.append(request);
+        if (answers_.empty()) {
+            ADD_FAILURE() << "A message box beyond the script: " << request.text.toStdString();
+            return request.defaultResult;
+        }
+        const int answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    });
+}
+
+ScriptedBoxes::~ScriptedBoxes() {
+    ui::messageBoxScriptSet(std::move(previous_));
+    EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted box answers left unused";
+}
+
+ShellRecorder::ShellRecorder() {
+    previous_ = ui::Shell::hookSet([this](const QUrl& url) {
+        opened_.append(url);
+        return true;
+    });
+}
+
+ShellRecorder::~ShellRecorder() {
+    ui::Shell::hookSet(std::move(previous_));
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace uitest

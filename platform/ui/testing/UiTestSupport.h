@@ -1,0 +1,59 @@
+#pragma once
+// Helpers of the widget tests. The test program's main (UiTestMain.cpp) fails any box or
+// shell request that a test did not script; these scripts answer or record them.
+
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Shell.h"
+
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QUrl>
+
+#include <deque>
+#include <initializer_list>
+#include <string>
+
+namespace uitest {
+
+// Answers the boxes of its lifetime, in order, with the given results and keeps what was
+// asked. A box beyond the answers, or an answer left unused, fails the test.
+class ScriptedBoxes {
+public:
+    ScriptedBoxes(std::initializer_list<int> answers);
+    ~ScriptedBoxes();
+    ScriptedBoxes(const ScriptedBoxes&) = delete;
+    ScriptedBoxes& operator=(const ScriptedBoxes&) = delete;
+
+    const QList<ui::BoxRequest>& asked() const { return asked_; }
+
+private:
+    std::deque<int> answers_;
+    QList<ui::BoxRequest> asked_;
+    ui::BoxScript previous_;
+};
+
+// Records the URLs handed to the desktop during its lifetime and reports them opened.
+class ShellRecorder {
+public:
+    ShellRecorder();
+    ~ShellRecorder();
+    ShellRecorder(const ShellRecorder&) = delete;
+    ShellRecorder& operator=(const ShellRecorder&) = delete;
+
+    const QList<QUrl>& opened() const { return opened_; }
+
+private:
+    QList<QUrl> opened_;
+    ui::Shell::Hook previous_;
+};
+
+// Runs posted work and pending layout passes.
+void settle();
+
+// Names the tests of a table after its rows' name fields.
+template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+} // namespace uitest

@@ -1,0 +1,109 @@
+// Boxes in tests: a script answers them and sees what was asked, from the main thread and
+// from a worker; an unscripted box fails the test; without a script the real box maps Qt's
+// buttons to the system's numbers.
+
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/testing/UiTestSupport.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using ui::BoxButtons;
+using ui::BoxIcon;
+
+TEST(MessageBoxTest, AScriptAnswersAndSeesTheRequest) {
+    uitest::ScriptedBoxes boxes{ui::idNo, ui::idOk};
+    EXPECT_EQ(ui::messageBox(QStringLiteral("Delete?"), QStringLiteral("TelmoLab"), BoxButtons::yesNo,
+                             BoxIcon::warning, ui::idNo),
+              ui::idNo);
+    EXPECT_EQ(ui::messageBox(QStringLiteral("Done"), QStringLiteral("TelmoLab"), BoxButtons::ok,
+                             BoxIcon::information, ui::idOk),
+              ui::idOk);
+    ASSERT_EQ(boxes.asked().size(), 2);
+    const ui::BoxRequest& first = boxes.asked().first();
+    EXPECT_EQ(first.text, QStringLiteral("Delete?"));
+    EXPECT_EQ(first.caption, QStringLiteral("TelmoLab"));
+    EXPECT_EQ(first.buttons, BoxButtons::yesNo);
+    EXPECT_EQ(first.icon, BoxIcon::warning);
+    EXPECT_EQ(first.defaultResult, ui::idNo);
+}
+
+TEST(MessageBoxTest, AWorkersBoxIsAnsweredOnTheMainThread) {
+    uitest::ScriptedBoxes boxes{ui::idYes};
+    std::atomic<int> answer{0};
+    std::thread worker([&] {
+        answer = ui::messageBox(QStringLiteral("Flash?"), QString(), BoxButtons::yesNo, BoxIcon::question, ui::idNo);
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer != 0; }, 5000));
+    worker.join();
+    EXPECT_EQ(answer, ui::idYes);
+}
+
+TEST(MessageBoxTest, AnUnscriptedBoxFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(ui::messageBox(QStringLiteral("Unexpected"), QStringLiteral("TelmoLab"), BoxButtons::okCancel,
+                                           BoxIcon::none, ui::idCancel),
+                            "Unscripted message box");
+}
+
+TEST(MessageBoxTest, ABoxBeyondTheScriptFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            uitest::ScriptedBoxes boxes{ui::idOk};
+            ui::messageBox(QStringLiteral("first"), QString(), BoxButtons::ok, BoxIcon::none, ui::idOk);
+            ui::messageBox(QStringLiteral("second"), QString(), BoxButtons::ok, BoxIcon::none, ui::idOk);
+        },
+        "beyond the script");
+}
+
+struct RealBoxCase {
+    const char* name;
+    BoxButtons buttons;
+    int defaultResult;
+    QMessageBox::StandardButton defaultButton;
+    QMessageBox::StandardButton pressed;
+    int result;
+};
+
+class RealBoxTest : public ::testing::TestWithParam<RealBoxCase> {};
+
+TEST_P(RealBoxTest, MapsButtonsToSystemResults) {
+    const RealBoxCase& c = GetParam();
+    const ui::BoxScript failing = ui::messageBoxScriptSet(nullptr);
+    QMessageBox::StandardButton shownDefault = QMessageBox::NoButton;
+    Qt::TextFormat shownFormat = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shownDefault = box->standardButton(box->defaultButton());
+        shownFormat = box->textFormat();
+        box->button(c.pressed)->click();
+    });
+    const int result = ui::messageBox(QStringLiteral("<b>text</b>"), QStringLiteral("caption"), c.buttons,
+                                      BoxIcon::warning, c.defaultResult);
+    ui::messageBoxScriptSet(failing);
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(shownDefault, c.defaultButton);
+    EXPECT_EQ(shownFormat, Qt::PlainText);
+}
+
+const RealBoxCase realBoxCases[] = {
+    {"OkIsOne", BoxButtons::ok, ui::idOk, QMessageBox::Ok, QMessageBox::Ok, ui::idOk},
+    {"CancelIsTwo", BoxButtons::okCancel, ui::idOk, QMessageBox::Ok, QMessageBox::Cancel, ui::idCancel},
+    {"YesIsSixWithNoDefault", BoxButtons::yesNo, ui::idNo, QMessageBox::No, QMessageBox::Yes, ui::idYes},
+    {"NoIsSeven", BoxButtons::yesNo, ui::idNo, QMessageBox::No, QMessageBox::No, ui::idNo},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, RealBoxTest, ::testing::ValuesIn(realBoxCases), uitest::caseName<RealBoxCase>);
+
+} // namespace
