@@ -450,7 +450,10 @@ TEST_P(Px420WorkerSpoiltPageTest, TheDownloadStillBringsEveryRecordAsStored) {
                 simulator::WireWriter().byteArray(pageOf(records, page)).bytes());
         });
     connect();
-    ASSERT_TRUE(runUntil(px420WorkerCommand::dataDownload, px420Event::dataDownloaded));
+    queue(px420WorkerCommand::dataDownload);
+    // Three pages of 480 bytes at 9600 bit/s, one of them twice, take longer than the usual wait.
+    ASSERT_TRUE(
+        events->waitFor(eventId(px420Event::dataDownloaded), uicoretest::milliseconds(20000)));
     EXPECT_EQ(
         devicetest::bytesOf(events->lastPayload(eventId(px420Event::dataDownloaded)).asBinBuffer()),
         joined(records));
