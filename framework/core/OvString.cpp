@@ -58,21 +58,17 @@ OvString& OvString::operator=(OvString&& other) noexcept {
 
 void OvString::swap(OvString& source) noexcept {
     text_.swap(source.text_);
-    const bool cached = hashCached_.load(std::memory_order_relaxed);
     const std::uint64_t hash = hash_.load(std::memory_order_relaxed);
     hashCopyFrom(source);
     source.hash_.store(hash, std::memory_order_relaxed);
-    source.hashCached_.store(cached, std::memory_order_release);
 }
 
 void OvString::hashCopyFrom(const OvString& other) noexcept {
-    const bool cached = other.hashCached_.load(std::memory_order_acquire);
     hash_.store(other.hash_.load(std::memory_order_relaxed), std::memory_order_relaxed);
-    hashCached_.store(cached, std::memory_order_release);
 }
 
 void OvString::markChanged() noexcept {
-    hashCached_.store(false, std::memory_order_relaxed);
+    hash_.store(hashNotCached, std::memory_order_relaxed);
 }
 
 OvString& OvString::append(std::u16string_view units) {
@@ -110,7 +106,6 @@ std::uint64_t OvString::hashCompute() const noexcept {
     OvHashFNV_1a_64 hash;
     hash.updateUnits(text_);
     hash_.store(hash.value(), std::memory_order_relaxed);
-    hashCached_.store(true, std::memory_order_release);
     return hash.value();
 }
 
@@ -244,8 +239,9 @@ bool operator==(const OvString& a, const OvString& b) {
     if (&a == &b) {
         return true;
     }
-    if (!a.hashStale() && !b.hashStale() &&
-        a.hash_.load(std::memory_order_relaxed) != b.hash_.load(std::memory_order_relaxed)) {
+    const std::uint64_t hashA = a.hash_.load(std::memory_order_relaxed);
+    const std::uint64_t hashB = b.hash_.load(std::memory_order_relaxed);
+    if (hashA != hashB && hashA != OvString::hashNotCached && hashB != OvString::hashNotCached) {
         return false;
     }
     return a.text_ == b.text_;

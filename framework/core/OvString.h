@@ -70,12 +70,12 @@ public:
     // Hashes the units when the cache is stale, then returns the cached hash. Threads may
     // hash one shared text at once: each computes the same value and stores it whole.
     std::uint64_t hashGet() const noexcept {
-        if (hashCached_.load(std::memory_order_acquire)) {
-            return hash_.load(std::memory_order_relaxed);
-        }
-        return hashCompute();
+        const std::uint64_t cached = hash_.load(std::memory_order_relaxed);
+        return cached != hashNotCached ? cached : hashCompute();
     }
-    bool hashStale() const noexcept { return !hashCached_.load(std::memory_order_acquire); }
+    bool hashStale() const noexcept {
+        return hash_.load(std::memory_order_relaxed) == hashNotCached;
+    }
 
     // -1, 0 or 1, comparing up to the first zero unit of each side.
     static std::int32_t compare(const OvString& a, const OvString& b, bool ignoreCase,
@@ -172,16 +172,17 @@ public:
 private:
     void markChanged() noexcept;
     std::uint64_t hashCompute() const noexcept;
-    // Takes over the other's cache as it stands, flag first, so a value is never taken
-    // without the flag that publishes it.
+    // Takes over the other's cache as it stands.
     void hashCopyFrom(const OvString& other) noexcept;
     static std::int32_t compareUnits(std::u16string_view a, std::u16string_view b);
 
+    // A text whose hash is this value itself is hashed again at every request.
+    static constexpr std::uint64_t hashNotCached = 0;
+
     std::u16string text_;
-    // The cache: hash_ is read only after hashCached_ was seen set (acquire), and set only
-    // after hash_ was stored (release); changes to the text run on the owning thread alone.
-    mutable std::atomic<bool> hashCached_{false};
-    mutable std::atomic<std::uint64_t> hash_{OvHashFNV_1a_64::offsetBasis};
+    // The cached hash, or hashNotCached: one word, so a thread sees a whole value or none.
+    // Changes to the text run on the owning thread alone.
+    mutable std::atomic<std::uint64_t> hash_{hashNotCached};
 };
 
 OvString operator+(const OvString& a, const char16_t* b);
