@@ -81,6 +81,8 @@ void OvStreamXml::documentRead(const pugi::xml_document& document) {
     rootCreate(OvStreamXmlReader::versionGet(rootElement));
     currentBlockSet(&rootBlockEdit());
     OvStreamXmlReader::childrenRead(rootElement, rootBlockEdit());
+    // What was just read is what the file holds: nothing to write back.
+    modifiedClear();
 }
 
 OvBinBuffer OvStreamXml::documentBytes() const {

@@ -210,12 +210,12 @@ TEST_F(XmlTest, NestingIsBounded) {
     EXPECT_EQ(loadFailure(nested(100000)), u"XML Stream is nested deeper than 256 levels");
 }
 
-TEST_F(XmlTest, ReadingKeepsTheRootVersionAndSetsTheModifiedBit) {
+TEST_F(XmlTest, ReadingKeepsTheRootVersionAndLeavesTheStreamUnmodified) {
     const OvStreamIntfPtr stream =
         textStream("<?xml version=\"1.0\" encoding=\"UTF-8\"?><CONTEXT NAME=\"ROOT\" "
                    "VERSION=\"0X1f\"><CONTEXT NAME=\"c\" VERSION=\"2\"/></CONTEXT>");
     EXPECT_EQ(stream->rootVersionGet(), 31u);
-    EXPECT_TRUE(streamOf(stream).isModified());
+    EXPECT_FALSE(streamOf(stream).isModified());
     ASSERT_TRUE(stream->contextOpenExisting(u"c"));
     EXPECT_EQ(stream->contextCurrentVersionGet(), 2u);
 }
