@@ -7,7 +7,6 @@
 #include "framework/streams/OvStreamBinaryImage.h"
 #include "framework/streams/OvStreamFlag.h"
 #include "framework/streams/OvStreamXml.h"
-#include "framework/streams/OvXmlWriterByteString.h"
 #include "framework/system/OvFile.h"
 
 #include <benchmark/benchmark.h>
@@ -75,6 +74,15 @@ const OvBinBuffer& documentGet() {
     return document;
 }
 
+// pugixml's output, appended to bytes in memory.
+class ByteWriter : public pugi::xml_writer {
+public:
+    void write(const void* data, std::size_t size) override {
+        bytes.append(static_cast<std::uint32_t>(size), static_cast<const ovU8*>(data));
+    }
+    OvBinBuffer bytes;
+};
+
 void BM_PugixmlParse(benchmark::State& state) {
     const OvBinBuffer& document = documentGet();
     for (auto _ : state) {
@@ -101,7 +109,7 @@ void BM_PugixmlWrite(benchmark::State& state) {
     parsed.load_buffer(document.data(), document.length(),
                        pugi::parse_default | pugi::parse_declaration);
     for (auto _ : state) {
-        OvXmlWriterByteString writer;
+        ByteWriter writer;
         parsed.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
         benchmark::DoNotOptimize(writer.bytes.length());
     }
@@ -124,7 +132,7 @@ void BM_PugixmlMemoryRoundTrip(benchmark::State& state) {
         pugi::xml_document parsed;
         parsed.load_buffer(document.data(), document.length(),
                            pugi::parse_default | pugi::parse_declaration);
-        OvXmlWriterByteString writer;
+        ByteWriter writer;
         parsed.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
         benchmark::DoNotOptimize(writer.bytes.length());
     }
@@ -156,7 +164,7 @@ void BM_PugixmlFileRoundTrip(benchmark::State& state) {
     for (auto _ : state) {
         pugi::xml_document parsed;
         parsed.load_file(path.c_str(), pugi::parse_default | pugi::parse_declaration);
-        OvXmlWriterByteString writer;
+        ByteWriter writer;
         parsed.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
         OvFile::contentsReplace(name, writer.bytes);
     }

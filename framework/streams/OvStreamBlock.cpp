@@ -98,8 +98,9 @@ OvStreamBlock::OvStreamBlock(OvStreamBlock* parent, std::int32_t id, OvString na
     parentTypeNameApply();
 }
 
+// The attributes and the payload go with the members.
 OvStreamBlock::~OvStreamBlock() {
-    contentDrop();
+    childrenDrop();
     unlinkFromParent();
 }
 

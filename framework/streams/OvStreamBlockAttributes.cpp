@@ -2,14 +2,20 @@
 
 #include "framework/core/OvException.h"
 
-OvStreamBlockAttributes::OvStreamBlockAttributes(const OvStreamBlockAttributes& other)
-    : items_(other.items_), created_(other.created_) {
-    indexRebuild();
+#include <algorithm>
+#include <utility>
+
+OvStreamBlockAttributes::OvStreamBlockAttributes(const OvStreamBlockAttributes& other) {
+    *this = other;
 }
 
 OvStreamBlockAttributes& OvStreamBlockAttributes::operator=(const OvStreamBlockAttributes& other) {
     if (this != &other) {
-        items_ = other.items_;
+        truncate(0);
+        overflow_.reserve(other.overflow_.size());
+        for (std::uint32_t position = 0; position < other.count_; ++position) {
+            append(other.at(position).name, other.at(position).value);
+        }
         created_ = other.created_;
         indexRebuild();
     }
@@ -20,14 +26,14 @@ std::uint32_t OvStreamBlockAttributes::positionOf(const OvString& name) const no
     if (index_) {
         const auto range = index_->equal_range(name.hashGet());
         for (auto entry = range.first; entry != range.second; ++entry) {
-            if (items_[entry->second].name == name) {
+            if (at(entry->second).name == name) {
                 return entry->second;
             }
         }
         return npos;
     }
-    for (std::uint32_t position = 0; position < items_.size(); ++position) {
-        if (items_[position].name == name) {
+    for (std::uint32_t position = 0; position < count_; ++position) {
+        if (at(position).name == name) {
             return position;
         }
     }
@@ -36,7 +42,7 @@ std::uint32_t OvStreamBlockAttributes::positionOf(const OvString& name) const no
 
 const OvVariant* OvStreamBlockAttributes::find(const OvString& name) const noexcept {
     const std::uint32_t position = positionOf(name);
-    return position != npos ? &items_[position].value : nullptr;
+    return position != npos ? &at(position).value : nullptr;
 }
 
 const OvVariant& OvStreamBlockAttributes::existingGet(const OvString& name) const {
@@ -51,25 +57,35 @@ const OvVariant& OvStreamBlockAttributes::existingGet(const OvString& name) cons
 void OvStreamBlockAttributes::set(const OvString& name, const OvVariant& value) {
     const std::uint32_t position = positionOf(name);
     if (position != npos) {
-        items_[position].value = value;
+        at(position).value = value;
         return;
     }
-    const auto appended = static_cast<std::uint32_t>(items_.size());
     if (index_) {
-        const auto entry = index_->emplace(name.hashGet(), appended);
+        const auto entry = index_->emplace(name.hashGet(), count_);
         try {
-            items_.push_back({name, value});
+            append(name, value);
         } catch (...) {
             index_->erase(entry);
             throw;
         }
     } else {
-        items_.push_back({name, value});
-        if (items_.size() > indexThreshold) {
+        append(name, value);
+        if (count_ > indexThreshold) {
             indexRebuild();
         }
     }
     created_ = true;
+}
+
+void OvStreamBlockAttributes::append(const OvString& name, const OvVariant& value) {
+    if (count_ < inlineCount) {
+        Item& item = inline_[count_];
+        item.value = value;
+        item.name = name;
+    } else {
+        overflow_.push_back({name, value});
+    }
+    ++count_;
 }
 
 void OvStreamBlockAttributes::remove(const OvString& name) {
@@ -77,25 +93,39 @@ void OvStreamBlockAttributes::remove(const OvString& name) {
     if (position == npos) {
         return;
     }
-    items_.erase(items_.begin() + position);
+    for (std::uint32_t later = position + 1; later < count_; ++later) {
+        std::swap(at(later - 1), at(later));
+    }
+    truncate(count_ - 1);
     indexRebuild();
 }
 
+void OvStreamBlockAttributes::truncate(std::uint32_t count) noexcept {
+    for (std::uint32_t position = count; position < std::min(count_, inlineCount); ++position) {
+        inline_[position] = Item();
+    }
+    if (count_ > inlineCount) {
+        overflow_.erase(overflow_.begin() + (count > inlineCount ? count - inlineCount : 0),
+                        overflow_.end());
+    }
+    count_ = std::min(count_, count);
+}
+
 void OvStreamBlockAttributes::clear() noexcept {
-    items_.clear();
+    truncate(0);
     index_.reset();
     created_ = false;
 }
 
 void OvStreamBlockAttributes::indexRebuild() {
     index_.reset();
-    if (items_.size() <= indexThreshold) {
+    if (count_ <= indexThreshold) {
         return;
     }
     auto index = std::make_unique<Index>();
-    index->reserve(items_.size());
-    for (std::uint32_t position = 0; position < items_.size(); ++position) {
-        index->emplace(items_[position].name.hashGet(), position);
+    index->reserve(count_);
+    for (std::uint32_t position = 0; position < count_; ++position) {
+        index->emplace(at(position).name.hashGet(), position);
     }
     index_ = std::move(index);
 }

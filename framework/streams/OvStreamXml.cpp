@@ -7,11 +7,10 @@
 #include "framework/streams/OvStreamXmlReader.h"
 #include "framework/streams/OvStreamXmlText.h"
 #include "framework/streams/OvStreamXmlWriter.h"
-#include "framework/streams/OvXmlWriterByteString.h"
 
 #include <pugixml.hpp>
 
-#include <utility>
+#include <string>
 
 namespace {
 
@@ -86,17 +85,13 @@ void OvStreamXml::documentRead(const pugi::xml_document& document) {
 }
 
 OvBinBuffer OvStreamXml::documentBytes() const {
-    pugi::xml_document document;
-    OvStreamXmlWriter::documentWrite(document, rootBlockGet());
-    OvXmlWriterByteString writer;
-    document.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
-    return std::move(writer.bytes);
+    const std::string text = OvStreamXmlWriter::documentText(rootBlockGet());
+    return OvBinBuffer(reinterpret_cast<const ovU8*>(text.data()),
+                       static_cast<std::uint32_t>(text.size()));
 }
 
 OvString OvStreamXml::asString() const {
-    const OvBinBuffer bytes = documentBytes();
-    return OvString::fromUtf8(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.length()));
+    return OvString::fromUtf8(OvStreamXmlWriter::documentText(rootBlockGet()));
 }
 
 const OvClassDescriptor& OvStreamXml::classInfoGetStatic() {

@@ -6,9 +6,9 @@
 #include <iterator>
 
 #define OV_STREAM_XML_NAME(getter)                                                                 \
-    const char* getter() {                                                                         \
+    const std::string& getter() {                                                                  \
         static const std::string name = toXml(OvStreamNames::getter());                            \
-        return name.c_str();                                                                       \
+        return name;                                                                               \
     }
 
 namespace OvStreamXmlText {

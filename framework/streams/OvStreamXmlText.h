@@ -12,11 +12,11 @@ OvString fromXml(const char* text);
 std::string toXml(const OvString& text);
 
 // The block attribute names in UTF-8: "NAME", "VERSION", "IDX", "TYPE", "TYPENAME", "LABEL".
-const char* nameAttribute();
-const char* versionAttribute();
-const char* indexAttribute();
-const char* typeAttribute();
-const char* typeNameAttribute();
-const char* labelAttribute();
+const std::string& nameAttribute();
+const std::string& versionAttribute();
+const std::string& indexAttribute();
+const std::string& typeAttribute();
+const std::string& typeNameAttribute();
+const std::string& labelAttribute();
 
 } // namespace OvStreamXmlText

@@ -4,18 +4,22 @@
 // reader unescapes them, so every name and value reads back as it was written.
 
 #include "framework/streams/OvStreamBlock.h"
+#include "framework/streams/OvStreamXmlOutput.h"
 
-#include <pugixml.hpp>
+#include <cstdint>
+#include <string>
 
 class OvStreamXmlWriter {
 public:
-    // Appends the declaration and the root block's element to the empty document.
-    static void documentWrite(pugi::xml_document& document, const OvStreamBlock& root);
+    // The whole document in UTF-8.
+    static std::string documentText(const OvStreamBlock& root);
 
 private:
-    static void blockWrite(const OvStreamBlock& block, pugi::xml_node parent);
-    static void attributesWrite(const OvStreamBlock& block, pugi::xml_node element);
-    // Writes the payload as the element's text; answers whether the block is done.
-    static bool payloadWrite(const OvStreamBlock& block, pugi::xml_node element);
-    static OvString payloadText(const OvVariant& payload);
+    static void blockWrite(const OvStreamBlock& block, std::uint32_t depth,
+                           OvStreamXmlOutput& output);
+    static void attributesWrite(const OvStreamBlock& block, OvStreamXmlOutput& output);
+    // Writes TYPE, then the payload as the element's text and closes the element; answers
+    // whether the block is done.
+    static bool payloadWrite(const OvStreamBlock& block, std::string_view elementName,
+                             OvStreamXmlOutput& output);
 };

@@ -1,0 +1,50 @@
+#pragma once
+// The text of a settings document, written straight into UTF-8 bytes in the layout of
+// pugixml's indented output: one element a line, a tab per level, " />" closing an empty
+// element, a text inline between its tags. Texts are escaped as pugixml escapes them and, as
+// there, end at their first NUL. Building no document tree first keeps saves cheap.
+
+#include "framework/core/OvString.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class OvStreamXmlOutput {
+public:
+    // Starts with the declaration.
+    OvStreamXmlOutput();
+
+    // "<name" on a new line at the depth's indentation; attributes follow.
+    void elementOpen(std::string_view name, std::uint32_t depth);
+    void attributeAdd(std::string_view name, const OvString& value);
+    // A value that needs no escaping, such as a number.
+    void attributeAdd(std::string_view name, std::string_view plainValue);
+    // Ends the open element without content.
+    void elementEmptyClose();
+    // Ends the open element with its text as its whole content.
+    void elementTextClose(std::string_view name, const OvString& text);
+    void elementTextClose(std::string_view name, std::string_view plainText);
+    // Ends the start tag of an element whose child elements follow, one level deeper.
+    void childrenOpen();
+    // The end tag, after the children, at the element's depth.
+    void elementClose(std::string_view name, std::uint32_t depth);
+
+    // The document, ended by its last line break; the output is spent.
+    std::string documentTake();
+
+private:
+    enum class Context { attribute, text };
+    // The most bytes one UTF-16 unit, or one UTF-8 byte, may take once escaped ("&quot;").
+    static constexpr std::size_t longestForm = 6;
+
+    void indent(std::uint32_t depth);
+    // ` name="`: the value and the closing quote follow.
+    void attributeOpen(std::string_view name);
+    void endTagPut(std::string_view name);
+    void escapedAppend(const OvString& text, Context context);
+    void escapedAppend(std::string_view utf8, Context context);
+    static char* asciiPut(char* out, char16_t unit, Context context);
+
+    std::string bytes_;
+};
