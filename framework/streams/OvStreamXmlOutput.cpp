@@ -142,18 +142,31 @@ char* OvStreamXmlOutput::asciiPut(char* out, char16_t unit, Context context) {
     return put(std::string_view(reference, sizeof(reference)));
 }
 
-// Written in place into room for the longest form of every unit. A lone surrogate goes the way
-// of every other text conversion, which raises its error.
+// Runs of plain characters are narrowed through a buffer on the stack in one go; every other
+// character is escaped or encoded on its own. A lone surrogate goes the way of every other
+// text conversion, which raises its error.
 void OvStreamXmlOutput::escapedAppend(const OvString& text, Context context) {
     const std::u16string_view units = text.view();
     const std::size_t start = bytes_.size();
-    bytes_.resize(start + units.size() * longestForm);
-    char* out = bytes_.data() + start;
-    for (std::size_t i = 0; i < units.size() && units[i] != 0; ++i) {
+    char buffer[256];
+    std::size_t i = 0;
+    while (i < units.size()) {
+        std::size_t run = 0;
+        while (run < sizeof(buffer) && i + run < units.size() && isPlainAscii(units[i + run])) {
+            buffer[run] = static_cast<char>(units[i + run]);
+            ++run;
+        }
+        bytes_.append(buffer, run);
+        i += run;
+        if (run == sizeof(buffer)) {
+            continue;
+        }
+        if (i == units.size() || units[i] == 0) {
+            return;
+        }
         const char16_t unit = units[i];
-        if (isPlainAscii(unit)) {
-            *out++ = static_cast<char>(unit);
-        } else if (unit < 0x80) {
+        char* out = buffer;
+        if (unit < 0x80) {
             out = asciiPut(out, unit, context);
         } else if (!isHighSurrogate(unit) && !isLowSurrogate(unit)) {
             out = utf8Put(out, unit);
@@ -165,22 +178,19 @@ void OvStreamXmlOutput::escapedAppend(const OvString& text, Context context) {
             escapedAppend(OvStreamXmlText::toXml(text), context);
             return;
         }
+        bytes_.append(buffer, static_cast<std::size_t>(out - buffer));
+        ++i;
     }
-    bytes_.resize(static_cast<std::size_t>(out - bytes_.data()));
 }
 
 void OvStreamXmlOutput::escapedAppend(std::string_view utf8, Context context) {
-    const std::string_view shown = utf8.substr(0, utf8.find('\0'));
-    const std::size_t start = bytes_.size();
-    bytes_.resize(start + shown.size() * longestForm);
-    char* out = bytes_.data() + start;
-    for (const char byte : shown) {
+    char buffer[longestForm];
+    for (const char byte : utf8.substr(0, utf8.find('\0'))) {
         const auto unit = static_cast<unsigned char>(byte);
         if (unit < 0x80) {
-            out = asciiPut(out, unit, context);
+            bytes_.append(buffer, static_cast<std::size_t>(asciiPut(buffer, unit, context) - buffer));
         } else {
-            *out++ = byte;
+            bytes_ += byte;
         }
     }
-    bytes_.resize(static_cast<std::size_t>(out - bytes_.data()));
 }

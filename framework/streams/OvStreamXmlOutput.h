@@ -35,7 +35,7 @@ public:
 
 private:
     enum class Context { attribute, text };
-    // The most bytes one UTF-16 unit, or one UTF-8 byte, may take once escaped ("&quot;").
+    // The most bytes one character may take once escaped ("&quot;").
     static constexpr std::size_t longestForm = 6;
 
     void indent(std::uint32_t depth);

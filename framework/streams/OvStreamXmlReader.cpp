@@ -6,6 +6,7 @@
 #include "framework/streams/OvStreamTypeSymbols.h"
 #include "framework/streams/OvStreamXmlText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -13,10 +14,12 @@
 
 namespace {
 
-// Most texts hold nothing to unescape.
+// Most texts hold nothing to unescape: they are given back as they are, not copied.
 OvString unescaped(const char* text) {
-    const OvString plain = OvStreamXmlText::fromXml(text);
-    if (std::strpbrk(text, "\\&") == nullptr) {
+    OvString plain = OvStreamXmlText::fromXml(text);
+    const std::u16string_view units = plain.view();
+    if (std::none_of(units.begin(), units.end(),
+                     [](char16_t unit) { return unit == u'\\' || unit == u'&'; })) {
         return plain;
     }
     return OvString::unescape(plain, OvEscapeFlag::Special, OvLocale::defaultGet());
@@ -195,7 +198,7 @@ OvStreamXmlReader::NodeAttributes::NodeAttributes(pugi::xml_node node) {
 // The first letter picks the one name to compare with.
 pugi::xml_attribute* OvStreamXmlReader::NodeAttributes::slotOf(const char* attributeName) {
     const auto matches = [attributeName](const std::string& expected) {
-        return std::strcmp(attributeName, expected.c_str()) == 0;
+        return OvStreamXmlText::isSame(attributeName, expected);
     };
     switch (attributeName[0]) {
     case 'N':
@@ -304,11 +307,14 @@ bool OvStreamXmlReader::typeApply(pugi::xml_node node, const char* symbol, OvStr
 // Most payloads are read straight from the document's bytes; a text with something to
 // unescape, and every string, goes through the unescaping first.
 OvVariant OvStreamXmlReader::payloadFromText(const char* xmlText, std::uint32_t type) {
+    if (type == OvVariant::VAR_STRING) {
+        return OvVariant(unescaped(xmlText));
+    }
     const char* end = xmlText;
     while (*end != '\0' && *end != '\\' && *end != '&') {
         ++end;
     }
-    if (OvVariant plain; type != OvVariant::VAR_STRING && *end == '\0' &&
+    if (OvVariant plain; *end == '\0' &&
                          plainPayloadRead(std::string_view(xmlText, end - xmlText), type, plain)) {
         return plain;
     }

@@ -144,6 +144,14 @@ std::string toXml(const OvString& text) {
     return bytes;
 }
 
+bool isSame(const char* text, const std::string& expected) {
+    std::size_t i = 0;
+    while (i < expected.size() && text[i] == expected[i]) {
+        ++i;
+    }
+    return i == expected.size() && text[i] == '\0';
+}
+
 OV_STREAM_XML_NAME(nameAttribute)
 OV_STREAM_XML_NAME(versionAttribute)
 OV_STREAM_XML_NAME(indexAttribute)

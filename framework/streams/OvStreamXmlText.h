@@ -10,6 +10,9 @@ namespace OvStreamXmlText {
 
 OvString fromXml(const char* text);
 std::string toXml(const OvString& text);
+// Whether the zero-terminated text is the expected one; compared in place, as the document's
+// short names are compared by the thousand.
+bool isSame(const char* text, const std::string& expected);
 
 // The block attribute names in UTF-8: "NAME", "VERSION", "IDX", "TYPE", "TYPENAME", "LABEL".
 const std::string& nameAttribute();

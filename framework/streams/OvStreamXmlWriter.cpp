@@ -1,9 +1,11 @@
 #include "framework/streams/OvStreamXmlWriter.h"
 
+#include "framework/core/OvLocale.h"
 #include "framework/streams/OvStreamNames.h"
 #include "framework/streams/OvStreamTypeSymbols.h"
 #include "framework/streams/OvStreamXmlText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -29,13 +31,12 @@ bool escapesToItself(const OvString& text) {
     if (!units.empty() && (units.front() == u' ' || units.back() == u' ')) {
         return false;
     }
-    for (const char16_t unit : units) {
-        if (unit < 0x20 || unit == u'\\' || unit == u'"' || unit == u'&' || unit == u'<' ||
-            unit == u'>') {
-            return false;
-        }
-    }
-    return true;
+    // The characters below 64 that escaping changes, by bit.
+    constexpr std::uint64_t escapedBelow64 =
+        0xFFFFFFFFull | 1ull << '"' | 1ull << '&' | 1ull << '<' | 1ull << '>';
+    return std::none_of(units.begin(), units.end(), [](char16_t unit) {
+        return unit < 64 ? ((escapedBelow64 >> unit) & 1) != 0 : unit == u'\\';
+    });
 }
 
 // Hands the text, escaped, to the write; an escape that would change nothing is skipped.
@@ -75,39 +76,62 @@ std::string_view numberText(const OvVariant& payload, char (&digits)[32]) {
 } // namespace
 
 std::string OvStreamXmlWriter::documentText(const OvStreamBlock& root) {
-    OvStreamXmlOutput output;
-    blockWrite(root, 0, output);
-    return output.documentTake();
+    OvStreamXmlWriter writer;
+    writer.blockWrite(root, 0);
+    return writer.output_.documentTake();
 }
 
-void OvStreamXmlWriter::blockWrite(const OvStreamBlock& block, std::uint32_t depth,
-                                   OvStreamXmlOutput& output) {
+OvStreamXmlWriter::OvStreamXmlWriter() : locale_(OvLocale::defaultGet()) {}
+
+OvStreamXmlWriter::ShownAttributes
+OvStreamXmlWriter::shownAttributesOf(const OvStreamBlock& block) {
+    ShownAttributes shown;
+    const OvStreamBlockAttributes* attributes = block.attributesGet();
+    const std::uint32_t count = attributes != nullptr ? attributes->countGet() : 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const OvString& name = attributes->nameGet(i);
+        const OvVariant* value = &attributes->valueGet(i);
+        if (name == OvStreamNames::typeAttribute()) {
+            shown.type = value;
+        } else if (name == OvStreamNames::labelAttribute()) {
+            shown.label = value;
+        } else if (name == OvStreamNames::typeNameAttribute()) {
+            shown.typeName = value;
+        }
+    }
+    return shown;
+}
+
+void OvStreamXmlWriter::blockWrite(const OvStreamBlock& block, std::uint32_t depth) {
     const std::string_view name = elementNameOf(block.idGet());
-    output.elementOpen(name, depth);
-    attributesWrite(block, output);
-    if (payloadWrite(block, name, output)) {
+    const ShownAttributes shown = shownAttributesOf(block);
+    output_.elementOpen(name, depth);
+    attributesWrite(block, shown);
+    if (block.idGet() >= OvStreamBlock::OBJECT && shown.type != nullptr &&
+        payloadWrite(block, *shown.type, name)) {
         return;
     }
     const OvStreamBlock* child = block.childFirstGet();
     if (child == nullptr) {
-        output.elementEmptyClose();
+        output_.elementEmptyClose();
         return;
     }
-    output.childrenOpen();
+    output_.childrenOpen();
     for (; child != nullptr; child = child->siblingNextGet()) {
-        blockWrite(*child, depth + 1, output);
+        blockWrite(*child, depth + 1);
     }
-    output.elementClose(name, depth);
+    output_.elementClose(name, depth);
 }
 
-void OvStreamXmlWriter::attributesWrite(const OvStreamBlock& block, OvStreamXmlOutput& output) {
+void OvStreamXmlWriter::attributesWrite(const OvStreamBlock& block, const ShownAttributes& shown) {
     const std::int32_t id = block.idGet();
     if (id == OvStreamBlock::ITEM) {
-        output.attributeAdd(OvStreamXmlText::indexAttribute(),
-                            block.attributeGet(OvStreamNames::indexAttribute(), false).asString());
+        output_.attributeAdd(
+            OvStreamXmlText::indexAttribute(),
+            block.attributeGet(OvStreamNames::indexAttribute(), false).asString(locale_));
     } else if (id != OvStreamBlock::OBJECT && !block.nameGet().empty()) {
-        withEscaped(block.nameGet(), [&output](const OvString& name) {
-            output.attributeAdd(OvStreamXmlText::nameAttribute(), name);
+        withEscaped(block.nameGet(), [this](const OvString& name) {
+            output_.attributeAdd(OvStreamXmlText::nameAttribute(), name);
         });
     }
     if (id == OvStreamBlock::CONTEXT || id == OvStreamBlock::OBJECT) {
@@ -115,35 +139,28 @@ void OvStreamXmlWriter::attributesWrite(const OvStreamBlock& block, OvStreamXmlO
             char digits[16];
             const std::to_chars_result written =
                 std::to_chars(digits, digits + sizeof(digits), version);
-            output.attributeAdd(OvStreamXmlText::versionAttribute(),
-                                std::string_view(digits, written.ptr - digits));
+            output_.attributeAdd(OvStreamXmlText::versionAttribute(),
+                                 std::string_view(digits, written.ptr - digits));
         }
     }
-    const OvString& label = OvStreamNames::labelAttribute();
-    if (block.hasAttribute(label)) {
-        output.attributeAdd(OvStreamXmlText::labelAttribute(),
-                            block.attributeGet(label, true).asEscapedString(OvEscapeFlag::Special));
+    if (shown.label != nullptr) {
+        output_.attributeAdd(OvStreamXmlText::labelAttribute(),
+                             shown.label->asEscapedString(OvEscapeFlag::Special, locale_));
     }
-    const OvString& typeName = OvStreamNames::typeNameAttribute();
-    if (id == OvStreamBlock::OBJECT ||
-        (id > OvStreamBlock::OBJECT && block.hasAttribute(typeName))) {
-        output.attributeAdd(OvStreamXmlText::typeNameAttribute(), block.typeNameGet());
+    if (id == OvStreamBlock::OBJECT) {
+        output_.attributeAdd(OvStreamXmlText::typeNameAttribute(), block.nameGet());
+    } else if (id > OvStreamBlock::OBJECT && shown.typeName != nullptr) {
+        output_.attributeAdd(OvStreamXmlText::typeNameAttribute(),
+                             shown.typeName->asString(locale_));
     }
 }
 
 // Every text is escaped, a lone character too, so that any character reads back; a double
 // that is not finite takes the text of its own escaped form.
-bool OvStreamXmlWriter::payloadWrite(const OvStreamBlock& block, std::string_view elementName,
-                                     OvStreamXmlOutput& output) {
-    const OvStreamBlockAttributes* attributes = block.attributesGet();
-    const OvVariant* type = block.idGet() >= OvStreamBlock::OBJECT && attributes != nullptr
-                                ? attributes->find(OvStreamNames::typeAttribute())
-                                : nullptr;
-    if (type == nullptr) {
-        return false;
-    }
-    output.attributeAdd(OvStreamXmlText::typeAttribute(),
-                        OvStreamTypeSymbols::symbolGet(type->asULong()));
+bool OvStreamXmlWriter::payloadWrite(const OvStreamBlock& block, const OvVariant& type,
+                                     std::string_view elementName) {
+    output_.attributeAdd(OvStreamXmlText::typeAttribute(),
+                         OvStreamTypeSymbols::symbolGet(type.asULong()));
     const OvVariant* payload = block.payloadGet();
     if (payload == nullptr) {
         return false;
@@ -151,14 +168,15 @@ bool OvStreamXmlWriter::payloadWrite(const OvStreamBlock& block, std::string_vie
     char digits[32];
     const OvVariant::Type payloadType = payload->typeGet();
     if (payloadType == OvVariant::VAR_EMPTY) {
-        output.elementEmptyClose();
+        output_.elementEmptyClose();
     } else if (const std::string_view number = numberText(*payload, digits); !number.empty()) {
-        output.elementTextClose(elementName, number);
+        output_.elementTextClose(elementName, number);
     } else if (payloadType == OvVariant::VAR_DOUBLE) {
-        output.elementTextClose(elementName, payload->asEscapedString(OvEscapeFlag::Special));
+        output_.elementTextClose(elementName,
+                                 payload->asEscapedString(OvEscapeFlag::Special, locale_));
     } else {
-        withEscaped(payload->asString(), [&output, elementName](const OvString& text) {
-            output.elementTextClose(elementName, text);
+        withEscaped(payload->asString(locale_), [this, elementName](const OvString& text) {
+            output_.elementTextClose(elementName, text);
         });
     }
     return true;

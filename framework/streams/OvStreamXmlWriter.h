@@ -7,6 +7,7 @@
 #include "framework/streams/OvStreamXmlOutput.h"
 
 #include <cstdint>
+#include <locale>
 #include <string>
 
 class OvStreamXmlWriter {
@@ -15,11 +16,25 @@ public:
     static std::string documentText(const OvStreamBlock& root);
 
 private:
-    static void blockWrite(const OvStreamBlock& block, std::uint32_t depth,
-                           OvStreamXmlOutput& output);
-    static void attributesWrite(const OvStreamBlock& block, OvStreamXmlOutput& output);
+    // The attributes an element shows, beside its name, index and version.
+    struct ShownAttributes {
+        const OvVariant* label = nullptr;
+        const OvVariant* typeName = nullptr;
+        const OvVariant* type = nullptr;
+    };
+
+    OvStreamXmlWriter();
+
+    // Found in one pass over the block's attributes.
+    static ShownAttributes shownAttributesOf(const OvStreamBlock& block);
+    void blockWrite(const OvStreamBlock& block, std::uint32_t depth);
+    void attributesWrite(const OvStreamBlock& block, const ShownAttributes& shown);
     // Writes TYPE, then the payload as the element's text and closes the element; answers
     // whether the block is done.
-    static bool payloadWrite(const OvStreamBlock& block, std::string_view elementName,
-                             OvStreamXmlOutput& output);
+    bool payloadWrite(const OvStreamBlock& block, const OvVariant& type,
+                      std::string_view elementName);
+
+    OvStreamXmlOutput output_;
+    // Fetched once: the conversions of every value use it.
+    const std::locale& locale_;
 };
