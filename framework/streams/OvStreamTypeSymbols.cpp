@@ -5,6 +5,8 @@
 #include "framework/reflection/OvVariantType.h"
 #include "framework/streams/OvStreamXmlText.h"
 
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace OvStreamTypeSymbols {
@@ -34,13 +36,19 @@ const std::string& symbolGet(std::uint32_t type) {
     return symbols[type];
 }
 
-// The few symbols are compared in place: cheaper than hashing each one a document holds.
+// A document names the same few types thousands of times: found by their hash.
 std::uint32_t typeGet(const char* symbol) {
-    const std::vector<std::string>& symbols = symbolsGet();
-    for (std::uint32_t type = 0; type < symbols.size(); ++type) {
-        if (OvStreamXmlText::isSame(symbol, symbols[type])) {
-            return type;
+    static const std::unordered_map<std::string_view, std::uint32_t> types = [] {
+        std::unordered_map<std::string_view, std::uint32_t> byName;
+        const std::vector<std::string>& symbols = symbolsGet();
+        for (std::uint32_t type = 0; type < symbols.size(); ++type) {
+            byName.emplace(symbols[type], type);
         }
+        return byName;
+    }();
+    const auto found = types.find(symbol);
+    if (found != types.end()) {
+        return found->second;
     }
     return OvVariantType::instanceGet()->valueGet(OvStreamXmlText::fromXml(symbol)).asULong();
 }

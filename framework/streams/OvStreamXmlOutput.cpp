@@ -23,10 +23,11 @@ char* utf8Put(char* out, char32_t code) {
     return out;
 }
 
-// Written as it is in every context.
+// Written as it is in every context: printable ASCII but for the markup characters.
 bool isPlainAscii(char16_t unit) {
-    return unit >= 0x20 && unit < 0x80 && unit != u'&' && unit != u'<' && unit != u'>' &&
-           unit != u'"';
+    constexpr std::uint64_t plainBelow64 =
+        ~(0xFFFFFFFFull | 1ull << '"' | 1ull << '&' | 1ull << '<' | 1ull << '>');
+    return unit < 64 ? ((plainBelow64 >> unit) & 1) != 0 : unit < 0x80;
 }
 
 bool isHighSurrogate(char16_t unit) {
@@ -40,62 +41,63 @@ bool isLowSurrogate(char16_t unit) {
 } // namespace
 
 OvStreamXmlOutput::OvStreamXmlOutput() {
-    bytes_ = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
+    put("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
 }
 
 void OvStreamXmlOutput::indent(std::uint32_t depth) {
-    bytes_ += '\n';
-    bytes_.append(depth, '\t');
+    char* out = room(depth + 1);
+    *out = '\n';
+    std::fill(out + 1, out + 1 + depth, '\t');
 }
 
 void OvStreamXmlOutput::elementOpen(std::string_view name, std::uint32_t depth) {
     indent(depth);
-    bytes_ += '<';
-    bytes_ += name;
+    put('<');
+    put(name);
 }
 
 void OvStreamXmlOutput::attributeAdd(std::string_view name, const OvString& value) {
     attributeOpen(name);
     escapedAppend(value, Context::attribute);
-    bytes_ += '"';
+    put('"');
 }
 
 void OvStreamXmlOutput::attributeAdd(std::string_view name, std::string_view plainValue) {
     attributeOpen(name);
-    bytes_ += plainValue;
-    bytes_ += '"';
+    put(plainValue);
+    put('"');
 }
 
 void OvStreamXmlOutput::attributeOpen(std::string_view name) {
-    bytes_ += ' ';
-    bytes_ += name;
-    bytes_ += "=\"";
+    put(' ');
+    put(name);
+    put("=\"");
 }
 
 void OvStreamXmlOutput::elementEmptyClose() {
-    bytes_ += " />";
+    put(" />");
 }
 
 void OvStreamXmlOutput::elementTextClose(std::string_view name, const OvString& text) {
-    bytes_ += '>';
+    put('>');
     escapedAppend(text, Context::text);
     endTagPut(name);
 }
 
 void OvStreamXmlOutput::elementTextClose(std::string_view name, std::string_view plainText) {
-    bytes_ += '>';
-    bytes_ += plainText;
+    put('>');
+    put(plainText);
     endTagPut(name);
 }
 
 void OvStreamXmlOutput::endTagPut(std::string_view name) {
-    bytes_ += "</";
-    bytes_ += name;
-    bytes_ += '>';
+    put("</");
+    put(name);
+    put('>');
 }
 
 void OvStreamXmlOutput::childrenOpen() {
-    bytes_ += '>';
+    put('>');
 }
 
 void OvStreamXmlOutput::elementClose(std::string_view name, std::uint32_t depth) {
@@ -104,7 +106,9 @@ void OvStreamXmlOutput::elementClose(std::string_view name, std::uint32_t depth)
 }
 
 std::string OvStreamXmlOutput::documentTake() {
-    bytes_ += '\n';
+    put('\n');
+    bytes_.resize(used_);
+    used_ = 0;
     return std::move(bytes_);
 }
 
@@ -142,31 +146,17 @@ char* OvStreamXmlOutput::asciiPut(char* out, char16_t unit, Context context) {
     return put(std::string_view(reference, sizeof(reference)));
 }
 
-// Runs of plain characters are narrowed through a buffer on the stack in one go; every other
-// character is escaped or encoded on its own. A lone surrogate goes the way of every other
-// text conversion, which raises its error.
+// Written in place into room for the longest form of every character, the unused part given
+// back. A lone surrogate goes the way of every other text conversion, which raises its error.
 void OvStreamXmlOutput::escapedAppend(const OvString& text, Context context) {
     const std::u16string_view units = text.view();
-    const std::size_t start = bytes_.size();
-    char buffer[256];
-    std::size_t i = 0;
-    while (i < units.size()) {
-        std::size_t run = 0;
-        while (run < sizeof(buffer) && i + run < units.size() && isPlainAscii(units[i + run])) {
-            buffer[run] = static_cast<char>(units[i + run]);
-            ++run;
-        }
-        bytes_.append(buffer, run);
-        i += run;
-        if (run == sizeof(buffer)) {
-            continue;
-        }
-        if (i == units.size() || units[i] == 0) {
-            return;
-        }
+    const std::size_t start = used_;
+    char* out = room(units.size() * longestForm);
+    for (std::size_t i = 0; i < units.size() && units[i] != 0; ++i) {
         const char16_t unit = units[i];
-        char* out = buffer;
-        if (unit < 0x80) {
+        if (isPlainAscii(unit)) {
+            *out++ = static_cast<char>(unit);
+        } else if (unit < 0x80) {
             out = asciiPut(out, unit, context);
         } else if (!isHighSurrogate(unit) && !isLowSurrogate(unit)) {
             out = utf8Put(out, unit);
@@ -174,23 +164,29 @@ void OvStreamXmlOutput::escapedAppend(const OvString& text, Context context) {
             out = utf8Put(out, 0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00));
             ++i;
         } else {
-            bytes_.resize(start);
+            used_ = start;
             escapedAppend(OvStreamXmlText::toXml(text), context);
             return;
         }
-        bytes_.append(buffer, static_cast<std::size_t>(out - buffer));
-        ++i;
     }
+    used_ = static_cast<std::size_t>(out - bytes_.data());
 }
 
 void OvStreamXmlOutput::escapedAppend(std::string_view utf8, Context context) {
-    char buffer[longestForm];
-    for (const char byte : utf8.substr(0, utf8.find('\0'))) {
+    const std::string_view shown = utf8.substr(0, utf8.find('\0'));
+    char* out = room(shown.size() * longestForm);
+    for (const char byte : shown) {
         const auto unit = static_cast<unsigned char>(byte);
         if (unit < 0x80) {
-            bytes_.append(buffer, static_cast<std::size_t>(asciiPut(buffer, unit, context) - buffer));
+            out = asciiPut(out, unit, context);
         } else {
-            bytes_ += byte;
+            *out++ = byte;
         }
     }
+    used_ = static_cast<std::size_t>(out - bytes_.data());
+}
+
+char* OvStreamXmlOutput::roomGrow(std::size_t count) {
+    bytes_.resize(std::max(bytes_.size() * 2, used_ + count + initialRoom));
+    return room(count);
 }

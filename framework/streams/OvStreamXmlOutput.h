@@ -46,5 +46,28 @@ private:
     void escapedAppend(std::string_view utf8, Context context);
     static char* asciiPut(char* out, char16_t unit, Context context);
 
+    // Room for count more bytes after what is written, which the caller fills; bytes it leaves
+    // unwritten are given back by setting used_.
+    char* room(std::size_t count) {
+        if (used_ + count > bytes_.size()) {
+            return roomGrow(count);
+        }
+        char* at = bytes_.data() + used_;
+        used_ += count;
+        return at;
+    }
+    char* roomGrow(std::size_t count);
+    void put(char byte) { *room(1) = byte; }
+    void put(std::string_view text) {
+        char* out = room(text.size());
+        for (const char byte : text) {
+            *out++ = byte;
+        }
+    }
+
+    static constexpr std::size_t initialRoom = 4096;
+
+    // Grown ahead of the text; only the first used_ bytes are written.
     std::string bytes_;
+    std::size_t used_ = 0;
 };

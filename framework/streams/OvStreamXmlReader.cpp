@@ -72,9 +72,15 @@ bool bytesPayloadRead(std::string_view text, OvVariant& payload) {
         return false;
     }
     OvBinBuffer bytes(static_cast<std::uint32_t>(text.size() / 2));
+    const auto digitValue = [](char digit) {
+        return digit >= '0' && digit <= '9'   ? digit - '0'
+               : digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
+               : digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
+                                              : -1;
+    };
     for (std::size_t i = 0; i < text.size(); i += 2) {
-        const std::int32_t high = ovHexDigitValue(static_cast<unsigned char>(text[i]));
-        const std::int32_t low = ovHexDigitValue(static_cast<unsigned char>(text[i + 1]));
+        const int high = digitValue(text[i]);
+        const int low = digitValue(text[i + 1]);
         if (high < 0 || low < 0) {
             return false;
         }
@@ -304,18 +310,14 @@ bool OvStreamXmlReader::typeApply(pugi::xml_node node, const char* symbol, OvStr
     return true;
 }
 
-// Most payloads are read straight from the document's bytes; a text with something to
-// unescape, and every string, goes through the unescaping first.
+// Most payloads are read straight from the document's bytes; every string, and any text that
+// is none of the plain forms, goes through the unescaping first.
 OvVariant OvStreamXmlReader::payloadFromText(const char* xmlText, std::uint32_t type) {
     if (type == OvVariant::VAR_STRING) {
         return OvVariant(unescaped(xmlText));
     }
-    const char* end = xmlText;
-    while (*end != '\0' && *end != '\\' && *end != '&') {
-        ++end;
-    }
-    if (OvVariant plain; *end == '\0' &&
-                         plainPayloadRead(std::string_view(xmlText, end - xmlText), type, plain)) {
+    // A text with something to unescape is never one of the plain forms.
+    if (OvVariant plain; plainPayloadRead(xmlText, type, plain)) {
         return plain;
     }
     return convertedPayload(OvVariant(unescaped(xmlText)), type);

@@ -49,10 +49,15 @@ template <class Write> void withEscaped(const OvString& text, Write write) {
 }
 
 // Numbers in plain decimal need no escaping; a double takes the shortest text that reads back
-// equal. Answers the empty text for values of other kinds, and for doubles that are not finite.
+// equal, a flag its digit. Answers the empty text for values of other kinds, and for doubles
+// that are not finite.
 std::string_view numberText(const OvVariant& payload, char (&digits)[32]) {
     std::to_chars_result written{digits, std::errc()};
     switch (payload.typeGet()) {
+    case OvVariant::VAR_BOOL:
+        written = std::to_chars(digits, digits + sizeof(digits),
+                                static_cast<std::int32_t>(payload.asLLong()));
+        break;
     case OvVariant::VAR_BYTE:
     case OvVariant::VAR_UINT:
     case OvVariant::VAR_UINT64:
