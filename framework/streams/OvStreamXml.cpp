@@ -10,7 +10,7 @@
 
 #include <pugixml.hpp>
 
-#include <string>
+#include <string_view>
 
 namespace {
 
@@ -85,13 +85,13 @@ void OvStreamXml::documentRead(const pugi::xml_document& document) {
 }
 
 OvBinBuffer OvStreamXml::documentBytes() const {
-    const std::string text = OvStreamXmlWriter::documentText(rootBlockGet());
-    return OvBinBuffer(reinterpret_cast<const ovU8*>(text.data()),
-                       static_cast<std::uint32_t>(text.size()));
+    return OvStreamXmlWriter::documentBytes(rootBlockGet());
 }
 
 OvString OvStreamXml::asString() const {
-    return OvString::fromUtf8(OvStreamXmlWriter::documentText(rootBlockGet()));
+    const OvBinBuffer bytes = documentBytes();
+    return OvString::fromUtf8(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.length()));
 }
 
 const OvClassDescriptor& OvStreamXml::classInfoGetStatic() {

@@ -105,9 +105,9 @@ void OvStreamXmlOutput::elementClose(std::string_view name, std::uint32_t depth)
     endTagPut(name);
 }
 
-std::string OvStreamXmlOutput::documentTake() {
+OvBinBuffer OvStreamXmlOutput::documentTake() {
     put('\n');
-    bytes_.resize(used_);
+    bytes_.resize(static_cast<std::uint32_t>(used_));
     used_ = 0;
     return std::move(bytes_);
 }
@@ -169,7 +169,7 @@ void OvStreamXmlOutput::escapedAppend(const OvString& text, Context context) {
             return;
         }
     }
-    used_ = static_cast<std::size_t>(out - bytes_.data());
+    used_ = static_cast<std::size_t>(out - reinterpret_cast<char*>(bytes_.data()));
 }
 
 void OvStreamXmlOutput::escapedAppend(std::string_view utf8, Context context) {
@@ -183,10 +183,11 @@ void OvStreamXmlOutput::escapedAppend(std::string_view utf8, Context context) {
             *out++ = byte;
         }
     }
-    used_ = static_cast<std::size_t>(out - bytes_.data());
+    used_ = static_cast<std::size_t>(out - reinterpret_cast<char*>(bytes_.data()));
 }
 
 char* OvStreamXmlOutput::roomGrow(std::size_t count) {
-    bytes_.resize(std::max(bytes_.size() * 2, used_ + count + initialRoom));
+    bytes_.resize(static_cast<std::uint32_t>(
+        std::max<std::size_t>(bytes_.length() * 2, used_ + count + initialRoom)));
     return room(count);
 }

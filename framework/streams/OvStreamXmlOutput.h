@@ -4,6 +4,7 @@
 // element, a text inline between its tags. Texts are escaped as pugixml escapes them and, as
 // there, end at their first NUL. Building no document tree first keeps saves cheap.
 
+#include "framework/core/OvBinBuffer.h"
 #include "framework/core/OvString.h"
 
 #include <cstdint>
@@ -31,7 +32,7 @@ public:
     void elementClose(std::string_view name, std::uint32_t depth);
 
     // The document, ended by its last line break; the output is spent.
-    std::string documentTake();
+    OvBinBuffer documentTake();
 
 private:
     enum class Context { attribute, text };
@@ -49,10 +50,10 @@ private:
     // Room for count more bytes after what is written, which the caller fills; bytes it leaves
     // unwritten are given back by setting used_.
     char* room(std::size_t count) {
-        if (used_ + count > bytes_.size()) {
+        if (used_ + count > bytes_.length()) {
             return roomGrow(count);
         }
-        char* at = bytes_.data() + used_;
+        char* at = reinterpret_cast<char*>(bytes_.data()) + used_;
         used_ += count;
         return at;
     }
@@ -65,9 +66,10 @@ private:
         }
     }
 
-    static constexpr std::size_t initialRoom = 4096;
+    // Most settings files fit in the first room.
+    static constexpr std::size_t initialRoom = 65536;
 
     // Grown ahead of the text; only the first used_ bytes are written.
-    std::string bytes_;
+    OvBinBuffer bytes_;
     std::size_t used_ = 0;
 };

@@ -80,7 +80,7 @@ std::string_view numberText(const OvVariant& payload, char (&digits)[32]) {
 
 } // namespace
 
-std::string OvStreamXmlWriter::documentText(const OvStreamBlock& root) {
+OvBinBuffer OvStreamXmlWriter::documentBytes(const OvStreamBlock& root) {
     OvStreamXmlWriter writer;
     writer.blockWrite(root, 0);
     return writer.output_.documentTake();

@@ -8,12 +8,11 @@
 
 #include <cstdint>
 #include <locale>
-#include <string>
 
 class OvStreamXmlWriter {
 public:
     // The whole document in UTF-8.
-    static std::string documentText(const OvStreamBlock& root);
+    static OvBinBuffer documentBytes(const OvStreamBlock& root);
 
 private:
     // The attributes an element shows, beside its name, index and version.
