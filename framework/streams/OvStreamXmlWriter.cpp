@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -79,6 +80,24 @@ std::string_view numberText(const OvVariant& payload, char (&digits)[32]) {
 }
 
 } // namespace
+
+// Two upper-case digits a byte, as the byte buffer's text form has them.
+void OvStreamXmlWriter::hexTextClose(const OvBinBuffer& bytes, std::string_view elementName) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    const std::size_t length = std::size_t(bytes.length()) * 2;
+    char local[256];
+    std::string heap;
+    char* text = local;
+    if (length > sizeof(local)) {
+        heap.resize(length);
+        text = heap.data();
+    }
+    for (std::uint32_t i = 0; i < bytes.length(); ++i) {
+        text[2 * i] = digits[bytes.data()[i] >> 4];
+        text[2 * i + 1] = digits[bytes.data()[i] & 0xF];
+    }
+    output_.elementTextClose(elementName, std::string_view(text, length));
+}
 
 OvBinBuffer OvStreamXmlWriter::documentBytes(const OvStreamBlock& root) {
     OvStreamXmlWriter writer;
@@ -176,6 +195,8 @@ bool OvStreamXmlWriter::payloadWrite(const OvStreamBlock& block, const OvVariant
         output_.elementEmptyClose();
     } else if (const std::string_view number = numberText(*payload, digits); !number.empty()) {
         output_.elementTextClose(elementName, number);
+    } else if (payloadType == OvVariant::VAR_BIN_BUFFER) {
+        hexTextClose(payload->asBinBuffer(), elementName);
     } else if (payloadType == OvVariant::VAR_DOUBLE) {
         output_.elementTextClose(elementName,
                                  payload->asEscapedString(OvEscapeFlag::Special, locale_));

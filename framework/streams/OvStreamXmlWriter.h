@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <locale>
+#include <string_view>
 
 class OvStreamXmlWriter {
 public:
@@ -32,6 +33,8 @@ private:
     // whether the block is done.
     bool payloadWrite(const OvStreamBlock& block, const OvVariant& type,
                       std::string_view elementName);
+
+    void hexTextClose(const OvBinBuffer& bytes, std::string_view elementName);
 
     OvStreamXmlOutput output_;
     // Fetched once: the conversions of every value use it.

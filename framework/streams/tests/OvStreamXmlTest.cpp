@@ -72,6 +72,8 @@ TEST_F(XmlTest, TheLayoutIsPugixmlsIndentedLayout) {
     std::ostringstream rewritten;
     parsed.save(rewritten, "\t", pugi::format_indent, pugi::encoding_utf8);
     EXPECT_EQ(written, rewritten.str());
+    EXPECT_NE(written.find("<VALUE NAME=\"bytes\" TYPE=\"VAR_BIN_BUFFER\">00FF</VALUE>"),
+              std::string::npos);
 
     const OvStreamIntfPtr empty = memoryStream();
     empty->valueWrite(u"e", OvVariant(u""));
