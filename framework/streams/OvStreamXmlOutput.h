@@ -7,8 +7,8 @@
 #include "framework/core/OvBinBuffer.h"
 #include "framework/core/OvString.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 class OvStreamXmlOutput {
