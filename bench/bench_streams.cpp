@@ -1,12 +1,18 @@
 // Loading and saving a settings document of 1,000 named values of mixed kinds through the XML
-// stream, beside pugixml alone parsing and writing the same document.
+// stream, beside pugixml alone parsing and writing the same document; the in-memory round
+// trips are the pair to compare. Then loading one very wide block of a binary image.
 
+#include "framework/streams/OvStreamBinary.h"
+#include "framework/streams/OvStreamBinaryCodec.h"
+#include "framework/streams/OvStreamBinaryImage.h"
 #include "framework/streams/OvStreamFlag.h"
 #include "framework/streams/OvStreamXml.h"
+#include "framework/system/OvFile.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -68,12 +74,13 @@ const OvBinBuffer& documentGet() {
     return document;
 }
 
-class ByteStringWriter : public pugi::xml_writer {
+// pugixml's output, appended to bytes in memory.
+class ByteWriter : public pugi::xml_writer {
 public:
     void write(const void* data, std::size_t size) override {
-        bytes.append(static_cast<const char*>(data), size);
+        bytes.append(static_cast<std::uint32_t>(size), static_cast<const ovU8*>(data));
     }
-    std::string bytes;
+    OvBinBuffer bytes;
 };
 
 void BM_PugixmlParse(benchmark::State& state) {
@@ -102,9 +109,9 @@ void BM_PugixmlWrite(benchmark::State& state) {
     parsed.load_buffer(document.data(), document.length(),
                        pugi::parse_default | pugi::parse_declaration);
     for (auto _ : state) {
-        ByteStringWriter writer;
+        ByteWriter writer;
         parsed.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
-        benchmark::DoNotOptimize(writer.bytes.size());
+        benchmark::DoNotOptimize(writer.bytes.length());
     }
 }
 BENCHMARK(BM_PugixmlWrite)->Unit(benchmark::kMicrosecond);
@@ -118,40 +125,111 @@ void BM_StreamSave(benchmark::State& state) {
 }
 BENCHMARK(BM_StreamSave)->Unit(benchmark::kMicrosecond);
 
-// Whole files: the stream replaces its file through a flushed temporary file.
-void BM_PugixmlFileRoundTrip(benchmark::State& state) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "bench_pugixml.xml").string();
+// The figure that counts: the whole document read from bytes and written back to bytes.
+void BM_PugixmlMemoryRoundTrip(benchmark::State& state) {
     const OvBinBuffer& document = documentGet();
-    pugi::xml_document seed;
-    seed.load_buffer(document.data(), document.length(),
-                     pugi::parse_default | pugi::parse_declaration);
-    seed.save_file(path.c_str(), "\t", pugi::format_indent, pugi::encoding_utf8);
+    for (auto _ : state) {
+        pugi::xml_document parsed;
+        parsed.load_buffer(document.data(), document.length(),
+                           pugi::parse_default | pugi::parse_declaration);
+        ByteWriter writer;
+        parsed.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
+        benchmark::DoNotOptimize(writer.bytes.length());
+    }
+}
+BENCHMARK(BM_PugixmlMemoryRoundTrip)->Unit(benchmark::kMicrosecond);
+
+void BM_StreamMemoryRoundTrip(benchmark::State& state) {
+    const OvBinBuffer& document = documentGet();
+    for (auto _ : state) {
+        BenchStream stream;
+        stream.bytesLoad(document);
+        benchmark::DoNotOptimize(stream.bytesSave().length());
+    }
+}
+BENCHMARK(BM_StreamMemoryRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// Whole files, with the same work on both sides: the file is read, then replaced through a
+// flushed temporary file renamed over it, the stream's own way of saving.
+const std::string& filePathGet() {
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / "bench_streams.xml").string();
+    return path;
+}
+
+void BM_PugixmlFileRoundTrip(benchmark::State& state) {
+    const std::string& path = filePathGet();
+    const OvString name = OvString::fromUtf8(path);
+    OvFile::contentsReplace(name, documentGet());
     for (auto _ : state) {
         pugi::xml_document parsed;
         parsed.load_file(path.c_str(), pugi::parse_default | pugi::parse_declaration);
-        parsed.save_file(path.c_str(), "\t", pugi::format_indent, pugi::encoding_utf8);
+        ByteWriter writer;
+        parsed.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
+        OvFile::contentsReplace(name, writer.bytes);
     }
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_PugixmlFileRoundTrip)->Unit(benchmark::kMicrosecond);
 
 void BM_StreamFileRoundTrip(benchmark::State& state) {
-    const std::string path = (std::filesystem::temp_directory_path() / "bench_stream.xml").string();
+    const std::string& path = filePathGet();
     const OvString name = OvString::fromUtf8(path);
+    OvFile::contentsReplace(name, documentGet());
     const std::uint32_t flags = OvStreamFlag::Read | OvStreamFlag::Write | OvStreamFlag::File;
-    {
-        BenchStream stream;
-        stream.bytesLoad(documentGet());
-        stream.save(name);
-    }
     for (auto _ : state) {
-        // Loading marks the stream changed, so it writes its file when it goes.
         const OvStreamIntfPtr stream = OvStreamXml::create(flags, name, OvBaseIntfPtr());
-        benchmark::DoNotOptimize(stream->isEmpty());
+        dynamic_cast<OvStreamXml&>(*stream.get()).save(OvString());
     }
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_StreamFileRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// One block of a binary image with 200,000 attributes (about 3 MB): loading it must stay
+// within the budget, which a lookup that scans the attributes misses by far.
+constexpr std::uint32_t wideAttributeCount = 200000;
+constexpr double wideLoadBudgetSeconds = 2.0;
+
+// The binary form with its image bytes reachable without a file.
+class BinaryBenchStream : public OvStreamBinary {
+public:
+    BinaryBenchStream() : OvStreamBinary(OvStreamFlag::Read, 0, OvString(), {}, OvString()) {}
+    void bytesLoad(const OvBinBuffer& bytes) { documentLoad(bytes, u"bench.bin"); }
+};
+
+OvBinBuffer wideImageGet() {
+    using namespace OvStreamBinaryCodec;
+    OvBinBuffer body;
+    std::uint32_t position = 0;
+    uint32Write(body, position, 0);
+    uint32Write(body, position, 1);
+    uint32Write(body, position, OvStreamBlock::CONTEXT);
+    stringWrite(body, position, u"Wide");
+    uint32Write(body, position, wideAttributeCount);
+    for (std::uint32_t i = 0; i < wideAttributeCount; ++i) {
+        stringWrite(body, position,
+                    OvString(u"a") + OvString::fromULong(i, 10, OvLocale::defaultGet()));
+        payloadWrite(body, position, OvVariant(i), true);
+    }
+    uint32Write(body, position, 0);
+    uint32Write(body, position, 0);
+    return OvStreamBinaryImage::imageWrap(body, OvStreamBinaryImage::plain);
+}
+
+void BM_BinaryWideBlockLoad(benchmark::State& state) {
+    const OvBinBuffer image = wideImageGet();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        BinaryBenchStream stream;
+        stream.bytesLoad(image);
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        if (spent.count() > wideLoadBudgetSeconds) {
+            state.SkipWithError("loading the wide block took longer than its budget");
+            break;
+        }
+    }
+    state.counters["image_MB"] = image.length() / 1e6;
+}
+BENCHMARK(BM_BinaryWideBlockLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -40,6 +40,8 @@ void OvStreamBinary::imageRead(const OvBinBuffer& image) {
     rootCreate(OvStreamBinaryImage::rootVersionRead(body));
     currentBlockSet(&rootBlockEdit());
     OvStreamBinaryImage::blocksRead(body, rootBlockEdit());
+    // What was just read is what the file holds: nothing to write back.
+    modifiedClear();
 }
 
 void OvStreamBinary::documentLoad(const OvBinBuffer& bytes, const OvString& fileName) {

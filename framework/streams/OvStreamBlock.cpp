@@ -66,7 +66,7 @@ public:
     // Element names of a document: compared byte by byte, without the map's lock.
     std::int32_t find(const char* name, std::uint32_t length) const {
         for (std::uint32_t id = 1; id < idCount; ++id) {
-            if (narrowNames_[id].size() == length &&
+            if (narrowNames_[id].size() == length && narrowNames_[id][0] == name[0] &&
                 std::memcmp(narrowNames_[id].data(), name, length) == 0) {
                 return static_cast<std::int32_t>(id);
             }
@@ -98,8 +98,9 @@ OvStreamBlock::OvStreamBlock(OvStreamBlock* parent, std::int32_t id, OvString na
     parentTypeNameApply();
 }
 
+// The attributes and the payload go with the members.
 OvStreamBlock::~OvStreamBlock() {
-    contentDrop();
+    childrenDrop();
     unlinkFromParent();
 }
 

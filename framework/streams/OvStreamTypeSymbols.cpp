@@ -36,6 +36,7 @@ const std::string& symbolGet(std::uint32_t type) {
     return symbols[type];
 }
 
+// A document names the same few types thousands of times: found by their hash.
 std::uint32_t typeGet(const char* symbol) {
     static const std::unordered_map<std::string_view, std::uint32_t> types = [] {
         std::unordered_map<std::string_view, std::uint32_t> byName;

@@ -7,11 +7,10 @@
 #include "framework/streams/OvStreamXmlReader.h"
 #include "framework/streams/OvStreamXmlText.h"
 #include "framework/streams/OvStreamXmlWriter.h"
-#include "framework/streams/OvXmlWriterByteString.h"
 
 #include <pugixml.hpp>
 
-#include <utility>
+#include <string_view>
 
 namespace {
 
@@ -81,14 +80,12 @@ void OvStreamXml::documentRead(const pugi::xml_document& document) {
     rootCreate(OvStreamXmlReader::versionGet(rootElement));
     currentBlockSet(&rootBlockEdit());
     OvStreamXmlReader::childrenRead(rootElement, rootBlockEdit());
+    // What was just read is what the file holds: nothing to write back.
+    modifiedClear();
 }
 
 OvBinBuffer OvStreamXml::documentBytes() const {
-    pugi::xml_document document;
-    OvStreamXmlWriter::documentWrite(document, rootBlockGet());
-    OvXmlWriterByteString writer;
-    document.save(writer, "\t", pugi::format_indent, pugi::encoding_utf8);
-    return std::move(writer.bytes);
+    return OvStreamXmlWriter::documentBytes(rootBlockGet());
 }
 
 OvString OvStreamXml::asString() const {

@@ -6,16 +6,20 @@
 #include "framework/streams/OvStreamTypeSymbols.h"
 #include "framework/streams/OvStreamXmlText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 namespace {
 
-// Most texts hold nothing to unescape.
+// Most texts hold nothing to unescape: they are given back as they are, not copied.
 OvString unescaped(const char* text) {
-    const OvString plain = OvStreamXmlText::fromXml(text);
-    if (std::strpbrk(text, "\\&") == nullptr) {
+    OvString plain = OvStreamXmlText::fromXml(text);
+    const std::u16string_view units = plain.view();
+    if (std::none_of(units.begin(), units.end(),
+                     [](char16_t unit) { return unit == u'\\' || unit == u'&'; })) {
         return plain;
     }
     return OvString::unescape(plain, OvEscapeFlag::Special, OvLocale::defaultGet());
@@ -38,28 +42,105 @@ namespace {
 
 // Plain decimal numbers, as the writer writes them, are read directly; false for any other
 // text, which the variant's conversion then reads or refuses.
-template <class T> bool numberRead(const OvString& text, T& number) {
-    char digits[40];
-    const std::uint32_t length = text.length();
-    if (length == 0 || length >= sizeof(digits)) {
+template <class T> bool numberRead(std::string_view text, T& number) {
+    if (text.empty()) {
         return false;
     }
-    for (std::uint32_t i = 0; i < length; ++i) {
-        const char16_t unit = text[i];
-        const bool exponent = unit == u'.' || unit == u'e' || unit == u'E' || unit == u'+';
-        if (!((unit >= u'0' && unit <= u'9') || unit == u'-' ||
+    for (const char unit : text) {
+        const bool exponent = unit == '.' || unit == 'e' || unit == 'E' || unit == '+';
+        if (!((unit >= '0' && unit <= '9') || unit == '-' ||
               (std::is_floating_point_v<T> && exponent))) {
             return false;
         }
-        digits[i] = static_cast<char>(unit);
     }
-    const std::from_chars_result read = std::from_chars(digits, digits + length, number);
-    return read.ec == std::errc() && read.ptr == digits + length;
+    const std::from_chars_result read = std::from_chars(text.begin(), text.end(), number);
+    return read.ec == std::errc() && read.ptr == text.end();
 }
 
-template <class T, class Convert> OvVariant numberFromText(const OvString& text, Convert convert) {
+template <class T> bool numberPayloadRead(std::string_view text, OvVariant& payload) {
     T number{};
-    return numberRead(text, number) ? OvVariant(number) : OvVariant(convert());
+    if (!numberRead(text, number)) {
+        return false;
+    }
+    payload = OvVariant(number);
+    return true;
+}
+
+// Pairs of hexadecimal digits, as the writer writes byte buffers.
+bool bytesPayloadRead(std::string_view text, OvVariant& payload) {
+    if (text.size() % 2 != 0) {
+        return false;
+    }
+    OvBinBuffer bytes(static_cast<std::uint32_t>(text.size() / 2));
+    const auto digitValue = [](char digit) {
+        return digit >= '0' && digit <= '9'   ? digit - '0'
+               : digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
+               : digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
+                                              : -1;
+    };
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const int high = digitValue(text[i]);
+        const int low = digitValue(text[i + 1]);
+        if (high < 0 || low < 0) {
+            return false;
+        }
+        bytes.data()[i / 2] = static_cast<ovU8>(high << 4 | low);
+    }
+    payload = OvVariant(bytes);
+    return true;
+}
+
+// The payload of a text with nothing to unescape, in the forms the writer gives numbers,
+// flags and byte buffers; false for anything else.
+bool plainPayloadRead(std::string_view text, std::uint32_t type, OvVariant& payload) {
+    switch (type) {
+    case OvVariant::VAR_BOOL:
+        if (text == "0" || text == "1") {
+            payload = OvVariant(text == "1");
+            return true;
+        }
+        return false;
+    case OvVariant::VAR_UINT:
+        return numberPayloadRead<std::uint32_t>(text, payload);
+    case OvVariant::VAR_INT:
+        return numberPayloadRead<std::int32_t>(text, payload);
+    case OvVariant::VAR_UINT64:
+        return numberPayloadRead<std::uint64_t>(text, payload);
+    case OvVariant::VAR_INT64:
+        return numberPayloadRead<std::int64_t>(text, payload);
+    case OvVariant::VAR_DOUBLE:
+        return numberPayloadRead<double>(text, payload);
+    case OvVariant::VAR_BIN_BUFFER:
+        return bytesPayloadRead(text, payload);
+    default:
+        return false;
+    }
+}
+
+// The variant's conversion of the text reads what the writer never writes, or refuses it.
+OvVariant convertedPayload(OvVariant text, std::uint32_t type) {
+    switch (type) {
+    case OvVariant::VAR_BOOL:
+        return OvVariant(text.asBool());
+    case OvVariant::VAR_BYTE:
+        return OvVariant(text.asByte());
+    case OvVariant::VAR_CHAR:
+        return OvVariant(text.asChar());
+    case OvVariant::VAR_UINT:
+        return OvVariant(text.asULong());
+    case OvVariant::VAR_INT:
+        return OvVariant(text.asLong());
+    case OvVariant::VAR_UINT64:
+        return OvVariant(text.asULLong());
+    case OvVariant::VAR_INT64:
+        return OvVariant(text.asLLong());
+    case OvVariant::VAR_DOUBLE:
+        return OvVariant(text.asDouble());
+    case OvVariant::VAR_BIN_BUFFER:
+        return OvVariant(text.asBinBuffer());
+    default:
+        return text;
+    }
 }
 
 } // namespace
@@ -122,8 +203,8 @@ OvStreamXmlReader::NodeAttributes::NodeAttributes(pugi::xml_node node) {
 
 // The first letter picks the one name to compare with.
 pugi::xml_attribute* OvStreamXmlReader::NodeAttributes::slotOf(const char* attributeName) {
-    const auto matches = [attributeName](const char* expected) {
-        return std::strcmp(attributeName, expected) == 0;
+    const auto matches = [attributeName](const std::string& expected) {
+        return OvStreamXmlText::isSame(attributeName, expected);
     };
     switch (attributeName[0]) {
     case 'N':
@@ -222,35 +303,22 @@ bool OvStreamXmlReader::typeApply(pugi::xml_node node, const char* symbol, OvStr
         return false;
     }
     if (type <= OvVariant::VAR_STRING) {
-        block.payloadSet(payloadFromText(unescaped(node.child_value()), type));
+        block.payloadSet(payloadFromText(node.child_value(), type));
         return false;
     }
     block.typeSet(type);
     return true;
 }
 
-OvVariant OvStreamXmlReader::payloadFromText(const OvString& text, std::uint32_t type) {
-    const OvVariant value(text);
-    switch (type) {
-    case OvVariant::VAR_BOOL:
-        return OvVariant(value.asBool());
-    case OvVariant::VAR_BYTE:
-        return OvVariant(value.asByte());
-    case OvVariant::VAR_CHAR:
-        return OvVariant(value.asChar());
-    case OvVariant::VAR_UINT:
-        return numberFromText<std::uint32_t>(text, [&value] { return value.asULong(); });
-    case OvVariant::VAR_INT:
-        return numberFromText<std::int32_t>(text, [&value] { return value.asLong(); });
-    case OvVariant::VAR_UINT64:
-        return numberFromText<std::uint64_t>(text, [&value] { return value.asULLong(); });
-    case OvVariant::VAR_INT64:
-        return numberFromText<std::int64_t>(text, [&value] { return value.asLLong(); });
-    case OvVariant::VAR_DOUBLE:
-        return numberFromText<double>(text, [&value] { return value.asDouble(); });
-    case OvVariant::VAR_BIN_BUFFER:
-        return OvVariant(value.asBinBuffer());
-    default:
-        return value;
+// Most payloads are read straight from the document's bytes; every string, and any text that
+// is none of the plain forms, goes through the unescaping first.
+OvVariant OvStreamXmlReader::payloadFromText(const char* xmlText, std::uint32_t type) {
+    if (type == OvVariant::VAR_STRING) {
+        return OvVariant(unescaped(xmlText));
     }
+    // A text with something to unescape is never one of the plain forms.
+    if (OvVariant plain; plainPayloadRead(xmlText, type, plain)) {
+        return plain;
+    }
+    return convertedPayload(OvVariant(unescaped(xmlText)), type);
 }

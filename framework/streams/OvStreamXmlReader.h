@@ -49,5 +49,6 @@ private:
     static OvString blockNameGet(const NodeAttributes& attributes, std::int32_t id);
     // Applies TYPE, with the payload of a scalar type; answers whether the children are read.
     static bool typeApply(pugi::xml_node node, const char* symbol, OvStreamBlock& block);
-    static OvVariant payloadFromText(const OvString& text, std::uint32_t type);
+    // The payload of a scalar type from the element's text as the document holds it.
+    static OvVariant payloadFromText(const char* xmlText, std::uint32_t type);
 };

@@ -6,9 +6,9 @@
 #include <iterator>
 
 #define OV_STREAM_XML_NAME(getter)                                                                 \
-    const char* getter() {                                                                         \
+    const std::string& getter() {                                                                  \
         static const std::string name = toXml(OvStreamNames::getter());                            \
-        return name.c_str();                                                                       \
+        return name;                                                                               \
     }
 
 namespace OvStreamXmlText {
@@ -142,6 +142,14 @@ std::string toXml(const OvString& text) {
         ++i;
     }
     return bytes;
+}
+
+bool isSame(const char* text, const std::string& expected) {
+    std::size_t i = 0;
+    while (i < expected.size() && text[i] == expected[i]) {
+        ++i;
+    }
+    return i == expected.size() && text[i] == '\0';
 }
 
 OV_STREAM_XML_NAME(nameAttribute)

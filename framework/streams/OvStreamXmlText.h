@@ -10,13 +10,16 @@ namespace OvStreamXmlText {
 
 OvString fromXml(const char* text);
 std::string toXml(const OvString& text);
+// Whether the zero-terminated text is the expected one; compared in place, as the document's
+// short names are compared by the thousand.
+bool isSame(const char* text, const std::string& expected);
 
 // The block attribute names in UTF-8: "NAME", "VERSION", "IDX", "TYPE", "TYPENAME", "LABEL".
-const char* nameAttribute();
-const char* versionAttribute();
-const char* indexAttribute();
-const char* typeAttribute();
-const char* typeNameAttribute();
-const char* labelAttribute();
+const std::string& nameAttribute();
+const std::string& versionAttribute();
+const std::string& indexAttribute();
+const std::string& typeAttribute();
+const std::string& typeNameAttribute();
+const std::string& labelAttribute();
 
 } // namespace OvStreamXmlText

@@ -3,6 +3,7 @@
 
 #include "framework/streams/OvStreamBinary.h"
 #include "framework/streams/OvStreamBinaryCodec.h"
+#include "framework/streams/OvStreamBinaryImage.h"
 #include "framework/streams/tests/StreamTestSupport.h"
 
 #include <fstream>
@@ -155,6 +156,46 @@ TEST_F(BinaryStreamTest, ImageChecksComeInOrder) {
     OvBinBuffer damaged = image;
     damaged[image.length() - 1] ^= 1;
     EXPECT_EQ(failure(damaged), u"Binary stream CRC check failed. Stream contents is broken.");
+}
+
+// An image may give one block any number of attributes, and a name more than once: the
+// last value counts, in the place where the name came first.
+TEST(OvStreamBinaryImageTest, WideAttributeSetsReadBackInOrder) {
+    constexpr std::uint32_t width = 1000;
+    const auto nameOf = [](std::uint32_t i) {
+        return OvString(u"a") + OvString::fromULong(i % width, 10, OvLocale::defaultGet());
+    };
+    OvBinBuffer body;
+    std::uint32_t position = 0;
+    for (std::uint32_t field : {0u, 1u, std::uint32_t(OvStreamBlock::CONTEXT)}) {
+        uint32Write(body, position, field);
+    }
+    stringWrite(body, position, u"Wide");
+    uint32Write(body, position, width + width / 2);
+    for (std::uint32_t i = 0; i < width + width / 2; ++i) {
+        stringWrite(body, position, nameOf(i));
+        payloadWrite(body, position, OvVariant(i), true);
+    }
+    uint32Write(body, position, 0);
+    uint32Write(body, position, 0);
+
+    OvStreamBlock root(nullptr, OvStreamBlock::CONTEXT, u"ROOT");
+    OvStreamBinaryImage::blocksRead(body, root);
+    OvStreamBlock again(nullptr, OvStreamBlock::CONTEXT, u"ROOT");
+    OvStreamBinaryImage::blocksRead(
+        OvStreamBinaryImage::bodyGet(OvStreamBinaryImage::imageBuild(root, 0, OvString()),
+                                     OvString()),
+        again);
+    for (const OvStreamBlock* read : {&root, &again}) {
+        const OvStreamBlock& wide = *read->childFind(u"Wide", OvStreamBlock::CONTEXT);
+        const OvStreamBlockAttributes& attributes = *wide.attributesGet();
+        ASSERT_EQ(attributes.countGet(), width);
+        for (std::uint32_t i = 0; i < width; ++i) {
+            EXPECT_EQ(attributes.nameGet(i), nameOf(i));
+            const std::uint32_t last = i < width / 2 ? i + width : i;
+            EXPECT_EQ(wide.attributeGet(nameOf(i), true).asULong(), last);
+        }
+    }
 }
 
 TEST_F(BinaryStreamTest, FilesAreSavedAndLoaded) {

@@ -208,6 +208,42 @@ TEST(OvStreamBlockTest, AttributesVersionsAndIndexes) {
               u"Block 'ITEM' may not be added to Block 'VALUE'");
 }
 
+// Widths on both sides of the switch from a search in order to the index of names.
+TEST(OvStreamBlockTest, AttributesKeepTheirOrderAndOneValuePerNameAtAnyWidth) {
+    const auto decimal = [](std::uint32_t i) {
+        return OvString::fromULong(i, 10, OvLocale::defaultGet());
+    };
+    const auto nameOf = [&decimal](std::uint32_t i) { return OvString(u"a") + decimal(i); };
+    for (std::uint32_t width : {3u, 9u, 300u}) {
+        SCOPED_TRACE(width);
+        const auto root = rootMake();
+        Block* context = root->childAdd(u"c", Block::CONTEXT);
+        for (std::uint32_t i = 0; i < width; ++i) {
+            if (i == width / 2) {
+                context->versionSet(7);
+            }
+            context->attributeSet(nameOf(i), OvVariant(i));
+        }
+        context->attributeSet(u"a1", OvVariant(u"again"));
+        EXPECT_EQ(context->versionGet(), 7u);
+        // Gone from the middle: the later attributes move up and are still found.
+        context->versionSet(0);
+        const auto copy = rootMake();
+        copy->copyFrom(*root);
+        for (const Block* block : {context, copy->childFind(u"c", Block::CONTEXT)}) {
+            const OvStreamBlockAttributes& attributes = *block->attributesGet();
+            ASSERT_EQ(attributes.countGet(), width);
+            for (std::uint32_t i = 0; i < width; ++i) {
+                EXPECT_EQ(attributes.nameGet(i), nameOf(i));
+                EXPECT_EQ(block->attributeGet(nameOf(i), true).asString(),
+                          i == 1 ? OvString(u"again") : decimal(i));
+            }
+            EXPECT_FALSE(block->hasAttribute(nameOf(width)));
+            EXPECT_FALSE(block->hasAttribute(u"VERSION"));
+        }
+    }
+}
+
 TEST(OvStreamBlockTest, ChildLookupByNameAndId) {
     const auto root = rootMake();
     Block* object = root->childAdd(u"o", Block::OBJECT);

@@ -118,20 +118,6 @@ TEST_F(XmlFileTest, WrittenFilesAreWellFormedWhateverTheyHold) {
     EXPECT_EQ(stream->valueRead(zeroName, OvVariant(u'x')).asChar(), u'\0');
 }
 
-TEST_F(XmlFileTest, AnUnchangedStreamWritesOnlyAfterLoading) {
-    open("settings.xml");
-    contentSet("settings.xml", documentOf("<CONTEXT NAME=\"A\"></CONTEXT>"));
-    // Loading leaves the stream modified: it is written back in the stream's own layout.
-    open("settings.xml");
-    EXPECT_NE(contentOf("settings.xml").find("<CONTEXT NAME=\"A\" />"), std::string::npos);
-    {
-        const OvStreamIntfPtr stream = open("settings.xml");
-        dynamic_cast<OvStreamXml&>(streamOf(stream)).save(OvString());
-        contentSet("settings.xml", documentOf("<CONTEXT NAME=\"B\"/>"));
-    }
-    EXPECT_NE(contentOf("settings.xml").find("<CONTEXT NAME=\"B\"/>"), std::string::npos);
-}
-
 TEST_F(XmlFileTest, StreamsThatAreNotBoundOrNotWritableWriteNothing) {
     open("", settingsFlags);
     open("readonly.xml", OvStreamFlag::Read | OvStreamFlag::File);

@@ -4,6 +4,10 @@
 #include "framework/streams/OvStreamXmlReader.h"
 #include "framework/streams/tests/StreamTestSupport.h"
 
+#include <pugixml.hpp>
+
+#include <sstream>
+
 namespace streamtest {
 namespace {
 
@@ -29,6 +33,52 @@ TEST_F(XmlTest, DocumentLayoutFollowsTheExample) {
                   "\t</CONTEXT>\n"
                   "</CONTEXT>\n");
     EXPECT_EQ(textOf(memoryStream()->asString()), declaration + "<CONTEXT NAME=\"ROOT\" />\n");
+}
+
+// The writer lays the document out itself: pugixml, reading it and writing it indented
+// again, must give the very same bytes, whatever the texts hold. Only an empty text, which
+// pugixml's reading drops, keeps its two tags.
+TEST_F(XmlTest, TheLayoutIsPugixmlsIndentedLayout) {
+    static constexpr char16_t units[] =
+        u"  <a> & \"b\" 'c' \\ \t\r\n\x01\x1F\0 \u0416\U0001F600 ]]> \x7F";
+    const OvString hostile = OvString::fromUnits(std::u16string_view(units, std::size(units) - 1));
+    // Type names are written without the backslash escapes of names and values.
+    const std::string typeName = "T&lt;&gt;&quot;'&#1;&#9;\xD0\x96";
+    const OvStreamIntfPtr stream = textStream(documentOf(
+        "<OBJECT TYPENAME=\"O\"><FIELDS><FIELD NAME=\"f\" TYPE=\"VAR_OBJECT\" TYPENAME=\"" +
+        typeName + "\"><OBJECT NAME=\"" + typeName + "\"/></FIELD></FIELDS></OBJECT>"));
+    ASSERT_TRUE(stream->contextOpenCreate(hostile, 4));
+    stream->valueWrite(hostile, OvVariant(hostile));
+    for (char16_t unit : {u'&', u'<', u'>', u'"', u'\0', u'\t', u'\x7F', u'\u0416'}) {
+        stream->valueWrite(OvString(u"c") + OvString::fromUnits(std::u16string(1, unit)),
+                           OvVariant(unit));
+    }
+    stream->valueWrite(u"list", OvVariant(ovTexts({u"&amp;", u"]]>"})));
+    stream->valueWrite(u"bytes", OvVariant(OvString::toBinBuffer(u"00FF")));
+    stream->valueWrite(u"none", OvVariant());
+    stream->valueWrite(u"numbers", OvVariant(OvVariant::Collection{
+                                       OvVariant(-1), OvVariant(2.5), OvVariant(true),
+                                       OvVariant(18446744073709551615ULL)}));
+    ASSERT_TRUE(stream->contextOpenCreate(u"empty"));
+    stream->contextCurrentClose();
+    OvBaseIntfPtr probe = Probe::create();
+    as<Probe>(probe).title = hostile;
+    stream->objectWrite(probe);
+
+    const std::string written = textOf(stream->asString());
+    pugi::xml_document parsed;
+    ASSERT_TRUE(parsed.load_buffer(written.data(), written.size(),
+                                   pugi::parse_default | pugi::parse_declaration));
+    std::ostringstream rewritten;
+    parsed.save(rewritten, "\t", pugi::format_indent, pugi::encoding_utf8);
+    EXPECT_EQ(written, rewritten.str());
+    EXPECT_NE(written.find("<VALUE NAME=\"bytes\" TYPE=\"VAR_BIN_BUFFER\">00FF</VALUE>"),
+              std::string::npos);
+
+    const OvStreamIntfPtr empty = memoryStream();
+    empty->valueWrite(u"e", OvVariant(u""));
+    EXPECT_NE(textOf(empty->asString()).find("\n\t<VALUE NAME=\"e\" TYPE=\"VAR_STRING\"></VALUE>\n"),
+              std::string::npos);
 }
 
 TEST_F(XmlTest, DoublesAreWrittenToReadBackEqual) {
@@ -131,7 +181,11 @@ TEST_F(XmlTest, PayloadTextsAreConvertedByTheirType) {
         {"VAR_INT", "-12", OvVariant(-12)},
         {"VAR_DOUBLE", "3.14159", OvVariant(3.14159)},
         {"VAR_DOUBLE", "1e-3", OvVariant(0.001)},
+        {"VAR_UINT64", "18446744073709551615", OvVariant(18446744073709551615ULL)},
+        {"VAR_INT64", "-9223372036854775808", OvVariant(-9223372036854775807LL - 1)},
+        {"VAR_DOUBLE", "-0.5", OvVariant(-0.5)},
         {"VAR_BIN_BUFFER", "00ff10", OvVariant(OvString::toBinBuffer(u"00FF10"))},
+        {"VAR_BIN_BUFFER", "", OvVariant(OvBinBuffer())},
         {"VAR_STRING", "C:\\temp", OvVariant(u"C:\temp")},
         {"VAR_STRING", "C:\\\\temp", OvVariant(u"C:\\temp")},
         {"VAR_STRING", "\\x41&amp;#66;&#x43;\\x", OvVariant(u"ABCx")},
@@ -210,12 +264,12 @@ TEST_F(XmlTest, NestingIsBounded) {
     EXPECT_EQ(loadFailure(nested(100000)), u"XML Stream is nested deeper than 256 levels");
 }
 
-TEST_F(XmlTest, ReadingKeepsTheRootVersionAndSetsTheModifiedBit) {
+TEST_F(XmlTest, ReadingKeepsTheRootVersionAndLeavesTheStreamUnmodified) {
     const OvStreamIntfPtr stream =
         textStream("<?xml version=\"1.0\" encoding=\"UTF-8\"?><CONTEXT NAME=\"ROOT\" "
                    "VERSION=\"0X1f\"><CONTEXT NAME=\"c\" VERSION=\"2\"/></CONTEXT>");
     EXPECT_EQ(stream->rootVersionGet(), 31u);
-    EXPECT_TRUE(streamOf(stream).isModified());
+    EXPECT_FALSE(streamOf(stream).isModified());
     ASSERT_TRUE(stream->contextOpenExisting(u"c"));
     EXPECT_EQ(stream->contextCurrentVersionGet(), 2u);
 }
