@@ -25,6 +25,7 @@
 #include <chrono>
 #include <cstdint>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,17 +66,32 @@ wireBytes downloadBytes() {
     return bytes;
 }
 
-class DumpWaiter : public OvEventSubscriber {
+// Waits for the connection, then for the end of each download.
+class WorkerWaiter : public OvEventSubscriber {
 public:
-    DumpWaiter() : OvEventSubscriber(px420EventCategory, 0) {}
+    WorkerWaiter() : OvEventSubscriber(px420EventCategory, 0) {}
     void notify(const OvEventIntfPtr& event) override {
         const auto id = static_cast<px420Event>(event->idGet());
-        if (id == px420Event::dataDownloaded) {
+        if (id == px420Event::connected) {
+            done = true;
+        } else if (id == px420Event::dataDownloaded) {
             length = event->payloadGet().asBinBuffer().length();
             done = true;
         } else if (id == px420Event::downloadFailed || id == px420Event::disconnected) {
             done = true;
         }
+    }
+    // Runs the main loop until the awaited event came or the limit passed, then expects the
+    // next one; true when it came.
+    bool wait(std::chrono::milliseconds limit = std::chrono::minutes(10)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done && std::chrono::steady_clock::now() < deadline) {
+            QCoreApplication::processEvents();
+            while (OvEventDispatcher::eventProcess()) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return std::exchange(done, false);
     }
     bool done = false;
     std::uint32_t length = 0;
@@ -106,23 +122,18 @@ void BM_Px420DownloadAt9600(benchmark::State& state) {
     master->channelSet(channel);
     master->activate();
     deviceScreenTexts texts;
-    px420IoWorker worker(texts, master);
-    if (!worker.start() || !worker.connectedGet()) {
+    px420IoWorker worker(texts, &master);
+    WorkerWaiter waiter;
+    worker.start();
+    if (!waiter.wait(std::chrono::seconds(5)) || !worker.connectedGet()) {
         state.SkipWithError("the instrument did not connect");
         return;
     }
     double elapsedMs = 0;
-    DumpWaiter waiter;
     for (auto _ : state) {
-        waiter.done = false;
         const auto start = std::chrono::steady_clock::now();
         worker.queue().post(static_cast<std::int32_t>(px420WorkerCommand::dataDownload));
-        while (!waiter.done) {
-            QCoreApplication::processEvents();
-            while (OvEventDispatcher::eventProcess()) {
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        waiter.wait();
         elapsedMs +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();

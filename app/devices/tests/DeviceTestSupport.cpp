@@ -4,6 +4,7 @@
 #include "framework/comm/OvRpcMaster.h"
 #include "framework/core/registrar/OvCoreMain.h"
 #include "framework/events/OvEventDispatcher.h"
+#include "platform/uicore/OvMainThread.h"
 
 #include <algorithm>
 
@@ -69,6 +70,38 @@ OvChannelIoUart& SimulatedPort::uart() const {
 
 OvString SimulatedPort::portName() const {
     return OvString::fromUtf8(instrument.slavePath());
+}
+
+void LineCase::apply(simulator::Simulator& instrument) const {
+    if (silent) {
+        instrument.faultSet({.silentRequests = simulator::AnswerFaults::forever});
+    }
+}
+
+const std::vector<LineCase>& lineCases() {
+    static const std::vector<LineCase> cases{{"Silent", true}, {"Answering", false}};
+    return cases;
+}
+
+std::string lineCaseName(const ::testing::TestParamInfo<LineCase>& info) {
+    return info.param.name;
+}
+
+void TransferThreadMonitor::record() {
+    ++transfers_;
+    if (OvMainThread::isCurrent()) {
+        ++onMainThread_;
+    }
+}
+
+TransferThreadWatch::TransferThreadWatch(OvChannelIoUart& watched)
+    : monitor(ovNew<TransferThreadMonitor>()),
+      holder(static_cast<OvBaseIntf*>(monitor), true, false), uart(watched) {
+    uart.monitorSet(holder);
+}
+
+TransferThreadWatch::~TransferThreadWatch() {
+    uart.monitorSet(OvBaseIntfPtr());
 }
 
 EventLog::EventLog(const OvString& category) : OvEventSubscriber(category, 100) {}

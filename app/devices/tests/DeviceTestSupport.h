@@ -3,16 +3,22 @@
 // instrument simulator reached through the real serial channel and RPC master, and a log of
 // the events the workers post, delivered as the main loop's ticker would.
 
+#include "framework/comm/OvChannelIoMonitorIntf.h"
 #include "framework/comm/OvChannelIoUart.h"
 #include "framework/comm/OvRpcMasterIntf.h"
+#include "framework/core/OvBaseImpl.h"
 #include "framework/core/OvBinBuffer.h"
 #include "framework/events/OvEventSubscriber.h"
 #include "framework/reflection/OvVariant.h"
 #include "platform/uicore/tests/UiCoreTestSupport.h"
 #include "tools/simulator/Simulator.h"
 
+#include <gtest/gtest.h>
+
+#include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace devicetest {
@@ -47,6 +53,53 @@ struct SimulatedPort {
     simulator::Simulator instrument;
     OvRpcMasterIntfPtr master;
     OvChannelIoIntfPtr channel;
+};
+
+// An instrument that answers, or one that stays silent from the start.
+struct LineCase {
+    const char* name;
+    bool silent;
+
+    void apply(simulator::Simulator& instrument) const;
+};
+
+// Both of them, and their names for the test names.
+const std::vector<LineCase>& lineCases();
+std::string lineCaseName(const ::testing::TestParamInfo<LineCase>& info);
+
+// Counts the transfers of the channel it watches, and those among them that ran on the main
+// thread.
+class TransferThreadMonitor : public OvBaseImplRc<TransferThreadMonitor, OvChannelIoMonitorIntf> {
+public:
+    static constexpr const char16_t* ovTypeName = u"TransferThreadMonitor";
+    OvString classNameGet() const override { return ovTypeName; }
+
+    void channelOpened(const OvString&) override {}
+    void channelClosed(const OvString&) override {}
+    void channelBytesReceived(const OvString&, const OvBinBuffer&) override { record(); }
+    void channelBytesSent(const OvString&, const OvBinBuffer&) override { record(); }
+    void channelError(const OvString&, const OvString&) override {}
+
+    std::size_t transfers() const { return transfers_; }
+    std::size_t onMainThread() const { return onMainThread_; }
+
+private:
+    void record();
+
+    std::atomic<std::size_t> transfers_{0};
+    std::atomic<std::size_t> onMainThread_{0};
+};
+
+// Watches a channel's transfers from construction on.
+struct TransferThreadWatch {
+    explicit TransferThreadWatch(OvChannelIoUart& uart);
+    ~TransferThreadWatch();
+    TransferThreadWatch(const TransferThreadWatch&) = delete;
+    TransferThreadWatch& operator=(const TransferThreadWatch&) = delete;
+
+    TransferThreadMonitor* monitor;
+    OvBaseIntfPtr holder;
+    OvChannelIoUart& uart;
 };
 
 // The events of one category in posting order, delivered by deliver() on the calling thread.

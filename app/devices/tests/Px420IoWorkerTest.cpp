@@ -72,7 +72,7 @@ protected:
         port.activate();
         EventLog::deliver();
         events = std::make_unique<EventLog>(px420EventCategory);
-        worker = std::make_unique<px420IoWorker>(texts, port.master);
+        worker = std::make_unique<px420IoWorker>(texts, &port.master);
         worker->startStopButtonSet([this](bool enabled) { buttonStates.push_back(enabled); });
     }
     void TearDown() override {
@@ -83,9 +83,22 @@ protected:
     // Connects through start() and forgets the connection's events.
     void connect() {
         ASSERT_TRUE(worker->start());
+        ASSERT_TRUE(connectionReported());
         ASSERT_TRUE(worker->connectedGet());
-        EventLog::deliver();
         events->clear();
+    }
+    // Waits for the connection's events, the last of which is the first poll's clock read.
+    bool connectionReported() {
+        return EventLog::spinUntil([&] {
+            return events->countOf(eventId(px420Event::connected)) > 0 &&
+                   events->countOf(eventId(px420Event::deviceTime)) > 0;
+        });
+    }
+    // Waits until the worker has asked for the identity and ended its cycle.
+    void probeSettle() {
+        ASSERT_TRUE(EventLog::spinUntil([&] { return requests(1) > 0; }));
+        uicoretest::spinFor(uicoretest::milliseconds(2 * px420IoWorker::cycleMs));
+        EventLog::deliver();
     }
     void queue(px420WorkerCommand command, const OvVariant& payload = OvVariant(0)) {
         worker->queue().post(static_cast<std::int32_t>(command), payload);
@@ -119,10 +132,10 @@ protected:
 
 TEST_F(Px420WorkerTest, StartConnectsAndReportsTheInstrument) {
     ASSERT_TRUE(worker->start());
+    ASSERT_TRUE(connectionReported());
     EXPECT_TRUE(worker->connectedGet());
     EXPECT_EQ(texts.serialTextGet(), u"010203-0643-001234");
     EXPECT_EQ(texts.versionTextGet(), u"1.7");
-    EventLog::deliver();
     // Not measuring: the poll reads no live block.
     EXPECT_EQ(events->ids(), (std::vector<std::uint32_t>{eventId(px420Event::settingsRead),
                                                          eventId(px420Event::measurementState),
@@ -142,7 +155,7 @@ TEST_F(Px420WorkerTest, StartConnectsAndReportsTheInstrument) {
 TEST_F(Px420WorkerTest, ReconnectingTheScreensInstrumentSaysSo) {
     texts.serialTextSet(u"010203-0643-001234");
     ASSERT_TRUE(worker->start());
-    EventLog::deliver();
+    ASSERT_TRUE(events->waitFor(eventId(px420Event::connected)));
     EXPECT_TRUE(events->lastPayload(eventId(px420Event::connected)).asBool());
 }
 
@@ -152,8 +165,8 @@ TEST_F(Px420WorkerTest, AnInstrumentOfTheOtherFamilyDoesNotConnect) {
             simulator::identityEncode(simulator::identityOf(simulator::telmoOneTypeId));
     });
     EXPECT_TRUE(worker->start());
+    probeSettle();
     EXPECT_FALSE(worker->connectedGet());
-    EventLog::deliver();
     EXPECT_TRUE(events->ids().empty());
     EXPECT_TRUE(texts.serialTextGet().empty());
 }
@@ -242,7 +255,7 @@ TEST_F(Px420WorkerTest, SettingsWrittenAreReadBackWithTheLiveBlock) {
 TEST_F(Px420WorkerTest, ThreeUnreadableSettingsAreReported) {
     px420.stateChange([](Px420State& state) { state.settings.resize(15); });
     ASSERT_TRUE(worker->start());
-    EventLog::deliver();
+    ASSERT_TRUE(events->waitFor(eventId(px420Event::connected)));
     EXPECT_EQ(events->countOf(eventId(px420Event::settingsReadFailed)), 1u);
     EXPECT_EQ(events->countOf(eventId(px420Event::settingsRead)), 0u);
     EXPECT_EQ(requests(2057), 3u);
@@ -281,7 +294,7 @@ TEST_F(Px420WorkerTest, ThreeFailedStateReadsReportZero) {
     port.instrument.procedureSet(
         2048, 3, [](const RpcCall&) { return RpcAnswer::failure(simulator::rpcStatus::notReady); });
     ASSERT_TRUE(worker->start());
-    EventLog::deliver();
+    ASSERT_TRUE(events->waitFor(eventId(px420Event::connected)));
     const OvVariant state = events->lastPayload(eventId(px420Event::measurementState));
     EXPECT_EQ(state.typeGet(), OvVariant::VAR_UINT);
     EXPECT_EQ(state.asLong(), 0);
@@ -519,16 +532,53 @@ TEST_F(Px420WorkerTest, BootloaderEnterSwitchesTheInstrumentAndFreesThePort) {
 TEST(Px420WorkerWithoutMasterTest, HasNothingToSwitchOrConnect) {
     deviceScreenTexts texts;
     OvRpcMasterIntfPtr noMaster;
-    px420IoWorker worker(texts, noMaster);
+    px420IoWorker worker(texts, &noMaster);
     EXPECT_FALSE(worker.bootloaderEnter());
     EXPECT_TRUE(worker.start());
     EXPECT_FALSE(worker.connectedGet());
 }
 
+TEST_F(Px420WorkerTest, ADisconnectWhileTheProbeWaitsConnectsNothing) {
+    port.instrument.faultSet({.delayMs = 300});
+    worker->start();
+    ASSERT_TRUE(EventLog::spinUntil([&] { return requests(1) > 0; }));
+    worker->disconnect();
+    uicoretest::spinFor(uicoretest::milliseconds(2 * px420IoWorker::cycleMs));
+    EventLog::deliver();
+    EXPECT_FALSE(worker->connectedGet());
+    EXPECT_TRUE(events->ids().empty());
+    EXPECT_TRUE(texts.serialTextGet().empty());
+}
+
+class Px420WorkerLineTest : public Px420WorkerTest,
+                            public ::testing::WithParamInterface<devicetest::LineCase> {};
+
+TEST_P(Px420WorkerLineTest, TheMainThreadNeverTalksToTheInstrument) {
+    const devicetest::TransferThreadWatch watch(port.uart());
+    GetParam().apply(port.instrument);
+    worker->measuringSet(true);
+    ASSERT_TRUE(worker->start());
+    ASSERT_TRUE(worker->pollStart(200));
+    // Every poll tick probes the silent instrument, or polls the answering one.
+    ASSERT_TRUE(EventLog::spinUntil([&] { return requests(1) >= 3; }));
+    worker->queue().post(static_cast<std::int32_t>(px420WorkerCommand::clockRead));
+    worker->start();
+    ASSERT_TRUE(EventLog::spinUntil([&] { return requests(1) >= 4; }));
+    worker->pollStop();
+    worker->disconnect();
+    EXPECT_FALSE(worker->connectedGet());
+    EXPECT_EQ(events->countOf(eventId(px420Event::connected)), GetParam().silent ? 0u : 1u);
+    EXPECT_GT(watch.monitor->transfers(), 0u);
+    EXPECT_EQ(watch.monitor->onMainThread(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Instruments, Px420WorkerLineTest,
+                         ::testing::ValuesIn(devicetest::lineCases()), devicetest::lineCaseName);
+
 TEST_F(Px420WorkerTest, PollStartConnectsAndKeepsPolling) {
     worker->measuringSet(true);
     ASSERT_TRUE(worker->pollStart(300));
-    EXPECT_TRUE(worker->connectedGet());
+    ASSERT_TRUE(events->waitFor(eventId(px420Event::connected)));
     ASSERT_TRUE(
         EventLog::spinUntil([&] { return events->countOf(eventId(px420Event::liveData)) >= 3; }));
     worker->pollStop();
