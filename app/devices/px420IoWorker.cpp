@@ -2,7 +2,6 @@
 
 #include "app/devices/px420IoWorker.h"
 
-#include "app/devices/deviceAttempts.h"
 #include "app/devices/deviceLink.h"
 #include "app/devices/px420Events.h"
 #include "app/devices/px420WorkerCommand.h"

@@ -1,6 +1,7 @@
 #include "app/devices/tests/DeviceTestSupport.h"
 
 #include "framework/comm/OvCommMain.h"
+#include "framework/comm/OvProtocolContext.h"
 #include "framework/comm/OvRpcMaster.h"
 #include "framework/core/registrar/OvCoreMain.h"
 #include "framework/events/OvEventDispatcher.h"
@@ -58,10 +59,20 @@ SimulatedPort::SimulatedPort(const simulator::SimulatorOptions& options) : instr
     channel = ovCreate<OvChannelIoIntf, OvChannelIoUart>();
     uart().portSet(portName());
     master->channelSet(channel);
+    master->packetTimeoutSet(patientAnswerMs);
 }
 
 void SimulatedPort::activate() const {
     master->activate();
+}
+
+void SimulatedPort::programTimeout() const {
+    master->packetTimeoutSet(protocolFrame::defaultPacketTimeoutMs);
+}
+
+void SimulatedPort::silence(std::uint32_t requests) {
+    programTimeout();
+    instrument.faultSet({.silentRequests = requests});
 }
 
 OvChannelIoUart& SimulatedPort::uart() const {
@@ -72,9 +83,9 @@ OvString SimulatedPort::portName() const {
     return OvString::fromUtf8(instrument.slavePath());
 }
 
-void LineCase::apply(simulator::Simulator& instrument) const {
+void LineCase::apply(SimulatedPort& port) const {
     if (silent) {
-        instrument.faultSet({.silentRequests = simulator::AnswerFaults::forever});
+        port.silence();
     }
 }
 

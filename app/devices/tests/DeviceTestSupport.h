@@ -40,12 +40,19 @@ std::size_t rpcRequestCount(const simulator::Simulator& instrument, std::uint16_
 std::size_t pingCount(const simulator::Simulator& instrument);
 
 // An instrument on a pseudo-terminal and an RPC master on a UART channel to its port. The
-// channel stays closed until activate().
+// channel stays closed until activate(). On a busy machine an answer may come late: the master
+// waits for one longer than the program does, unless the test counts on missing answers.
 struct SimulatedPort {
+    static constexpr ovU32 patientAnswerMs = 1000;
+
     explicit SimulatedPort(const simulator::SimulatorOptions& options = fastLine());
 
     // Opens the channel; the UART's open waits for the device to settle.
     void activate() const;
+    // The master waits for an answer only as long as the program does.
+    void programTimeout() const;
+    // Leaves the next requests (forever: every one) unanswered, with the program's wait.
+    void silence(std::uint32_t requests = simulator::AnswerFaults::forever);
     OvChannelIoUart& uart() const;
     // The port's path as the program names it.
     OvString portName() const;
@@ -54,18 +61,6 @@ struct SimulatedPort {
     OvRpcMasterIntfPtr master;
     OvChannelIoIntfPtr channel;
 };
-
-// An instrument that answers, or one that stays silent from the start.
-struct LineCase {
-    const char* name;
-    bool silent;
-
-    void apply(simulator::Simulator& instrument) const;
-};
-
-// Both of them, and their names for the test names.
-const std::vector<LineCase>& lineCases();
-std::string lineCaseName(const ::testing::TestParamInfo<LineCase>& info);
 
 // Counts the transfers of the channel it watches, and those among them that ran on the main
 // thread.
@@ -101,6 +96,18 @@ struct TransferThreadWatch {
     OvBaseIntfPtr holder;
     OvChannelIoUart& uart;
 };
+
+// An instrument that answers, or one that stays silent from the start.
+struct LineCase {
+    const char* name;
+    bool silent;
+
+    void apply(SimulatedPort& port) const;
+};
+
+// Both of them, and their names for the test names.
+const std::vector<LineCase>& lineCases();
+std::string lineCaseName(const ::testing::TestParamInfo<LineCase>& info);
 
 // The events of one category in posting order, delivered by deliver() on the calling thread.
 class EventLog : public OvEventSubscriber {

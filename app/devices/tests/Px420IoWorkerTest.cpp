@@ -452,6 +452,7 @@ TEST_F(Px420WorkerTest, AnUnreadableRecordCountFailsTheDownload) {
 TEST_F(Px420WorkerTest, LosingTheInstrumentMidDownloadStoresNothing) {
     const std::vector<Bytes> records = recordsOf(60);
     recordsSet(records);
+    port.programTimeout();
     simulator::Simulator& instrument = port.instrument;
     port.instrument.procedureSet(2056, 18, [records, &instrument](const RpcCall& call) {
         const std::uint16_t page = simulator::WireReader(call.parameters).u16();
@@ -539,6 +540,7 @@ TEST(Px420WorkerWithoutMasterTest, HasNothingToSwitchOrConnect) {
 }
 
 TEST_F(Px420WorkerTest, ADisconnectWhileTheProbeWaitsConnectsNothing) {
+    // Late, but within the master's wait.
     port.instrument.faultSet({.delayMs = 300});
     worker->start();
     ASSERT_TRUE(EventLog::spinUntil([&] { return requests(1) > 0; }));
@@ -555,7 +557,7 @@ class Px420WorkerLineTest : public Px420WorkerTest,
 
 TEST_P(Px420WorkerLineTest, TheMainThreadNeverTalksToTheInstrument) {
     const devicetest::TransferThreadWatch watch(port.uart());
-    GetParam().apply(port.instrument);
+    GetParam().apply(port);
     worker->measuringSet(true);
     ASSERT_TRUE(worker->start());
     ASSERT_TRUE(worker->pollStart(200));

@@ -119,7 +119,7 @@ TEST_F(TelmoOneWorkerTest, AnInstrumentOfTheOtherFamilyFailsThreeTimes) {
 }
 
 TEST_F(TelmoOneWorkerTest, ASilentInstrumentIsReportedAtEveryTick) {
-    port.instrument.faultSet({.silentRequests = simulator::AnswerFaults::forever});
+    port.silence();
     EXPECT_TRUE(worker->dataFlowStart(200));
     ASSERT_TRUE(EventLog::spinUntil(
         [&] { return events->countOf(eventId(telmoOneEvent::disconnected)) >= 2; }));
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Periods, TelmoOneKeepAliveTest,
 TEST_F(TelmoOneWorkerTest, UnansweredPingsLeadToAnIdentificationThatFails) {
     worker->refreshPeriodChange(10000);
     connect();
-    port.instrument.faultSet({.silentRequests = simulator::AnswerFaults::forever});
+    port.silence();
     ASSERT_TRUE(events->waitFor(eventId(telmoOneEvent::disconnected), milliseconds(10000)));
     EXPECT_EQ(devicetest::pingCount(port.instrument), 3u);
     EXPECT_FALSE(worker->connectedGet());
@@ -329,7 +329,7 @@ TEST_F(TelmoOneWorkerTest, WithoutALinkNothingIsAsked) {
 }
 
 TEST_F(TelmoOneWorkerTest, AStopWhileTheIdentificationWaitsReportsNothing) {
-    port.instrument.faultSet({.silentRequests = simulator::AnswerFaults::forever});
+    port.silence();
     worker->start();
     ASSERT_TRUE(EventLog::spinUntil([&] { return requests(1) > 0; }));
     worker->stop();
@@ -344,7 +344,7 @@ class TelmoOneWorkerLineTest : public TelmoOneWorkerTest,
 
 TEST_P(TelmoOneWorkerLineTest, TheMainThreadNeverTalksToTheInstrument) {
     const devicetest::TransferThreadWatch watch(port.uart());
-    GetParam().apply(port.instrument);
+    GetParam().apply(port);
     worker->liveReadEnabledSet(true);
     ASSERT_TRUE(worker->start());
     ASSERT_TRUE(worker->dataFlowStart(200));
