@@ -3,9 +3,10 @@
 // command queue, the connection and its identification, the master's activation and the
 // report of a lost instrument. A family adds its commands, its records and its timers.
 //
-// The serial line is only ever used on the worker thread. The owner's calls and the timers'
-// ticks run on the main thread and only ask: start() and connectAsk() wake the worker, which
-// identifies the instrument and connects it on its own thread; the events tell the screen.
+// Identifications and commands use the serial line on the worker thread only. The owner's
+// calls and the timers' ticks run on the main thread and only ask: start() and connectAsk()
+// wake the worker, which identifies the instrument and connects it on its own thread; the
+// events tell the screen.
 //
 //   class fooIoWorker : public deviceIoWorker {
 //       void cycleRun() override { if (connectedGet() && !queue().isEmpty()) ... }
@@ -60,7 +61,7 @@ protected:
     // A family stops the thread in its own destructor: the cycle runs the family's code.
     ~deviceIoWorker() override = default;
 
-    // The start of an identification ended by a stop or disconnection since.
+    // Counts the ends of connections: a request made before the last one connects nothing.
     using connectionEpoch = std::uint64_t;
     // Identifying a connected instrument confirms it; only a request may connect one.
     using identifyScope = std::optional<connectionEpoch>;
