@@ -114,7 +114,7 @@ void BM_Px420DownloadAt9600(benchmark::State& state) {
     master->channelSet(channel);
     master->activate();
     deviceScreenTexts texts;
-    px420IoWorker worker(texts, master);
+    px420IoWorker worker(texts, &master);
     worker.start();
     if (!mainThreadRunUntil([&] { return worker.connectedGet(); },
                             std::chrono::steady_clock::now() + connectDeadline)) {

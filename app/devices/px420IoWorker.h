@@ -7,18 +7,15 @@
 // keeps the screen's clock in step with the instrument's minutes, downloads the stored records
 // as one raw dump and switches the instrument into its bootloader.
 //
-// The screen calls every public member on the main thread. It stops the thread (OvThread::stop)
-// before destroying the worker.
+// The screen calls every public member on the main thread; only bootloaderEnter waits there on
+// the serial line. It stops the thread (stop) before destroying the worker.
 //
-//   px420IoWorker worker(texts, link);
+//   px420IoWorker worker(texts, &link);
 //   worker.pollStart(5000);
 //   worker.queue().post(static_cast<std::int32_t>(px420WorkerCommand::dataDownload));
 //   worker.start();
 
-#include "app/devices/deviceScreenTexts.h"
-#include "app/devices/workerCommandQueue.h"
-#include "framework/comm/OvRpcMasterIntf.h"
-#include "framework/core/OvThread.h"
+#include "app/devices/deviceIoWorker.h"
 #include "framework/reflection/OvReflectedClassIntf.h"
 #include "framework/reflection/OvVariant.h"
 #include "platform/uicore/OvMainThreadContext.h"
@@ -29,21 +26,21 @@
 #include <functional>
 #include <mutex>
 
-class px420IoWorker : public OvThread {
+class px420IoWorker : public deviceIoWorker {
 public:
     static constexpr std::int32_t threadPriority = 50;
     static constexpr std::uint32_t cycleMs = 250;
 
     // Disconnected, the thread not started, both timers disabled. The texts and the link
     // belong to the screen and outlive the worker.
-    px420IoWorker(deviceScreenTexts& owner, OvRpcMasterIntfPtr& link);
+    px420IoWorker(deviceScreenTexts& owner, OvRpcMasterIntfPtr* link);
     // Disables the timers and stops the thread.
     ~px420IoWorker() override;
 
-    // Starts the thread unless it runs, then probes when not connected; true when it runs.
-    bool start();
-    // Polls every interval ms from now on, queues a poll at once, starts the thread and probes
-    // when not connected; always true.
+    // The screen stops the thread before it destroys the worker; the channel closes.
+    using OvThread::stop;
+    // Polls every interval ms from now on, queues a poll at once, starts the thread and asks
+    // it to connect when not connected; always true.
     bool pollStart(std::uint32_t interval);
     void pollStop();
     // Drops the queued commands and the connection, and returns once a running cycle ended.
@@ -52,30 +49,16 @@ public:
     // switch; the master is deactivated in every case. True when the request went out.
     bool bootloaderEnter();
 
-    workerCommandQueue& queue() { return queue_; }
-    bool connectedGet() const { return connected_; }
     // Live blocks are read only while the instrument measures.
     void measuringSet(bool measuring) { measuring_ = measuring; }
     // Enables or disables the screen's start/stop button; run on the main thread.
     void startStopButtonSet(std::function<void(bool enabled)> enable);
 
-protected:
-    std::int32_t worker() override;
-    // Open and close the channel through the master, when the link holds one.
-    void onEnterWorker() override;
-    void onExitWorker() override;
-
 private:
-    // A probe inside a cycle only confirms: it never makes a connection that a disconnect
-    // ended meanwhile.
-    enum class probeScope { mayConnect, confirmOnly };
-
-    void threadEnsure();
-    bool probe(probeScope scope);
-    void onConnect(bool same);
-    // Clears the connection and the queue and posts the loss, once.
-    void connectionLose();
-    void cycleRun();
+    // Re-opens the channel, confirms the instrument and runs the waiting commands.
+    void cycleRun() override;
+    // Reads the settings and the measurement state, reports the connection and polls.
+    void onConnect(bool same) override;
     void commandsRun();
     void commandRun(std::int32_t id, const OvVariant& payload);
 
@@ -96,15 +79,8 @@ private:
     void startStopEnable(bool enabled);
     // The master's channel, for calls by name; empty without master or channel.
     OvReflectedClassIntfPtr channelObjectGet() const;
-    // Runs the operation on the master, when the link holds one.
-    void masterRun(const std::function<void(OvRpcMasterIntf&)>& operation) const;
 
-    deviceScreenTexts& owner_;
-    OvRpcMasterIntfPtr& link_;
-    std::atomic<bool> connected_{false};
     std::atomic<bool> measuring_{false};
-    std::atomic<bool> busy_{false};
-    workerCommandQueue queue_{true};
     std::mutex buttonLock_;
     std::function<void(bool)> startStopButton_;
     OvUiTimer pollTimer_;

@@ -37,7 +37,7 @@ constexpr std::int32_t controlWordLast = 4;
 void px420IoWorker::commandsRun() {
     std::int32_t id = 0;
     OvVariant payload;
-    while (connected_ && queue_.pop(id, payload)) {
+    while (connectedGet() && queue_.pop(id, payload)) {
         try {
             commandRun(id, payload);
         } catch (const OvException&) {
@@ -80,15 +80,15 @@ void px420IoWorker::commandRun(std::int32_t id, const OvVariant& payload) {
 }
 
 void px420IoWorker::poll() {
-    if (!connected_) {
+    if (!connectedGet()) {
         return;
     }
     liveRead();
-    if (!connected_) {
+    if (!connectedGet()) {
         return;
     }
     deviceStatus status{};
-    if (linkSucceeded(deviceLink::statusRead(link_, status))) {
+    if (linkSucceeded(deviceLink::statusRead(holder(), status))) {
         px420EventDataPost(px420Event::battery,
                            OvVariant((status[powerFlagsByte] & chargingMask) != 0));
     }
@@ -96,11 +96,11 @@ void px420IoWorker::poll() {
 }
 
 bool px420IoWorker::liveRead() {
-    if (!connected_ || !measuring_) {
+    if (!connectedGet() || !measuring_) {
         return false;
     }
     OvBinBuffer block;
-    if (!linkSucceeded(deviceLink::bytesRead(link_, rpc::liveBlock, block)) ||
+    if (!linkSucceeded(deviceLink::bytesRead(holder(), rpc::liveBlock, block)) ||
         !px420LiveData::isPackedValid(block)) {
         return false;
     }
@@ -109,12 +109,12 @@ bool px420IoWorker::liveRead() {
 }
 
 bool px420IoWorker::settingsRead() {
-    if (!connected_) {
+    if (!connectedGet()) {
         return false;
     }
     OvBinBuffer settings;
     const bool read = attemptUpTo(readAttempts, [&] {
-        return linkSucceeded(deviceLink::bytesRead(link_, rpc::settingsRead, settings)) &&
+        return linkSucceeded(deviceLink::bytesRead(holder(), rpc::settingsRead, settings)) &&
                px420DeviceSettings::isPackedValid(settings);
     });
     if (!read) {
@@ -128,7 +128,7 @@ bool px420IoWorker::settingsRead() {
 bool px420IoWorker::measurementStateRead() {
     ovU16 state = 0;
     const bool read = attemptUpTo(readAttempts, [&] {
-        return linkSucceeded(deviceLink::u16Read(link_, rpc::measurementState, state));
+        return linkSucceeded(deviceLink::u16Read(holder(), rpc::measurementState, state));
     });
     px420EventDataPost(px420Event::measurementState,
                        read ? OvVariant(static_cast<int>(state)) : OvVariant(0u));
@@ -136,12 +136,13 @@ bool px420IoWorker::measurementStateRead() {
 }
 
 bool px420IoWorker::clockRead() {
-    if (!connected_) {
+    if (!connectedGet()) {
         return false;
     }
     OvDateTime deviceTime(ovDT(0));
-    const bool read = attemptUpTo(
-        readAttempts, [&] { return linkSucceeded(deviceLink::dateTimeRead(link_, deviceTime)); });
+    const bool read = attemptUpTo(readAttempts, [&] {
+        return linkSucceeded(deviceLink::dateTimeRead(holder(), deviceTime));
+    });
     if (!read) {
         return false;
     }
@@ -163,7 +164,7 @@ void px420IoWorker::clockTimerArm(std::uint32_t deviceSeconds) {
 
 bool px420IoWorker::dataDownload() {
     ovU16 count = 0;
-    if (!connected_ || !linkSucceeded(deviceLink::u16Read(link_, rpc::recordCount, count))) {
+    if (!connectedGet() || !linkSucceeded(deviceLink::u16Read(holder(), rpc::recordCount, count))) {
         px420EventPost(px420Event::downloadFailed);
         return false;
     }
@@ -177,7 +178,7 @@ bool px420IoWorker::dataDownload() {
     while (!pages.isComplete() && budget != 0) {
         OvBinBuffer page;
         const ovU16 index = static_cast<ovU16>(pages.pageIndex());
-        if (!linkSucceeded(deviceLink::pageRead(link_, rpc::recordPage, index, page)) ||
+        if (!linkSucceeded(deviceLink::pageRead(holder(), rpc::recordPage, index, page)) ||
             !pages.pageAppend(page)) {
             --budget;
         }
@@ -191,8 +192,8 @@ bool px420IoWorker::dataDownload() {
 }
 
 void px420IoWorker::settingsWrite(const OvVariant& payload) {
-    if (connected_ &&
-        linkSucceeded(deviceLink::bytesWrite(link_, rpc::settingsWrite, payload.asBinBuffer()))) {
+    if (connectedGet() && linkSucceeded(deviceLink::bytesWrite(holder(), rpc::settingsWrite,
+                                                               payload.asBinBuffer()))) {
         settingsRead();
         liveRead();
     }
@@ -204,7 +205,7 @@ void px420IoWorker::measurementControl(const OvVariant& payload) {
     if (word >= controlWordFirst && word <= controlWordLast) {
         const bool sent = attemptUpTo(readAttempts, [&] {
             return linkSucceeded(
-                deviceLink::u16Write(link_, rpc::measurementControl, static_cast<ovU16>(word)));
+                deviceLink::u16Write(holder(), rpc::measurementControl, static_cast<ovU16>(word)));
         });
         if (sent) {
             measurementStateRead();
@@ -214,14 +215,15 @@ void px420IoWorker::measurementControl(const OvVariant& payload) {
 }
 
 void px420IoWorker::clockSet() {
-    if (connected_ && linkSucceeded(deviceLink::dateTimeWrite(link_, OvDateTime()))) {
+    if (connectedGet() && linkSucceeded(deviceLink::dateTimeWrite(holder(), OvDateTime()))) {
         clockRead();
     }
 }
 
 void px420IoWorker::storageErase() {
     bool erased = false;
-    if (connected_ && linkSucceeded(deviceLink::boolCall(link_, rpc::erase, erased)) && erased) {
+    if (connectedGet() && linkSucceeded(deviceLink::boolCall(holder(), rpc::erase, erased)) &&
+        erased) {
         px420EventPost(px420Event::storageErased);
     }
 }

@@ -1,23 +1,14 @@
 // The TelmoOne worker's data timer: live reads at the refresh period, aligned to the middle
 // of a wall-clock second, and changes of the period.
 
+#include "app/devices/midSecondDelay.h"
 #include "app/devices/telmoOneIoWorker.h"
 #include "app/devices/telmoOneWorkerCommand.h"
-#include "app/devices/workerWait.h"
 #include "framework/datetime/OvDateTime.h"
 
 namespace {
 
-// The part of a wall-clock second in which the timer starts, far from both boundaries.
-constexpr std::uint32_t alignedFromMs = 300;
-constexpr std::uint32_t alignedToMs = 700;
-
 constexpr std::int32_t liveReadId = static_cast<std::int32_t>(telmoOneWorkerCommand::liveRead);
-
-bool isMidSecond() {
-    const std::uint32_t milliseconds = OvDateTime().millisecondsGet();
-    return milliseconds >= alignedFromMs && milliseconds <= alignedToMs;
-}
 
 } // namespace
 
@@ -26,12 +17,15 @@ bool telmoOneIoWorker::dataFlowStart(std::uint32_t period) {
         refreshPeriod_ = period;
     }
     dataTimer_.intervalSet(period);
-    workerWaitUntil(isMidSecond);
-    dataTimer_.enabledSet(true);
-    threadEnsure();
-    if (!connected_) {
-        identify();
+    // The alignment arms a timer: the main thread never waits for it.
+    const std::uint32_t delay = midSecondDelayMs(OvDateTime().millisecondsGet());
+    if (delay == 0) {
+        dataTimer_.enabledSet(true);
+    } else {
+        alignTimer_.intervalSet(delay);
+        alignTimer_.enabledSet(true);
     }
+    connectAsk();
     return true;
 }
 
@@ -41,19 +35,16 @@ void telmoOneIoWorker::refreshPeriodChange(std::uint32_t period) {
     }
     periodChanging_ = true;
     refreshPeriod_ = period;
-    if (!dataTimer_.enabledGet()) {
+    if (!dataFlowArmed()) {
         dataTimer_.intervalSet(period);
         periodChanging_ = false;
         return;
     }
-    dataTimer_.enabledSet(false);
+    dataFlowDisarm();
     const auto elapsed = static_cast<std::uint32_t>(OvDateTime().valueGet() - lastReadTime_);
     if (elapsed >= period) {
         queue_.post(liveReadId);
-        threadEnsure();
-        if (!connected_) {
-            identify();
-        }
+        connectAsk();
         dataFlowStart(period);
     } else {
         // The first read one new period after the last one; the tick after it re-arms the
@@ -64,18 +55,22 @@ void telmoOneIoWorker::refreshPeriodChange(std::uint32_t period) {
 }
 
 void telmoOneIoWorker::dataTimerTick() {
-    if (!connected_) {
-        threadEnsure();
-        identify();
-        return;
+    const bool connected = connectedGet();
+    if (connected) {
+        queue_.post(liveReadId);
     }
-    queue_.post(liveReadId);
-    threadEnsure();
-    if (!connected_) {
-        identify();
-    }
-    if (dataTimer_.intervalGet() != refreshPeriod_ && dataTimer_.enabledGet()) {
+    connectAsk();
+    if (connected && dataTimer_.intervalGet() != refreshPeriod_ && dataTimer_.enabledGet()) {
         dataTimer_.enabledSet(false);
         dataFlowStart(refreshPeriod_);
     }
+}
+
+bool telmoOneIoWorker::dataFlowArmed() const {
+    return dataTimer_.enabledGet() || alignTimer_.enabledGet();
+}
+
+void telmoOneIoWorker::dataFlowDisarm() {
+    dataTimer_.enabledSet(false);
+    alignTimer_.enabledSet(false);
 }

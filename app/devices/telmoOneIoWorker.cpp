@@ -1,14 +1,11 @@
-// The TelmoOne worker's life: thread, cycle, identification, keep-alive and bootloader request.
+// The TelmoOne worker's life: cycle, connection, keep-alive and bootloader request.
 
 #include "app/devices/telmoOneIoWorker.h"
 
 #include "app/devices/deviceAttempts.h"
 #include "app/devices/deviceLink.h"
 #include "app/devices/telmoOneEvents.h"
-#include "app/devices/workerIdentity.h"
-#include "app/devices/workerWait.h"
 #include "framework/core/OvException.h"
-#include "framework/core/OvLocale.h"
 #include "framework/datetime/OvDateTime.h"
 
 namespace {
@@ -16,14 +13,24 @@ namespace {
 constexpr std::uint32_t accessAttempts = 3;
 constexpr ovU16 bootloaderRpc = 2058;
 
-// One count for every worker of the class.
-std::atomic<std::uint32_t> keepAliveCounter{0};
+const deviceWorkerTraits telmoOneTraits{
+    .eventCategory = telmoOneEventCategory,
+    .typeId = deviceIdentity::telmoOneTypeId,
+    .identifyAttempts = accessAttempts,
+    .threadPriority = telmoOneIoWorker::threadPriority,
+    .cycleMs = telmoOneIoWorker::cycleMs,
+    .failedConnectReported = true,
+};
 
 } // namespace
 
 telmoOneIoWorker::telmoOneIoWorker(deviceScreenTexts& owner, OvRpcMasterIntfPtr* link)
-    : owner_(owner), link_(link) {
+    : deviceIoWorker(telmoOneTraits, owner, link) {
     dataTimer_.onTimerSet([this] { dataTimerTick(); });
+    alignTimer_.onTimerSet([this] {
+        alignTimer_.enabledSet(false);
+        dataTimer_.enabledSet(true);
+    });
 }
 
 telmoOneIoWorker::~telmoOneIoWorker() {
@@ -32,19 +39,9 @@ telmoOneIoWorker::~telmoOneIoWorker() {
     OvThread::stop();
 }
 
-bool telmoOneIoWorker::start() {
-    threadEnsure();
-    if (!connected_) {
-        identify();
-    }
-    return stateGet() == OvThread::running;
-}
-
 void telmoOneIoWorker::stop() {
-    dataTimer_.enabledSet(false);
-    connected_ = false;
-    queue_.clear();
-    workerWaitUntil([this] { return !busy_; });
+    dataFlowDisarm();
+    connectionEnd();
 }
 
 void telmoOneIoWorker::bootloaderEnter() {
@@ -59,85 +56,31 @@ void telmoOneIoWorker::bootloaderEnter() {
     master->deactivate();
 }
 
-std::int32_t telmoOneIoWorker::worker() {
-    do {
-        busy_ = true;
-        if (connected_ && !queue_.isEmpty() && identify(identifyScope::confirmOnly)) {
-            commandsRun();
-        }
-        if (connected_ && queue_.isEmpty() && refreshPeriod_ > keepAlivePeriodMs) {
-            keepAlive();
-        }
-        busy_ = false;
-    } while (!checkForStop(cycleMs));
-    return 0;
-}
-
-void telmoOneIoWorker::onEnterWorker() {
-    const OvRpcMasterIntfPtr master(holder());
-    if (!master.isNull()) {
-        master->activate();
+void telmoOneIoWorker::cycleRun() {
+    if (connectedGet() && !queue_.isEmpty() && identify(confirmOnly)) {
+        commandsRun();
+    }
+    if (connectedGet() && queue_.isEmpty() && refreshPeriod_ > keepAlivePeriodMs) {
+        keepAlive();
     }
 }
 
-void telmoOneIoWorker::onExitWorker() {
-    const OvRpcMasterIntfPtr master(holder());
-    if (!master.isNull()) {
-        master->deactivate();
-    }
+void telmoOneIoWorker::onConnect(bool same) {
+    settingsRead();
+    telmoOneEventDataPost(telmoOneEvent::connected, OvVariant(same));
 }
 
-const OvRpcMasterIntfPtr& telmoOneIoWorker::holder() const {
-    static const OvRpcMasterIntfPtr none;
-    const OvRpcMasterIntfPtr* link = link_;
-    return link != nullptr ? *link : none;
-}
-
-void telmoOneIoWorker::threadEnsure() {
-    if (stateGet() == OvThread::idle) {
-        OvThread::start(threadPriority, false);
-    }
-}
-
-bool telmoOneIoWorker::identify(identifyScope scope) {
-    const OvString previous = owner_.serialTextGet();
+void telmoOneIoWorker::onIdentify() {
     identifyTime_ = OvDateTime().valueGet();
-    workerIdentity found;
-    const bool read =
-        workerIdentityRead(holder(), deviceIdentity::telmoOneTypeId, accessAttempts, found);
-    const bool same =
-        read && OvString::compare(found.serial, previous, false, OvLocale::defaultGet()) == 0;
-    if (connected_) {
-        if (!same) {
-            connectionDrop();
-        }
-    } else if (scope == identifyScope::confirmOnly) {
-        return false;
-    } else if (read) {
-        owner_.textsSet(found.serial, found.version);
-        connected_ = true;
-        queue_.clear();
-        settingsRead();
-        telmoOneEventDataPost(telmoOneEvent::connected, OvVariant(same));
-    } else {
-        connectionDrop();
-    }
-    return connected_;
-}
-
-void telmoOneIoWorker::connectionDrop() {
-    telmoOneEventPost(telmoOneEvent::disconnected);
-    connected_ = false;
-    queue_.clear();
 }
 
 void telmoOneIoWorker::keepAlive() {
-    if (keepAliveCounter.fetch_add(1) + 1 < keepAliveCycles) {
+    if (++keepAliveCounter_ < keepAliveCycles) {
         return;
     }
-    keepAliveCounter = 0;
+    keepAliveCounter_ = 0;
     if (!attemptUpTo(accessAttempts, [this] { return pingAnswered(); })) {
-        identify(identifyScope::confirmOnly);
+        identify(confirmOnly);
     }
 }
 

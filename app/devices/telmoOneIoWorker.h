@@ -5,16 +5,14 @@
 // as "telmoOneEvt" events. On the main thread it owns the data timer that queues a live read
 // every refresh period, aligned to the middle of a wall-clock second.
 //
-// The screen calls every public member on the main thread.
+// The screen calls every public member on the main thread; only bootloaderEnter waits there on
+// the serial line.
 //
 //   telmoOneIoWorker worker(texts, &link);
 //   worker.dataFlowStart(1000);
 //   worker.liveReadEnabledSet(true);   // after the connection event
 
-#include "app/devices/deviceScreenTexts.h"
-#include "app/devices/workerCommandQueue.h"
-#include "framework/comm/OvRpcMasterIntf.h"
-#include "framework/core/OvThread.h"
+#include "app/devices/deviceIoWorker.h"
 #include "framework/core/OvTypes.h"
 #include "framework/reflection/OvVariant.h"
 #include "platform/uicore/OvUiTimer.h"
@@ -22,13 +20,13 @@
 #include <atomic>
 #include <cstdint>
 
-class telmoOneIoWorker : public OvThread {
+class telmoOneIoWorker : public deviceIoWorker {
 public:
     static constexpr std::int32_t threadPriority = 100;
     static constexpr std::uint32_t cycleMs = 200;
     // Pings keep the link alive only for refresh periods above this.
     static constexpr std::uint32_t keepAlivePeriodMs = 4000;
-    // Keep-alive cycles between two rounds of pings, counted over all workers together.
+    // Keep-alive cycles of one worker between two rounds of pings.
     static constexpr std::uint32_t keepAliveCycles = 20;
 
     // Disconnected, the thread not started, the data timer disabled. The texts belong to the
@@ -37,13 +35,11 @@ public:
     // Stops the data flow and the thread.
     ~telmoOneIoWorker() override;
 
-    // Starts the thread unless it runs and identifies when not connected; true when it runs.
-    bool start();
     // Stops the data flow and drops the connection and the queue; returns once a running
     // cycle ended. The thread keeps running (its cycles do nothing while not connected).
     void stop();
     // Live reads every period ms from a moment in the middle of a wall-clock second on;
-    // starts the thread and identifies when not connected. Always true.
+    // starts the thread and asks it to identify when not connected. Always true.
     bool dataFlowStart(std::uint32_t period);
     // Applies a new refresh period; the next read comes no later than one new period after
     // the last one.
@@ -51,30 +47,16 @@ public:
     // Asks the instrument to switch to its bootloader; the outcome is not reported.
     void bootloaderEnter();
 
-    workerCommandQueue& queue() { return queue_; }
-    bool connectedGet() const { return connected_; }
     std::uint32_t refreshPeriodGet() const { return refreshPeriod_; }
     // True after the screen handled the connection event; live reads happen only then.
     void liveReadEnabledSet(bool enabled) { liveReadEnabled_ = enabled; }
-    // Another holder, or null after a disconnection.
-    void linkSet(OvRpcMasterIntfPtr* link) { link_ = link; }
-
-protected:
-    std::int32_t worker() override;
-    // Open and close the channel through the master, when there is one.
-    void onEnterWorker() override;
-    void onExitWorker() override;
 
 private:
-    // The worker thread identifies only to confirm: it never makes a connection that a stop
-    // ended meanwhile.
-    enum class identifyScope { mayConnect, confirmOnly };
-
-    // The link's holder; an empty one while there is no link.
-    const OvRpcMasterIntfPtr& holder() const;
-    void threadEnsure();
-    bool identify(identifyScope scope = identifyScope::mayConnect);
-    void connectionDrop();
+    // Confirms the instrument and runs the waiting commands; pings while nothing waits.
+    void cycleRun() override;
+    // Reads the settings, then reports the connection.
+    void onConnect(bool same) override;
+    void onIdentify() override;
     bool settingsRead();
     bool liveRead(ovDT time);
     void keepAlive();
@@ -84,16 +66,18 @@ private:
     void settingsWrite(const OvVariant& payload);
     void doseReset();
     void dataTimerTick();
+    // The data timer runs, or waits for the middle of a second to start.
+    bool dataFlowArmed() const;
+    void dataFlowDisarm();
 
-    deviceScreenTexts& owner_;
-    std::atomic<OvRpcMasterIntfPtr*> link_;
-    std::atomic<bool> connected_{false};
     std::atomic<bool> liveReadEnabled_{false};
-    workerCommandQueue queue_{true};
     OvUiTimer dataTimer_;
+    // Starts the data timer in the middle of a wall-clock second.
+    OvUiTimer alignTimer_;
     std::atomic<ovDT> identifyTime_{0};
     std::atomic<ovDT> lastReadTime_{0};
     std::atomic<std::uint32_t> refreshPeriod_{0};
     std::atomic<bool> periodChanging_{false};
-    std::atomic<bool> busy_{false};
+    // Worker thread only.
+    std::uint32_t keepAliveCounter_ = 0;
 };

@@ -26,7 +26,7 @@ constexpr std::uint32_t commandPauseMs = 50;
 } // namespace
 
 void telmoOneIoWorker::commandsRun() {
-    if (!connected_) {
+    if (!connectedGet()) {
         return;
     }
     std::int32_t id = 0;
@@ -39,7 +39,7 @@ void telmoOneIoWorker::commandsRun() {
             // A payload of the wrong kind costs its command only; the exception has logged
             // itself.
         }
-        if (!connected_) {
+        if (!connectedGet()) {
             return;
         }
     }
@@ -48,7 +48,7 @@ void telmoOneIoWorker::commandsRun() {
 void telmoOneIoWorker::commandRun(std::int32_t id, const OvVariant& payload) {
     switch (static_cast<telmoOneWorkerCommand>(id)) {
     case telmoOneWorkerCommand::liveRead:
-        if (connected_) {
+        if (connectedGet()) {
             liveRead(identifyTime_);
             lastReadTime_ = OvDateTime().valueGet();
         }
@@ -65,7 +65,7 @@ void telmoOneIoWorker::commandRun(std::int32_t id, const OvVariant& payload) {
 }
 
 bool telmoOneIoWorker::settingsRead() {
-    if (!connected_) {
+    if (!connectedGet()) {
         return false;
     }
     OvBinBuffer word;
@@ -80,7 +80,7 @@ bool telmoOneIoWorker::settingsRead() {
 }
 
 bool telmoOneIoWorker::liveRead(ovDT time) {
-    if (!connected_ || !liveReadEnabled_) {
+    if (!connectedGet() || !liveReadEnabled_) {
         return false;
     }
     OvBinBuffer record;
@@ -98,7 +98,7 @@ bool telmoOneIoWorker::liveRead(ovDT time) {
 
 void telmoOneIoWorker::settingsWrite(const OvVariant& payload) {
     const OvBinBuffer word = payload.asBinBuffer();
-    if (connected_ && telmoOneDeviceSettings::isWordValid(word)) {
+    if (connectedGet() && telmoOneDeviceSettings::isWordValid(word)) {
         attemptUpTo(accessAttempts, [&] {
             return linkSucceeded(deviceLink::bytesWrite(holder(), rpc::settingsWrite, word));
         });
@@ -109,7 +109,7 @@ void telmoOneIoWorker::settingsWrite(const OvVariant& payload) {
 
 void telmoOneIoWorker::doseReset() {
     attemptUpTo(accessAttempts, [this] {
-        if (!connected_ || !linkSucceeded(deviceLink::voidCall(holder(), rpc::doseReset))) {
+        if (!connectedGet() || !linkSucceeded(deviceLink::voidCall(holder(), rpc::doseReset))) {
             return false;
         }
         telmoOneEventPost(telmoOneEvent::doseResetDone);

@@ -130,6 +130,7 @@ protected:
     static void TearDownTestSuite() { port.reset(); }
     void SetUp() override {
         port->instrument.faultClear();
+        port->master->packetTimeoutSet(devicetest::SimulatedPort::patientAnswerMs);
         port->instrument.modeSet(simulator::SimulatorMode::normal);
         px420 = std::make_unique<simulator::Px420Family>(port->instrument);
     }
@@ -273,7 +274,7 @@ TEST_F(LinkTest, RefusedCallsFailAndLeaveTheOutputs) {
 }
 
 TEST_F(LinkTest, ASilentInstrumentFailsThePingAndTheCall) {
-    port->instrument.faultSet({.silentRequests = 2});
+    port->silence(2);
     EXPECT_EQ(deviceLink::ping(link()), failed);
     deviceIdentity identity;
     EXPECT_EQ(deviceLink::identityRead(link(), identity), failed);

@@ -1,9 +1,11 @@
 #include "app/devices/tests/DeviceTestSupport.h"
 
 #include "framework/comm/OvCommMain.h"
+#include "framework/comm/OvProtocolContext.h"
 #include "framework/comm/OvRpcMaster.h"
 #include "framework/core/registrar/OvCoreMain.h"
 #include "framework/events/OvEventDispatcher.h"
+#include "platform/uicore/OvMainThread.h"
 
 #include <algorithm>
 
@@ -57,10 +59,20 @@ SimulatedPort::SimulatedPort(const simulator::SimulatorOptions& options) : instr
     channel = ovCreate<OvChannelIoIntf, OvChannelIoUart>();
     uart().portSet(portName());
     master->channelSet(channel);
+    master->packetTimeoutSet(patientAnswerMs);
 }
 
 void SimulatedPort::activate() const {
     master->activate();
+}
+
+void SimulatedPort::programTimeout() const {
+    master->packetTimeoutSet(protocolFrame::defaultPacketTimeoutMs);
+}
+
+void SimulatedPort::silence(std::uint32_t requests) {
+    programTimeout();
+    instrument.faultSet({.silentRequests = requests});
 }
 
 OvChannelIoUart& SimulatedPort::uart() const {
@@ -69,6 +81,38 @@ OvChannelIoUart& SimulatedPort::uart() const {
 
 OvString SimulatedPort::portName() const {
     return OvString::fromUtf8(instrument.slavePath());
+}
+
+void LineCase::apply(SimulatedPort& port) const {
+    if (silent) {
+        port.silence();
+    }
+}
+
+const std::vector<LineCase>& lineCases() {
+    static const std::vector<LineCase> cases{{"Silent", true}, {"Answering", false}};
+    return cases;
+}
+
+std::string lineCaseName(const ::testing::TestParamInfo<LineCase>& info) {
+    return info.param.name;
+}
+
+void TransferThreadMonitor::record() {
+    ++transfers_;
+    if (OvMainThread::isCurrent()) {
+        ++onMainThread_;
+    }
+}
+
+TransferThreadWatch::TransferThreadWatch(OvChannelIoUart& watched)
+    : monitor(ovNew<TransferThreadMonitor>()),
+      holder(static_cast<OvBaseIntf*>(monitor), true, false), uart(watched) {
+    uart.monitorSet(holder);
+}
+
+TransferThreadWatch::~TransferThreadWatch() {
+    uart.monitorSet(OvBaseIntfPtr());
 }
 
 EventLog::EventLog(const OvString& category) : OvEventSubscriber(category, 100) {}

@@ -3,16 +3,22 @@
 // instrument simulator reached through the real serial channel and RPC master, and a log of
 // the events the workers post, delivered as the main loop's ticker would.
 
+#include "framework/comm/OvChannelIoMonitorIntf.h"
 #include "framework/comm/OvChannelIoUart.h"
 #include "framework/comm/OvRpcMasterIntf.h"
+#include "framework/core/OvBaseImpl.h"
 #include "framework/core/OvBinBuffer.h"
 #include "framework/events/OvEventSubscriber.h"
 #include "framework/reflection/OvVariant.h"
 #include "platform/uicore/tests/UiCoreTestSupport.h"
 #include "tools/simulator/Simulator.h"
 
+#include <gtest/gtest.h>
+
+#include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace devicetest {
@@ -34,12 +40,19 @@ std::size_t rpcRequestCount(const simulator::Simulator& instrument, std::uint16_
 std::size_t pingCount(const simulator::Simulator& instrument);
 
 // An instrument on a pseudo-terminal and an RPC master on a UART channel to its port. The
-// channel stays closed until activate().
+// channel stays closed until activate(). On a busy machine an answer may come late: the master
+// waits for one longer than the program does, unless the test counts on missing answers.
 struct SimulatedPort {
+    static constexpr ovU32 patientAnswerMs = 1000;
+
     explicit SimulatedPort(const simulator::SimulatorOptions& options = fastLine());
 
     // Opens the channel; the UART's open waits for the device to settle.
     void activate() const;
+    // The master waits for an answer only as long as the program does.
+    void programTimeout() const;
+    // Leaves the next requests (forever: every one) unanswered, with the program's wait.
+    void silence(std::uint32_t requests = simulator::AnswerFaults::forever);
     OvChannelIoUart& uart() const;
     // The port's path as the program names it.
     OvString portName() const;
@@ -48,6 +61,53 @@ struct SimulatedPort {
     OvRpcMasterIntfPtr master;
     OvChannelIoIntfPtr channel;
 };
+
+// Counts the transfers of the channel it watches, and those among them that ran on the main
+// thread.
+class TransferThreadMonitor : public OvBaseImplRc<TransferThreadMonitor, OvChannelIoMonitorIntf> {
+public:
+    static constexpr const char16_t* ovTypeName = u"TransferThreadMonitor";
+    OvString classNameGet() const override { return ovTypeName; }
+
+    void channelOpened(const OvString&) override {}
+    void channelClosed(const OvString&) override {}
+    void channelBytesReceived(const OvString&, const OvBinBuffer&) override { record(); }
+    void channelBytesSent(const OvString&, const OvBinBuffer&) override { record(); }
+    void channelError(const OvString&, const OvString&) override {}
+
+    std::size_t transfers() const { return transfers_; }
+    std::size_t onMainThread() const { return onMainThread_; }
+
+private:
+    void record();
+
+    std::atomic<std::size_t> transfers_{0};
+    std::atomic<std::size_t> onMainThread_{0};
+};
+
+// Watches a channel's transfers from construction on.
+struct TransferThreadWatch {
+    explicit TransferThreadWatch(OvChannelIoUart& uart);
+    ~TransferThreadWatch();
+    TransferThreadWatch(const TransferThreadWatch&) = delete;
+    TransferThreadWatch& operator=(const TransferThreadWatch&) = delete;
+
+    TransferThreadMonitor* monitor;
+    OvBaseIntfPtr holder;
+    OvChannelIoUart& uart;
+};
+
+// An instrument that answers, or one that stays silent from the start.
+struct LineCase {
+    const char* name;
+    bool silent;
+
+    void apply(SimulatedPort& port) const;
+};
+
+// Both of them, and their names for the test names.
+const std::vector<LineCase>& lineCases();
+std::string lineCaseName(const ::testing::TestParamInfo<LineCase>& info);
 
 // The events of one category in posting order, delivered by deliver() on the calling thread.
 class EventLog : public OvEventSubscriber {

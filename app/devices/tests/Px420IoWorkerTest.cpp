@@ -75,7 +75,7 @@ protected:
         port.activate();
         EventLog::deliver();
         events = std::make_unique<EventLog>(px420EventCategory);
-        worker = std::make_unique<px420IoWorker>(texts, port.master);
+        worker = std::make_unique<px420IoWorker>(texts, &port.master);
         worker->startStopButtonSet([this](bool enabled) { buttonStates.push_back(enabled); });
     }
     void TearDown() override {
@@ -86,9 +86,22 @@ protected:
     // Connects through start() and forgets the connection's events.
     void connect() {
         ASSERT_TRUE(worker->start());
+        ASSERT_TRUE(connectionReported());
         ASSERT_TRUE(worker->connectedGet());
-        EventLog::deliver();
         events->clear();
+    }
+    // Waits for the connection's events, the last of which is the first poll's clock read.
+    bool connectionReported() {
+        return EventLog::spinUntil([&] {
+            return events->countOf(eventId(px420Event::connected)) > 0 &&
+                   events->countOf(eventId(px420Event::deviceTime)) > 0;
+        });
+    }
+    // Waits until the worker has asked for the identity and ended its cycle.
+    void probeSettle() {
+        ASSERT_TRUE(EventLog::spinUntil([&] { return requests(1) > 0; }));
+        uicoretest::spinFor(uicoretest::milliseconds(2 * px420IoWorker::cycleMs));
+        EventLog::deliver();
     }
     void queue(px420WorkerCommand command, const OvVariant& payload = OvVariant(0)) {
         worker->queue().post(static_cast<std::int32_t>(command), payload);
@@ -122,10 +135,10 @@ protected:
 
 TEST_F(Px420WorkerTest, StartConnectsAndReportsTheInstrument) {
     ASSERT_TRUE(worker->start());
+    ASSERT_TRUE(connectionReported());
     EXPECT_TRUE(worker->connectedGet());
     EXPECT_EQ(texts.serialTextGet(), u"010203-0643-001234");
     EXPECT_EQ(texts.versionTextGet(), u"1.7");
-    EventLog::deliver();
     // Not measuring: the poll reads no live block.
     EXPECT_EQ(events->ids(), (std::vector<std::uint32_t>{eventId(px420Event::settingsRead),
                                                          eventId(px420Event::measurementState),
@@ -145,7 +158,7 @@ TEST_F(Px420WorkerTest, StartConnectsAndReportsTheInstrument) {
 TEST_F(Px420WorkerTest, ReconnectingTheScreensInstrumentSaysSo) {
     texts.serialTextSet(u"010203-0643-001234");
     ASSERT_TRUE(worker->start());
-    EventLog::deliver();
+    ASSERT_TRUE(events->waitFor(eventId(px420Event::connected)));
     EXPECT_TRUE(events->lastPayload(eventId(px420Event::connected)).asBool());
 }
 
@@ -155,8 +168,8 @@ TEST_F(Px420WorkerTest, AnInstrumentOfTheOtherFamilyDoesNotConnect) {
             simulator::identityEncode(simulator::identityOf(simulator::telmoOneTypeId));
     });
     EXPECT_TRUE(worker->start());
+    probeSettle();
     EXPECT_FALSE(worker->connectedGet());
-    EventLog::deliver();
     EXPECT_TRUE(events->ids().empty());
     EXPECT_TRUE(texts.serialTextGet().empty());
 }
@@ -245,7 +258,7 @@ TEST_F(Px420WorkerTest, SettingsWrittenAreReadBackWithTheLiveBlock) {
 TEST_F(Px420WorkerTest, ThreeUnreadableSettingsAreReported) {
     px420.stateChange([](Px420State& state) { state.settings.resize(15); });
     ASSERT_TRUE(worker->start());
-    EventLog::deliver();
+    ASSERT_TRUE(events->waitFor(eventId(px420Event::connected)));
     EXPECT_EQ(events->countOf(eventId(px420Event::settingsReadFailed)), 1u);
     EXPECT_EQ(events->countOf(eventId(px420Event::settingsRead)), 0u);
     EXPECT_EQ(requests(2057), 3u);
@@ -284,7 +297,7 @@ TEST_F(Px420WorkerTest, ThreeFailedStateReadsReportZero) {
     port.instrument.procedureSet(
         2048, 3, [](const RpcCall&) { return RpcAnswer::failure(simulator::rpcStatus::notReady); });
     ASSERT_TRUE(worker->start());
-    EventLog::deliver();
+    ASSERT_TRUE(events->waitFor(eventId(px420Event::connected)));
     const OvVariant state = events->lastPayload(eventId(px420Event::measurementState));
     EXPECT_EQ(state.typeGet(), OvVariant::VAR_UINT);
     EXPECT_EQ(state.asLong(), 0);
@@ -495,6 +508,7 @@ TEST_F(Px420WorkerTest, AnUnreadableRecordCountFailsTheDownload) {
 TEST_F(Px420WorkerTest, LosingTheInstrumentMidDownloadStoresNothing) {
     const std::vector<Bytes> records = recordsOf(60);
     recordsSet(records);
+    port.programTimeout();
     simulator::Simulator& instrument = port.instrument;
     port.instrument.procedureSet(2056, 18, [records, &instrument](const RpcCall& call) {
         const std::uint16_t page = simulator::WireReader(call.parameters).u16();
@@ -575,16 +589,54 @@ TEST_F(Px420WorkerTest, BootloaderEnterSwitchesTheInstrumentAndFreesThePort) {
 TEST(Px420WorkerWithoutMasterTest, HasNothingToSwitchOrConnect) {
     deviceScreenTexts texts;
     OvRpcMasterIntfPtr noMaster;
-    px420IoWorker worker(texts, noMaster);
+    px420IoWorker worker(texts, &noMaster);
     EXPECT_FALSE(worker.bootloaderEnter());
     EXPECT_TRUE(worker.start());
     EXPECT_FALSE(worker.connectedGet());
 }
 
+TEST_F(Px420WorkerTest, ADisconnectWhileTheProbeWaitsConnectsNothing) {
+    // Late, but within the master's wait.
+    port.instrument.faultSet({.delayMs = 300});
+    worker->start();
+    ASSERT_TRUE(EventLog::spinUntil([&] { return requests(1) > 0; }));
+    worker->disconnect();
+    uicoretest::spinFor(uicoretest::milliseconds(2 * px420IoWorker::cycleMs));
+    EventLog::deliver();
+    EXPECT_FALSE(worker->connectedGet());
+    EXPECT_TRUE(events->ids().empty());
+    EXPECT_TRUE(texts.serialTextGet().empty());
+}
+
+class Px420WorkerLineTest : public Px420WorkerTest,
+                            public ::testing::WithParamInterface<devicetest::LineCase> {};
+
+TEST_P(Px420WorkerLineTest, TheMainThreadNeverTalksToTheInstrument) {
+    const devicetest::TransferThreadWatch watch(port.uart());
+    GetParam().apply(port);
+    worker->measuringSet(true);
+    ASSERT_TRUE(worker->start());
+    ASSERT_TRUE(worker->pollStart(200));
+    // Every poll tick probes the silent instrument, or polls the answering one.
+    ASSERT_TRUE(EventLog::spinUntil([&] { return requests(1) >= 3; }));
+    worker->queue().post(static_cast<std::int32_t>(px420WorkerCommand::clockRead));
+    worker->start();
+    ASSERT_TRUE(EventLog::spinUntil([&] { return requests(1) >= 4; }));
+    worker->pollStop();
+    worker->disconnect();
+    EXPECT_FALSE(worker->connectedGet());
+    EXPECT_EQ(events->countOf(eventId(px420Event::connected)), GetParam().silent ? 0u : 1u);
+    EXPECT_GT(watch.monitor->transfers(), 0u);
+    EXPECT_EQ(watch.monitor->onMainThread(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Instruments, Px420WorkerLineTest,
+                         ::testing::ValuesIn(devicetest::lineCases()), devicetest::lineCaseName);
+
 TEST_F(Px420WorkerTest, PollStartConnectsAndKeepsPolling) {
     worker->measuringSet(true);
     ASSERT_TRUE(worker->pollStart(300));
-    EXPECT_TRUE(worker->connectedGet());
+    ASSERT_TRUE(events->waitFor(eventId(px420Event::connected)));
     ASSERT_TRUE(
         EventLog::spinUntil([&] { return events->countOf(eventId(px420Event::liveData)) >= 3; }));
     worker->pollStop();

@@ -3,6 +3,7 @@
 // keep-alive pings and the bootloader request.
 
 #include "app/devices/telmoOneIoWorker.h"
+#include "app/devices/midSecondDelay.h"
 #include "app/devices/telmoOneEvents.h"
 #include "app/devices/telmoOneWorkerCommand.h"
 #include "app/devices/tests/DeviceTestSupport.h"
@@ -49,8 +50,8 @@ protected:
     // Identifies through start() and forgets the connection's events.
     void connect() {
         ASSERT_TRUE(worker->start());
+        ASSERT_TRUE(events->waitFor(eventId(telmoOneEvent::connected)));
         ASSERT_TRUE(worker->connectedGet());
-        EventLog::deliver();
         events->clear();
     }
     void queue(telmoOneWorkerCommand command, const OvVariant& payload = OvVariant(0)) {
@@ -88,10 +89,10 @@ TEST_F(TelmoOneWorkerTest, StartIdentifiesReadsTheSettingsThenReportsTheConnecti
         state.settings = simulator::telmoOneSettingsEncode({.alarms = 3, .threshold = 10});
     });
     ASSERT_TRUE(worker->start());
+    ASSERT_TRUE(events->waitFor(eventId(telmoOneEvent::connected)));
     EXPECT_TRUE(worker->connectedGet());
     EXPECT_EQ(texts.serialTextGet(), u"010203-0643-001234");
     EXPECT_EQ(texts.versionTextGet(), u"1.7");
-    EventLog::deliver();
     EXPECT_EQ(events->ids(), (std::vector<std::uint32_t>{eventId(telmoOneEvent::settingsRead),
                                                          eventId(telmoOneEvent::connected)}));
     EXPECT_EQ(devicetest::bytesOf(
@@ -103,22 +104,22 @@ TEST_F(TelmoOneWorkerTest, StartIdentifiesReadsTheSettingsThenReportsTheConnecti
 TEST_F(TelmoOneWorkerTest, TheScreensOwnInstrumentConnectsAsTheSame) {
     texts.serialTextSet(u"010203-0643-001234");
     ASSERT_TRUE(worker->start());
-    EventLog::deliver();
+    ASSERT_TRUE(events->waitFor(eventId(telmoOneEvent::connected)));
     EXPECT_TRUE(events->lastPayload(eventId(telmoOneEvent::connected)).asBool());
 }
 
 TEST_F(TelmoOneWorkerTest, AnInstrumentOfTheOtherFamilyFailsThreeTimes) {
     identitySet(simulator::identityOf(simulator::px420TypeId));
     ASSERT_TRUE(worker->start());
+    ASSERT_TRUE(events->waitFor(eventId(telmoOneEvent::disconnected)));
     EXPECT_FALSE(worker->connectedGet());
-    EventLog::deliver();
     EXPECT_EQ(events->ids(), std::vector<std::uint32_t>{eventId(telmoOneEvent::disconnected)});
     EXPECT_EQ(requests(1), 3u);
     EXPECT_TRUE(texts.serialTextGet().empty());
 }
 
 TEST_F(TelmoOneWorkerTest, ASilentInstrumentIsReportedAtEveryTick) {
-    port.instrument.faultSet({.silentRequests = simulator::AnswerFaults::forever});
+    port.silence();
     EXPECT_TRUE(worker->dataFlowStart(200));
     ASSERT_TRUE(EventLog::spinUntil(
         [&] { return events->countOf(eventId(telmoOneEvent::disconnected)) >= 2; }));
@@ -227,13 +228,10 @@ TEST_F(TelmoOneWorkerTest, AnUnknownCommandIsDroppedAndTheRestRun) {
     EXPECT_TRUE(worker->queue().isEmpty());
 }
 
-TEST_F(TelmoOneWorkerTest, TheDataFlowStartsInTheMiddleOfASecondAndReadsAtThePeriod) {
+TEST_F(TelmoOneWorkerTest, TheDataFlowConnectsAndReadsAtThePeriod) {
     worker->liveReadEnabledSet(true);
     EXPECT_TRUE(worker->dataFlowStart(300));
-    const std::uint32_t started = OvDateTime().millisecondsGet();
-    EXPECT_GE(started, 300u);
-    EXPECT_LE(started, 800u);
-    EXPECT_TRUE(worker->connectedGet());
+    ASSERT_TRUE(events->waitFor(eventId(telmoOneEvent::connected)));
     EXPECT_EQ(worker->refreshPeriodGet(), 300u);
     ASSERT_TRUE(EventLog::spinUntil(
         [&] { return events->countOf(eventId(telmoOneEvent::liveData)) >= 4; }));
@@ -253,7 +251,7 @@ TEST_F(TelmoOneWorkerTest, AChangedPeriodWhileTheTimerIsOffOnlySetsThePeriod) {
 TEST_F(TelmoOneWorkerTest, AShorterPeriodTakesEffectAtOnce) {
     worker->liveReadEnabledSet(true);
     worker->dataFlowStart(5000);
-    ASSERT_TRUE(worker->connectedGet());
+    ASSERT_TRUE(events->waitFor(eventId(telmoOneEvent::connected)));
     worker->refreshPeriodChange(250);
     EXPECT_EQ(worker->refreshPeriodGet(), 250u);
     ASSERT_TRUE(
@@ -291,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Periods, TelmoOneKeepAliveTest,
 TEST_F(TelmoOneWorkerTest, UnansweredPingsLeadToAnIdentificationThatFails) {
     worker->refreshPeriodChange(10000);
     connect();
-    port.instrument.faultSet({.silentRequests = simulator::AnswerFaults::forever});
+    port.silence();
     ASSERT_TRUE(events->waitFor(eventId(telmoOneEvent::disconnected), milliseconds(10000)));
     EXPECT_EQ(devicetest::pingCount(port.instrument), 3u);
     EXPECT_FALSE(worker->connectedGet());
@@ -324,10 +322,63 @@ TEST_F(TelmoOneWorkerTest, WithoutALinkNothingIsAsked) {
     worker->linkSet(nullptr);
     worker->bootloaderEnter();
     EXPECT_TRUE(worker->start());
+    ASSERT_TRUE(events->waitFor(eventId(telmoOneEvent::disconnected)));
     EXPECT_FALSE(worker->connectedGet());
-    EventLog::deliver();
     EXPECT_EQ(events->ids(), std::vector<std::uint32_t>{eventId(telmoOneEvent::disconnected)});
     EXPECT_TRUE(port.instrument.requestsGet().empty());
 }
+
+TEST_F(TelmoOneWorkerTest, AStopWhileTheIdentificationWaitsReportsNothing) {
+    port.silence();
+    worker->start();
+    ASSERT_TRUE(EventLog::spinUntil([&] { return requests(1) > 0; }));
+    worker->stop();
+    uicoretest::spinFor(milliseconds(2 * telmoOneIoWorker::cycleMs));
+    EventLog::deliver();
+    EXPECT_FALSE(worker->connectedGet());
+    EXPECT_TRUE(events->ids().empty());
+}
+
+class TelmoOneWorkerLineTest : public TelmoOneWorkerTest,
+                               public ::testing::WithParamInterface<devicetest::LineCase> {};
+
+TEST_P(TelmoOneWorkerLineTest, TheMainThreadNeverTalksToTheInstrument) {
+    const devicetest::TransferThreadWatch watch(port.uart());
+    GetParam().apply(port);
+    worker->liveReadEnabledSet(true);
+    ASSERT_TRUE(worker->start());
+    ASSERT_TRUE(worker->dataFlowStart(200));
+    // Every tick identifies the silent instrument, or reads the answering one.
+    ASSERT_TRUE(EventLog::spinUntil([&] {
+        return requests(1) >= 6 || events->countOf(eventId(telmoOneEvent::liveData)) >= 3;
+    }));
+    worker->refreshPeriodChange(250);
+    const std::size_t before = port.instrument.requestsGet().size();
+    ASSERT_TRUE(EventLog::spinUntil([&] { return port.instrument.requestsGet().size() > before; }));
+    worker->stop();
+    EXPECT_EQ(events->countOf(eventId(telmoOneEvent::connected)), GetParam().silent ? 0u : 1u);
+    EXPECT_GT(watch.monitor->transfers(), 0u);
+    EXPECT_EQ(watch.monitor->onMainThread(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Instruments, TelmoOneWorkerLineTest,
+                         ::testing::ValuesIn(devicetest::lineCases()), devicetest::lineCaseName);
+
+struct midSecondCase {
+    std::uint32_t millisecond;
+    std::uint32_t delay;
+};
+
+class MidSecondDelayTest : public ::testing::TestWithParam<midSecondCase> {};
+
+TEST_P(MidSecondDelayTest, WaitsForTheMiddleOfTheSecond) {
+    EXPECT_EQ(midSecondDelayMs(GetParam().millisecond), GetParam().delay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Milliseconds, MidSecondDelayTest,
+                         ::testing::Values(midSecondCase{0, 300}, midSecondCase{250, 50},
+                                           midSecondCase{299, 1}, midSecondCase{300, 0},
+                                           midSecondCase{700, 0}, midSecondCase{701, 599},
+                                           midSecondCase{999, 301}));
 
 } // namespace
