@@ -92,7 +92,7 @@ void px420IoWorker::cycleRun() {
         connectionLose();
         return;
     }
-    if (identify(confirmOnly)) {
+    if (probe(confirmOnly)) {
         commandsRun();
     }
 }

@@ -57,6 +57,9 @@ public:
 private:
     // Re-opens the channel, confirms the instrument and runs the waiting commands.
     void cycleRun() override;
+    // The PX420's word for the shared identification: the instrument read and compared with
+    // the screen's serial number.
+    bool probe(identifyScope scope) { return identify(scope); }
     // Reads the settings and the measurement state, reports the connection and polls.
     void onConnect(bool same) override;
     void commandsRun();
