@@ -31,6 +31,8 @@ public:
     // Starts a check with the library's own user interface or silently; initialises the
     // library first when needed. Returns when the library's call returns.
     void updateCheck(bool withUi);
+    // Whether the library was found complete; when not, every operation does nothing.
+    bool isActive() const { return active_; }
     // True only while active and when the library answers exactly 1.
     bool automaticCheckGet() const;
     void automaticCheckSet(bool on);

@@ -1,6 +1,8 @@
 #include "platform/ui/Application.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/UiString.h"
 
 namespace ui {
 
@@ -8,6 +10,14 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(QStringLiteral("Fusion"));
     // Closing a splash or a dialog, even the last one shown, never ends the program.
     setQuitOnLastWindowClosed(false);
+    // What a handler throws is shown to the user, as the main loop of the screens' design does.
+    previousReporter_ = ovGuardedCallReporterSet([](const OvString& message) {
+        messageBox(qt(message), applicationDisplayName(), BoxButtons::ok, BoxIcon::error, idOk);
+    });
+}
+
+Application::~Application() {
+    ovGuardedCallReporterSet(std::move(previousReporter_));
 }
 
 Application* Application::instanceGet() {

@@ -8,6 +8,7 @@
 //   return application.run();
 
 #include "platform/ui/Form.h"
+#include "platform/uicore/OvGuardedCall.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -18,7 +19,9 @@ class Application : public QApplication {
     Q_OBJECT
 
 public:
+    // What a guarded handler throws is shown in an error box from now on.
     Application(int& argc, char** argv);
+    ~Application() override;
 
     // The application object; null when there is none or it is not ours.
     static Application* instanceGet();
@@ -31,6 +34,7 @@ public:
 
 private:
     QPointer<Form> mainForm_;
+    OvGuardedCallReporter previousReporter_;
     QMetaObject::Connection mainFormClosed_;
 };
 

@@ -6,11 +6,25 @@
 #include "framework/reflection/OvVariant.h"
 
 #include <exception>
+#include <utility>
 
 namespace {
 
+OvGuardedCallReporter& reporter() {
+    static OvGuardedCallReporter shower;
+    return shower;
+}
+
 void stoppedReport(const OvString& message) noexcept {
     appLogLevel2Post(message, OvVariant());
+    if (!reporter()) {
+        return;
+    }
+    try {
+        reporter()(message);
+    } catch (...) {
+        // The report itself failed; the log line stands.
+    }
 }
 
 OvString standardMessage(const char* what) {
@@ -42,4 +56,8 @@ bool ovGuardedCall(const std::function<void()>& work) noexcept {
         }
     }
     return false;
+}
+
+OvGuardedCallReporter ovGuardedCallReporterSet(OvGuardedCallReporter reporter) {
+    return std::exchange(::reporter(), std::move(reporter));
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Make.h"
+#include "platform/ui/testing/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -59,11 +60,15 @@ TEST_F(FormTest, AHandlerThatTakesTheResultBackKeepsTheFormOpen) {
     EXPECT_EQ(form_.showModal(), 7);
 }
 
-TEST_F(FormTest, AThrowingHandlerStillEndsTheLoopWithTheButtonsResult) {
+TEST_F(FormTest, AThrowingHandlerIsShownInAnErrorBoxAndStillEndsTheLoopWithTheButtonsResult) {
+    uitest::ScriptedBoxes boxes{ui::idOk};
     ui::Button* ok = button("btnOK_", ui::mrOk);
     ok->onClick = [] { throw std::runtime_error("handler failed"); };
     whenModal([&] { ok->click(); });
     EXPECT_EQ(form_.showModal(), ui::mrOk);
+    ASSERT_EQ(boxes.asked().size(), 1);
+    EXPECT_EQ(boxes.asked().front().text, QStringLiteral("handler failed"));
+    EXPECT_EQ(boxes.asked().front().icon, ui::BoxIcon::error);
 }
 
 TEST_F(FormTest, ClosingAModalFormGivesCancel) {

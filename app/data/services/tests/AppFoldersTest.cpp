@@ -1,0 +1,70 @@
+#include "app/data/services/appFolders.h"
+#include "app/data/services/systemLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string utf8(const OvString& text) {
+    return OvString::toUtf8(text);
+}
+
+// Points the XDG configuration folder at a fresh temporary folder for one test.
+class UserDataFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() / ("telmolab-folders-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root_);
+        ::setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
+    }
+    void TearDown() override {
+        ::unsetenv("XDG_CONFIG_HOME");
+        std::filesystem::remove_all(root_);
+    }
+
+    std::filesystem::path root_;
+};
+
+} // namespace
+
+TEST(ExeFolder, IsTheTestProgramsFolderWithATrailingSeparator) {
+    const std::string folder = utf8(exeFolderGet());
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    EXPECT_EQ(folder, program.parent_path().string() + "/");
+}
+
+TEST_F(UserDataFolder, SettingsFileLiesInTheMakersAndProgramsFolderWhichIsMade) {
+    const std::string path = utf8(userDataXmlPathGet(u"appSettings"));
+    EXPECT_EQ(path, (root_ / "VELNIK-TOR" / "Telmovia" / "appSettings.xml").string());
+    EXPECT_TRUE(std::filesystem::is_directory(root_ / "VELNIK-TOR" / "Telmovia"));
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(UserDataFolder, AnyExtensionIsAppended) {
+    EXPECT_EQ(utf8(userDataPathGet(u"updater", u"dat")), (root_ / "VELNIK-TOR" / "Telmovia" / "updater.dat").string());
+}
+
+TEST(SystemLanguage, IsTheLanguageCodeOfTheSessionsLocale) {
+    struct Case {
+        const char* lcAll;
+        const char* lang;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ru_RU.UTF-8", "en_GB.UTF-8", "ru"},
+        {nullptr, "de_DE.UTF-8", "de"},
+        {nullptr, "C", "en"},
+    };
+    for (const Case& c : cases) {
+        c.lcAll != nullptr ? ::setenv("LC_ALL", c.lcAll, 1) : ::unsetenv("LC_ALL");
+        ::unsetenv("LC_MESSAGES");
+        ::setenv("LANG", c.lang, 1);
+        EXPECT_EQ(utf8(systemLanguageGet()), c.expected) << c.lang;
+    }
+    ::unsetenv("LC_ALL");
+}
