@@ -2,6 +2,7 @@
 // and centring, showing again while shown, moving to another form, the Cancel row and
 // button, and the dimming.
 
+#include "framework/gui/OvStringI18n.h"
 #include "framework/gui/widgets/OvBusyMessage.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/Rtti.h"
 #include "platform/ui/Spinner.h"
+#include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +212,20 @@ TEST_F(BusyMessageTest, CancelHidesEvenWithoutAHandlerAndThenTellsTheHandler) {
     EXPECT_EQ(sender, &busy);
     EXPECT_TRUE(hiddenWhenTold);
     EXPECT_FALSE(cancelRow(busy)->isVisibleTo(panel(busy)));
+}
+
+TEST_F(BusyMessageTest, RetranslateTranslatesTheShownTextAgain) {
+    // A source text of its own, so that no other test sees the entry.
+    const OvString probe(u"busy message retranslation probe");
+    OvStringI18n::instanceGet().entryAdd(probe, u"translated probe", {}, u"busyMessageTest");
+    OvBusyMessage busy(nullptr, Mode::Overlay);
+    busy.show(probe, true, 200, 0);
+    EXPECT_EQ(part<QLabel>(busy, "lblMessage_")->text(), ui::qt(probe));
+
+    busy.retranslate();
+    EXPECT_EQ(part<QLabel>(busy, "lblMessage_")->text(), QStringLiteral("translated probe"));
+    EXPECT_EQ(part<ui::Button>(busy, "btnCancel_")->text(),
+              ui::qt(OvStringI18n::instanceGet().translationGet(u"Cancel")));
 }
 
 TEST_F(BusyMessageTest, WithoutAnyFormTheOverlayOpensNoWindow) {
