@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -144,9 +145,17 @@ void AlignLayout::add(QWidget* control, const Placement& placement) {
     invalidate();
 }
 
+AlignLayout::Items::const_iterator AlignLayout::placeOf(const QWidget* control) const {
+    return std::find_if(items_.begin(), items_.end(),
+                        [&](const std::unique_ptr<Item>& item) { return item->control() == control; });
+}
+
+AlignLayout::Items::iterator AlignLayout::placeOf(const QWidget* control) {
+    return items_.begin() + (std::as_const(*this).placeOf(control) - items_.cbegin());
+}
+
 AlignLayout::Item* AlignLayout::itemFind(const QWidget* control) const {
-    const auto place = std::find_if(items_.begin(), items_.end(),
-                                    [&](const std::unique_ptr<Item>& item) { return item->control() == control; });
+    const auto place = placeOf(control);
     return place == items_.end() ? nullptr : place->get();
 }
 
@@ -176,12 +185,25 @@ QRectF AlignLayout::boundsGet(const QWidget* control) const {
 }
 
 void AlignLayout::toBack(const QWidget* control) {
-    const auto place = std::find_if(items_.begin(), items_.end(),
-                                    [&](const std::unique_ptr<Item>& item) { return item->control() == control; });
+    const auto place = placeOf(control);
     if (place == items_.end()) {
         return;
     }
     std::rotate(place, place + 1, items_.end());
+    invalidate();
+}
+
+void AlignLayout::dockBefore(const QWidget* control, const QWidget* sibling) {
+    const auto moved = placeOf(control);
+    const auto before = placeOf(sibling);
+    if (moved == items_.end() || before == items_.end() || moved == before) {
+        return;
+    }
+    if (moved < before) {
+        std::rotate(moved, moved + 1, before);
+    } else {
+        std::rotate(before, moved, moved + 1);
+    }
     invalidate();
 }
 

@@ -33,6 +33,8 @@ public:
     void placementSet(const QWidget* control, const Placement& placement);
     QRectF boundsGet(const QWidget* control) const;
     void toBack(const QWidget* control);
+    // Docks the control right before the sibling: on the same side it lies nearer the edge.
+    void dockBefore(const QWidget* control, const QWidget* sibling);
 
     void paddingSet(const QMarginsF& padding);
     QMarginsF paddingGet() const { return padding_; }
@@ -48,9 +50,13 @@ public:
 private:
     struct Item;
 
+    using Items = std::vector<std::unique_ptr<Item>>;
+
+    Items::const_iterator placeOf(const QWidget* control) const;
+    Items::iterator placeOf(const QWidget* control);
     Item* itemFind(const QWidget* control) const;
 
-    std::vector<std::unique_ptr<Item>> items_;
+    Items items_;
     QMarginsF padding_;
 };
 

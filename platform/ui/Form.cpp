@@ -57,6 +57,39 @@ void Form::modalEndCheck() {
     }
 }
 
+WindowState Form::windowStateGet() const {
+    const Qt::WindowStates states = windowState();
+    if (states.testFlag(Qt::WindowMinimized)) {
+        return WindowState::Minimized;
+    }
+    return states.testFlag(Qt::WindowMaximized) ? WindowState::Maximized : WindowState::Normal;
+}
+
+void Form::windowStateSet(WindowState state) {
+    switch (state) {
+    case WindowState::Normal:
+        setWindowState(Qt::WindowNoState);
+        break;
+    case WindowState::Minimized:
+        setWindowState(Qt::WindowMinimized);
+        break;
+    case WindowState::Maximized:
+        setWindowState(Qt::WindowMaximized);
+        break;
+    }
+}
+
+void Form::windowFlagChange(Qt::WindowType flag, bool on) {
+    if (windowFlags().testFlag(flag) == on) {
+        return;
+    }
+    const bool shown = isVisible();
+    setWindowFlag(flag, on);
+    if (shown) {
+        show();
+    }
+}
+
 void Form::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (loop_ != nullptr) {

@@ -3,6 +3,8 @@
 // loop until its modal result is not 0, checked when the handler that set it has returned;
 // a button with a modal result sets it when clicked, closing the form gives 2 (Cancel), and
 // Escape clicks the form's Cancel button, if it has one, and does nothing else.
+// Its bounds are the geometry of its client area; its position rule and window state are
+// read by the placing and geometry-keeping helpers.
 //
 //   Settings dialog(mainForm);
 //   if (dialog.showModal() == ui::mrOk) { ... }
@@ -22,6 +24,12 @@ namespace ui {
 inline constexpr int mrNone = 0;
 inline constexpr int mrOk = 1;
 inline constexpr int mrCancel = 2;
+
+// Where a form wants to be placed; the placing helper reads it.
+enum class WindowPosition { Designed, Default, ScreenCenter, DesktopCenter, MainFormCenter, OwnerFormCenter };
+
+// The numbers are those the settings store.
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
 class Form : public QWidget {
     Q_OBJECT
@@ -45,6 +53,18 @@ public:
     // From any thread; from another than the main thread it is posted there.
     void modalResultSet(int result);
 
+    WindowPosition windowPositionGet() const { return windowPosition_; }
+    void windowPositionSet(WindowPosition position) { windowPosition_ = position; }
+
+    WindowState windowStateGet() const;
+    void windowStateSet(WindowState state);
+
+    // A window without frame and title bar.
+    void borderlessSet(bool borderless) { windowFlagChange(Qt::FramelessWindowHint, borderless); }
+    void stayOnTopSet(bool stayOnTop) { windowFlagChange(Qt::WindowStaysOnTopHint, stayOnTop); }
+    // The form's background is not painted: only its controls show.
+    void transparencySet(bool transparency) { setAttribute(Qt::WA_TranslucentBackground, transparency); }
+
 signals:
     // The form was closed (by the user or by close()) and is hidden now.
     void closed();
@@ -55,6 +75,10 @@ protected:
 
 private:
     void modalEndCheck();
+    // Qt hides a window whose flags change: a shown form is shown again.
+    void windowFlagChange(Qt::WindowType flag, bool on);
+
+    WindowPosition windowPosition_ = WindowPosition::Designed;
 
     std::atomic<int> modalResult_{mrNone};
     QEventLoop* loop_ = nullptr;

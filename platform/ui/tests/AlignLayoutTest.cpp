@@ -213,6 +213,27 @@ TEST_F(AlignLayoutChangeTest, BringToFrontDocksLast) {
     EXPECT_EQ(form_.children().last(), first);
 }
 
+TEST_F(AlignLayoutChangeTest, DockedBeforeASiblingLiesNearerTheEdge) {
+    QWidget* first = ui::make<QWidget>(&form_, "first", docked(Align::Bottom, 0, 10));
+    QWidget* second = ui::make<QWidget>(&form_, "second", docked(Align::Bottom, 0, 20));
+    QWidget* third = ui::make<QWidget>(&form_, "third", docked(Align::Bottom, 0, 30));
+    auto* layout = ui::AlignLayout::of(&form_);
+    layout->dockBefore(third, first);
+    uitest::settle();
+    EXPECT_EQ(third->geometry(), QRect(0, 70, 200, 30));
+    EXPECT_EQ(first->geometry(), QRect(0, 60, 200, 10));
+    EXPECT_EQ(second->geometry(), QRect(0, 40, 200, 20));
+    layout->dockBefore(first, second);
+    layout->dockBefore(second, second);
+    uitest::settle();
+    EXPECT_EQ(first->geometry(), QRect(0, 60, 200, 10));
+    EXPECT_EQ(second->geometry(), QRect(0, 40, 200, 20));
+    layout->dockBefore(third, second);
+    uitest::settle();
+    EXPECT_EQ(first->geometry(), QRect(0, 90, 200, 10));
+    EXPECT_EQ(third->geometry(), QRect(0, 60, 200, 30));
+}
+
 TEST_F(AlignLayoutChangeTest, NestedContainersDockInside) {
     QWidget* panel = ui::make<ui::Layout>(&form_, "panel", docked(Align::Right, 80, 0));
     ui::paddingSet(panel, {4, 4, 4, 4});
