@@ -2,8 +2,8 @@
 // A named set of pictures, found by name without case. An unknown name ("empty", "null")
 // finds no picture and draws nothing, silently: the menus use it for "no tick".
 //
-//   imgMenu_->add("verified", QIcon(":/imgMenu_/verified.svg"));
-//   item->setIcon(imgMenu_->find(chosen ? "verified" : "empty"));
+//   img_->add("verified", ui::svgIcon(":/pictures/img_/verified.svg"));
+//   item->setIcon(img_->find(chosen ? "verified" : "empty"));
 
 #include <QHash>
 #include <QIcon>
