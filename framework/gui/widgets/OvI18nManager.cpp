@@ -128,6 +128,10 @@ void OvI18nManager::holdersForget(std::uint64_t hash, QObject* object) {
 
 void OvI18nManager::objectDestroyed(QObject* object) {
     objectForget(object);
+    // Otherwise a later object at the same address would be forgotten when the client detaches.
+    for (OvI18nManagerClient* client : clients_) {
+        client->objects_.erase(object);
+    }
 }
 
 void OvI18nManager::clientAdd(OvI18nManagerClient* client) {

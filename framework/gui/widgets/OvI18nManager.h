@@ -11,7 +11,7 @@
 //   i18n->localeSet(u"ru_RU");              // rewrites every recorded text, then the handlers
 //
 // Main thread only. Objects are watched for destruction from the first pass that reaches them
-// and forgotten then, so a destroyed object is never written.
+// and forgotten then, by the manager and by its clients, so a destroyed object is never written.
 
 #include "framework/core/OvRegEx.h"
 #include "framework/core/OvSharedPtr.h"

@@ -90,6 +90,14 @@ TEST_F(ClientTest, DestroyedOwnerIsNeitherWrittenNorCalled) {
     EXPECT_EQ(other.captionGet(), qtText(u"Главное окно"));
 }
 
+TEST_F(ClientTest, DestroyedObjectLeavesTheClientsObjects) {
+    TranslatedForm form(u"Main window");
+    form.client.managerSet(manager, true);
+    delete form.settings;
+    EXPECT_TRUE(form.client.objectsGet().empty());
+    EXPECT_EQ(holdersCount(u"Settings"), 0);
+}
+
 TEST_F(ClientTest, HandlerThatDestroysAnotherOwnerStopsItsHandler) {
     auto first = std::make_unique<TranslatedForm>(u"Main window");
     auto second = std::make_unique<TranslatedForm>(u"Settings");
