@@ -38,6 +38,9 @@ void OvI18nManager::translatablePropertiesSet(const QMetaObject* type, const OvS
     if (reset) {
         translatableProperties_.clear();
     }
+    if (type == nullptr) {
+        return;
+    }
     PropertySet accepted;
     OvStringTokenizer tokens(names, u",");
     while (tokens.moreTokens()) {

@@ -61,7 +61,7 @@ public:
     // Registers the properties of the comma-separated names (found without case; readable,
     // writable, a text or a list of lines) as the translatable set of the class and of its
     // descendants, replacing the class's earlier set. A call that accepts none stores nothing;
-    // reset first drops the sets of every class.
+    // reset first drops the sets of every class. A null class registers nothing.
     void translatablePropertiesSet(const QMetaObject* type, const OvString& names, bool reset);
     // The set that applies to the object's class: the first registration in the order of the
     // registered classes that is the class or one of its ancestors. Null when none applies.

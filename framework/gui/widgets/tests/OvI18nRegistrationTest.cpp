@@ -97,6 +97,9 @@ TEST(RegistrationLookup, AppliesToTheClassAndItsDescendantsOnly) {
     EXPECT_STREQ(forForm->begin()->metaGet().name(), "Caption");
     EXPECT_EQ(manager.translatablePropertiesFind(&button), nullptr);
     EXPECT_EQ(manager.translatablePropertiesFind(nullptr), nullptr);
+
+    manager.translatablePropertiesSet(nullptr, u"Caption", true);
+    EXPECT_EQ(manager.translatablePropertiesFind(&form), nullptr);
 }
 
 TEST(PropertyText, ListsJoinWithLineFeedsAndSplitAtEveryBreak) {
