@@ -2,6 +2,8 @@
 
 #include "platform/ui/OwnedSet.h"
 
+#include <QMetaMethod>
+
 namespace ui::rtti {
 
 namespace {
@@ -23,6 +25,16 @@ QByteArray dynamicFind(const QObject* object, const QString& name) {
         }
     }
     return QByteArray();
+}
+
+// The "Items" method of the list convention, or an invalid method.
+QMetaMethod itemsMethodFind(const QMetaObject* type) {
+    const int index = type->indexOfMethod("Items(int)");
+    if (index < 0) {
+        return QMetaMethod();
+    }
+    const QMetaMethod method = type->method(index);
+    return method.returnMetaType() == QMetaType::fromType<QObject*>() ? method : QMetaMethod();
 }
 
 } // namespace
@@ -56,6 +68,28 @@ bool propertySet(QObject* object, const QString& name, const QVariant& value) {
     }
     object->setProperty(dynamicName.constData(), value);
     return true;
+}
+
+bool holdsObject(const QMetaProperty& property) {
+    return property.metaType().flags().testFlag(QMetaType::PointerToQObject);
+}
+
+int itemsCountGet(const QObject* object) {
+    const QMetaObject* type = object->metaObject();
+    const QMetaProperty count = declaredFind(type, QStringLiteral("Count"));
+    if (!count.isValid() || !count.isReadable() || !itemsMethodFind(type).isValid()) {
+        return -1;
+    }
+    return count.read(object).toInt();
+}
+
+QObject* itemGet(QObject* object, int index) {
+    const QMetaMethod items = itemsMethodFind(object->metaObject());
+    QObject* item = nullptr;
+    if (items.isValid()) {
+        items.invoke(object, Qt::DirectConnection, Q_RETURN_ARG(QObject*, item), Q_ARG(int, index));
+    }
+    return item;
 }
 
 QList<QObject*> ownedGet(const QObject* owner) {

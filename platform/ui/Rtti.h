@@ -32,6 +32,14 @@ QVariant propertyGet(const QObject* object, const QString& name);
 // or it cannot take the value.
 bool propertySet(QObject* object, const QString& name, const QVariant& value);
 
+// Whether the declared property holds a pointer to a QObject.
+bool holdsObject(const QMetaProperty& property);
+// The object's list by the convention Q_PROPERTY int Count plus Q_INVOKABLE QObject* Items(int):
+// the number of items, or -1 when its class lacks either half.
+int itemsCountGet(const QObject* object);
+// The item at the index of that list; null when there is none.
+QObject* itemGet(QObject* object, int index);
+
 // What the object owns: its children in creation order, then its owned set.
 QList<QObject*> ownedGet(const QObject* owner);
 // The first object of the name below the root, depth first over what each owns.
