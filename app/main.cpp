@@ -1,33 +1,25 @@
-// Program entry. Until the application's own start-up exists, the program registers the
-// framework's reflected classes and ends.
+// Program entry: the framework's classes are registered, the application object made, the two
+// data modules created, and the main loop runs until the main window closes. The main data
+// module's start-up steps bring the program up from inside the loop.
 
+#include "app/shell/TDmMain.h"
+#include "app/shell/TDmResources.h"
+#include "app/shell/programIdentity.h"
 #include "framework/comm/OvCommMain.h"
-#include "framework/core/OvException.h"
 #include "framework/core/registrar/OvCoreMain.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/UiString.h"
+#include "platform/uicore/OvGuardedCall.h"
 
-#include <cstdio>
-#include <exception>
-#include <string>
-
-namespace {
-
-void report(const OvString& message) {
-    std::fprintf(stderr, "%s\n", OvString::toUtf8(message).c_str());
-}
-
-} // namespace
-
-int main() {
-    try {
-        ovCoreClassesRegister();
-        ovCommClassesRegister();
-        return 0;
-    } catch (const Exception& failure) {
-        report(failure.Message());
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "%s\n", failure.what());
-    } catch (...) {
-        std::fprintf(stderr, "Unknown exception\n");
-    }
-    return 1;
+int main(int argc, char** argv) {
+    ovCoreClassesRegister();
+    ovCommClassesRegister();
+    ui::Application application(argc, argv);
+    application.setApplicationDisplayName(ui::qt(programIdentity::title));
+    ovGuardedCall([&] {
+        TDmMain dmMain(&application);
+        TDmResources dmResources(&application);
+        application.run();
+    });
+    return 0;
 }

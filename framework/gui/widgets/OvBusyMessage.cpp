@@ -36,11 +36,13 @@ QString cancelCaption() {
 
 } // namespace
 
-OvBusyMessage::OvBusyMessage(QObject* owner, Mode mode) : QObject(owner), mode_(mode) {
+OvBusyMessage::OvBusyMessage(QObject* owner, Mode mode) : QObject(owner), i18nClient_(this, nullptr), mode_(mode) {
     build();
+    i18nClient_.onLocaleChanged = [this](QObject*) { retranslate(); };
 }
 
 OvBusyMessage::~OvBusyMessage() {
+    i18nClient_.managerSet(nullptr, true);
     // Out of the form it lies in, before the owned set deletes it.
     delete container_.data();
 }

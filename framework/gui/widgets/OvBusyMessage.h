@@ -13,6 +13,7 @@
 //   busy_->hide();
 
 #include "framework/core/OvString.h"
+#include "framework/gui/widgets/OvI18nManagerClient.h"
 
 #include <QObject>
 #include <QPointer>
@@ -69,6 +70,8 @@ private:
     void containerAttach(QWidget* form);
     void cancelClick();
 
+    // Its handler re-translates; the busy message never attaches it to a manager itself.
+    OvI18nManagerClient i18nClient_;
     const Mode mode_;
     QPointer<QWidget> parentForm_;
     // Deleted with the busy message, or first with the form it lies in; every control below

@@ -2,7 +2,7 @@
 // Shows one picture scaled to fit inside the control, its proportions kept, centred; an empty
 // picture shows nothing.
 //
-//   bmLogo_ = ui::make<ui::PictureView>(layBitmap_, "bmLogo_", {.align = ui::Align::Client});
+//   bmLogo_ = ui::make<ui::Bitmap>(layBitmap_, "bmLogo_", {.align = ui::Align::Client});
 //   bmLogo_->pictureSet(QIcon(":/pictures/splash/logo.svg"));
 
 #include <QIcon>
@@ -10,11 +10,11 @@
 
 namespace ui {
 
-class PictureView : public QWidget {
+class Bitmap : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PictureView(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit Bitmap(QWidget* parent = nullptr) : QWidget(parent) {}
 
     void pictureSet(const QIcon& picture);
     const QIcon& pictureGet() const { return picture_; }

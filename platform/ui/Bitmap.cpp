@@ -1,15 +1,15 @@
-#include "platform/ui/PictureView.h"
+#include "platform/ui/Bitmap.h"
 
 #include <QPainter>
 
 namespace ui {
 
-void PictureView::pictureSet(const QIcon& picture) {
+void Bitmap::pictureSet(const QIcon& picture) {
     picture_ = picture;
     update();
 }
 
-void PictureView::paintEvent(QPaintEvent*) {
+void Bitmap::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) {
         return;
     }

@@ -1,0 +1,75 @@
+#pragma once
+// The main window: it hosts the instrument screens, keeps the program-wide choices in its
+// settings file and ends the program when it closes. It is built hidden at start-up; the
+// start-up shows it once an instrument or a data file is open, or asks it to close.
+
+#include "app/shell/startupWindow.h"
+#include "framework/events/OvEventSubscriber.h"
+#include "framework/gui/OvAutoUpdater.h"
+#include "framework/gui/widgets/OvI18nManagerClient.h"
+#include "framework/streams/OvStreamIntf.h"
+#include "platform/ui/Form.h"
+
+#include <cstdint>
+
+class TFrmMain : public ui::Form, public startupWindow {
+    Q_OBJECT
+
+public:
+    explicit TFrmMain(QObject* owner);
+    ~TFrmMain() override;
+
+    // The start-up's steps. The data files, the device selection dialog and its finder come
+    // with the screens; until then no file opens and there is no dialog to wait for.
+    bool commandLineFileOpen() override;
+    void deviceSelectCreate() override {}
+    void appUpdaterStart() override;
+    std::int32_t deviceSearchWait() override { return -1; }
+    bool deviceSelectRun() override { return false; }
+    void closeEventPost() override;
+    void windowShow() override { show(); }
+
+    // Hands the update feed of the interface language to the updater, once per address.
+    void appUpdateFeedSet();
+    OvAutoUpdater& autoUpdaterGet() { return autoUpdater_; }
+
+    std::uint32_t dateFormatGet() const { return dateFormat_; }
+    std::uint32_t timeFormatGet() const { return timeFormat_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class Handler : public OvEventSubscriber {
+    public:
+        explicit Handler(TFrmMain& window);
+        void notify(const OvEventIntfPtr& event) override;
+
+    private:
+        TFrmMain& window;
+    };
+
+    void settingsLoad();
+    void settingsSave();
+    void genericSettingsRead();
+    void variableSettingsRead();
+
+    Handler handler_;
+    OvI18nManagerClient i18nClient_;
+    OvAutoUpdater autoUpdater_;
+    OvString settingsPath_;
+    OvStreamIntfPtr settingsStream_;
+    bool updaterStarted_ = false;
+
+    // The choices kept in the settings file, with their values when it holds none.
+    bool autoUpdateRead_ = true;
+    bool hintsEnabled_ = true;
+    bool colorEditorFull_ = false;
+    std::uint32_t dateFormat_ = 0;
+    std::uint32_t timeFormat_ = 0;
+    std::uint32_t defaultDevice_ = 0;
+    bool useSamplesPath_ = true;
+};
+
+// The one main window, once start-up has made it.
+extern TFrmMain* FrmMain;

@@ -1,0 +1,90 @@
+#include "app/shell/TFrmStartLogo.h"
+
+#include "app/shell/TDmMain.h"
+#include "app/shell/monotonicClock.h"
+#include "app/shell/programIdentity.h"
+#include "framework/gui/OvStringI18n.h"
+#include "framework/gui/widgets/OvCoreGuiUtilities.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Placement.h"
+#include "platform/ui/Rectangle.h"
+#include "platform/ui/Rtti.h"
+#include "platform/ui/Shell.h"
+#include "platform/ui/SvgIconEngine.h"
+#include "platform/ui/UiString.h"
+
+#include <QLabel>
+#include <QLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+QString translated(const char16_t* text) {
+    return ui::qt(OvStringI18n::instanceGet().translationGet(text));
+}
+
+} // namespace
+
+TFrmStartLogo::TFrmStartLogo(QObject* owner) : i18nClient_(this, nullptr) {
+    ui::own(owner, this);
+    formBuild();
+    bmVelnikLogo_->pictureSet(ui::svgIcon(QStringLiteral(":/pictures/splash/logo.svg")));
+    txtAppNameVer_->setText(ui::qt(OvString(programIdentity::title) + u"  v " + programIdentity::version));
+    btnClose_->setText(translated(u"Close"));
+    btnClose_->onClick = [this] { btnClose_Click(); };
+    i18nClient_.managerSet(DmMain->i18nManager, true);
+
+    // The link shows the host and leads to it; it is handed to the desktop, never opened here.
+    const QString host = ui::qt(DmMain->webSiteUrlGet());
+    txtVelnikTorLink_->setTextFormat(Qt::RichText);
+    txtVelnikTorLink_->setText(QStringLiteral("<a href=\"http://%1\">%1</a>").arg(host.toHtmlEscaped()));
+    QObject::connect(txtVelnikTorLink_, &QLabel::linkActivated, this, [](const QString& link) { ui::Shell::open(link); });
+
+    txtAbout_->setText(translated(u"Software designed by Velnik-Tor") + QStringLiteral("\n2016"));
+    connect(this, &ui::Form::closed, this, [this] { aboutMode_ = false; });
+}
+
+TFrmStartLogo::~TFrmStartLogo() {
+    i18nClient_.managerSet(nullptr, true);
+}
+
+void TFrmStartLogo::splashShow() {
+    layAbout_->hide();
+    layTxt_->hide();
+    transparencySet(true);
+    layout()->activate();
+    const QRectF logoArea = ui::boundsGet(layBitmap_);
+    ui::sizeSet(this, static_cast<float>(static_cast<int>(logoArea.width())), static_cast<float>(static_cast<int>(logoArea.height())));
+    windowPositionSet(ui::WindowPosition::ScreenCenter);
+    OvCoreGuiUtilities::formCenter(*this);
+    show();
+    shownAt_ = monotonicMillisecondsGet();
+}
+
+void TFrmStartLogo::aboutBoxShow() {
+    rClaBgnd_->fillSet(Qt::white);
+    rClaBgnd_->strokeSet(Qt::black, 1);
+    aboutMode_ = true;
+    layAbout_->show();
+    layTxt_->show();
+    windowPositionSet(ui::WindowPosition::MainFormCenter);
+    OvCoreGuiUtilities::formCenter(*this);
+    show();
+    shownAt_ = monotonicMillisecondsGet();
+}
+
+std::int32_t TFrmStartLogo::shownMillisecondsGet() const {
+    if (shownAt_ == notShown) {
+        return -1;
+    }
+    const std::int64_t elapsed = std::max<std::int64_t>(0, monotonicMillisecondsGet() - shownAt_);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(elapsed, std::numeric_limits<std::int32_t>::max()));
+}
+
+void TFrmStartLogo::btnClose_Click() {
+    close();
+}

@@ -1,0 +1,109 @@
+// The main window's settings file: a damaged file never blocks the start and is rewritten
+// sound; the choices read come back at close; keys of others survive; without the update
+// library the stored automatic-update choice is kept, not turned off.
+
+#include "app/shell/TDmMain.h"
+#include "app/shell/TFrmMain.h"
+#include "app/shell/settingsFileOpen.h"
+#include "app/shell/tests/ShellTestSupport.h"
+#include "framework/gui/widgets/OvI18nManager.h"
+#include "framework/reflection/OvVariant.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+class MainWindowSettings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(folder_.settingsFolder());
+        OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(TELMOLAB_CATALOGUES)});
+    }
+
+    OvString file() const { return OvString::fromUtf8((folder_.settingsFolder() / "appSettings.xml").string()); }
+
+    // Writes values into a section of the settings file.
+    void sectionWrite(const char16_t* section, const std::function<void(const OvStreamIntfPtr&)>& write) const {
+        const OvStreamIntfPtr stream = settingsFileOpen(file());
+        ASSERT_TRUE(stream->contextOpenCreate(section));
+        write(stream);
+    }
+
+    OvVariant valueRead(const char16_t* section, const char16_t* key) const {
+        const OvStreamIntfPtr stream = settingsFileOpen(file());
+        if (!stream->contextOpenExisting(section)) {
+            return OvVariant();
+        }
+        return stream->valueRead(key, OvVariant());
+    }
+
+    // Builds the main window, as start-up does, and closes it again.
+    void windowRun(const std::function<void(TFrmMain&)>& whileOpen = {}) {
+        auto* window = new TFrmMain(&module_);
+        if (whileOpen) {
+            whileOpen(*window);
+        }
+        window->close();
+        delete window;
+    }
+
+    shelltest::EmptyEventQueue emptyQueue_;
+    shelltest::TemporaryUserFolder folder_;
+    TDmMain module_{nullptr};
+};
+
+TEST_F(MainWindowSettings, ADamagedFileIsKeptAsideAndRewrittenWithTheValuesInForce) {
+    const std::string damaged = "<?xml version=\"1.0\"?><CONTEXT NAME=\"ROOT\"><CONTEXT NAME=\"Generic\"";
+    std::ofstream(OvString::toUtf8(file())) << damaged;
+    windowRun([](TFrmMain& window) { EXPECT_EQ(window.dateFormatGet(), 0u); });
+    std::ostringstream kept;
+    kept << std::ifstream(OvString::toUtf8(file()) + ".damaged").rdbuf();
+    EXPECT_EQ(kept.str(), damaged);
+    EXPECT_EQ(valueRead(u"Variable", u"Version").asString(), OvString(u"1.3"));
+    EXPECT_TRUE(valueRead(u"Variable", u"UseSamplesPath").asBool());
+    EXPECT_EQ(valueRead(u"MainForm", u"STATE").asLong(), 0);
+}
+
+TEST_F(MainWindowSettings, ChoicesReadComeBackAtCloseAndKeysOfOthersSurvive) {
+    sectionWrite(u"Generic", [](const OvStreamIntfPtr& stream) {
+        stream->valueWrite(u"Loc", OvVariant(u"ru_RU"));
+        stream->valueWrite(u"DateFormat", OvVariant(2));
+        stream->valueWrite(u"TimeFormat", OvVariant(1));
+        stream->valueWrite(u"Hints", OvVariant(false));
+        stream->valueWrite(u"Future", OvVariant(u"kept"));
+    });
+    windowRun([](TFrmMain& window) {
+        EXPECT_EQ(window.dateFormatGet(), 2u);
+        EXPECT_EQ(window.timeFormatGet(), 1u);
+        EXPECT_EQ(OvI18nManager::localeGet(), OvString(u"ru_RU"));
+    });
+    EXPECT_EQ(valueRead(u"Generic", u"DateFormat").asLong(), 2);
+    EXPECT_EQ(valueRead(u"Generic", u"Loc").asString(), OvString(u"ru_RU"));
+    EXPECT_FALSE(valueRead(u"Generic", u"Hints").asBool());
+    EXPECT_EQ(valueRead(u"Generic", u"Future").asString(), OvString(u"kept"));
+}
+
+TEST_F(MainWindowSettings, WithoutTheUpdateLibraryTheStoredChoiceIsKept) {
+    for (const bool stored : {false, true}) {
+        sectionWrite(u"Generic", [stored](const OvStreamIntfPtr& stream) { stream->valueWrite(u"AutoUpdt", OvVariant(stored)); });
+        windowRun([](TFrmMain& window) { EXPECT_FALSE(window.autoUpdaterGet().isActive()); });
+        EXPECT_EQ(valueRead(u"Generic", u"AutoUpdt").asBool(), stored);
+    }
+}
+
+TEST_F(MainWindowSettings, AnUnknownVersionLeavesTheSamplesFolderOn) {
+    sectionWrite(u"Variable", [](const OvStreamIntfPtr& stream) {
+        stream->valueWrite(u"Version", OvVariant(u"1.2"));
+        stream->valueWrite(u"UseSamplesPath", OvVariant(false));
+    });
+    windowRun();
+    EXPECT_EQ(valueRead(u"Variable", u"Version").asString(), OvString(u"1.3"));
+    EXPECT_TRUE(valueRead(u"Variable", u"UseSamplesPath").asBool());
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#pragma once
+// What the shell's tests share: a per-test user folder, a clock the test steers, and a main
+// window that answers the start-up's questions as the test says and records them.
+
+#include "app/shell/TDmMain.h"
+#include "app/shell/monotonicClock.h"
+#include "app/shell/startupWindow.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace shelltest {
+
+// Points the user's configuration folder at an empty folder of its own.
+class TemporaryUserFolder {
+public:
+    TemporaryUserFolder();
+    ~TemporaryUserFolder();
+
+    std::filesystem::path settingsFolder() const { return root_ / "VELNIK-TOR" / "Telmovia"; }
+
+private:
+    std::filesystem::path root_;
+};
+
+// Stands in for the system's clock: every reading moves it on by the step, so that waits on
+// it end at once in real time.
+class SteppingClock {
+public:
+    explicit SteppingClock(std::int64_t step);
+    ~SteppingClock();
+
+    std::int64_t now() const { return now_; }
+
+private:
+    std::int64_t now_ = 1'000'000;
+    std::int64_t step_;
+    monotonicClock previous_;
+};
+
+// Delivers every queued event until the queue is empty.
+void eventsDrain();
+
+// A fixture's first member: what earlier tests left queued is delivered before the fixture
+// makes its own data module, whose start-up must not run unasked.
+struct EmptyEventQueue {
+    EmptyEventQueue() { eventsDrain(); }
+};
+
+struct StartupAnswers {
+    bool fileOpened = false;
+    std::int32_t devicesFound = 0;
+    bool deviceOpened = false;
+};
+
+class FakeStartupWindow : public startupWindow {
+public:
+    explicit FakeStartupWindow(const StartupAnswers& answers) : answers_(answers) {}
+
+    bool commandLineFileOpen() override;
+    void deviceSelectCreate() override;
+    void appUpdaterStart() override;
+    std::int32_t deviceSearchWait() override;
+    bool deviceSelectRun() override;
+    void closeEventPost() override;
+    void windowShow() override;
+
+    // Each call, with "+splash" while the data module still holds the splash.
+    const std::vector<std::string>& calls() const { return calls_; }
+
+private:
+    void record(const char* call);
+
+    StartupAnswers answers_;
+    std::vector<std::string> calls_;
+};
+
+} // namespace shelltest

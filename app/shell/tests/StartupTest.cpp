@@ -1,0 +1,107 @@
+// The staged start-up driven event by event, with a main window that answers as each case
+// says: which steps run, in which order, and whether the splash is still up at each of them.
+
+#include "app/shell/TDmMain.h"
+#include "app/shell/TFrmStartLogo.h"
+#include "app/shell/tests/ShellTestSupport.h"
+#include "framework/events/OvEventDispatcher.h"
+#include "framework/gui/widgets/OvI18nManager.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/testing/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using shelltest::FakeStartupWindow;
+using shelltest::StartupAnswers;
+
+struct StartupCase {
+    const char* name;
+    StartupAnswers answers;
+    std::vector<std::string> calls;
+};
+
+void PrintTo(const StartupCase& each, std::ostream* out) {
+    *out << each.name;
+}
+
+class StagedStartup : public ::testing::TestWithParam<StartupCase> {
+protected:
+    void SetUp() override { shelltest::eventsDrain(); }
+
+    // A data module whose catalogues are the program's own.
+    std::unique_ptr<TDmMain> moduleMake(FakeStartupWindow& window) {
+        auto module = std::make_unique<TDmMain>(nullptr, [&window](TDmMain&) { return &window; });
+        OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(TELMOLAB_CATALOGUES)});
+        return module;
+    }
+
+    shelltest::TemporaryUserFolder folder_;
+    shelltest::SteppingClock clock_{50};
+};
+
+TEST_P(StagedStartup, RunsItsStepsInOrder) {
+    FakeStartupWindow window(GetParam().answers);
+    auto module = moduleMake(window);
+    shelltest::eventsDrain();
+    EXPECT_EQ(window.calls(), GetParam().calls);
+    EXPECT_EQ(module->startLogoGet(), nullptr) << "the finish frees the splash";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StagedStartup,
+    ::testing::Values(
+        StartupCase{"oneInstrumentConnectsWithTheSplashUp",
+                    {.devicesFound = 1, .deviceOpened = true},
+                    {"commandLineFileOpen+splash", "deviceSelectCreate+splash", "appUpdaterStart+splash",
+                     "deviceSearchWait+splash", "deviceSelectRun+splash", "windowShow"}},
+        StartupCase{"noInstrumentTakesTheSplashDownBeforeTheDialogAndCancelCloses",
+                    {.devicesFound = 0, .deviceOpened = false},
+                    {"commandLineFileOpen+splash", "deviceSelectCreate+splash", "appUpdaterStart+splash",
+                     "deviceSearchWait+splash", "deviceSelectRun", "closeEventPost"}},
+        StartupCase{"twoInstrumentsAndAChoiceShowTheWindow",
+                    {.devicesFound = 2, .deviceOpened = true},
+                    {"commandLineFileOpen+splash", "deviceSelectCreate+splash", "appUpdaterStart+splash",
+                     "deviceSearchWait+splash", "deviceSelectRun", "windowShow"}},
+        StartupCase{"aCommandLineFileSkipsTheDeviceSearchButNotTheUpdate",
+                    {.fileOpened = true},
+                    {"commandLineFileOpen+splash", "appUpdaterStart+splash", "windowShow"}}),
+    [](const ::testing::TestParamInfo<StartupCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StagedStartup, WithoutARussianCatalogueTheLocaleErrorEndsTheStart) {
+    FakeStartupWindow window({.devicesFound = 1, .deviceOpened = true});
+    TDmMain module(nullptr, [&window](TDmMain&) { return &window; });
+    OvI18nManager::translationSearchPathsSet({OvString(u"/nonexistent")});
+    uitest::ScriptedBoxes boxes{ui::idOk};
+    shelltest::eventsDrain();
+    EXPECT_EQ(window.calls(), std::vector<std::string>{"closeEventPost+splash"});
+    ASSERT_EQ(boxes.asked().size(), 1);
+    EXPECT_EQ(boxes.asked().front().caption, QStringLiteral("Locale error"));
+    EXPECT_EQ(boxes.asked().front().text,
+              QStringLiteral("Application cannot be started.\r\nPlease try to reinstall Telmovia v.1.3 or contact customer service."));
+    EXPECT_EQ(boxes.asked().front().icon, ui::BoxIcon::error);
+}
+
+TEST_F(StagedStartup, TheSplashStaysUpForItsMinimumTime) {
+    FakeStartupWindow window({.devicesFound = 1, .deviceOpened = true});
+    auto module = moduleMake(window);
+    ASSERT_TRUE(OvEventDispatcher::eventProcess());
+    QPointer<TFrmStartLogo> splash = module->startLogoGet();
+    ASSERT_FALSE(splash.isNull());
+    EXPECT_TRUE(splash->isVisible());
+    std::int64_t freedAt = 0;
+    QObject::connect(splash, &QObject::destroyed, [&] { freedAt = clock_.now(); });
+    const std::int64_t shownAt = clock_.now();
+    shelltest::eventsDrain();
+    EXPECT_TRUE(splash.isNull());
+    EXPECT_GE(freedAt - shownAt, TDmMain::logoMinimumMilliseconds);
+}
+
+} // namespace
