@@ -69,8 +69,8 @@ void BM_ProcessStartToMainDataModuleReady(benchmark::State& state) {
     childRun(state, shellRole);
 }
 
-BENCHMARK(BM_ProcessStartBareApplication)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_ProcessStartToMainDataModuleReady)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_ProcessStartBareApplication)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_ProcessStartToMainDataModuleReady)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 } // namespace
 

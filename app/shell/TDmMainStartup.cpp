@@ -11,6 +11,7 @@
 #include "framework/gui/OvStringI18n.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/reflection/OvVariant.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiString.h"
 
@@ -82,6 +83,9 @@ bool TDmMain::mainWindowStep() {
         auto* window = new TFrmMain(this);
         FrmMain = window;
         mainWindow_ = window;
+        if (ui::Application* application = ui::Application::instanceGet()) {
+            application->mainFormSet(window);
+        }
     }
     if (localeVerify()) {
         return true;

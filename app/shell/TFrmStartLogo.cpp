@@ -56,7 +56,9 @@ void TFrmStartLogo::splashShow() {
     layAbout_->hide();
     layTxt_->hide();
     transparencySet(true);
+    // The logo area takes what the hidden parts left, through both levels of layout.
     layout()->activate();
+    rClaBgnd_->layout()->activate();
     const QRectF logoArea = ui::boundsGet(layBitmap_);
     ui::sizeSet(this, static_cast<float>(static_cast<int>(logoArea.width())), static_cast<float>(static_cast<int>(logoArea.height())));
     windowPositionSet(ui::WindowPosition::ScreenCenter);

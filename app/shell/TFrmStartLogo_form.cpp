@@ -40,6 +40,7 @@ void TFrmStartLogo::formBuild() {
     btnClose_ = ui::make<ui::Button>(layCloseBtn_, "btnClose_", {.align = Align::Center, .width = 80, .height = 22});
     txtAbout_ = ui::text(layAbout_, "txtAbout_", {.align = Align::Client, .height = 34});
     ui::fontSizeSet(txtAbout_, 11.5);
+    txtAbout_->setWordWrap(true);
 
     for (QLabel* label : {txtAppNameVer_, txtVelnikTorLink_, txtAbout_}) {
         label->setAlignment(Qt::AlignCenter);

@@ -2,10 +2,12 @@
 // says: which steps run, in which order, and whether the splash is still up at each of them.
 
 #include "app/shell/TDmMain.h"
+#include "app/shell/TFrmMain.h"
 #include "app/shell/TFrmStartLogo.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/gui/widgets/OvI18nManager.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
@@ -13,7 +15,9 @@
 
 #include <QPointer>
 
+#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -102,6 +106,20 @@ TEST_F(StagedStartup, TheSplashStaysUpForItsMinimumTime) {
     shelltest::eventsDrain();
     EXPECT_TRUE(splash.isNull());
     EXPECT_GE(freedAt - shownAt, TDmMain::logoMinimumMilliseconds);
+}
+
+TEST_F(StagedStartup, WithNothingToOpenTheProgramsMainWindowBecomesMainAndClosesWritingItsSettings) {
+    TDmMain module(nullptr);
+    OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(TELMOLAB_CATALOGUES)});
+    shelltest::eventsDrain();
+    ASSERT_NE(FrmMain, nullptr);
+    EXPECT_EQ(ui::Application::instanceGet()->mainFormGet(), FrmMain);
+    EXPECT_FALSE(FrmMain->isVisible());
+    EXPECT_EQ(module.startLogoGet(), nullptr);
+    // Only the close writes the program's choices.
+    std::ostringstream settings;
+    settings << std::ifstream(folder_.settingsFolder() / "appSettings.xml").rdbuf();
+    EXPECT_NE(settings.str().find("\"Generic\""), std::string::npos) << settings.str();
 }
 
 } // namespace
