@@ -15,6 +15,8 @@
 
 #include <QPointer>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -91,6 +93,21 @@ TEST_F(StagedStartup, WithoutARussianCatalogueTheLocaleErrorEndsTheStart) {
     EXPECT_EQ(boxes.asked().front().text,
               QStringLiteral("Application cannot be started.\r\nPlease try to reinstall Telmovia v.1.3 or contact customer service."));
     EXPECT_EQ(boxes.asked().front().icon, ui::BoxIcon::error);
+}
+
+TEST_F(StagedStartup, ADamagedCatalogueOfTheUsersLanguageIsSkippedAndTheStartGoesOn) {
+    const std::filesystem::path catalogues = std::filesystem::temp_directory_path() / ("telmolab-locale-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(catalogues);
+    std::filesystem::copy_file(std::filesystem::path(TELMOLAB_CATALOGUES) / "TelmoLab.ru_RU.mo", catalogues / "TelmoLab.ru_RU.mo",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(catalogues / "TelmoLab.de_DE.mo") << "not a catalogue";
+    FakeStartupWindow window({.devicesFound = 1, .deviceOpened = true});
+    TDmMain module(nullptr, [&window](TDmMain&) { return &window; });
+    OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(catalogues.string())});
+    EXPECT_NO_THROW(module.i18nManager->localeSet(u"de_DE"));
+    shelltest::eventsDrain();
+    EXPECT_EQ(window.calls().back(), "windowShow");
+    std::filesystem::remove_all(catalogues);
 }
 
 TEST_F(StagedStartup, TheSplashStaysUpForItsMinimumTime) {
