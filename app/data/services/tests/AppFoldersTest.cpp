@@ -1,6 +1,8 @@
 #include "app/data/services/appFolders.h"
 #include "app/data/services/systemLanguage.h"
 
+#include "framework/core/Exception.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -47,6 +49,12 @@ TEST_F(UserDataFolder, SettingsFileLiesInTheMakersAndProgramsFolderWhichIsMade) 
 
 TEST_F(UserDataFolder, AnyExtensionIsAppended) {
     EXPECT_EQ(utf8(userDataPathGet(u"updater", u"dat")), (root_ / "VELNIK-TOR" / "Telmovia" / "updater.dat").string());
+}
+
+TEST_F(UserDataFolder, ANameWithAnInvalidSymbolIsRefusedAfterTheFoldersAreMade) {
+    // Linux names may hold anything but the separator.
+    EXPECT_THROW(userDataXmlPathGet(u"app/Settings"), Exception);
+    EXPECT_TRUE(std::filesystem::is_directory(root_ / "VELNIK-TOR" / "Telmovia"));
 }
 
 TEST(SystemLanguage, IsTheLanguageCodeOfTheSessionsLocale) {
