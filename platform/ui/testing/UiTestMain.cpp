@@ -1,8 +1,9 @@
 // Every widget test program starts here: one application object on the offscreen platform
-// with the Fusion style, and hooks that turn an unexpected box or shell request into a test
-// failure instead of a window nobody answers.
+// with the Fusion style, and hooks that turn an unexpected box, file dialog or shell request
+// into a test failure instead of a window nobody answers.
 
 #include "platform/ui/Application.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Shell.h"
 
@@ -14,9 +15,14 @@
 namespace {
 
 int unscriptedBoxFail(const ui::BoxRequest& request) {
-    ADD_FAILURE() << "Unscripted message box \"" << request.caption.toStdString() << "\": "
-                  << request.text.toStdString();
+    ADD_FAILURE() << "Unscripted message box \"" << request.caption.toStdString()
+                  << "\": " << request.text.toStdString();
     return request.defaultResult;
+}
+
+ui::FileDialogAnswer unscriptedFileDialogFail(const ui::FileDialogRequest& request) {
+    ADD_FAILURE() << "Unscripted file dialog with the filter " << request.filter.toStdString();
+    return {};
 }
 
 bool unscriptedShellFail(const QUrl& url) {
@@ -31,6 +37,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ui::Application application(argc, argv);
     ui::messageBoxScriptSet(unscriptedBoxFail);
+    ui::fileDialogScriptSet(unscriptedFileDialogFail);
     ui::Shell::hookSet(unscriptedShellFail);
     const int result = RUN_ALL_TESTS();
     // Widgets handed to the loop for deletion by the last test go before the application.

@@ -24,6 +24,25 @@ ScriptedBoxes::~ScriptedBoxes() {
     EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted box answers left unused";
 }
 
+ScriptedFileDialogs::ScriptedFileDialogs(std::initializer_list<ui::FileDialogAnswer> answers)
+    : answers_(answers) {
+    previous_ = ui::fileDialogScriptSet([this](const ui::FileDialogRequest& request) {
+        asked_.append(request);
+        if (answers_.empty()) {
+            ADD_FAILURE() << "A file dialog beyond the script: " << request.filter.toStdString();
+            return ui::FileDialogAnswer{};
+        }
+        const ui::FileDialogAnswer answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    });
+}
+
+ScriptedFileDialogs::~ScriptedFileDialogs() {
+    ui::fileDialogScriptSet(std::move(previous_));
+    EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted file dialog answers left unused";
+}
+
 ShellRecorder::ShellRecorder() {
     previous_ = ui::Shell::hookSet([this](const QUrl& url) {
         opened_.append(url);

@@ -2,6 +2,7 @@
 // Helpers of the widget tests. The test program's main (UiTestMain.cpp) fails any box or
 // shell request that a test did not script; these scripts answer or record them.
 
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Shell.h"
 
@@ -31,6 +32,23 @@ private:
     std::deque<int> answers_;
     QList<ui::BoxRequest> asked_;
     ui::BoxScript previous_;
+};
+
+// Answers the file dialogs of its lifetime, in order, and keeps what they showed. A dialog
+// beyond the answers, or an answer left unused, fails the test.
+class ScriptedFileDialogs {
+public:
+    ScriptedFileDialogs(std::initializer_list<ui::FileDialogAnswer> answers);
+    ~ScriptedFileDialogs();
+    ScriptedFileDialogs(const ScriptedFileDialogs&) = delete;
+    ScriptedFileDialogs& operator=(const ScriptedFileDialogs&) = delete;
+
+    const QList<ui::FileDialogRequest>& asked() const { return asked_; }
+
+private:
+    std::deque<ui::FileDialogAnswer> answers_;
+    QList<ui::FileDialogRequest> asked_;
+    ui::FileDialogScript previous_;
 };
 
 // Records the URLs handed to the desktop during its lifetime and reports them opened.
