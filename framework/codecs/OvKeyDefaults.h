@@ -18,4 +18,10 @@ inline constexpr std::array<std::uint64_t, 4> desDerivationKeys = {
     0x9B26E5C7F3408D,
 };
 
+// The data files' header key, and the secret that ends every body key: a body key is the
+// file's time stamp, serial-number text and device id, then this secret (only a key's first
+// 32 UTF-8 bytes count, so the per-file parts lead). Each at least 32 characters.
+inline constexpr const char16_t* dataFileHeaderKey = u"TelmoLab data file header key 2026/1.0";
+inline constexpr const char16_t* dataFileBodyKeySecret = u"TelmoLab data file body key secret 1.0";
+
 } // namespace OvKeyDefaults

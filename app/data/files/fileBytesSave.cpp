@@ -1,0 +1,14 @@
+#include "app/data/files/fileBytesSave.h"
+
+#include "framework/core/Exception.h"
+#include "framework/system/OvFile.h"
+
+bool fileBytesSave(const OvString& path, const std::string& bytes) {
+    try {
+        OvFile::contentsReplace(path, OvBinBuffer(reinterpret_cast<const ovU8*>(bytes.data()),
+                                                  static_cast<std::uint32_t>(bytes.size())));
+    } catch (const Exception&) {
+        return false;
+    }
+    return true;
+}
