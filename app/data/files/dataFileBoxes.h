@@ -1,0 +1,11 @@
+#pragma once
+// The boxes of the data-file dialog, with their texts looked up in the catalogue.
+
+#include "framework/core/OvString.h"
+
+// "File … already exists. Do you want to overwrite it?": true for OK.
+bool overwriteConfirm(const OvString& pathText);
+// The chosen name's extension is none of the offered kinds.
+void unknownExtensionTell(const OvString& pathText);
+// "Data file incorrect".
+void dataFileIncorrectTell();
