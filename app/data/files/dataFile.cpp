@@ -7,6 +7,7 @@
 #include "framework/core/OvLocale.h"
 #include "framework/datetime/OvLocalTime.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -139,19 +140,24 @@ bool dataFileWrite(dataFileHeader& header, OvFile& file, const OvString& body) {
 
 bool dataFileRead(dataFileHeader& header, OvFile& file, OvString& body, dataFileType& type,
                   OvString& serial) {
-    OvString text;
+    OvBinBuffer bytes;
     try {
         if (!file.open()) {
             return false;
         }
-        text = file.readAllAsString();
+        bytes = file.readAllAsBinBuffer();
         file.close();
     } catch (const Exception&) {
         return false;
     }
+    // A data file holds hexadecimal digits and line feeds only: its bytes are its code units.
+    std::u16string text(bytes.data(), bytes.data() + bytes.length());
+    if (std::any_of(text.begin(), text.end(), [](char16_t unit) { return unit >= 0x80; })) {
+        return false;
+    }
     dataFileHeader read = header;
     OvString plain;
-    if (!dataFileTextRead(text, read, plain)) {
+    if (!dataFileTextRead(OvString(std::move(text)), read, plain)) {
         return false;
     }
     header = read;

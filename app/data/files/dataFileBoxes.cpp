@@ -37,6 +37,10 @@ void unknownExtensionTell(const OvString& pathText) {
         pathText));
 }
 
+void xlsErrorTell(const OvString& message) {
+    errorTell(ui::qt(message));
+}
+
 void dataFileIncorrectTell() {
     errorTell(translated(u"Data file incorrect"));
 }

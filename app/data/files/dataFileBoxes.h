@@ -7,5 +7,7 @@
 bool overwriteConfirm(const OvString& pathText);
 // The chosen name's extension is none of the offered kinds.
 void unknownExtensionTell(const OvString& pathText);
+// Why an XLS workbook was not written.
+void xlsErrorTell(const OvString& message);
 // "Data file incorrect".
 void dataFileIncorrectTell();

@@ -9,8 +9,10 @@ constexpr char16_t quote = u'"';
 constexpr char16_t lineFeed = u'\n';
 constexpr char16_t bodySeparator = u';';
 
+} // namespace
+
 // Removes every "<...>" tag; an unclosed "<" stays with what follows.
-OvString tagsStrip(const OvString& cell) {
+OvString tableCellStrip(const OvString& cell) {
     if (cell.find(u'<') == ovNpos) {
         return cell;
     }
@@ -27,6 +29,8 @@ OvString tagsStrip(const OvString& cell) {
     kept.append(cell.view().substr(start));
     return OvString(kept);
 }
+
+namespace {
 
 void cellAppend(std::u16string& text, const OvString& cell, char16_t separator) {
     const char16_t special[] = {separator, quote, u'\r', lineFeed, 0};
@@ -80,7 +84,7 @@ OvString tableTextBuild(const textTable& table, char16_t separator, bool strip) 
     for (std::int32_t r = 0; r < table.rows; ++r) {
         for (std::int32_t c = 0; c < table.columns; ++c) {
             const OvString& cell = table.cells[static_cast<std::size_t>(r) * table.columns + c];
-            cellAppend(text, strip ? tagsStrip(cell) : cell, separator);
+            cellAppend(text, strip ? tableCellStrip(cell) : cell, separator);
         }
         text += lineFeed;
     }

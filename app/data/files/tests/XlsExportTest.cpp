@@ -1,0 +1,63 @@
+// The XLS road: the worksheet's cells and widths, the written workbook shown, and tables
+// beyond the format refused with their reason.
+
+#include "app/data/files/dataFileDialog.h"
+#include "app/data/files/xlsSheetBuild.h"
+#include "app/data/services/platformServices.h"
+#include "platform/ui/UiString.h"
+#include "platform/ui/testing/UiTestSupport.h"
+
+#include "DataFilesTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+
+#include <cmath>
+
+namespace {
+
+using filestest::tableOf;
+
+TEST(XlsSheetTest, CellsStrippedCentredAndColumnsSizedByTheirLongestText) {
+    const QFont font;
+    const xls::Sheet sheet = xlsSheetBuild(tableOf(3, {u"abc", u"", u"<b>abcd</b>", //
+                                                       u"ab", u"", u"abc"}),
+                                           font);
+    EXPECT_EQ(sheet.name, u"Sheet1");
+    EXPECT_TRUE(sheet.centred);
+    ASSERT_EQ(sheet.rows.size(), 2u);
+    EXPECT_EQ(sheet.rows[0][2], u"abcd");
+    EXPECT_EQ(sheet.rows[1][0], u"ab");
+    ASSERT_EQ(sheet.columnWidthsPx.size(), 3u);
+    EXPECT_EQ(sheet.columnWidthsPx[0], std::lround(textWidthGet(font, u"abc") * 3));
+    EXPECT_EQ(sheet.columnWidthsPx[1], 0);
+    EXPECT_EQ(sheet.columnWidthsPx[2], std::lround(textWidthGet(font, u"abcd") * 2));
+    EXPECT_GT(sheet.columnWidthsPx[0], 0);
+}
+
+TEST(XlsWriteTest, TheWorkbookIsWrittenThenShown) {
+    const filestest::ScratchFolder scratch;
+    dataFileDialog dialog(dataFileTypePx420);
+    dialog.path = OvPath::createFromFilePath(scratch.text("t.xls"));
+    dialog.pathText = scratch.text("t.xls");
+    const uitest::ShellRecorder shell;
+    EXPECT_TRUE(dialog.write(tableOf(2, {u"Радон", u"1.5"}), u"SN", fileKindXls));
+    EXPECT_EQ(filestest::bytesRead(scratch.at("t.xls")).substr(0, 4), "\xD0\xCF\x11\xE0");
+    ASSERT_EQ(shell.opened().size(), 1);
+    EXPECT_EQ(shell.opened().front().toLocalFile(), ui::qt(scratch.text("t.xls")));
+}
+
+TEST(XlsWriteTest, RowsBeyondTheFormatAreRefusedWithTheirReason) {
+    const filestest::ScratchFolder scratch;
+    dataFileDialog dialog(dataFileTypeTelmoOne);
+    dialog.path = OvPath::createFromFilePath(scratch.text("t.xls"));
+    dialog.pathText = scratch.text("t.xls");
+    textTable table{std::vector<OvString>(65537, u"x"), 1, 65537};
+    const uitest::ScriptedBoxes boxes{ui::idOk};
+    EXPECT_FALSE(dialog.write(table, u"SN", fileKindXls));
+    EXPECT_FALSE(std::filesystem::exists(scratch.at("t.xls")));
+    EXPECT_EQ(boxes.asked().front().icon, ui::BoxIcon::error);
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#include "app/data/files/xlsSheetBuild.h"
+
+#include "app/data/files/tableText.h"
+#include "app/data/services/platformServices.h"
+
+#include <QFont>
+
+#include <cmath>
+
+namespace {
+
+constexpr std::uint32_t shortTextLength = 4;
+
+int columnWidthGet(const OvString& longest, const QFont& font) {
+    const float width = textWidthGet(font, longest);
+    return static_cast<int>(
+        std::lround(width * (longest.length() < shortTextLength ? 3.0f : 2.0f)));
+}
+
+} // namespace
+
+xls::Sheet xlsSheetBuild(const textTable& table, const QFont& font) {
+    xls::Sheet sheet;
+    sheet.name = u"Sheet1";
+    sheet.centred = true;
+    std::vector<OvString> longest(static_cast<std::size_t>(table.columns));
+    for (std::int32_t r = 0; r < table.rows; ++r) {
+        for (std::int32_t c = 0; c < table.columns; ++c) {
+            const OvString cell =
+                tableCellStrip(table.cells[static_cast<std::size_t>(r) * table.columns + c]);
+            if (cell.length() > longest[c].length()) {
+                longest[c] = cell;
+            }
+            sheet.cellSet(r, c, cell.units());
+        }
+    }
+    for (const OvString& text : longest) {
+        sheet.columnWidthsPx.push_back(columnWidthGet(text, font));
+    }
+    return sheet;
+}
