@@ -1,6 +1,7 @@
 #include "Px420TableTestSupport.h"
 #include "app/data/px420table/descriptionRow.h"
 #include "app/data/px420table/px420SessionTable.h"
+#include "framework/core/OvCoreHooks.h"
 #include "framework/core/tests/OvCoreTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,29 @@ TEST(Px420SessionTableTest, DateTimeTextsSplitDropsTextsThatDoNotCut) {
                        times);
     EXPECT_EQ(dates, (OvStringArray{u"01.01.2024", u"02.01.2024"}));
     EXPECT_EQ(times, (OvStringArray{u"9:05 a.m.", u"10:00"}));
+}
+
+// Every text in brackets, so a translated cell shows.
+OvString bracketed(const OvString& source) {
+    return u"[" + source + u"]";
+}
+
+TEST(Px420SessionTableTest, HeadersFollowTheInterfaceLanguageAndNothingElseDoes) {
+    const px420Session session = sessionOf({recordOf(0, 0)});
+    const textTable englishRows = px420TableBuild(session, px420NativeFileKind);
+    const textTable english = px420TableBuild(session, 1);
+    OvCoreHooks::translatorSet(&bracketed);
+    const textTable translatedRows = px420TableBuild(session, px420NativeFileKind);
+    const textTable translated = px420TableBuild(session, 1);
+    OvCoreHooks::translatorSet(nullptr);
+
+    EXPECT_EQ(translatedRows.cells, englishRows.cells);
+    EXPECT_EQ(rowOf(translated, 0),
+              (OvStringArray{u"[Series]", u"\u2116", u"[Start date]", u"[Start time]",
+                             u"[Exposition]", u"[Rn activity]", u"[Temperature]", u"[Humidity]",
+                             u"[Descripton]"}));
+    EXPECT_EQ(rowOf(translated, 1), rowOf(english, 1));
+    EXPECT_EQ(rowOf(translated, 2), rowOf(english, 2));
 }
 
 struct descriptionCase {

@@ -1,6 +1,7 @@
 #include "app/data/valuetexts/dateTimeFormatNames.h"
 #include "app/data/valuetexts/dateTimeTextParse.h"
 #include "app/data/valuetexts/dateTimeTexts.h"
+#include "framework/core/OvCoreHooks.h"
 #include "framework/core/OvException.h"
 #include "framework/core/tests/OvCoreTestSupport.h"
 
@@ -95,6 +96,20 @@ TEST(DateTimeFormatNamesTest, EnglishNamesWithoutACatalogue) {
     EXPECT_TRUE(dateFormatName(3).empty());
     EXPECT_EQ(timeFormatName(0), u"24-hour");
     EXPECT_EQ(timeFormatName(1), u"12-hour");
+}
+
+OvString russianNames(const OvString& source) {
+    return source == u"24-hour" ? u"24-\u0447\u0430\u0441\u043E\u0432\u043E\u0439" : source;
+}
+
+TEST(DateTimeFormatNamesTest, NamesComeFromTheCatalogueAtEachCall) {
+    OvCoreHooks::translatorSet(&russianNames);
+    const OvString translated = timeFormatName(0);
+    const OvString untranslated = timeFormatName(1);
+    OvCoreHooks::translatorSet(nullptr);
+    EXPECT_EQ(translated, u"24-\u0447\u0430\u0441\u043E\u0432\u043E\u0439");
+    EXPECT_EQ(untranslated, u"12-hour");
+    EXPECT_EQ(timeFormatName(0), u"24-hour");
 }
 
 } // namespace
