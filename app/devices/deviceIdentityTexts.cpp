@@ -1,5 +1,6 @@
 #include "app/devices/deviceIdentityTexts.h"
 
+#include "app/data/valuetexts/textUtilities.h"
 #include "framework/core/OvLocale.h"
 #include "framework/reflection/OvVariant.h"
 
@@ -33,11 +34,7 @@ OvString serialNumberText(const deviceIdentity& identity) {
     OvString text = OvString::format(
         OvLocale::defaultGet(), u"%2u%2u%2u-%4u-%6u", identity.serialGroup1, identity.serialGroup2,
         identity.serialGroup3, identity.regionNumber, identity.orderNumber);
-    for (std::uint32_t index = 0; index < text.length(); ++index) {
-        if (text[index] == u' ') {
-            text.unitSet(index, u'0');
-        }
-    }
+    charReplace(text, u' ', u'0');
     return text;
 }
 
@@ -65,4 +62,9 @@ deviceIdentity serialTextParse(const OvString& text) {
     identity.regionNumber = static_cast<ovU16>(*region);
     identity.orderNumber = *order;
     return identity;
+}
+
+bool hasRegion0643(const OvString& serialText) {
+    const std::uint32_t at = serialText.find(u"-0643-");
+    return at != ovNpos && at > 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The serial-number and firmware-version texts of an identity record, and the serial number
-// read back from its text.
+// read back from its text; the region a serial text names.
 
 #include "app/devices/deviceIdentity.h"
 #include "framework/core/OvString.h"
@@ -14,3 +14,5 @@ OvString versionText(const deviceIdentity& identity);
 // 12-17), in an otherwise zero record; any other text, or a group that is not all decimal
 // digits, gives an all-zero record.
 deviceIdentity serialTextParse(const OvString& text);
+// True when the text holds "-0643-" after its first unit: a serial number of region 0643.
+bool hasRegion0643(const OvString& serialText);

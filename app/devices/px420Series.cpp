@@ -27,7 +27,7 @@ ovDT intervalEnd(const px420Point& point) {
 
 } // namespace
 
-void px420Series::build() {
+void px420Series::build(dateTimeFormats formats) {
     std::stable_sort(points.begin(), points.end(), [](const px420Point& a, const px420Point& b) {
         return a.pointIndex < b.pointIndex;
     });
@@ -37,7 +37,7 @@ void px420Series::build() {
         OvCoreHooks::translate(medium() == activityValue::waterSample ? u"WATER" : u"AIR");
     activityStatisticsBuild();
     pointColumnsBuild();
-    dateTimeTextsBuild();
+    dateTimeTextsBuild(formats);
     valueTextsBuild();
 }
 
@@ -71,17 +71,17 @@ void px420Series::pointColumnsBuild() {
     }
 }
 
-void px420Series::dateTimeTextsBuild() {
+void px420Series::dateTimeTextsBuild(dateTimeFormats formats) {
     texts.startText.clear();
     texts.endText.clear();
     columns.dateTimeColumn.clear();
     if (points.empty()) {
         return;
     }
-    texts.startText = deviceTimestampFormat(points.front().timestamp);
-    texts.endText = deviceTimestampFormat(intervalEnd(points.back()));
+    texts.startText = deviceTimestampFormat(points.front().timestamp, formats);
+    texts.endText = deviceTimestampFormat(intervalEnd(points.back()), formats);
     for (const px420Point& point : points) {
-        columns.dateTimeColumn.push_back(deviceTimestampFormat(point.timestamp));
+        columns.dateTimeColumn.push_back(deviceTimestampFormat(point.timestamp, formats));
     }
 }
 

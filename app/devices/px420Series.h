@@ -6,6 +6,7 @@
 #include "app/devices/px420DeviceSettings.h"
 #include "app/devices/px420Point.h"
 #include "app/devices/px420SeriesTexts.h"
+#include "app/data/valuetexts/dateTimeFormats.h"
 #include "framework/core/OvBinBuffer.h"
 #include "framework/core/OvString.h"
 #include "framework/core/OvTypes.h"
@@ -20,10 +21,11 @@ public:
     // Refers the series to the settings of the session that now holds it.
     void settingsAttach(const px420DeviceSettings& sessionSettings) { settings = &sessionSettings; }
 
-    // Sorts the points by index, then builds the summary and the columns.
-    void build();
+    // Sorts the points by index, then builds the summary and the columns, the times in the
+    // given formats.
+    void build(dateTimeFormats formats);
     // The texts that follow the user's date and time formats: start, end and date-time column.
-    void dateTimeTextsBuild();
+    void dateTimeTextsBuild(dateTimeFormats formats);
     // The texts that follow the settings' units: activity and temperature columns.
     void valueTextsBuild();
 

@@ -4,13 +4,15 @@
 #include <unordered_map>
 
 px420Session::px420Session(const px420Session& other)
-    : series(other.series), settings(other.settings), recordCount(other.recordCount) {
+    : series(other.series), settings(other.settings), formats(other.formats),
+      recordCount(other.recordCount) {
     seriesAttach();
 }
 
 px420Session& px420Session::operator=(const px420Session& other) {
     series = other.series;
     settings = other.settings;
+    formats = other.formats;
     recordCount = other.recordCount;
     seriesAttach();
     return *this;
@@ -40,7 +42,7 @@ bool px420Session::decode(recordBytes dump) {
     std::sort(series.begin(), series.end(),
               [](const px420Series& a, const px420Series& b) { return a.id > b.id; });
     for (px420Series& one : series) {
-        one.build();
+        one.build(formats);
     }
     return !series.empty();
 }
@@ -68,7 +70,7 @@ bool px420Session::seriesDescriptionSet(std::int32_t index, const OvString& text
 
 void px420Session::textsRefresh() {
     for (px420Series& one : series) {
-        one.dateTimeTextsBuild();
+        one.dateTimeTextsBuild(formats);
     }
 }
 

@@ -37,6 +37,9 @@ public:
 
     std::vector<px420Series> series;
     px420DeviceSettings settings;
+    // The user's date and time formats the series' times are written in; set them, then
+    // textsRefresh, when the user picks others.
+    dateTimeFormats formats;
     // Records taken in by the last decode.
     ovU32 recordCount = 0;
 

@@ -1,5 +1,7 @@
 #include "app/data/files/tableText.h"
 
+#include "app/data/valuetexts/textUtilities.h"
+
 #include <optional>
 #include <utility>
 
@@ -8,29 +10,6 @@ namespace {
 constexpr char16_t quote = u'"';
 constexpr char16_t lineFeed = u'\n';
 constexpr char16_t bodySeparator = u';';
-
-} // namespace
-
-// Removes every "<...>" tag; an unclosed "<" stays with what follows.
-OvString tableCellStrip(const OvString& cell) {
-    if (cell.find(u'<') == ovNpos) {
-        return cell;
-    }
-    std::u16string kept;
-    std::uint32_t start = 0;
-    for (std::uint32_t open = cell.find(u'<'); open != ovNpos; open = cell.find(u'<', start)) {
-        const std::uint32_t close = cell.find(u'>', open);
-        if (close == ovNpos) {
-            break;
-        }
-        kept.append(cell.view().substr(start, open - start));
-        start = close + 1;
-    }
-    kept.append(cell.view().substr(start));
-    return OvString(kept);
-}
-
-namespace {
 
 void cellAppend(std::u16string& text, const OvString& cell, char16_t separator) {
     const char16_t special[] = {separator, quote, u'\r', lineFeed, 0};
@@ -84,7 +63,7 @@ OvString tableTextBuild(const textTable& table, char16_t separator, bool strip) 
     for (std::int32_t r = 0; r < table.rows; ++r) {
         for (std::int32_t c = 0; c < table.columns; ++c) {
             const OvString& cell = table.cells[static_cast<std::size_t>(r) * table.columns + c];
-            cellAppend(text, strip ? tableCellStrip(cell) : cell, separator);
+            cellAppend(text, strip ? htmlStrip(cell) : cell, separator);
         }
         text += lineFeed;
     }

@@ -13,8 +13,6 @@
 
 // True when the table has at least one column and one row and holds all their cells.
 bool tableIsComplete(const textTable& table);
-// The cell's text without its HTML tags, as the exports show it.
-OvString tableCellStrip(const OvString& cell);
 // The text of the table's rows x columns cells, stripped of HTML tags when asked.
 OvString tableTextBuild(const textTable& table, char16_t separator, bool strip);
 // Reads a data file's body: ';' separates, cells may be quoted (a cell that starts with a

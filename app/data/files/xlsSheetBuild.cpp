@@ -1,7 +1,7 @@
 #include "app/data/files/xlsSheetBuild.h"
 
-#include "app/data/files/tableText.h"
 #include "app/data/services/platformServices.h"
+#include "app/data/valuetexts/textUtilities.h"
 
 #include <QFont>
 
@@ -27,7 +27,7 @@ xls::Sheet xlsSheetBuild(const textTable& table, const QFont& font) {
     for (std::int32_t r = 0; r < table.rows; ++r) {
         for (std::int32_t c = 0; c < table.columns; ++c) {
             const OvString cell =
-                tableCellStrip(table.cells[static_cast<std::size_t>(r) * table.columns + c]);
+                htmlStrip(table.cells[static_cast<std::size_t>(r) * table.columns + c]);
             if (cell.length() > longest[c].length()) {
                 longest[c] = cell;
             }

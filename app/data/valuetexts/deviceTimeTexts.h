@@ -1,6 +1,7 @@
 #pragma once
 // The texts of instrument times: durations and timestamps.
 
+#include "app/data/valuetexts/dateTimeFormats.h"
 #include "framework/core/OvString.h"
 #include "framework/core/OvTypes.h"
 
@@ -10,6 +11,6 @@
 // dropped.
 OvString durationFormat(std::uint64_t seconds);
 
-// The date and the time (without seconds) of an instrument timestamp, joined by one blank:
-// day.month.year and 24-hour time, "20.12.2016 12:34".
-OvString deviceTimestampFormat(ovDT value);
+// The date and the time (without seconds) of an instrument timestamp in the given formats,
+// joined by one blank: "20.12.2016 12:34" in the default ones.
+OvString deviceTimestampFormat(ovDT value, dateTimeFormats formats = {});

@@ -102,6 +102,8 @@ TEST(VersionTextTest, WritesMajorDotMinor) {
 TEST(SerialTextParseTest, ReadsTheGroupsBackIntoAnOtherwiseZeroRecord) {
     EXPECT_EQ(serialTextParse(u"010203-0643-001234"), identityOf(1, 2, 3, 643, 1234));
     EXPECT_EQ(serialTextParse(u"999999-9999-999999"), identityOf(99, 99, 99, 9999, 999999));
+    // The separators are not read.
+    EXPECT_EQ(serialTextParse(u"010203x0643y000042"), identityOf(1, 2, 3, 643, 42));
 }
 
 class SerialTextRefusedTest : public ::testing::TestWithParam<const char16_t*> {};
@@ -114,5 +116,22 @@ INSTANTIATE_TEST_SUITE_P(Texts, SerialTextRefusedTest,
                          ::testing::Values(u"", u"010203-0643-1234567", u"010203-0643-00123",
                                            u"0102O3-0643-001234", u"010203-0643-+01234",
                                            u"010203-0 43-001234"));
+
+struct regionCase {
+    const char16_t* text;
+    bool region0643;
+};
+
+class Region0643Test : public ::testing::TestWithParam<regionCase> {};
+
+TEST_P(Region0643Test, NeedsTheDashedRegionAfterTheStart) {
+    EXPECT_EQ(hasRegion0643(GetParam().text), GetParam().region0643);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Region0643Test,
+                         ::testing::Values(regionCase{u"010203-0643-000042", true},
+                                           regionCase{u"010203-0644-000042", false},
+                                           regionCase{u"0643", false}, regionCase{u"-0643-", false},
+                                           regionCase{u"", false}));
 
 } // namespace

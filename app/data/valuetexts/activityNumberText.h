@@ -1,0 +1,17 @@
+#pragma once
+// Radon activity numbers as the PX420 tables show them and sort them.
+
+#include "app/data/valuetexts/activityValue.h"
+#include "framework/core/OvString.h"
+
+#include <cstdint>
+
+// The value in its shown unit with about four significant digits (one more in the curie
+// unit), trailing zeros trimmed down to at least four units; "0.00" below 0.01, no decimals
+// from 1000 on.
+OvString activityNumberFormat(const activityValue& activity);
+// The number of a value cell for sorting: a number text as it reads, "> n" as n + 1, anything
+// else ("-", "< n", empty) as 0.
+double valueTextParse(const OvString& text);
+// 1 when the first value is greater, -1 when smaller, 0 when equal.
+std::int32_t valueTextsCompare(const OvString& first, const OvString& second);
