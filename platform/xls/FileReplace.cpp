@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <string>
 #include <system_error>
 
 namespace xls {
@@ -25,8 +26,11 @@ using FileHandle = std::unique_ptr<std::FILE, FileClose>;
 FileHandle temporaryCreate(const std::filesystem::path& target, std::filesystem::path& temporary) {
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string suffix = ".";
+        suffix += std::to_string(random());
+        suffix += ".tmp";
         temporary = target;
-        temporary += "." + std::to_string(random()) + ".tmp";
+        temporary += suffix;
         errno = 0;
         if (FileHandle file{std::fopen(temporary.c_str(), "wbx")})
             return file;
