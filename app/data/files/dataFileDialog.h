@@ -81,8 +81,6 @@ private:
     bool targetPrepare(OvString& pathTextOut);
     bool csvWrite(const textTable& table);
     bool nativeDataFileWrite(const textTable& table);
-#if OV_DATA_FILES_XLS
     bool xlsWrite(const textTable& table);
-#endif
     bool tableRead(textTable& table, OvString& serial, dataFileType& type);
 };

@@ -26,10 +26,8 @@ bool dataFileDialog::write(const textTable& table, const OvString& serial, std::
         return csvWrite(table);
     case fileKindData:
         return nativeDataFileWrite(table);
-#if OV_DATA_FILES_XLS
     case fileKindXls:
         return xlsWrite(table);
-#endif
     default:
         return false;
     }
