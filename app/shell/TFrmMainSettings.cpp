@@ -7,6 +7,8 @@
 #include "app/shell/TDmMain.h"
 #include "app/shell/programIdentity.h"
 #include "app/shell/settingsFileOpen.h"
+#include "framework/codecs/OvAppLog.h"
+#include "framework/core/Exception.h"
 #include "framework/gui/widgets/OvCoreGuiUtilities.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/reflection/OvVariant.h"
@@ -28,11 +30,43 @@ std::optional<OvVariant> keyRead(const OvStreamIntfPtr& stream, const char16_t* 
     return stream->valueRead(key, OvVariant::nullGet());
 }
 
+// The key's value converted; none when it is absent or does not convert (a hand-edited or
+// foreign file), which is logged and leaves the value in force.
+template <class Value, class Convert>
+std::optional<Value> keyConvert(const OvStreamIntfPtr& stream, const char16_t* key, Convert convert) {
+    const std::optional<OvVariant> value = keyRead(stream, key);
+    if (!value) {
+        return std::nullopt;
+    }
+    try {
+        return convert(*value);
+    } catch (const Exception& failure) {
+        appLogPost(1, failure.Message(), OvVariant(key));
+        return std::nullopt;
+    }
+}
+
+std::optional<bool> boolRead(const OvStreamIntfPtr& stream, const char16_t* key) {
+    return keyConvert<bool>(stream, key, [](const OvVariant& value) { return value.asBool(); });
+}
+
+// A number above the highest that any menu offers is not taken either.
+std::optional<std::uint32_t> choiceRead(const OvStreamIntfPtr& stream, const char16_t* key, std::uint32_t highest) {
+    const std::optional<std::uint32_t> choice =
+        keyConvert<std::uint32_t>(stream, key, [](const OvVariant& value) { return value.asULong(); });
+    return choice && *choice <= highest ? choice : std::nullopt;
+}
+
 } // namespace
 
 void TFrmMain::settingsLoad() {
     settingsStream_ = settingsFileOpen(settingsPath_);
-    OvCoreGuiUtilities::formGeometryRestore(*this, settingsStream_, mainFormSection);
+    try {
+        OvCoreGuiUtilities::formGeometryRestore(*this, settingsStream_, mainFormSection);
+    } catch (const Exception& failure) {
+        // A placement that does not read keeps the designed one; the close writes a sound one.
+        appLogPost(1, failure.Message(), OvVariant(mainFormSection));
+    }
     genericSettingsRead();
     variableSettingsRead();
 }
@@ -42,28 +76,19 @@ void TFrmMain::genericSettingsRead() {
     if (!generic.opened) {
         return;
     }
-    if (const auto locale = keyRead(settingsStream_, u"Loc")) {
-        DmMain->i18nManager->localeSet(locale->asString());
+    const auto locale = keyConvert<OvString>(settingsStream_, u"Loc", [](const OvVariant& value) { return value.asString(); });
+    if (locale) {
+        DmMain->i18nManager->localeSet(*locale);
     }
-    if (const auto autoUpdate = keyRead(settingsStream_, u"AutoUpdt")) {
-        autoUpdateRead_ = autoUpdate->asBool();
+    if (const auto autoUpdate = boolRead(settingsStream_, u"AutoUpdt")) {
+        autoUpdateRead_ = *autoUpdate;
         autoUpdater_.automaticCheckSet(autoUpdateRead_);
     }
-    if (const auto hints = keyRead(settingsStream_, u"Hints")) {
-        hintsEnabled_ = hints->asBool();
-    }
-    if (const auto full = keyRead(settingsStream_, u"ColorEditorFull")) {
-        colorEditorFull_ = full->asBool();
-    }
-    if (const auto format = keyRead(settingsStream_, u"DateFormat")) {
-        dateFormat_ = format->asULong();
-    }
-    if (const auto format = keyRead(settingsStream_, u"TimeFormat")) {
-        timeFormat_ = format->asULong();
-    }
-    if (const auto device = keyRead(settingsStream_, u"DefaultDevice")) {
-        defaultDevice_ = device->asULong();
-    }
+    hintsEnabled_ = boolRead(settingsStream_, u"Hints").value_or(hintsEnabled_);
+    colorEditorFull_ = boolRead(settingsStream_, u"ColorEditorFull").value_or(colorEditorFull_);
+    dateFormat_ = choiceRead(settingsStream_, u"DateFormat", 2).value_or(dateFormat_);
+    timeFormat_ = choiceRead(settingsStream_, u"TimeFormat", 1).value_or(timeFormat_);
+    defaultDevice_ = choiceRead(settingsStream_, u"DefaultDevice", 1).value_or(defaultDevice_);
 }
 
 void TFrmMain::variableSettingsRead() {
@@ -71,13 +96,11 @@ void TFrmMain::variableSettingsRead() {
     if (!variable.opened) {
         return;
     }
-    const auto version = keyRead(settingsStream_, u"Version");
-    if (!version || !(version->asString() == programIdentity::version)) {
+    const auto version = keyConvert<OvString>(settingsStream_, u"Version", [](const OvVariant& value) { return value.asString(); });
+    if (!version || !(*version == programIdentity::version)) {
         return;
     }
-    if (const auto samples = keyRead(settingsStream_, u"UseSamplesPath")) {
-        useSamplesPath_ = samples->asBool();
-    }
+    useSamplesPath_ = boolRead(settingsStream_, u"UseSamplesPath").value_or(useSamplesPath_);
 }
 
 void TFrmMain::settingsSave() {

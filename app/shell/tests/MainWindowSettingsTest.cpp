@@ -88,6 +88,28 @@ TEST_F(MainWindowSettings, ChoicesReadComeBackAtCloseAndKeysOfOthersSurvive) {
     EXPECT_EQ(valueRead(u"Generic", u"Future").asString(), OvString(u"kept"));
 }
 
+TEST_F(MainWindowSettings, ValuesNoMenuOffersOrThatDoNotReadFallBackToTheDefaults) {
+    sectionWrite(u"Generic", [](const OvStreamIntfPtr& stream) {
+        stream->valueWrite(u"DateFormat", OvVariant(3));
+        stream->valueWrite(u"TimeFormat", OvVariant(-1));
+        stream->valueWrite(u"DefaultDevice", OvVariant(7u));
+        stream->valueWrite(u"ColorEditorFull", OvVariant(u"perhaps"));
+    });
+    windowRun([](TFrmMain& window) {
+        EXPECT_EQ(window.dateFormatGet(), 0u);
+        EXPECT_EQ(window.timeFormatGet(), 0u);
+    });
+    EXPECT_EQ(valueRead(u"Generic", u"DateFormat").asLong(), 0);
+    EXPECT_EQ(valueRead(u"Generic", u"TimeFormat").asLong(), 0);
+    EXPECT_EQ(valueRead(u"Generic", u"DefaultDevice").asULong(), 0u);
+}
+
+TEST_F(MainWindowSettings, APlacementThatDoesNotReadKeepsTheDesignedOneAndIsRewritten) {
+    sectionWrite(u"MainForm", [](const OvStreamIntfPtr& stream) { stream->valueWrite(u"WIDTH", OvVariant(u"wide")); });
+    windowRun();
+    EXPECT_GT(valueRead(u"MainForm", u"WIDTH").asLong(), 0);
+}
+
 TEST_F(MainWindowSettings, WithoutTheUpdateLibraryTheStoredChoiceIsKept) {
     for (const bool stored : {false, true}) {
         sectionWrite(u"Generic", [stored](const OvStreamIntfPtr& stream) { stream->valueWrite(u"AutoUpdt", OvVariant(stored)); });
