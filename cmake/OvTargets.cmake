@@ -20,6 +20,8 @@ function(ov_tests name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest ${ARG_MAIN})
+  # Every test source includes GoogleTest, whose header costs seconds a file to compile.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   set(run_environment)
   if(OV_TSAN)
     set(run_environment PROPERTIES ENVIRONMENT
