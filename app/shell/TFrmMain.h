@@ -33,6 +33,15 @@ public:
     void appUpdateFeedSet();
     OvAutoUpdater& autoUpdaterGet() { return autoUpdater_; }
 
+    // The user's choice of hint popups, the one the settings file keeps.
+    bool hintsEnabledGet() const { return hintsEnabled_; }
+    void hintsEnabledSet(bool enabled) { hintsEnabled_ = enabled; }
+    // Hints kept off for a while (an about box is up), whatever the user chose; each
+    // suppression is given back once.
+    void hintsSuppress(bool suppress) { hintsSuppressions_ += suppress ? 1 : -1; }
+    // Whether hint popups show now.
+    bool hintsShownGet() const { return hintsEnabled_ && hintsSuppressions_ <= 0; }
+
     std::uint32_t dateFormatGet() const { return dateFormat_; }
     std::uint32_t timeFormatGet() const { return timeFormat_; }
 
@@ -64,6 +73,7 @@ private:
     // The choices kept in the settings file, with their values when it holds none.
     bool autoUpdateRead_ = true;
     bool hintsEnabled_ = true;
+    std::int32_t hintsSuppressions_ = 0;
     bool colorEditorFull_ = false;
     std::uint32_t dateFormat_ = 0;
     std::uint32_t timeFormat_ = 0;

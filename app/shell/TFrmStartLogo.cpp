@@ -1,6 +1,7 @@
 #include "app/shell/TFrmStartLogo.h"
 
 #include "app/shell/TDmMain.h"
+#include "app/shell/TFrmMain.h"
 #include "app/shell/monotonicClock.h"
 #include "app/shell/programIdentity.h"
 #include "framework/gui/OvStringI18n.h"
@@ -45,11 +46,29 @@ TFrmStartLogo::TFrmStartLogo(QObject* owner) : i18nClient_(this, nullptr) {
     QObject::connect(txtVelnikTorLink_, &QLabel::linkActivated, this, [](const QString& link) { ui::Shell::open(link); });
 
     txtAbout_->setText(translated(u"Software designed by Velnik-Tor") + QStringLiteral("\n2016"));
-    connect(this, &ui::Form::closed, this, [this] { aboutMode_ = false; });
+    logoTimer_.onTimerSet([this] { close(); });
+    connect(this, &ui::Form::closed, this, [this] { FormClose(); });
 }
 
 TFrmStartLogo::~TFrmStartLogo() {
+    // Freed without a close (the next about box replaces it): the hints come back all the same.
+    hintsGiveBack();
     i18nClient_.managerSet(nullptr, true);
+}
+
+void TFrmStartLogo::FormClose() {
+    if (aboutMode_) {
+        hintsGiveBack();
+    }
+    aboutMode_ = false;
+    logoTimer_.enabledSet(false);
+}
+
+void TFrmStartLogo::hintsGiveBack() {
+    if (hintsHeld_ && FrmMain != nullptr) {
+        FrmMain->hintsSuppress(false);
+    }
+    hintsHeld_ = false;
 }
 
 void TFrmStartLogo::splashShow() {
@@ -70,6 +89,12 @@ void TFrmStartLogo::splashShow() {
 void TFrmStartLogo::aboutBoxShow() {
     rClaBgnd_->fillSet(Qt::white);
     rClaBgnd_->strokeSet(Qt::black, 1);
+    // The user's hint choice stays as it is; the popups only keep off while the box is up.
+    if (FrmMain != nullptr && !hintsHeld_) {
+        FrmMain->hintsSuppress(true);
+        hintsHeld_ = true;
+    }
+    easterEgg_.attach(*this);
     aboutMode_ = true;
     layAbout_->show();
     layTxt_->show();

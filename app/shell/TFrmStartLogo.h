@@ -6,6 +6,7 @@
 
 #include "framework/gui/widgets/OvI18nManagerClient.h"
 #include "platform/ui/Form.h"
+#include "platform/uicore/OvUiTimer.h"
 
 #include <cstdint>
 
@@ -32,8 +33,28 @@ public:
     std::int32_t shownMillisecondsGet() const;
 
 private:
+    // The hidden credit: a fixed sequence of clicks on the about box's parts shows it.
+    class easterEgg : public QObject {
+    public:
+        void attach(TFrmStartLogo& form);
+        void clickHandle(QObject* sender);
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+    private:
+        void textShow(bool shown);
+
+        TFrmStartLogo* form = nullptr;
+        QLabel* text = nullptr;
+        std::int32_t step = 0;
+    };
+
     void formBuild();
     void btnClose_Click();
+    void FormClose();
+    // Gives back the hint suppression of the about box, once.
+    void hintsGiveBack();
 
     ui::Rectangle* rClaBgnd_ = nullptr;
     ui::Layout* layTxt_ = nullptr;
@@ -48,7 +69,10 @@ private:
     ui::Button* btnClose_ = nullptr;
     QLabel* txtAbout_ = nullptr;
 
+    OvUiTimer logoTimer_;
+    easterEgg easterEgg_;
     bool aboutMode_ = false;
+    bool hintsHeld_ = false;
     OvI18nManagerClient i18nClient_;
     // On the monotonic clock; unset while the form has not been shown.
     std::int64_t shownAt_ = notShown;
