@@ -1,6 +1,8 @@
 #include "platform/ui/Button.h"
 
+#include "platform/ui/Action.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Hint.h"
 #include "platform/uicore/OvGuardedCall.h"
 
 namespace ui {
@@ -17,7 +19,19 @@ void Button::clickHandle() {
     // A copy: the handler may delete the button.
     if (const std::function<void()> handler = onClick) {
         ovGuardedCall(handler);
+    } else if (Action* action = actionOf(this); action != nullptr) {
+        action->execute();
     }
+}
+
+void Button::actionSet(Action* action) {
+    action->link(this, [this](const Action& linked) {
+        setText(linked.textGet());
+        hintSet(this, linked.hintGet());
+        setEnabled(linked.enabledGet());
+        setVisible(linked.visibleGet());
+        setChecked(linked.checkedGet());
+    });
 }
 
 } // namespace ui

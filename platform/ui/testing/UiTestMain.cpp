@@ -1,10 +1,11 @@
 // Every widget test program starts here: one application object on the offscreen platform
-// with the Fusion style, and hooks that turn an unexpected box, file dialog or shell request
-// into a test failure instead of a window nobody answers.
+// with the Fusion style, and hooks that turn an unexpected box, file dialog, popup menu or
+// shell request into a test failure instead of a window nobody answers.
 
 #include "platform/ui/Application.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/Shell.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,12 @@ bool unscriptedShellFail(const QUrl& url) {
     return false;
 }
 
+ui::MenuItem* unscriptedPopupMenuFail(const ui::PopupMenu& menu, QPoint at) {
+    ADD_FAILURE() << "Unscripted popup menu \"" << menu.objectName().toStdString() << "\" at " << at.x() << ", "
+                  << at.y();
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -39,6 +46,7 @@ int main(int argc, char** argv) {
     ui::messageBoxScriptSet(unscriptedBoxFail);
     ui::fileDialogScriptSet(unscriptedFileDialogFail);
     ui::Shell::hookSet(unscriptedShellFail);
+    ui::PopupMenu::scriptSet(unscriptedPopupMenuFail);
     const int result = RUN_ALL_TESTS();
     // Widgets handed to the loop for deletion by the last test go before the application.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

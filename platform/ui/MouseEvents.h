@@ -1,0 +1,34 @@
+#pragma once
+// The class library's OnMouseEnter, OnMouseLeave and OnMouseDown for any widget, through an
+// event filter, so plain Qt controls (a QCheckBox) report them too. The widget still gets
+// every event. Handlers run through the guard.
+//
+//   ui::mouseEvents(chkHints_)->onMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift,
+//                                                      double x, double y) { ... };
+
+#include <QObject>
+#include <QWidget>
+
+#include <functional>
+
+namespace ui {
+
+class MouseEvents : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MouseEvents(QWidget* widget);
+
+    std::function<void()> onMouseEnter;
+    std::function<void()> onMouseLeave;
+    // A press or double click: the button, the modifier keys, and the point in the widget.
+    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y)> onMouseDown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The widget's mouse events, made on first use; they go with the widget.
+MouseEvents* mouseEvents(QWidget* widget);
+
+} // namespace ui

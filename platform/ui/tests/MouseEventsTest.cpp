@@ -1,0 +1,65 @@
+// Mouse enter, leave and down reported for a plain Qt control, which still gets its events.
+
+#include "platform/ui/MouseEvents.h"
+#include "platform/ui/testing/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QEnterEvent>
+#include <QTest>
+
+namespace {
+
+class MouseEventsTest : public ::testing::Test {
+protected:
+    MouseEventsTest() {
+        check_.resize(120, 24);
+        events_->onMouseEnter = [this] { calls_ << "enter"; };
+        events_->onMouseLeave = [this] { calls_ << "leave"; };
+        events_->onMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y) {
+            calls_ << QStringLiteral("down %1 %2 %3,%4")
+                          .arg(int(button))
+                          .arg(shift.testFlag(Qt::ShiftModifier) ? "shift" : "-")
+                          .arg(x)
+                          .arg(y);
+        };
+    }
+
+    QCheckBox check_;
+    ui::MouseEvents* events_ = ui::mouseEvents(&check_);
+    QStringList calls_;
+};
+
+TEST_F(MouseEventsTest, EnterDownAndLeaveAreReportedWithButtonShiftAndPoint) {
+    QEnterEvent enter(QPointF(5, 6), QPointF(5, 6), QPointF(5, 6));
+    QCoreApplication::sendEvent(&check_, &enter);
+    QTest::mousePress(&check_, Qt::RightButton, Qt::ShiftModifier, QPoint(7, 8));
+    QTest::mouseDClick(&check_, Qt::LeftButton, Qt::NoModifier, QPoint(9, 10));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&check_, &leave);
+    EXPECT_EQ(calls_, QStringList({"enter", "down 2 shift 7,8", "down 1 - 9,10", "leave"}));
+}
+
+TEST_F(MouseEventsTest, TheControlStillGetsTheClick) {
+    QTest::mouseClick(&check_, Qt::LeftButton, Qt::NoModifier, QPoint(8, 12));
+    EXPECT_TRUE(check_.isChecked());
+    EXPECT_EQ(calls_.size(), 1);
+}
+
+TEST_F(MouseEventsTest, TheSameEventsServeEachAsk) {
+    EXPECT_EQ(ui::mouseEvents(&check_), events_);
+}
+
+TEST_F(MouseEventsTest, AThrowingHandlerIsStoppedAtTheFilter) {
+    uitest::ScriptedBoxes boxes{ui::idOk};
+    events_->onMouseDown = [](Qt::MouseButton, Qt::KeyboardModifiers, double, double) {
+        throw std::runtime_error("down failed");
+    };
+    QTest::mouseClick(&check_, Qt::LeftButton, Qt::NoModifier, QPoint(8, 12));
+    ASSERT_EQ(boxes.asked().size(), 1);
+    EXPECT_EQ(boxes.asked().front().text, QStringLiteral("down failed"));
+    EXPECT_TRUE(check_.isChecked());
+}
+
+} // namespace

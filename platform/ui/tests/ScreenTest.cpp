@@ -1,0 +1,90 @@
+// The screen as the hint manager sees it: Qt's own parts of a control climb to the named
+// control under the mouse, the mouse position a test sets, and open menus and drop-downs.
+
+#include "platform/ui/Form.h"
+#include "platform/ui/Make.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/testing/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTest>
+
+namespace {
+
+class ScreenTest : public ::testing::Test {
+protected:
+    ScreenTest() {
+        form_.setObjectName(QStringLiteral("frmMain"));
+        form_.setGeometry(50, 60, 400, 300);
+        combo_->setEditable(true);
+        combo_->addItems({QStringLiteral("COM1"), QStringLiteral("COM2")});
+        panel_->setFixedHeight(30);
+        form_.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form_));
+    }
+
+    static QPoint centreOf(const QWidget* widget) { return widget->mapToGlobal(widget->rect().center()); }
+
+    ui::Form form_;
+    QSpinBox* spin_ = ui::make<QSpinBox>(&form_, "edtInterval_", {.align = ui::Align::Top, .height = 30});
+    QComboBox* combo_ = ui::make<QComboBox>(&form_, "cbPort_", {.align = ui::Align::Top, .height = 30});
+    QWidget* panel_ = ui::make<QWidget>(&form_, "", {.align = ui::Align::Top, .height = 30});
+};
+
+TEST_F(ScreenTest, QtsOwnPartsClimbToTheirNamedControl) {
+    struct Case {
+        const char* what;
+        QWidget* part;
+        QWidget* control;
+    };
+    const Case cases[] = {
+        {"spin box line edit", spin_->findChild<QLineEdit*>(), spin_},
+        {"combo box line edit", combo_->lineEdit(), combo_},
+        {"unnamed panel", panel_, &form_},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.part, nullptr);
+        const QPoint at = centreOf(c.part);
+        // The part itself is what Qt finds there.
+        EXPECT_EQ(QApplication::widgetAt(at), c.part);
+        EXPECT_EQ(ui::Screen::controlAt(at), c.control);
+    }
+}
+
+TEST_F(ScreenTest, ANamedControlIsItsOwnAnswerAndNoWindowGivesNull) {
+    panel_->setObjectName(QStringLiteral("pnlTop_"));
+    EXPECT_EQ(ui::Screen::controlAt(centreOf(panel_)), panel_);
+    EXPECT_EQ(ui::Screen::controlAt(QPoint(700, 700)), nullptr);
+}
+
+TEST_F(ScreenTest, TheMousePositionATestSetsIsAnsweredUntilGivenBack) {
+    EXPECT_EQ(ui::Screen::mousePosOverride(QPoint(12, 34)), std::nullopt);
+    EXPECT_EQ(ui::Screen::mousePos(), QPoint(12, 34));
+    EXPECT_EQ(ui::Screen::mousePosOverride(std::nullopt), QPoint(12, 34));
+    EXPECT_EQ(ui::Screen::mousePos(), QCursor::pos());
+}
+
+TEST_F(ScreenTest, AnOpenMenuOrDropDownIsAPopup) {
+    EXPECT_FALSE(ui::Screen::popupOpen());
+    QMenu menu(&form_);
+    menu.addAction(QStringLiteral("About"));
+    menu.popup(QPoint(100, 100));
+    EXPECT_TRUE(ui::Screen::popupOpen());
+    menu.close();
+    EXPECT_FALSE(ui::Screen::popupOpen());
+    combo_->showPopup();
+    EXPECT_TRUE(ui::Screen::popupOpen());
+    combo_->hidePopup();
+    uitest::settle();
+    EXPECT_FALSE(ui::Screen::popupOpen());
+}
+
+} // namespace
