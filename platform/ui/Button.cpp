@@ -1,7 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include "platform/ui/EventFire.h"
 #include "platform/ui/Form.h"
-#include "platform/uicore/OvGuardedCall.h"
 
 namespace ui {
 
@@ -14,10 +14,7 @@ void Button::clickHandle() {
     if (auto* form = qobject_cast<Form*>(window()); form != nullptr && modalResult_ != 0) {
         form->modalResultSet(modalResult_);
     }
-    // A copy: the handler may delete the button.
-    if (const std::function<void()> handler = onClick) {
-        ovGuardedCall(handler);
-    }
+    eventFire(onClick);
 }
 
 } // namespace ui

@@ -1,6 +1,6 @@
 #include "platform/ui/ColorPanel.h"
 
-#include "platform/uicore/OvGuardedCall.h"
+#include "platform/ui/EventFire.h"
 
 #include <QColor>
 #include <QLinearGradient>
@@ -90,10 +90,7 @@ void ColorPanel::colorTake(quint32 argb) {
         return;
     }
     color_ = color;
-    // A copy: the handler may delete the panel.
-    if (const std::function<void()> handler = onChange) {
-        ovGuardedCall(handler);
-    }
+    eventFire(onChange);
 }
 
 void ColorPanel::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #include "platform/ui/Edit.h"
 
+#include "platform/ui/EventFire.h"
 #include "platform/uicore/OvGuardedCall.h"
 
 #include <QKeyEvent>
@@ -85,10 +86,7 @@ void Edit::commitHandle() {
         return;
     }
     committed_ = text();
-    // A copy: the handler may delete the edit.
-    if (const std::function<void()> handler = onChange) {
-        ovGuardedCall(handler);
-    }
+    eventFire(onChange);
 }
 
 void Edit::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,6 @@
 #include "platform/ui/ItemIndex.h"
 
-#include "platform/uicore/OvGuardedCall.h"
+#include "platform/ui/EventFire.h"
 
 #include <QScopedValueRollback>
 
@@ -51,10 +51,7 @@ void ItemIndex::show() {
 }
 
 void ItemIndex::notify() const {
-    // A copy: the handler may delete the control.
-    if (const std::function<void()> handler = onChange_) {
-        ovGuardedCall(handler);
-    }
+    eventFire(onChange_);
 }
 
 } // namespace ui

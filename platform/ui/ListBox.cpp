@@ -1,7 +1,7 @@
 #include "platform/ui/ListBox.h"
 
+#include "platform/ui/EventFire.h"
 #include "platform/ui/ItemLook.h"
-#include "platform/uicore/OvGuardedCall.h"
 
 #include <QListWidgetItem>
 
@@ -12,7 +12,7 @@ ListBox::ListBox(QWidget* parent)
     setItemDelegate(look_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) { index_.widgetPicked(row); });
-    connect(this, &QListWidget::itemClicked, this, [this] { clickHandle(); });
+    connect(this, &QListWidget::itemClicked, this, [this] { eventFire(onClick); });
 }
 
 void ListBox::itemAdd(const QString& text) {
@@ -61,12 +61,6 @@ void ListBox::focusInEvent(QFocusEvent* event) {
 
 void ListBox::indexShow(int index) {
     setCurrentRow(index < count() ? index : -1);
-}
-
-void ListBox::clickHandle() const {
-    if (const std::function<void()> handler = onClick) {
-        ovGuardedCall(handler);
-    }
 }
 
 } // namespace ui

@@ -51,7 +51,6 @@ protected:
 
 private:
     void indexShow(int index);
-    void clickHandle() const;
 
     ItemLook* look_;
     ItemIndex index_;

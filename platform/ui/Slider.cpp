@@ -1,6 +1,6 @@
 #include "platform/ui/Slider.h"
 
-#include "platform/uicore/OvGuardedCall.h"
+#include "platform/ui/EventFire.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,10 +18,7 @@ void Slider::stateSet(bool state) {
     }
     state_ = state;
     update();
-    // A copy: the handler may delete the slider.
-    if (const std::function<void()> handler = onStateChanged) {
-        ovGuardedCall(handler);
-    }
+    eventFire(onStateChanged);
 }
 
 QSize Slider::sizeHint() const {
