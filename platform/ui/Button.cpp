@@ -1,9 +1,9 @@
 #include "platform/ui/Button.h"
 
 #include "platform/ui/Action.h"
+#include "platform/ui/EventFire.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Hint.h"
-#include "platform/uicore/OvGuardedCall.h"
 
 namespace ui {
 
@@ -16,9 +16,8 @@ void Button::clickHandle() {
     if (auto* form = qobject_cast<Form*>(window()); form != nullptr && modalResult_ != 0) {
         form->modalResultSet(modalResult_);
     }
-    // A copy: the handler may delete the button.
-    if (const std::function<void()> handler = onClick) {
-        ovGuardedCall(handler);
+    if (onClick) {
+        eventFire(onClick);
     } else if (Action* action = actionOf(this); action != nullptr) {
         action->execute();
     }
