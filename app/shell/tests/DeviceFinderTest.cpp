@@ -78,6 +78,9 @@ protected:
         devicetest::EventLog::deliver();
         log_.clear();
         master_ = OvRpcMaster::create();
+        // On a busy machine an answer may come late; a missed one would only be asked again
+        // a cycle later.
+        master_->packetTimeoutSet(devicetest::SimulatedPort::patientAnswerMs);
         channel_ = OvReflectedClassIntfPtr(ovCreate<OvChannelIoIntf, OvChannelIoUart>());
     }
 
