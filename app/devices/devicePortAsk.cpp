@@ -1,18 +1,12 @@
 #include "app/devices/devicePortAsk.h"
 
+#include "app/devices/failureLog.h"
 #include "app/devices/px420SelectorModule.h"
 #include "app/devices/telmoOneSelectorModule.h"
-#include "framework/core/Exception.h"
-#include "framework/core/OvCoreHooks.h"
-#include "framework/core/OvException.h"
 #include "framework/core/OvLocale.h"
 #include "framework/reflection/OvVariant.h"
 
-#include <exception>
-
 namespace {
-
-constexpr std::int32_t failureLogLevel = 2;
 
 deviceSelectionEntry entryOf(const device& module, const OvString& portName, OvString listText,
                              std::uint32_t startMode) {
@@ -32,21 +26,6 @@ std::optional<deviceSelectionEntry> answersOf(device& module, const OvString& po
     return std::nullopt;
 }
 
-void failureLog(const OvString& portName, const OvString& reason) {
-    OvCoreHooks::logPost(failureLogLevel,
-                         OvString::format(OvLocale::defaultGet(), u"Failed to probe port '%s': %s",
-                                          OvVariant(portName), OvVariant(reason)),
-                         OvVariant());
-}
-
-OvString standardText(const std::exception& failure) {
-    try {
-        return OvString::fromUtf8(failure.what());
-    } catch (...) {
-        return u"Unknown exception";
-    }
-}
-
 // After a failure the port may have been left open on the dialog's channel.
 void portCloseAfterFailure(device& module) {
     try {
@@ -62,12 +41,9 @@ std::optional<deviceSelectionEntry> moduleAsk(device& module, const OvString& po
     const OvString portName = module.portNameGet();
     try {
         return answersOf(module, portName, portText);
-    } catch (const Exception& failure) {
-        failureLog(portName, failure.Message());
-    } catch (const std::exception& failure) {
-        failureLog(portName, standardText(failure));
     } catch (...) {
-        failureLog(portName, u"Unknown exception");
+        failureLog(OvString::format(OvLocale::defaultGet(), u"Failed to probe port '%s'",
+                                    OvVariant(portName)));
     }
     portCloseAfterFailure(module);
     return std::nullopt;

@@ -3,7 +3,7 @@
 // master, answers of the wrong size, refusals and silence.
 
 #include "app/devices/deviceLink.h"
-#include "app/devices/tests/DeviceTestSupport.h"
+#include "app/devices/testing/DeviceTestSupport.h"
 #include "framework/comm/OvRpcMaster.h"
 #include "tools/simulator/WireWriter.h"
 #include "tools/simulator/families/Px420Family.h"

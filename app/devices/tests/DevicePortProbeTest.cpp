@@ -3,7 +3,7 @@
 // road, the failing ones included.
 
 #include "app/devices/device.h"
-#include "app/devices/tests/DeviceTestSupport.h"
+#include "app/devices/testing/DeviceTestSupport.h"
 #include "framework/core/tests/OvCoreTestSupport.h"
 #include "tools/simulator/families/Px420Family.h"
 

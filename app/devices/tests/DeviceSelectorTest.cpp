@@ -6,7 +6,7 @@
 #include "app/devices/devicePortAsk.h"
 #include "app/devices/px420SelectorModule.h"
 #include "app/devices/telmoOneSelectorModule.h"
-#include "app/devices/tests/DeviceTestSupport.h"
+#include "app/devices/testing/DeviceTestSupport.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "tools/simulator/families/Px420Family.h"
 #include "tools/simulator/families/TelmoOneFamily.h"

@@ -6,7 +6,7 @@
 #include "app/devices/px420Events.h"
 #include "app/devices/px420Session.h"
 #include "app/devices/px420WorkerCommand.h"
-#include "app/devices/tests/DeviceTestSupport.h"
+#include "app/devices/testing/DeviceTestSupport.h"
 #include "framework/datetime/OvDateTime.h"
 #include "tools/simulator/WireReader.h"
 #include "tools/simulator/WireWriter.h"

@@ -6,7 +6,7 @@
 #include "app/devices/midSecondDelay.h"
 #include "app/devices/telmoOneEvents.h"
 #include "app/devices/telmoOneWorkerCommand.h"
-#include "app/devices/tests/DeviceTestSupport.h"
+#include "app/devices/testing/DeviceTestSupport.h"
 #include "framework/datetime/OvDateTime.h"
 #include "tools/simulator/families/TelmoOneFamily.h"
 

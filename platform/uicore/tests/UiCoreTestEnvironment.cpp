@@ -1,13 +1,9 @@
 // One application object per test program, made before the first test and removed after
-// the last; and the loop helpers of UiCoreTestSupport.h.
-
-#include "platform/uicore/tests/UiCoreTestSupport.h"
+// the last.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <memory>
 
@@ -34,30 +30,3 @@ private:
     ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 } // namespace
-
-namespace uicoretest {
-
-bool spinUntil(const std::function<bool()>& condition, milliseconds limit) {
-    const Clock::time_point deadline = Clock::now() + limit;
-    bool held = condition();
-    if (held) {
-        return true;
-    }
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, [&] {
-        held = condition();
-        if (held || Clock::now() >= deadline) {
-            loop.quit();
-        }
-    });
-    check.start(1);
-    loop.exec();
-    return held;
-}
-
-void spinFor(milliseconds time) {
-    spinUntil([] { return false; }, time);
-}
-
-} // namespace uicoretest

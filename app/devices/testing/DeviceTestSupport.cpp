@@ -1,4 +1,4 @@
-#include "app/devices/tests/DeviceTestSupport.h"
+#include "app/devices/testing/DeviceTestSupport.h"
 
 #include "framework/comm/OvCommMain.h"
 #include "framework/comm/OvProtocolContext.h"

@@ -1,0 +1,391 @@
+// The device finder against simulated instruments on pseudo-terminals that the port list
+// shows through TELMOLAB_EXTRA_PORTS, described by their model names as a USB product string
+// names them: what the table holds and which events announce it, in which order; ports that
+// vanish; failed cycles that still end the wait for the first search; a prompt stop.
+
+#include "app/devices/testing/DeviceTestSupport.h"
+#include "app/shell/deviceFinder.h"
+#include "framework/comm/OvChannelIoUart.h"
+#include "framework/comm/OvExtraSerialPorts.h"
+#include "framework/comm/OvRpcMaster.h"
+#include "framework/core/Exception.h"
+#include "framework/events/OvEventDispatcher.h"
+#include "tools/simulator/families/Px420Family.h"
+#include "tools/simulator/families/TelmoOneFamily.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+enum class family { telmoOne, px420 };
+enum class mode { normal, bootloader };
+
+// One event as the test compares it: the id and the payload's text.
+using Announcement = std::pair<std::uint32_t, std::string>;
+
+// The id under which a test's port list marks its listings among the finder's events.
+constexpr std::uint32_t listingMark = 100;
+
+// A real line: the instrument hears only what is sent at its rate, so that the probe of a
+// family's running instrument does not disturb a waiting bootloader.
+simulator::SimulatorOptions realLine() {
+    simulator::SimulatorOptions options;
+    options.lineRateChecked = true;
+    return options;
+}
+
+struct SimulatedInstrument {
+    SimulatedInstrument(family kind, mode state) : line(realLine()) {
+        if (kind == family::px420) {
+            px420 = std::make_unique<simulator::Px420Family>(line);
+            description = "VELNIK PX420 Radon Monitor";
+        } else {
+            telmoOne = std::make_unique<simulator::TelmoOneFamily>(line);
+            description = "VELNIK TELMO ONE Dosimeter";
+        }
+        if (state == mode::bootloader) {
+            line.modeSet(simulator::SimulatorMode::bootloader);
+        }
+    }
+
+    OvString path() const { return OvString::fromUtf8(line.slavePath()); }
+
+    simulator::Simulator line;
+    std::unique_ptr<simulator::Px420Family> px420;
+    std::unique_ptr<simulator::TelmoOneFamily> telmoOne;
+    std::string description;
+};
+
+class FinderTest : public ::testing::Test {
+protected:
+    FinderTest() {
+        devicetest::classesRegister();
+        devicetest::EventLog::deliver();
+        log_.clear();
+        master_ = OvRpcMaster::create();
+        // On a busy machine an answer may come late; a missed one would only be asked again
+        // a cycle later.
+        master_->packetTimeoutSet(devicetest::SimulatedPort::patientAnswerMs);
+        channel_ = OvReflectedClassIntfPtr(ovCreate<OvChannelIoIntf, OvChannelIoUart>());
+    }
+
+    ~FinderTest() override {
+        finder_.reset();
+        unsetenv("TELMOLAB_EXTRA_PORTS");
+        devicetest::EventLog::deliver();
+    }
+
+    // Plugs the instrument in: the port list shows it after those plugged in before.
+    SimulatedInstrument& plugIn(family kind, mode state = mode::normal) {
+        instruments_.push_back(std::make_unique<SimulatedInstrument>(kind, state));
+        portsPublish();
+        return *instruments_.back();
+    }
+
+    // The ports plugged in now, for a finder that sees them come and go while it runs (the
+    // environment is not to be changed while another thread reads it).
+    // Each listing is marked in the event log with the number of plugging changes it saw.
+    deviceFinder::portLister pluggedPorts() {
+        return [this](OvUartInfoList& ports) {
+            const std::lock_guard<std::mutex> lock(pairsLock_);
+            ports.clear();
+            ovExtraSerialPortsList(OvString::fromUtf8(pairs_), ports);
+            OvEventDispatcher::eventPost(deviceFinder::eventCategory, listingMark,
+                                         OvVariant(changes_));
+        };
+    }
+
+    // Unplugs them at once: their ports are gone from the system and from the port list.
+    void unplug(std::initializer_list<SimulatedInstrument*> unplugged) {
+        for (SimulatedInstrument* instrument : unplugged) {
+            instrument->line.lineDrop();
+            std::erase_if(instruments_,
+                          [&](const auto& held) { return held.get() == instrument; });
+        }
+        portsPublish();
+    }
+
+    // The events of the first cycle that listed the ports as they are now.
+    std::vector<Announcement> announcementsOfCurrentPorts() {
+        const std::string mark = std::to_string(changesGet());
+        std::vector<Announcement> cycle;
+        EXPECT_TRUE(devicetest::EventLog::spinUntil([&] {
+            cycle.clear();
+            bool marked = false;
+            for (const devicetest::EventLog::Entry& entry : log_.entries()) {
+                const Announcement announced(entry.id, OvString::toUtf8(entry.payload.asString()));
+                if (announced == Announcement(listingMark, mark)) {
+                    marked = true;
+                } else if (marked) {
+                    cycle.push_back(announced);
+                    if (entry.id == deviceFinder::selectEvent) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        }));
+        return cycle;
+    }
+
+    void finderStart(deviceFinder::portLister lister = {}) {
+        finder_ = std::make_unique<deviceFinder>(channel_, master_, selection_, std::move(lister));
+        finder_->start(deviceFinder::threadPriority, false);
+    }
+
+    bool searchDoneWait() const {
+        return devicetest::EventLog::spinUntil([&] { return finder_->searchDoneGet(); });
+    }
+
+    // The events of the cycles since the last call, once the search is done and the next
+    // selection event has come.
+    std::vector<Announcement> announcementsAfterCycle() {
+        EXPECT_TRUE(searchDoneWait());
+        EXPECT_TRUE(log_.waitFor(deviceFinder::selectEvent));
+        std::vector<Announcement> found;
+        for (const devicetest::EventLog::Entry& entry : log_.entries()) {
+            found.emplace_back(entry.id, OvString::toUtf8(entry.payload.asString()));
+        }
+        log_.clear();
+        return found;
+    }
+
+    void rowExpect(std::int32_t index, const SimulatedInstrument& instrument, deviceFamily kind,
+                   std::uint32_t startMode) const {
+        const std::optional<deviceSelectionEntry> row = finder_->rowGet(index);
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(row->portName, instrument.path());
+        EXPECT_EQ(row->family, kind);
+        EXPECT_EQ(row->startMode, startMode);
+    }
+
+    std::atomic<std::int32_t> selection_{-1};
+    std::unique_ptr<deviceFinder> finder_;
+    devicetest::EventLog log_{deviceFinder::eventCategory};
+
+private:
+    // Before the finder starts, the environment names the ports; afterwards pluggedPorts().
+    std::int32_t changesGet() {
+        const std::lock_guard<std::mutex> lock(pairsLock_);
+        return changes_;
+    }
+
+    void portsPublish() {
+        std::string pairs;
+        for (const auto& instrument : instruments_) {
+            pairs += instrument->line.slavePath() + "=" + instrument->description + ";";
+        }
+        if (!finder_) {
+            setenv("TELMOLAB_EXTRA_PORTS", pairs.c_str(), 1);
+        }
+        const std::lock_guard<std::mutex> lock(pairsLock_);
+        pairs_ = pairs;
+        ++changes_;
+    }
+
+    OvRpcMasterIntfPtr master_;
+    OvReflectedClassIntfPtr channel_;
+    std::vector<std::unique_ptr<SimulatedInstrument>> instruments_;
+    std::mutex pairsLock_;
+    std::string pairs_;
+    std::int32_t changes_ = 0;
+};
+
+// The port list, with the work done once, right after the first listing.
+deviceFinder::portLister afterFirstListing(std::function<void()> work) {
+    auto pending = std::make_shared<bool>(true);
+    return [pending, work = std::move(work)](OvUartInfoList& ports) {
+        OvChannelIoUart::enumerate(ports, false);
+        if (std::exchange(*pending, false)) {
+            work();
+        }
+    };
+}
+
+const std::string px420Caption = "PX420           S/N:  010203-0643-001234";
+const std::string telmoOneCaption = "TELMO ONE   S/N:  010203-0643-001234";
+
+struct foundCase {
+    const char* name;
+    family kind;
+    mode state;
+    const char* caption;
+    deviceFamily familyId;
+    std::uint32_t startMode;
+};
+
+class FoundTest : public FinderTest, public ::testing::WithParamInterface<foundCase> {};
+
+TEST_P(FoundTest, TheInstrumentIsTabledAndAnnounced) {
+    const foundCase& c = GetParam();
+    const SimulatedInstrument& instrument = plugIn(c.kind, c.state);
+    finderStart();
+    const std::vector<Announcement> expected{{deviceFinder::addEvent, c.caption},
+                                             {deviceFinder::selectEvent, "0"}};
+    EXPECT_EQ(announcementsAfterCycle(), expected);
+    EXPECT_EQ(finder_->rowCountGet(), 1);
+    rowExpect(0, instrument, c.familyId, c.startMode);
+    // A known port is not asked again.
+    const std::size_t requests = instrument.line.requestsGet().size();
+    EXPECT_EQ(announcementsAfterCycle(),
+              (std::vector<Announcement>{{deviceFinder::selectEvent, "0"}}));
+    EXPECT_EQ(instrument.line.requestsGet().size(), requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Instruments, FoundTest,
+    ::testing::Values(
+        foundCase{"Px420", family::px420, mode::normal, px420Caption.c_str(), deviceFamily::px420,
+                  deviceSelectionEntry::deviceMode},
+        foundCase{"TelmoOne", family::telmoOne, mode::normal, telmoOneCaption.c_str(),
+                  deviceFamily::telmoOne, deviceSelectionEntry::deviceMode},
+        foundCase{"Px420Bootloader", family::px420, mode::bootloader, "PX420 BOOTLOADER",
+                  deviceFamily::px420, deviceSelectionEntry::bootloaderMode},
+        foundCase{"TelmoOneBootloader", family::telmoOne, mode::bootloader,
+                  "TELMO ONE BOOTLOADER", deviceFamily::telmoOne,
+                  deviceSelectionEntry::bootloaderMode}),
+    uicoretest::caseName<foundCase>);
+
+TEST_F(FinderTest, TwoInstrumentsAreTabledInPortListOrder) {
+    const SimulatedInstrument& telmoOne = plugIn(family::telmoOne);
+    const SimulatedInstrument& px420 = plugIn(family::px420);
+    finderStart();
+    const std::vector<Announcement> expected{{deviceFinder::addEvent, telmoOneCaption},
+                                             {deviceFinder::addEvent, px420Caption},
+                                             {deviceFinder::selectEvent, "0"}};
+    EXPECT_EQ(announcementsAfterCycle(), expected);
+    rowExpect(0, telmoOne, deviceFamily::telmoOne, deviceSelectionEntry::deviceMode);
+    rowExpect(1, px420, deviceFamily::px420, deviceSelectionEntry::deviceMode);
+}
+
+TEST_F(FinderTest, ARemovedPortIsAnnouncedAndTheSelectionFollowsTheSelectedPort) {
+    SimulatedInstrument& first = plugIn(family::px420);
+    plugIn(family::telmoOne);
+    const SimulatedInstrument& third = plugIn(family::px420);
+    finderStart(pluggedPorts());
+    ASSERT_EQ(announcementsOfCurrentPorts().size(), 4u);
+    selection_ = 2;
+    unplug({&first});
+    const std::vector<Announcement> expected{{deviceFinder::removeEvent, "0"},
+                                             {deviceFinder::selectEvent, "1"}};
+    EXPECT_EQ(announcementsOfCurrentPorts(), expected);
+    EXPECT_EQ(finder_->rowCountGet(), 2);
+    rowExpect(1, third, deviceFamily::px420, deviceSelectionEntry::deviceMode);
+}
+
+TEST_F(FinderTest, UnpluggingEverythingRemovesTheRowsLastFirst) {
+    SimulatedInstrument& first = plugIn(family::px420);
+    SimulatedInstrument& second = plugIn(family::telmoOne);
+    finderStart(pluggedPorts());
+    ASSERT_EQ(announcementsOfCurrentPorts().size(), 3u);
+    selection_ = 0;
+    unplug({&second, &first});
+    const std::vector<Announcement> expected{{deviceFinder::removeEvent, "1"},
+                                             {deviceFinder::removeEvent, "0"},
+                                             {deviceFinder::selectEvent, "-1"}};
+    EXPECT_EQ(announcementsOfCurrentPorts(), expected);
+    EXPECT_EQ(finder_->rowCountGet(), 0);
+}
+
+TEST_F(FinderTest, APortThatVanishesBetweenListingAndOpeningIsNotTabled) {
+    SimulatedInstrument& vanishing = plugIn(family::px420);
+    const SimulatedInstrument& staying = plugIn(family::telmoOne);
+    finderStart(afterFirstListing([&vanishing] { vanishing.line.lineDrop(); }));
+    const std::vector<Announcement> expected{{deviceFinder::addEvent, telmoOneCaption},
+                                             {deviceFinder::selectEvent, "0"}};
+    EXPECT_EQ(announcementsAfterCycle(), expected);
+    EXPECT_EQ(finder_->rowCountGet(), 1);
+    rowExpect(0, staying, deviceFamily::telmoOne, deviceSelectionEntry::deviceMode);
+    // The listed but absent port is asked again, and the search goes on.
+    EXPECT_EQ(announcementsAfterCycle(),
+              (std::vector<Announcement>{{deviceFinder::selectEvent, "0"}}));
+}
+
+TEST_F(FinderTest, TheSearchIsDoneOnlyAtTheEndOfTheFirstCycle) {
+    std::promise<void> listingMayEnd;
+    std::shared_future<void> listingEnds = listingMayEnd.get_future().share();
+    finderStart([listingEnds](OvUartInfoList& ports) {
+        listingEnds.wait();
+        ports.clear();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(finder_->searchDoneGet());
+    listingMayEnd.set_value();
+    EXPECT_EQ(announcementsAfterCycle(),
+              (std::vector<Announcement>{{deviceFinder::selectEvent, "-1"}}));
+}
+
+struct failureCase {
+    const char* name;
+    std::function<void()> fail;
+    const char* reason;
+};
+
+class FailedCycleTest : public FinderTest, public ::testing::WithParamInterface<failureCase> {};
+
+TEST_P(FailedCycleTest, AFailedCycleEndsTheFirstSearchIsLoggedAndTheNextCycleSearches) {
+    devicetest::EventLog applog(OvEventDispatcher::logCategory);
+    plugIn(family::px420);
+    // Whether the failed cycle itself ended the search, seen when the next one lists.
+    auto doneBeforeNextListing = std::make_shared<std::atomic<int>>(-1);
+    auto listings = std::make_shared<int>(0);
+    finderStart([this, listings, doneBeforeNextListing](OvUartInfoList& ports) {
+        if (++*listings == 1) {
+            GetParam().fail();
+        } else if (*listings == 2) {
+            *doneBeforeNextListing = finder_->searchDoneGet() ? 1 : 0;
+        }
+        OvChannelIoUart::enumerate(ports, false);
+    });
+    ASSERT_TRUE(searchDoneWait());
+    const std::string expected =
+        std::string("Failed to search the serial ports: ") + GetParam().reason;
+    EXPECT_TRUE(devicetest::EventLog::spinUntil([&] {
+        const std::vector<devicetest::EventLog::Entry> lines = applog.entries();
+        return std::any_of(lines.begin(), lines.end(), [&](const auto& line) {
+            return OvString::toUtf8(line.payload.itemGet(OvVariant(0)).asString()) == expected;
+        });
+    }));
+    const std::vector<Announcement> found{{deviceFinder::addEvent, px420Caption},
+                                          {deviceFinder::selectEvent, "0"}};
+    EXPECT_EQ(announcementsAfterCycle(), found);
+    EXPECT_EQ(*doneBeforeNextListing, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedCycleTest,
+    ::testing::Values(
+        failureCase{"RootException", [] { throw Exception(u"port list unreadable"); },
+                    "port list unreadable"},
+        failureCase{"StandardException", [] { throw std::runtime_error("no sysfs"); },
+                    "no sysfs"},
+        failureCase{"Anything", [] { throw 42; }, "Unknown exception"}),
+    uicoretest::caseName<failureCase>);
+
+TEST_F(FinderTest, StopEndsThePausePromptly) {
+    plugIn(family::px420);
+    finderStart();
+    ASSERT_TRUE(searchDoneWait());
+    const auto before = std::chrono::steady_clock::now();
+    finder_->stop();
+    EXPECT_LT(uicoretest::msBetween(before, std::chrono::steady_clock::now()), 500);
+    EXPECT_EQ(finder_->stateGet(), OvThread::idle);
+    EXPECT_EQ(finder_->resultGet(), 0);
+}
+
+} // namespace
