@@ -42,8 +42,11 @@ public:
     // Whether hint popups show now.
     bool hintsShownGet() const { return hintsEnabled_ && hintsSuppressions_ <= 0; }
 
+    // The user's date and time formats, in which every date and time text is written.
     std::uint32_t dateFormatGet() const { return dateFormat_; }
+    void dateFormatSet(std::uint32_t format) { dateFormat_ = format; }
     std::uint32_t timeFormatGet() const { return timeFormat_; }
+    void timeFormatSet(std::uint32_t format) { timeFormat_ = format; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
