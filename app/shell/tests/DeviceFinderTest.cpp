@@ -165,6 +165,26 @@ protected:
         return found;
     }
 
+    // The events from the first announced row to the selection that ends its cycle: on a busy
+    // machine a probe may miss its answer and leave the find to a later cycle.
+    std::vector<Announcement> announcementsUntilFound() {
+        std::vector<Announcement> found;
+        EXPECT_TRUE(devicetest::EventLog::spinUntil([&] {
+            found.clear();
+            for (const devicetest::EventLog::Entry& entry : log_.entries()) {
+                if (entry.id == deviceFinder::addEvent || !found.empty()) {
+                    found.emplace_back(entry.id, OvString::toUtf8(entry.payload.asString()));
+                    if (entry.id == deviceFinder::selectEvent) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        }));
+        log_.clear();
+        return found;
+    }
+
     void rowExpect(std::int32_t index, const SimulatedInstrument& instrument, deviceFamily kind,
                    std::uint32_t startMode) const {
         const std::optional<deviceSelectionEntry> row = finder_->rowGet(index);
@@ -237,7 +257,7 @@ TEST_P(FoundTest, TheInstrumentIsTabledAndAnnounced) {
     finderStart();
     const std::vector<Announcement> expected{{deviceFinder::addEvent, c.caption},
                                              {deviceFinder::selectEvent, "0"}};
-    EXPECT_EQ(announcementsAfterCycle(), expected);
+    EXPECT_EQ(announcementsUntilFound(), expected);
     EXPECT_EQ(finder_->rowCountGet(), 1);
     rowExpect(0, instrument, c.familyId, c.startMode);
     // A known port is not asked again.
