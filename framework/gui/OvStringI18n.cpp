@@ -114,7 +114,7 @@ void OvStringI18n::pluralFormsCheck(std::int32_t expected, const OvStringArray& 
                                   ? OvString(iso639Languages[languageIndex_].englishName)
                                   : OvString(u"Unknown");
     OvException::Throw(
-        u"Plural forms count differs from language '%s' specification; expected %d, got %d",
+        u"Plural forms count differs from the rules of language '%s'; expected %d, got %d",
         language, expected, count);
 }
 

@@ -149,18 +149,18 @@ TEST(OvMoReader, PluralMessagesMustHaveTheLanguagesNumberOfForms) {
         {u"ru_RU", "", "a\0b\0c"s, u""},
         {u"en_GB", "", "a\0b"s, u""},
         {u"ru_RU", "", "a\0b"s,
-         u"Plural forms count differs from language 'Russian' specification; expected 3, got 2"},
+         u"Plural forms count differs from the rules of language 'Russian'; expected 3, got 2"},
         {u"sl", "", "a\0b\0c"s,
-         u"Plural forms count differs from language 'Slovene' specification; expected 4, got 3"},
+         u"Plural forms count differs from the rules of language 'Slovene'; expected 4, got 3"},
         // The table's count wins over the catalogue's.
         {u"sl", "Plural-Forms: nplurals=3; plural=n;\n", "a\0b\0c"s,
-         u"Plural forms count differs from language 'Slovene' specification; expected 4, got 3"},
+         u"Plural forms count differs from the rules of language 'Slovene'; expected 4, got 3"},
         // Without a count in the table, the catalogue's own count decides...
         {u"ro", "Plural-Forms: nplurals=3; plural=n;\n", "a\0b\0c"s, u""},
         {u"ja", "Plural-Forms: nplurals=1; plural=0;\n", "a\0b"s,
-         u"Plural forms count differs from language 'Japanese' specification; expected 1, got 2"},
+         u"Plural forms count differs from the rules of language 'Japanese'; expected 1, got 2"},
         {u"fil_PH", "Plural-Forms: nplurals=2; plural=n;\n", "a\0b\0c"s,
-         u"Plural forms count differs from language 'Unknown' specification; expected 2, got 3"},
+         u"Plural forms count differs from the rules of language 'Unknown'; expected 2, got 3"},
         // ...and with neither the message is taken as it is.
         {u"ja", "", "a\0b"s, u""},
         {u"ko", "Plural-Forms: plural=0;\n", "a\0b"s, u""},
