@@ -4,8 +4,8 @@
 #include "app/shell/TFrmMain.h"
 #include "app/shell/monotonicClock.h"
 #include "app/shell/programIdentity.h"
-#include "framework/gui/OvStringI18n.h"
 #include "framework/gui/widgets/OvCoreGuiUtilities.h"
+#include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
@@ -24,10 +24,6 @@
 
 namespace {
 
-QString translated(const char16_t* text) {
-    return ui::qt(OvStringI18n::instanceGet().translationGet(text));
-}
-
 } // namespace
 
 TFrmStartLogo::TFrmStartLogo(QObject* owner) : i18nClient_(this, nullptr) {
@@ -35,7 +31,7 @@ TFrmStartLogo::TFrmStartLogo(QObject* owner) : i18nClient_(this, nullptr) {
     formBuild();
     bmVelnikLogo_->pictureSet(ui::svgIcon(QStringLiteral(":/pictures/splash/logo.svg")));
     txtAppNameVer_->setText(ui::qt(OvString(programIdentity::title) + u"  v " + programIdentity::version));
-    btnClose_->setText(translated(u"Close"));
+    btnClose_->setText(ovUiTranslated(u"Close"));
     btnClose_->onClick = [this] { btnClose_Click(); };
     i18nClient_.managerSet(DmMain->i18nManager, true);
 
@@ -45,7 +41,7 @@ TFrmStartLogo::TFrmStartLogo(QObject* owner) : i18nClient_(this, nullptr) {
     txtVelnikTorLink_->setText(QStringLiteral("<a href=\"http://%1\">%1</a>").arg(host.toHtmlEscaped()));
     QObject::connect(txtVelnikTorLink_, &QLabel::linkActivated, this, [](const QString& link) { ui::Shell::open(link); });
 
-    txtAbout_->setText(translated(u"Software designed by Velnik-Tor") + QStringLiteral("\n2016"));
+    txtAbout_->setText(ovUiTranslated(u"Software designed by Velnik-Tor") + QStringLiteral("\n2016"));
     logoTimer_.onTimerSet([this] { close(); });
     connect(this, &ui::Form::closed, this, [this] { FormClose(); });
 }

@@ -5,7 +5,7 @@
 #include "app/shell/TDmResources.h"
 #include "app/shell/TFrmMain.h"
 #include "framework/core/OvLocale.h"
-#include "framework/gui/OvStringI18n.h"
+#include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/BitmapContainer.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/UiString.h"
@@ -22,9 +22,6 @@ std::int32_t tagValue(const ui::MenuItem* item) {
     return OvString::toLong(ui::ov(item->tagStringGet()), 0, OvLocale::defaultGet());
 }
 
-QString translated(const char16_t* text) {
-    return ui::qt(OvStringI18n::instanceGet().translationGet(text));
-}
 
 } // namespace
 
@@ -55,10 +52,10 @@ void dateTimeFormatMenu::build(const OvString& serialText) {
     dateMenu->clear();
     parentItem->clear();
     region0643 = isRegion0643(serialText);
-    dateMenu->setText(translated(u"Date"));
+    dateMenu->setText(ovUiTranslated(u"Date"));
     parentItem->add(dateMenu);
     itemsFill(dateMenu, 3, dateFormatName, &dateTimeFormatMenu::dateFormatSelect);
-    timeMenu->setText(translated(u"Time"));
+    timeMenu->setText(ovUiTranslated(u"Time"));
     parentItem->add(timeMenu);
     itemsFill(timeMenu, 2, timeFormatName, &dateTimeFormatMenu::timeFormatSelect);
     timeFormatSelect(static_cast<std::int32_t>(FrmMain->timeFormatGet()));
@@ -124,7 +121,7 @@ void dateTimeFormatMenu::textsUpdate() {
 }
 
 void dateTimeFormatMenu::captionsSet(ui::MenuItem* menu, const char16_t* title, OvString (*caption)(std::int32_t)) {
-    menu->setText(translated(title));
+    menu->setText(ovUiTranslated(title));
     std::int32_t format = 0;
     for (ui::MenuItem* item : menu->itemsGet()) {
         item->setText(ui::qt(caption(format++)));

@@ -2,15 +2,12 @@
 
 #include "framework/core/OvLocale.h"
 #include "framework/gui/OvStringI18n.h"
+#include "framework/gui/widgets/OvUiTranslated.h"
 #include "framework/reflection/OvVariant.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiString.h"
 
 namespace {
-
-QString translated(const char16_t* text) {
-    return ui::qt(OvStringI18n::instanceGet().translationGet(text));
-}
 
 QString translatedWith(const char16_t* pattern, const OvString& argument) {
     const OvString translation = OvStringI18n::instanceGet().translationGet(pattern);
@@ -19,7 +16,7 @@ QString translatedWith(const char16_t* pattern, const OvString& argument) {
 }
 
 void errorTell(const QString& text) {
-    ui::messageBox(text, translated(u"Error"), ui::BoxButtons::ok, ui::BoxIcon::error, ui::idOk);
+    ui::messageBox(text, ovUiTranslated(u"Error"), ui::BoxButtons::ok, ui::BoxIcon::error, ui::idOk);
 }
 
 } // namespace
@@ -27,7 +24,7 @@ void errorTell(const QString& text) {
 bool overwriteConfirm(const OvString& pathText) {
     const QString text =
         translatedWith(u"File %s already exists.\nDo you want to overwrite it?", pathText);
-    return ui::messageBox(text, translated(u"Confirm"), ui::BoxButtons::okCancel,
+    return ui::messageBox(text, ovUiTranslated(u"Confirm"), ui::BoxButtons::okCancel,
                           ui::BoxIcon::question, ui::idOk) == ui::idOk;
 }
 
@@ -42,5 +39,5 @@ void xlsErrorTell(const OvString& message) {
 }
 
 void dataFileIncorrectTell() {
-    errorTell(translated(u"Data file incorrect"));
+    errorTell(ovUiTranslated(u"Data file incorrect"));
 }

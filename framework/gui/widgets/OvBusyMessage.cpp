@@ -1,8 +1,8 @@
 #include "framework/gui/widgets/OvBusyMessage.h"
 
-#include "framework/gui/OvStringI18n.h"
 #include "framework/gui/widgets/OvCoreGuiUtilities.h"
 #include "framework/gui/widgets/OvMainForm.h"
+#include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Layout.h"
@@ -26,12 +26,9 @@ constexpr float minimumHeight = 100;
 constexpr float cancelRowHeight = 32;
 constexpr qreal windowPadding = 8;
 
-QString translated(const QString& text) {
-    return ui::qt(OvStringI18n::instanceGet().translationGet(ui::ov(text)));
-}
 
 QString cancelCaption() {
-    return translated(QStringLiteral("Cancel"));
+    return ovUiTranslated(u"Cancel");
 }
 
 } // namespace
@@ -212,7 +209,7 @@ void OvBusyMessage::retranslate() {
     if (!container_) {
         return;
     }
-    label_->setText(translated(label_->text()));
+    label_->setText(ovUiTranslated(ui::ov(label_->text())));
     btnCancel_->setText(cancelCaption());
 }
 
