@@ -1,12 +1,9 @@
 #include "app/shell/TFrmMain.h"
 
 #include "app/data/services/appFolders.h"
-#include "app/shell/TDmMain.h"
 #include "app/shell/programIdentity.h"
 #include "framework/core/OvLocale.h"
 #include "framework/events/OvEventDispatcher.h"
-#include "framework/gui/OvStringI18n.h"
-#include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/reflection/OvVariant.h"
 #include "platform/ui/Rtti.h"
 #include "platform/ui/UiString.h"
@@ -14,16 +11,26 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
+#include <link.h>
+
+#include <cstring>
+
 TFrmMain* FrmMain = nullptr;
 
 namespace {
 
 constexpr const char16_t* appEvtCategory = u"appEvt";
 
-// The feed last handed to the updater, for the whole run.
-OvString& lastFeedUrl() {
-    static OvString url;
-    return url;
+// The software renderer under which the screens' silent firmware checks are held back.
+constexpr const char* blockingModule = "d3d10warp.dll";
+
+int moduleNameMatch(dl_phdr_info* info, size_t, void*) {
+    const char* path = info->dlpi_name;
+    if (path == nullptr) {
+        return 0;
+    }
+    const char* slash = std::strrchr(path, '/');
+    return std::strcmp(slash != nullptr ? slash + 1 : path, blockingModule) == 0 ? 1 : 0;
 }
 
 } // namespace
@@ -38,14 +45,20 @@ void TFrmMain::Handler::notify(const OvEventIntfPtr& event) {
 }
 
 TFrmMain::TFrmMain(QObject* owner)
-    : handler_(*this), i18nClient_(this, nullptr),
-      autoUpdater_(programIdentity::updateCompany, programIdentity::title, programIdentity::version) {
+    : arguments_(QCoreApplication::arguments()), handler_(*this), i18nClient_(this, nullptr) {
     ui::own(owner, this);
-    setObjectName(QStringLiteral("FrmMain"));
-    captionSet(ui::qt(programIdentity::title));
-    resize(1024, 700);
+    formBuild();
     settingsPath_ = userDataXmlPathGet(u"appSettings");
+    captionSet(ui::qt(programIdentity::title));
+    minWidth_ = width();
+    baseWidth_ = width();
+    minHeight_ = height();
+    setMinimumSize(minWidth_, minHeight_);
+    autoUpdater_ = std::make_unique<OvAutoUpdater>(programIdentity::updateCompany, programIdentity::title,
+                                                   programIdentity::version);
+    autoUpdater_->automaticCheckSet(true);
     settingsLoad();
+    hintsApply();
 }
 
 TFrmMain::~TFrmMain() {
@@ -54,40 +67,90 @@ TFrmMain::~TFrmMain() {
     }
 }
 
-bool TFrmMain::commandLineFileOpen() {
-    return false;
+void TFrmMain::closeEvent(QCloseEvent* event) {
+    screensFree();
+    deviceLink_.reset();
+    if (settingsStream_) {
+        settingsSave();
+        // The stream writes its file as it goes; dropping it closes the file once.
+        settingsStream_ = OvStreamIntfPtr();
+    }
+    autoUpdater_.reset();
+    ui::Form::closeEvent(event);
 }
 
-void TFrmMain::appUpdateFeedSet() {
-    const OvString url = OvString::format(OvLocale::defaultGet(), u"%s/%s/updcast-%s.xml", DmMain->feedBaseUrlGet(),
-                                          u"x32", OvStringI18n::languageCodeGet(OvI18nManager::localeGet()));
-    if (url == lastFeedUrl()) {
-        return;
-    }
-    lastFeedUrl() = url;
-    autoUpdater_.appcastUrlSet(url);
+void TFrmMain::screensFree() {
+    // The screens stop their workers, which use the device link, before the link goes.
+    delete frameTelmoOne_;
+    frameTelmoOne_ = nullptr;
+    delete framePX420_;
+    framePX420_ = nullptr;
 }
 
-void TFrmMain::appUpdaterStart() {
-    if (updaterStarted_) {
-        return;
-    }
-    appUpdateFeedSet();
-    if (autoUpdater_.automaticCheckGet()) {
-        autoUpdater_.updateCheck(false);
-    }
-    updaterStarted_ = true;
+deviceScreen* TFrmMain::screenGet() const {
+    return frameTelmoOne_ != nullptr ? frameTelmoOne_ : framePX420_;
 }
 
 void TFrmMain::closeEventPost() {
     OvEventDispatcher::eventPost(appEvtCategory, 0, OvVariant::nullGet());
 }
 
-void TFrmMain::closeEvent(QCloseEvent* event) {
-    if (settingsStream_) {
-        settingsSave();
-        // The stream writes its file as it goes.
-        settingsStream_ = OvStreamIntfPtr();
+void TFrmMain::widthGrow(std::int32_t width) {
+    minimumWidthChange(width);
+}
+
+void TFrmMain::widthShrink(std::int32_t width) {
+    if (minWidth_ - width >= baseWidth_) {
+        minimumWidthChange(-width);
     }
-    ui::Form::closeEvent(event);
+}
+
+void TFrmMain::minimumWidthChange(std::int32_t change) {
+    // Taken before the new minimum can move the window on its own.
+    const int changedWidth = width() + change;
+    minWidth_ += change;
+    setMinimumWidth(minWidth_);
+    if (windowStateGet() != ui::WindowState::Maximized) {
+        resize(changedWidth, height());
+    }
+}
+
+void TFrmMain::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        activitySet(isActiveWindow());
+    }
+    ui::Form::changeEvent(event);
+}
+
+void TFrmMain::activitySet(bool active) {
+    inactive_ = !active;
+    hintsApply();
+}
+
+void TFrmMain::hintsEnabledSet(bool enabled) {
+    hintsEnabled_ = enabled;
+    hintsApply();
+}
+
+void TFrmMain::hintsSuppress(bool suppress) {
+    hintsSuppressions_ += suppress ? 1 : -1;
+    hintsApply();
+}
+
+bool TFrmMain::hintsShownGet() const {
+    return hintsEnabled_ && !inactive_ && hintsSuppressions_ <= 0;
+}
+
+void TFrmMain::hintsApply() {
+}
+
+bool TFrmMain::isFirmwareAutoCheckBlocked() const {
+    if (!autoUpdater_ || !autoUpdaterStarted_) {
+        return false;
+    }
+    return dl_iterate_phdr(moduleNameMatch, nullptr) != 0;
+}
+
+OvString manualsPathGet() {
+    return exeFolderGet() + u"manuals/";
 }

@@ -1,16 +1,31 @@
 #pragma once
-// The main window: it hosts the instrument screens, keeps the program-wide choices in its
-// settings file and ends the program when it closes. It is built hidden at start-up; the
-// start-up shows it once an instrument or a data file is open, or asks it to close.
+// The main window: it hosts the one instrument screen of the run (an instrument found on a
+// serial port, or a data file), keeps the program-wide choices in its settings file, offers
+// the screens its services (hints, the chart colour editor, the window width, new device
+// links) and ends the program when it closes. It is built hidden at start-up; the start-up
+// shows it once an instrument or a data file is open, or asks it to close.
 
+#include "app/data/files/dataFileType.h"
+#include "app/data/valuetexts/textTable.h"
+#include "app/devices/deviceFamily.h"
+#include "app/shell/TFrmDeviceSelect.h"
+#include "app/shell/deviceScreen.h"
 #include "app/shell/startupWindow.h"
+#include "framework/comm/OvRpcMasterIntf.h"
 #include "framework/events/OvEventSubscriber.h"
 #include "framework/gui/OvAutoUpdater.h"
 #include "framework/gui/widgets/OvI18nManagerClient.h"
 #include "framework/streams/OvStreamIntf.h"
 #include "platform/ui/Form.h"
 
+#include <QStringList>
+
 #include <cstdint>
+#include <memory>
+
+namespace ui {
+class Layout;
+}
 
 class TFrmMain : public ui::Form, public startupWindow {
     Q_OBJECT
@@ -19,37 +34,59 @@ public:
     explicit TFrmMain(QObject* owner);
     ~TFrmMain() override;
 
-    // The start-up's steps. The data files, the device selection dialog and its finder come
-    // with the screens; until then no file opens and there is no dialog to wait for.
+    // The start-up's steps.
+    // The first program argument names the data file to open; the rest are not looked at.
     bool commandLineFileOpen() override;
-    void deviceSelectCreate() override {}
+    void deviceSelectCreate() override;
     void appUpdaterStart() override;
-    std::int32_t deviceSearchWait() override { return -1; }
-    bool deviceSelectRun() override { return false; }
+    std::int32_t deviceSearchWait() override;
+    bool deviceSelectRun() override;
     void closeEventPost() override;
     void windowShow() override { show(); }
 
+    // Makes the family's screen in the window, on the current device link; false, and no
+    // screen, for a family without one.
+    bool deviceFrameCreate(deviceFamily family, screenMode mode);
+    // A new device link for a screen that lost its instrument: the one instrument found, when
+    // it is of the wanted family; null otherwise, and the link held so far stays.
+    OvRpcMasterIntfPtr* deviceSelect(deviceFamily wanted);
+    deviceScreen* screenGet() const;
+    // The program's arguments, its own path first; those it was started with unless set.
+    void argumentsSet(const QStringList& arguments) { arguments_ = arguments; }
+
     // Hands the update feed of the interface language to the updater, once per address.
     void appUpdateFeedSet();
-    OvAutoUpdater& autoUpdaterGet() { return autoUpdater_; }
+    bool isAutoUpdateEnabled() const;
+    // Null once the window has closed.
+    OvAutoUpdater* autoUpdaterGet() const { return autoUpdater_.get(); }
+    // Whether the screens hold back their silent firmware checks for now.
+    bool isFirmwareAutoCheckBlocked() const;
 
     // The user's choice of hint popups, the one the settings file keeps.
     bool hintsEnabledGet() const { return hintsEnabled_; }
-    void hintsEnabledSet(bool enabled) { hintsEnabled_ = enabled; }
-    // Hints kept off for a while (an about box is up), whatever the user chose; each
-    // suppression is given back once.
-    void hintsSuppress(bool suppress) { hintsSuppressions_ += suppress ? 1 : -1; }
+    void hintsEnabledSet(bool enabled);
+    // Hints kept off for a while (an about box or a modal editor is up), whatever the user
+    // chose; each suppression is given back once.
+    void hintsSuppress(bool suppress);
     // Whether hint popups show now.
-    bool hintsShownGet() const { return hintsEnabled_ && hintsSuppressions_ <= 0; }
+    bool hintsShownGet() const;
 
     // The user's date and time formats, in which every date and time text is written.
     std::uint32_t dateFormatGet() const { return dateFormat_; }
     void dateFormatSet(std::uint32_t format) { dateFormat_ = format; }
     std::uint32_t timeFormatGet() const { return timeFormat_; }
     void timeFormatSet(std::uint32_t format) { timeFormat_ = format; }
+    // The family whose data files an open dialog lists first: 0 TelmoOne, 1 PX420.
+    std::uint32_t defaultDeviceGet() const { return defaultDevice_; }
+
+    // A panel shown beside the screen widens the window and its minimum; narrowing never takes
+    // the minimum below the designed width. A maximized window keeps its size.
+    void widthGrow(std::int32_t width);
+    void widthShrink(std::int32_t width);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     class Handler : public OvEventSubscriber {
@@ -61,28 +98,62 @@ private:
         TFrmMain& window;
     };
 
+    void formBuild();
     void settingsLoad();
     void settingsSave();
     void genericSettingsRead();
     void variableSettingsRead();
 
+    // Opens the dialog's selected port and makes it the device link; false when it did not
+    // open, which the user is told.
+    bool deviceLinkMake(TFrmDeviceSelect& dialog);
+    // Connects the selected instrument; when its port does not open, the dialog's search goes on.
+    bool deviceOneConnect(TFrmDeviceSelect& dialog);
+    // The dialog shown until the user connects an instrument whose port opens, or leaves it.
+    int deviceChoiceRun(TFrmDeviceSelect& dialog);
+    bool dataFileChoose();
+    void dataFileTake(dataFileType type);
+    void screensFree();
+    void minimumWidthChange(std::int32_t change);
+    void activitySet(bool active);
+    void hintsApply();
+
+    ui::Layout* pnlDevice_ = nullptr;
+
+    QStringList arguments_;
     Handler handler_;
     OvI18nManagerClient i18nClient_;
-    OvAutoUpdater autoUpdater_;
-    OvString settingsPath_;
-    OvStreamIntfPtr settingsStream_;
-    bool updaterStarted_ = false;
-
-    // The choices kept in the settings file, with their values when it holds none.
-    bool autoUpdateRead_ = true;
     bool hintsEnabled_ = true;
+    // Hints are off while the window is inactive and while a suppression holds.
+    bool inactive_ = false;
     std::int32_t hintsSuppressions_ = 0;
-    bool colorEditorFull_ = false;
-    std::uint32_t dateFormat_ = 0;
-    std::uint32_t timeFormat_ = 0;
+    OvRpcMasterIntfPtr rpcMaster_;
+    std::unique_ptr<OvRpcMasterIntfPtr> deviceLink_;
+    std::unique_ptr<TFrmDeviceSelect> deviceSelect_;
+    deviceScreen* frameTelmoOne_ = nullptr;
+    deviceScreen* framePX420_ = nullptr;
+    deviceFamily deviceFamily_ = deviceFamily::none;
+    screenMode screenMode_ = screenMode::none;
     std::uint32_t defaultDevice_ = 0;
+    textTable fileRows_;
+    OvString fileSerial_;
+    std::unique_ptr<OvAutoUpdater> autoUpdater_;
+    bool autoUpdaterStarted_ = false;
+    OvStreamIntfPtr settingsStream_;
+    OvString settingsPath_;
     bool useSamplesPath_ = true;
+    std::int32_t minWidth_ = 0;
+    std::int32_t baseWidth_ = 0;
+    std::int32_t minHeight_ = 0;
+    std::uint32_t timeFormat_ = 0;
+    std::uint32_t dateFormat_ = 0;
+    bool colorEditorFull_ = false;
+    // The automatic-update choice the file held, kept when the update library is missing.
+    bool autoUpdateRead_ = true;
 };
 
 // The one main window, once start-up has made it.
 extern TFrmMain* FrmMain;
+
+// The "manuals" folder beside the executable, with a trailing separator.
+OvString manualsPathGet();

@@ -82,7 +82,7 @@ void TFrmMain::genericSettingsRead() {
     }
     if (const auto autoUpdate = boolRead(settingsStream_, u"AutoUpdt")) {
         autoUpdateRead_ = *autoUpdate;
-        autoUpdater_.automaticCheckSet(autoUpdateRead_);
+        autoUpdater_->automaticCheckSet(autoUpdateRead_);
     }
     hintsEnabled_ = boolRead(settingsStream_, u"Hints").value_or(hintsEnabled_);
     colorEditorFull_ = boolRead(settingsStream_, u"ColorEditorFull").value_or(colorEditorFull_);
@@ -110,7 +110,7 @@ void TFrmMain::settingsSave() {
         if (generic.opened) {
             settingsStream_->valueWrite(u"Loc", OvI18nManager::localeGet());
             // Without the update library the choice read is kept, never turned into "off".
-            const bool autoUpdate = autoUpdater_.isActive() ? autoUpdater_.automaticCheckGet() : autoUpdateRead_;
+            const bool autoUpdate = autoUpdater_->isActive() ? autoUpdater_->automaticCheckGet() : autoUpdateRead_;
             settingsStream_->valueWrite(u"AutoUpdt", OvVariant(autoUpdate));
             settingsStream_->valueWrite(u"Hints", OvVariant(hintsEnabled_));
             settingsStream_->valueWrite(u"ColorEditorFull", OvVariant(colorEditorFull_));

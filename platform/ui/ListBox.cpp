@@ -19,6 +19,13 @@ void ListBox::itemAdd(const QString& text) {
     index_.widgetChange([&] { addItem(text); });
 }
 
+void ListBox::itemDelete(int index) {
+    if (index < 0 || index >= count()) {
+        return;
+    }
+    index_.widgetChange([&] { delete takeItem(index); });
+}
+
 void ListBox::itemsClear() {
     index_.widgetChange([this] { clear(); });
     index_.cleared();

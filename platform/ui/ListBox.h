@@ -32,6 +32,8 @@ public:
     void itemIndexSet(int index) { index_.set(index); }
 
     void itemAdd(const QString& text);
+    // Keeps the index as a number, as adding does; an index that is no item deletes nothing.
+    void itemDelete(int index);
     void itemsClear();
     int countGet() const { return count(); }
     QString itemGet(int index) const;

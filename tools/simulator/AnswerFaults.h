@@ -14,9 +14,10 @@ namespace simulator {
 // They hold for as many answers as spoiledAnswers says (every answer, by default) until they are
 // changed or cleared; the silence counts down on its own.
 struct AnswerFaults {
-    static constexpr std::uint32_t forever = std::numeric_limits<std::uint32_t>::max();
+    // Not "forever", which Qt's headers define as a macro.
+    static constexpr std::uint32_t unlimited = std::numeric_limits<std::uint32_t>::max();
 
-    // Requests left unanswered, counted down per request (forever: never counts down).
+    // Requests left unanswered, counted down per request (unlimited: never counts down).
     std::uint32_t silentRequests = 0;
     // Pause before each answer.
     std::uint32_t delayMs = 0;
@@ -39,8 +40,8 @@ struct AnswerFaults {
     std::optional<std::size_t> truncatedLength{};
     // Bytes sent before the answer, as noise on the line.
     std::vector<std::uint8_t> noiseBefore{};
-    // Answers the faults spoil before every fault clears itself (forever: never).
-    std::uint32_t spoiledAnswers = forever;
+    // Answers the faults spoil before every fault clears itself (unlimited: never).
+    std::uint32_t spoiledAnswers = unlimited;
 
     // The bytes sent for the answer with these faults.
     std::vector<std::uint8_t> answerEncode(Frame answer) const;

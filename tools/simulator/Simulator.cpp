@@ -215,7 +215,7 @@ bool Simulator::silenceTake() {
     if (faults_.silentRequests == 0) {
         return false;
     }
-    if (faults_.silentRequests != AnswerFaults::forever) {
+    if (faults_.silentRequests != AnswerFaults::unlimited) {
         --faults_.silentRequests;
     }
     return true;
@@ -227,7 +227,7 @@ AnswerFaults Simulator::faultsTake() {
         return {};
     }
     const AnswerFaults taken = faults_;
-    if (faults_.spoiledAnswers != AnswerFaults::forever && --faults_.spoiledAnswers == 0) {
+    if (faults_.spoiledAnswers != AnswerFaults::unlimited && --faults_.spoiledAnswers == 0) {
         faults_ = {};
     }
     return taken;

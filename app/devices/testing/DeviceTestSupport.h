@@ -51,8 +51,8 @@ struct SimulatedPort {
     void activate() const;
     // The master waits for an answer only as long as the program does.
     void programTimeout() const;
-    // Leaves the next requests (forever: every one) unanswered, with the program's wait.
-    void silence(std::uint32_t requests = simulator::AnswerFaults::forever);
+    // Leaves the next requests (unlimited: every one) unanswered, with the program's wait.
+    void silence(std::uint32_t requests = simulator::AnswerFaults::unlimited);
     OvChannelIoUart& uart() const;
     // The port's path as the program names it.
     OvString portName() const;

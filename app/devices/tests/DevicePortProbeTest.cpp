@@ -38,7 +38,7 @@ TEST_F(PortProbeTest, ReadsTheIdentityAndClosesThePortEachTime) {
 }
 
 TEST_F(PortProbeTest, ASilentInstrumentGivesTheZeroRecord) {
-    port.instrument.faultSet({.silentRequests = simulator::AnswerFaults::forever});
+    port.instrument.faultSet({.silentRequests = simulator::AnswerFaults::unlimited});
     EXPECT_EQ(probe.identify(), deviceIdentity());
     EXPECT_FALSE(portOpen());
 }

@@ -513,7 +513,7 @@ TEST_F(Px420WorkerTest, LosingTheInstrumentMidDownloadStoresNothing) {
     port.instrument.procedureSet(2056, 18, [records, &instrument](const RpcCall& call) {
         const std::uint16_t page = simulator::WireReader(call.parameters).u16();
         if (page == 2) {
-            instrument.faultSet({.silentRequests = simulator::AnswerFaults::forever});
+            instrument.faultSet({.silentRequests = simulator::AnswerFaults::unlimited});
         }
         return RpcAnswer::success(simulator::WireWriter().byteArray(pageOf(records, page)).bytes());
     });

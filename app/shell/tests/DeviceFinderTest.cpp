@@ -5,13 +5,12 @@
 
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/shell/deviceFinder.h"
+#include "app/shell/tests/SimulatedInstruments.h"
 #include "framework/comm/OvChannelIoUart.h"
 #include "framework/comm/OvExtraSerialPorts.h"
 #include "framework/comm/OvRpcMaster.h"
 #include "framework/core/Exception.h"
 #include "framework/events/OvEventDispatcher.h"
-#include "tools/simulator/families/Px420Family.h"
-#include "tools/simulator/families/TelmoOneFamily.h"
 
 #include <gtest/gtest.h>
 
@@ -32,44 +31,15 @@
 
 namespace {
 
-enum class family { telmoOne, px420 };
-enum class mode { normal, bootloader };
-
 // One event as the test compares it: the id and the payload's text.
 using Announcement = std::pair<std::uint32_t, std::string>;
 
 // The id under which a test's port list marks its listings among the finder's events.
 constexpr std::uint32_t listingMark = 100;
 
-// A real line: the instrument hears only what is sent at its rate, so that the probe of a
-// family's running instrument does not disturb a waiting bootloader.
-simulator::SimulatorOptions realLine() {
-    simulator::SimulatorOptions options;
-    options.lineRateChecked = true;
-    return options;
-}
-
-struct SimulatedInstrument {
-    SimulatedInstrument(family kind, mode state) : line(realLine()) {
-        if (kind == family::px420) {
-            px420 = std::make_unique<simulator::Px420Family>(line);
-            description = "VELNIK PX420 Radon Monitor";
-        } else {
-            telmoOne = std::make_unique<simulator::TelmoOneFamily>(line);
-            description = "VELNIK TELMO ONE Dosimeter";
-        }
-        if (state == mode::bootloader) {
-            line.modeSet(simulator::SimulatorMode::bootloader);
-        }
-    }
-
-    OvString path() const { return OvString::fromUtf8(line.slavePath()); }
-
-    simulator::Simulator line;
-    std::unique_ptr<simulator::Px420Family> px420;
-    std::unique_ptr<simulator::TelmoOneFamily> telmoOne;
-    std::string description;
-};
+using shelltest::family;
+using shelltest::mode;
+using shelltest::SimulatedInstrument;
 
 class FinderTest : public ::testing::Test {
 protected:
@@ -86,15 +56,14 @@ protected:
 
     ~FinderTest() override {
         finder_.reset();
-        unsetenv("TELMOLAB_EXTRA_PORTS");
         devicetest::EventLog::deliver();
     }
 
     // Plugs the instrument in: the port list shows it after those plugged in before.
     SimulatedInstrument& plugIn(family kind, mode state = mode::normal) {
-        instruments_.push_back(std::make_unique<SimulatedInstrument>(kind, state));
+        SimulatedInstrument& plugged = instruments_.plugIn(kind, state);
         portsPublish();
-        return *instruments_.back();
+        return plugged;
     }
 
     // The ports plugged in now, for a finder that sees them come and go while it runs (the
@@ -112,11 +81,7 @@ protected:
 
     // Unplugs them at once: their ports are gone from the system and from the port list.
     void unplug(std::initializer_list<SimulatedInstrument*> unplugged) {
-        for (SimulatedInstrument* instrument : unplugged) {
-            instrument->line.lineDrop();
-            std::erase_if(instruments_,
-                          [&](const auto& held) { return held.get() == instrument; });
-        }
+        instruments_.unplug(unplugged);
         portsPublish();
     }
 
@@ -206,21 +171,17 @@ private:
     }
 
     void portsPublish() {
-        std::string pairs;
-        for (const auto& instrument : instruments_) {
-            pairs += instrument->line.slavePath() + "=" + instrument->description + ";";
-        }
         if (!finder_) {
-            setenv("TELMOLAB_EXTRA_PORTS", pairs.c_str(), 1);
+            instruments_.environmentPublish();
         }
         const std::lock_guard<std::mutex> lock(pairsLock_);
-        pairs_ = pairs;
+        pairs_ = instruments_.portPairsGet();
         ++changes_;
     }
 
     OvRpcMasterIntfPtr master_;
     OvReflectedClassIntfPtr channel_;
-    std::vector<std::unique_ptr<SimulatedInstrument>> instruments_;
+    shelltest::PluggedInstruments instruments_;
     std::mutex pairsLock_;
     std::string pairs_;
     std::int32_t changes_ = 0;

@@ -113,7 +113,7 @@ TEST_F(MainWindowSettings, APlacementThatDoesNotReadKeepsTheDesignedOneAndIsRewr
 TEST_F(MainWindowSettings, WithoutTheUpdateLibraryTheStoredChoiceIsKept) {
     for (const bool stored : {false, true}) {
         sectionWrite(u"Generic", [stored](const OvStreamIntfPtr& stream) { stream->valueWrite(u"AutoUpdt", OvVariant(stored)); });
-        windowRun([](TFrmMain& window) { EXPECT_FALSE(window.autoUpdaterGet().isActive()); });
+        windowRun([](TFrmMain& window) { EXPECT_FALSE(window.autoUpdaterGet()->isActive()); });
         EXPECT_EQ(valueRead(u"Generic", u"AutoUpdt").asBool(), stored);
     }
 }

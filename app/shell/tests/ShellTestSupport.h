@@ -5,6 +5,8 @@
 #include "app/shell/TDmMain.h"
 #include "app/shell/monotonicClock.h"
 #include "app/shell/startupWindow.h"
+#include "framework/events/OvEventIntf.h"
+#include "framework/events/OvEventSubscriber.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -47,6 +49,14 @@ void eventsDrain();
 // makes its own data module, whose start-up must not run unasked.
 struct EmptyEventQueue {
     EmptyEventQueue() { eventsDrain(); }
+};
+
+// Takes the start-up's events before the data module does, for tests that make a data module
+// and the main window themselves and let the main loop run.
+class StartupHeld : public OvEventSubscriber {
+public:
+    StartupHeld() : OvEventSubscriber(u"appInit", 0) {}
+    void notify(const OvEventIntfPtr& event) override { event->consume(); }
 };
 
 struct StartupAnswers {

@@ -4,6 +4,8 @@
 #include "app/shell/TDmMain.h"
 #include "app/shell/TFrmMain.h"
 #include "app/shell/TFrmStartLogo.h"
+#include "app/devices/testing/DeviceTestSupport.h"
+#include "app/shell/tests/MainWindowTestSupport.h"
 #include "app/shell/tests/ShellTestSupport.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/gui/widgets/OvI18nManager.h"
@@ -125,10 +127,14 @@ TEST_F(StagedStartup, TheSplashStaysUpForItsMinimumTime) {
     EXPECT_GE(freedAt - shownAt, TDmMain::logoMinimumMilliseconds);
 }
 
-TEST_F(StagedStartup, WithNothingToOpenTheProgramsMainWindowBecomesMainAndClosesWritingItsSettings) {
+TEST_F(StagedStartup, WithNothingFoundAndTheDialogClosedTheMainWindowBecomesMainAndClosesWritingItsSettings) {
+    devicetest::classesRegister();
+    const shelltest::RecordedScreens screens;
     TDmMain module(nullptr);
     OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(TELMOLAB_CATALOGUES)});
+    const shelltest::DialogScript dialog({shelltest::DialogScript::close()});
     shelltest::eventsDrain();
+    EXPECT_EQ(dialog.shownGet(), 1);
     ASSERT_NE(FrmMain, nullptr);
     EXPECT_EQ(ui::Application::instanceGet()->mainFormGet(), FrmMain);
     EXPECT_FALSE(FrmMain->isVisible());

@@ -66,7 +66,7 @@ TEST_F(TelmoOneBootloaderTest, AnInstrumentInNormalOperationDoesNotAnswer) {
 
 TEST_F(TelmoOneBootloaderTest, ASilentBootloaderFailsBoth) {
     bootloaderMode();
-    instrument.faultSet({.silentRequests = simulator::AnswerFaults::forever});
+    instrument.faultSet({.silentRequests = simulator::AnswerFaults::unlimited});
     bootloaderTelmoOne client(portName());
     EXPECT_FALSE(client.handshake());
     EXPECT_FALSE(client.ping());

@@ -23,8 +23,7 @@ std::u16string wide(const std::string& text) {
 
 // The lines "id<TAB>text" that the catalogue header is generated from.
 std::map<std::int32_t, std::u16string> listedSignatures() {
-    const auto path =
-        std::filesystem::path(__FILE__).parent_path() / "../../../tools" / "method_signatures.txt";
+    const std::filesystem::path path(OV_METHOD_SIGNATURES);
     std::ifstream file(path);
     EXPECT_TRUE(file.is_open()) << path;
     std::map<std::int32_t, std::u16string> listed;

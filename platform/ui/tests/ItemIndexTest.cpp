@@ -208,6 +208,29 @@ TEST(ListBoxTest, TakingTheFocusChoosesNothing) {
     EXPECT_EQ(changes, 0);
 }
 
+TEST(ListBoxTest, DeletingAnItemKeepsTheIndexAndIsNoPick) {
+    struct Case {
+        const char* name;
+        int chosen;
+        int deleted;
+        QStringList left;
+    };
+    for (const Case& c : {Case{"BeforeTheChosen", 2, 0, {"b", "c"}}, Case{"TheChosen", 1, 1, {"a", "c"}},
+                          Case{"NoItem", 1, 3, {"a", "b", "c"}}, Case{"Negative", 1, -1, {"a", "b", "c"}}}) {
+        ui::ListBox list;
+        for (const char* text : {"a", "b", "c"}) {
+            list.itemAdd(QString::fromLatin1(text));
+        }
+        list.itemIndexSet(c.chosen);
+        int changes = 0;
+        list.onChange = [&] { ++changes; };
+        list.itemDelete(c.deleted);
+        EXPECT_EQ(list.itemsGet(), c.left) << c.name;
+        EXPECT_EQ(list.itemIndexGet(), c.chosen) << c.name;
+        EXPECT_EQ(changes, 0) << c.name;
+    }
+}
+
 TEST(ComboBoxTest, AKeyPickNotifies) {
     ui::ComboBox combo;
     combo.itemAdd(QStringLiteral("a"));

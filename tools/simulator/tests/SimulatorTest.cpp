@@ -202,7 +202,7 @@ TEST_F(SimulatorTest, FaultsSpoilTheAnswers) {
         {"protocol error code", {.errorCode = 0xFF08}, answerOf(255, 0xFF08, 1)},
         {"sequence", {.sequence = 0x1234}, answerOf(255, 0x8000, 0x1234)},
         {"truncated", {.truncatedLength = 8}, Bytes(sound.begin(), sound.begin() + 8)},
-        {"silence", {.silentRequests = AnswerFaults::forever}, {}},
+        {"silence", {.silentRequests = AnswerFaults::unlimited}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

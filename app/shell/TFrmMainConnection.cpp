@@ -1,0 +1,180 @@
+// What the main window shows: the data file named on the command line, or the instrument the
+// device selection finds or the user picks, or a data file the user loads instead; the
+// family's screen hosted for it; new device links for a screen that lost its instrument; and
+// the application updater's feed and start.
+
+#include "app/shell/TFrmMain.h"
+
+#include "app/data/files/dataFileDialog.h"
+#include "app/shell/TDmMain.h"
+#include "framework/core/OvLocale.h"
+#include "framework/gui/OvStringI18n.h"
+#include "framework/gui/widgets/OvI18nManager.h"
+#include "framework/gui/widgets/OvUiTranslated.h"
+#include "framework/reflection/OvVariant.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Placement.h"
+#include "platform/ui/UiString.h"
+
+namespace {
+
+// The feed last handed to the updater, for the whole run.
+OvString& lastFeedUrl() {
+    static OvString url;
+    return url;
+}
+
+deviceFamily familyOfDataFile(dataFileType type) {
+    return type == dataFileTypeTelmoOne ? deviceFamily::telmoOne : deviceFamily::px420;
+}
+
+void portNotOpenedShow(const OvString& port) {
+    const QString text = ovUiTranslated(u"The port %1 could not be opened. It may be in use by another program.");
+    ui::messageBox(text.arg(ui::qt(port)), ovUiTranslated(u"Please connect the device"), ui::BoxButtons::ok,
+                   ui::BoxIcon::warning, ui::idOk);
+}
+
+} // namespace
+
+void TFrmMain::appUpdateFeedSet() {
+    const OvString url = OvString::format(OvLocale::defaultGet(), u"%s/%s/updcast-%s.xml", DmMain->feedBaseUrlGet(),
+                                          u"x32", OvStringI18n::languageCodeGet(OvI18nManager::localeGet()));
+    if (url == lastFeedUrl() || !autoUpdater_) {
+        return;
+    }
+    lastFeedUrl() = url;
+    autoUpdater_->appcastUrlSet(url);
+}
+
+void TFrmMain::appUpdaterStart() {
+    if (autoUpdaterStarted_ || !autoUpdater_) {
+        return;
+    }
+    appUpdateFeedSet();
+    if (autoUpdater_->automaticCheckGet()) {
+        autoUpdater_->updateCheck(false);
+    }
+    autoUpdaterStarted_ = true;
+}
+
+bool TFrmMain::isAutoUpdateEnabled() const {
+    return autoUpdater_ && autoUpdater_->automaticCheckGet();
+}
+
+bool TFrmMain::commandLineFileOpen() {
+    if (arguments_.size() < 2) {
+        return false;
+    }
+    dataFileDialog dialog(dataFileTypeBoth);
+    dataFileType type = dataFileTypeNone;
+    if (!dialog.fileOpen(ui::ov(arguments_.at(1)), fileRows_, fileSerial_, type)) {
+        return false;
+    }
+    dataFileTake(type);
+    deviceFrameCreate(deviceFamily_, screenMode_);
+    return true;
+}
+
+void TFrmMain::dataFileTake(dataFileType type) {
+    screenMode_ = screenMode::dataFile;
+    deviceFamily_ = familyOfDataFile(type);
+}
+
+bool TFrmMain::deviceFrameCreate(deviceFamily family, screenMode mode) {
+    deviceScreen* screen = deviceScreenMake(family, pnlDevice_, deviceLink_.get(), mode);
+    if (screen != nullptr) {
+        (family == deviceFamily::px420 ? framePX420_ : frameTelmoOne_) = screen;
+        ui::alignSet(screen, ui::Align::Client);
+        if (mode == screenMode::dataFile) {
+            screen->tableOpen(fileRows_, fileSerial_);
+        }
+    }
+    // The screen has taken the table it needs.
+    fileRows_ = textTable();
+    defaultDevice_ = family == deviceFamily::px420 ? dataFileTypePx420 : dataFileTypeTelmoOne;
+    return screen != nullptr;
+}
+
+void TFrmMain::deviceSelectCreate() {
+    deviceSelect_ = std::make_unique<TFrmDeviceSelect>(this);
+}
+
+std::int32_t TFrmMain::deviceSearchWait() {
+    return deviceSelect_ ? deviceSelect_->searchDoneWait() : -1;
+}
+
+bool TFrmMain::deviceSelectRun() {
+    if (!deviceSelect_) {
+        return false;
+    }
+    TFrmDeviceSelect& dialog = *deviceSelect_;
+    bool shown = dialog.searchDoneWait() == 1 && deviceOneConnect(dialog);
+    if (!shown) {
+        shown = deviceChoiceRun(dialog) == ui::mrOk || (dialog.offlineRequestedGet() && dataFileChoose());
+    }
+    if (shown && screenMode_ != screenMode::dataFile) {
+        deviceFamily_ = dialog.selectedFamilyGet();
+        screenMode_ = dialog.selectedModeGet();
+    }
+    deviceSelect_.reset();
+    if (shown) {
+        deviceFrameCreate(deviceFamily_, screenMode_);
+    }
+    return shown;
+}
+
+bool TFrmMain::deviceOneConnect(TFrmDeviceSelect& dialog) {
+    if (deviceLinkMake(dialog)) {
+        return true;
+    }
+    // The user chooses from the list, which the finder keeps current again.
+    dialog.searchResume();
+    return false;
+}
+
+int TFrmMain::deviceChoiceRun(TFrmDeviceSelect& dialog) {
+    for (;;) {
+        const int result = dialog.showModal();
+        if (result != ui::mrOk || deviceOneConnect(dialog)) {
+            return result;
+        }
+    }
+}
+
+bool TFrmMain::dataFileChoose() {
+    dataFileDialog dialog(dataFileTypeBoth);
+    dialog.kindSet(static_cast<dataFileType>(defaultDevice_));
+    dialog.useSamplesPath = useSamplesPath_;
+    if (DmMain) {
+        dialog.samplesPath = DmMain->samplesPathGet();
+    }
+    dataFileType type = dataFileTypeNone;
+    const bool opened = dialog.openDialogRun(fileRows_, fileSerial_, type);
+    useSamplesPath_ = dialog.useSamplesPath;
+    if (opened) {
+        dataFileTake(type);
+    }
+    return opened;
+}
+
+bool TFrmMain::deviceLinkMake(TFrmDeviceSelect& dialog) {
+    OvRpcMasterIntfPtr opened = dialog.selectedOpen();
+    if (opened.isNull()) {
+        portNotOpenedShow(dialog.selectedPortGet());
+        return false;
+    }
+    rpcMaster_ = opened;
+    // Each link is a holder of its own that shares the master.
+    deviceLink_ = std::make_unique<OvRpcMasterIntfPtr>(rpcMaster_);
+    return true;
+}
+
+OvRpcMasterIntfPtr* TFrmMain::deviceSelect(deviceFamily wanted) {
+    deviceSelect_ = std::make_unique<TFrmDeviceSelect>(this);
+    const bool found = deviceSelect_->searchDoneWait() == 1 && deviceSelect_->selectedFamilyGet() == wanted;
+    const bool linked = found && deviceLinkMake(*deviceSelect_);
+    deviceSelect_->finderStop();
+    deviceSelect_.reset();
+    return linked ? deviceLink_.get() : nullptr;
+}

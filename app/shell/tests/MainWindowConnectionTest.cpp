@@ -1,0 +1,212 @@
+// How the main window comes to show something, against simulated instruments on the serial
+// port list: the one instrument found connects at once, several or none bring up the device
+// selection dialog, "Load Data" opens a data file instead, a port that does not open is told
+// and the user chooses again, a screen's reconnect gets a new link only for its own family,
+// and a data file named on the command line needs no dialog at all.
+
+#include "app/devices/deviceLink.h"
+#include "app/devices/testing/DeviceTestSupport.h"
+#include "app/shell/tests/MainWindowTestSupport.h"
+#include "app/shell/tests/SimulatedInstruments.h"
+#include "framework/comm/OvRpcMaster.h"
+#include "platform/ui/UiString.h"
+#include "platform/ui/testing/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+using shelltest::DialogScript;
+using shelltest::family;
+using shelltest::mode;
+
+class MainWindowConnection : public ::testing::Test {
+protected:
+    MainWindowConnection() { devicetest::classesRegister(); }
+
+    // Plugs the instruments in and lets the window make its dialog, as start-up does.
+    void searchStart(std::initializer_list<std::pair<family, mode>> instruments) {
+        for (const auto& [kind, state] : instruments) {
+            instruments_.plugIn(kind, state);
+        }
+        instruments_.environmentPublish();
+        window().deviceSelectCreate();
+    }
+
+    TFrmMain& window() { return fixture_.window(); }
+    shelltest::RecordedScreen* screen() const { return fixture_.screen(); }
+
+    shelltest::PluggedInstruments instruments_;
+    shelltest::MainWindowFixture fixture_;
+};
+
+bool linkAnswers(OvRpcMasterIntfPtr* link) {
+    return link != nullptr && deviceLink::ping(*link) == deviceLinkResult::success;
+}
+
+struct ConnectCase {
+    const char* name;
+    family kind;
+    mode state;
+    deviceFamily screenFamily;
+    screenMode startMode;
+    std::uint32_t defaultDevice;
+};
+
+class OneInstrument : public MainWindowConnection, public ::testing::WithParamInterface<ConnectCase> {};
+
+TEST_P(OneInstrument, ConnectsAtOnceWithoutTheDialog) {
+    const ConnectCase& c = GetParam();
+    searchStart({{c.kind, c.state}});
+    DialogScript neverShown;
+    ASSERT_EQ(window().deviceSearchWait(), 1);
+    ASSERT_TRUE(window().deviceSelectRun());
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(screen()->family, c.screenFamily);
+    EXPECT_EQ(screen()->mode, c.startMode);
+    ASSERT_NE(screen()->link, nullptr);
+    EXPECT_FALSE(screen()->link->isNull());
+    if (c.state == mode::normal) {
+        EXPECT_TRUE(linkAnswers(screen()->link));
+    }
+    EXPECT_EQ(window().defaultDeviceGet(), c.defaultDevice);
+    EXPECT_EQ(fixture_.dialog(), nullptr) << "the dialog is freed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Instruments, OneInstrument,
+    ::testing::Values(ConnectCase{"Px420", family::px420, mode::normal, deviceFamily::px420, screenMode::device, 1},
+                      ConnectCase{"TelmoOneBootloader", family::telmoOne, mode::bootloader, deviceFamily::telmoOne,
+                                  screenMode::bootloader, 0}),
+    uitest::caseName<ConnectCase>);
+
+TEST_F(MainWindowConnection, TwoInstrumentsBringUpTheDialogAndThePickedOneConnects) {
+    searchStart({{family::telmoOne, mode::normal}, {family::px420, mode::normal}});
+    ASSERT_EQ(window().deviceSearchWait(), 2);
+    DialogScript script({DialogScript::pick(1), DialogScript::press("btnOK_")});
+    ASSERT_TRUE(window().deviceSelectRun());
+    EXPECT_EQ(script.shownGet(), 1);
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(screen()->family, deviceFamily::px420);
+    EXPECT_EQ(screen()->mode, screenMode::device);
+    EXPECT_TRUE(linkAnswers(screen()->link));
+}
+
+TEST_F(MainWindowConnection, APortThatDoesNotOpenIsToldAndTheUserChoosesAgain) {
+    shelltest::SimulatedInstrument& vanishing = instruments_.plugIn(family::px420);
+    searchStart({{family::telmoOne, mode::normal}});
+    ASSERT_EQ(window().deviceSearchWait(), 2);
+    const QString vanishedPort = ui::qt(vanishing.path());
+    // Gone from the system, though the port list still names it, so the list keeps it.
+    instruments_.unplug({&vanishing});
+    uitest::ScriptedBoxes told{ui::idOk};
+    DialogScript script({DialogScript::pick(0), DialogScript::press("btnOK_"), DialogScript::pick(1),
+                        DialogScript::press("btnOK_")});
+    ASSERT_TRUE(window().deviceSelectRun());
+    EXPECT_EQ(script.shownGet(), 2);
+    ASSERT_EQ(told.asked().size(), 1);
+    EXPECT_TRUE(told.asked().front().text.contains(vanishedPort)) << told.asked().front().text.toStdString();
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(screen()->family, deviceFamily::telmoOne);
+    EXPECT_TRUE(linkAnswers(screen()->link));
+}
+
+TEST_F(MainWindowConnection, TheOnlyInstrumentWhosePortDoesNotOpenIsToldAndTheDialogComesUp) {
+    shelltest::SimulatedInstrument& vanishing = instruments_.plugIn(family::px420);
+    searchStart({});
+    ASSERT_EQ(window().deviceSearchWait(), 1);
+    instruments_.unplug({&vanishing});
+    uitest::ScriptedBoxes told{ui::idOk};
+    DialogScript script({DialogScript::close()});
+    EXPECT_FALSE(window().deviceSelectRun());
+    EXPECT_EQ(told.asked().size(), 1);
+    EXPECT_EQ(script.shownGet(), 1);
+    EXPECT_EQ(screen(), nullptr) << "never a screen on a dead link";
+}
+
+// What the user does in the dialog when no instrument was found, and what comes of it.
+struct NoInstrumentCase {
+    const char* name;
+    std::vector<DialogScript::Step> steps;
+    // Whether the open dialog comes up, and whether a file is chosen in it.
+    bool offline;
+    bool fileChosen;
+    bool shown;
+};
+
+class NoInstrument : public MainWindowConnection, public ::testing::WithParamInterface<NoInstrumentCase> {};
+
+TEST_P(NoInstrument, TheDialogComesUpAndLoadDataOpensAFileInstead) {
+    const NoInstrumentCase& c = GetParam();
+    const textTable table{{u"a", u"b", u"c", u"d"}, 2, 2};
+    const shelltest::Px420DataFile file(table, u"010203-0643-001234");
+    searchStart({});
+    ASSERT_EQ(window().deviceSearchWait(), 0);
+    std::unique_ptr<uitest::ScriptedFileDialogs> fileDialogs;
+    if (c.offline) {
+        fileDialogs = std::make_unique<uitest::ScriptedFileDialogs>(
+            std::initializer_list<ui::FileDialogAnswer>{{c.fileChosen, ui::qt(file.pathGet()), 1}});
+    }
+    DialogScript script(c.steps);
+    EXPECT_EQ(window().deviceSelectRun(), c.shown);
+    EXPECT_EQ(script.shownGet(), 1);
+    if (c.shown) {
+        ASSERT_NE(screen(), nullptr);
+        EXPECT_EQ(screen()->family, deviceFamily::px420);
+        EXPECT_EQ(screen()->mode, screenMode::dataFile);
+        EXPECT_EQ(screen()->tableRows.cells, table.cells);
+        EXPECT_EQ(screen()->tableSerial, OvString(u"010203-0643-001234"));
+        EXPECT_EQ(screen()->link, nullptr) << "no instrument, no link";
+    } else {
+        EXPECT_EQ(screen(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, NoInstrument,
+    ::testing::Values(NoInstrumentCase{"LoadData", {DialogScript::press("btnOffline_")}, true, true, true},
+                      NoInstrumentCase{"LoadDataCancelled", {DialogScript::press("btnOffline_")}, true, false, false},
+                      NoInstrumentCase{"WindowClosed", {DialogScript::close()}, false, false, false}),
+    uitest::caseName<NoInstrumentCase>);
+
+TEST_F(MainWindowConnection, AReconnectGetsANewLinkOnlyForTheOneInstrumentOfItsFamily) {
+    shelltest::SimulatedInstrument& first = instruments_.plugIn(family::px420);
+    searchStart({});
+    ASSERT_TRUE(window().deviceSelectRun());
+    ASSERT_TRUE(linkAnswers(screen()->link));
+    // The instrument is lost; another family's comes in its place.
+    instruments_.unplug({&first});
+    shelltest::SimulatedInstrument& other = instruments_.plugIn(family::telmoOne);
+    instruments_.environmentPublish();
+    EXPECT_EQ(window().deviceSelect(deviceFamily::px420), nullptr);
+    EXPECT_EQ(fixture_.dialog(), nullptr);
+
+    instruments_.unplug({&other});
+    instruments_.plugIn(family::px420);
+    instruments_.environmentPublish();
+    OvRpcMasterIntfPtr* replaced = window().deviceSelect(deviceFamily::px420);
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_TRUE(linkAnswers(replaced));
+    EXPECT_EQ(fixture_.dialog(), nullptr);
+}
+
+TEST_F(MainWindowConnection, AReconnectWithTwoInstrumentsOfItsFamilyGetsNoLink) {
+    searchStart({{family::px420, mode::normal}, {family::px420, mode::normal}});
+    EXPECT_EQ(window().deviceSearchWait(), 2);
+    EXPECT_EQ(window().deviceSelect(deviceFamily::px420), nullptr);
+}
+
+TEST_F(MainWindowConnection, WithoutTheDialogThereIsNothingToWaitFor) {
+    EXPECT_EQ(window().deviceSearchWait(), -1);
+    EXPECT_FALSE(window().deviceSelectRun());
+}
+
+TEST_F(MainWindowConnection, AScreenOfNoFamilyIsNotMadeYetTheTableIsGivenUp) {
+    ASSERT_TRUE(window().deviceFrameCreate(deviceFamily::px420, screenMode::device));
+    EXPECT_EQ(window().defaultDeviceGet(), 1u);
+    EXPECT_FALSE(window().deviceFrameCreate(deviceFamily::none, screenMode::device));
+    EXPECT_EQ(window().defaultDeviceGet(), 0u);
+}
+
+} // namespace

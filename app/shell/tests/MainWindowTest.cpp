@@ -1,0 +1,153 @@
+// The main window's own life: the close request it answers, the minimum size it keeps while a
+// side panel widens it, the hints that follow its activity, the held-back firmware checks, the
+// manuals folder, and the data file named on the command line.
+
+#include "app/shell/tests/MainWindowTestSupport.h"
+#include "framework/events/OvEventDispatcher.h"
+#include "framework/events/OvEventSubscriber.h"
+#include "framework/reflection/OvVariant.h"
+#include "platform/ui/UiString.h"
+#include "platform/ui/testing/UiTestSupport.h"
+#include "platform/uicore/tests/UiCoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    TFrmMain& window() { return fixture_.window(); }
+
+    shelltest::MainWindowFixture fixture_;
+};
+
+// Sees whether an event got past the main window's handler unconsumed.
+class Unconsumed : public OvEventSubscriber {
+public:
+    explicit Unconsumed(const OvString& category) : OvEventSubscriber(category, 2000) {}
+    void notify(const OvEventIntfPtr&) override { ++heard; }
+    int heard = 0;
+};
+
+struct CloseRequestCase {
+    const char* name;
+    const char16_t* category;
+    std::uint32_t id;
+    bool closes;
+};
+
+class CloseRequest : public MainWindow, public ::testing::WithParamInterface<CloseRequestCase> {};
+
+TEST_P(CloseRequest, OnlyAppEvtZeroClosesTheWindowAndIsConsumed) {
+    const CloseRequestCase& c = GetParam();
+    int closed = 0;
+    const QObject counting;
+    QObject::connect(&window(), &ui::Form::closed, &counting, [&] { ++closed; });
+    Unconsumed later(c.category);
+    OvEventDispatcher::eventPost(c.category, c.id, OvVariant::nullGet());
+    shelltest::eventsDrain();
+    EXPECT_EQ(closed, c.closes ? 1 : 0);
+    EXPECT_EQ(later.heard, c.closes ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, CloseRequest,
+                         ::testing::Values(CloseRequestCase{"AppEvtZero", u"appEvt", 0, true},
+                                           CloseRequestCase{"AppEvtOne", u"appEvt", 1, false},
+                                           CloseRequestCase{"OtherCategory", u"appEvtX", 0, false}),
+                         uitest::caseName<CloseRequestCase>);
+
+TEST_F(MainWindow, ClosingBeforeItWasEverShownStillWritesTheSettings) {
+    window().closeEventPost();
+    shelltest::eventsDrain();
+    EXPECT_EQ(window().autoUpdaterGet(), nullptr) << "the close ran";
+}
+
+TEST_F(MainWindow, ASidePanelWidensTheWindowAndItsMinimumAndGivesBothBack) {
+    window().show();
+    const QSize designed = window().size();
+    window().widthGrow(120);
+    EXPECT_EQ(window().size(), QSize(designed.width() + 120, designed.height()));
+    window().resize(designed);
+    EXPECT_EQ(window().width(), designed.width() + 120) << "the minimum grew too";
+    window().widthShrink(120);
+    EXPECT_EQ(window().size(), designed);
+    window().widthShrink(120);
+    EXPECT_EQ(window().size(), designed) << "never below the designed minimum";
+    window().resize(designed.width() - 100, designed.height() + 50);
+    EXPECT_EQ(window().size(), QSize(designed.width(), designed.height() + 50)) << "each side snaps back alone";
+}
+
+TEST_F(MainWindow, AMaximizedWindowKeepsItsSizeWhileTheMinimumFollowsThePanel) {
+    window().showMaximized();
+    QApplication::processEvents();
+    const QSize maximized = window().size();
+    window().widthGrow(120);
+    EXPECT_EQ(window().size(), maximized);
+    window().widthShrink(120);
+    EXPECT_EQ(window().size(), maximized);
+    EXPECT_EQ(window().minimumWidth(), 640);
+}
+
+TEST_F(MainWindow, HintsAreOffWhileTheWindowIsInactiveAndTheChoiceStands) {
+    window().show();
+    window().activateWindow();
+    ASSERT_TRUE(uicoretest::spinUntil([&] { return window().isActiveWindow(); }));
+    EXPECT_TRUE(window().hintsShownGet());
+    ui::Form other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(uicoretest::spinUntil([&] { return !window().isActiveWindow(); }));
+    EXPECT_FALSE(window().hintsShownGet());
+    EXPECT_TRUE(window().hintsEnabledGet()) << "the user's choice is not the suppression";
+    window().activateWindow();
+    ASSERT_TRUE(uicoretest::spinUntil([&] { return window().isActiveWindow(); }));
+    EXPECT_TRUE(window().hintsShownGet());
+    window().hintsEnabledSet(false);
+    EXPECT_FALSE(window().hintsShownGet());
+}
+
+TEST_F(MainWindow, FirmwareChecksAreNotHeldBackWithoutTheSoftwareRenderer) {
+    EXPECT_FALSE(window().isFirmwareAutoCheckBlocked()) << "before the updater started";
+    window().appUpdaterStart();
+    EXPECT_FALSE(window().isFirmwareAutoCheckBlocked());
+}
+
+TEST(ManualsPath, IsTheManualsFolderBesideTheProgramWithATrailingSeparator) {
+    const std::string path = OvString::toUtf8(manualsPathGet());
+    ASSERT_GE(path.size(), 9u);
+    EXPECT_EQ(path.substr(path.size() - 9), "/manuals/");
+    EXPECT_EQ(path.front(), '/');
+}
+
+class CommandLine : public MainWindow {
+protected:
+    const textTable table_{{u"a", u"b", u"c", u"d", u"e", u"f"}, 3, 2};
+    const shelltest::Px420DataFile file_{table_, u"010203-0643-001234"};
+};
+
+TEST_F(CommandLine, TheFirstArgumentOpensItsFamilysScreenWithoutADialog) {
+    window().argumentsSet({QStringLiteral("telmolab"), ui::qt(file_.pathGet()), QStringLiteral("/ignored.px420")});
+    ASSERT_TRUE(window().commandLineFileOpen());
+    ASSERT_NE(fixture_.screen(), nullptr);
+    EXPECT_EQ(fixture_.screen()->family, deviceFamily::px420);
+    EXPECT_EQ(fixture_.screen()->mode, screenMode::dataFile);
+    EXPECT_EQ(fixture_.screen()->tableRows.cells, table_.cells);
+    EXPECT_EQ(fixture_.dialog(), nullptr);
+    EXPECT_EQ(window().defaultDeviceGet(), 1u);
+}
+
+TEST_F(CommandLine, WhatIsNoDataFileIsToldAndOpensNothing) {
+    for (const QString& argument : {QStringLiteral("/nowhere/series.px420"), QStringLiteral("--verbose")}) {
+        window().argumentsSet({QStringLiteral("telmolab"), argument});
+        const uitest::ScriptedBoxes told{ui::idOk};
+        EXPECT_FALSE(window().commandLineFileOpen()) << argument.toStdString();
+        EXPECT_EQ(fixture_.screen(), nullptr);
+    }
+    window().argumentsSet({QStringLiteral("telmolab")});
+    EXPECT_FALSE(window().commandLineFileOpen());
+}
+
+} // namespace

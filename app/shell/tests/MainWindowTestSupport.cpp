@@ -1,0 +1,138 @@
+#include "app/shell/tests/MainWindowTestSupport.h"
+
+#include "app/data/files/dataFileDialog.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Rtti.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <stdlib.h>
+
+namespace shelltest {
+
+namespace {
+
+deviceScreenMaker recorderOf(deviceFamily family) {
+    return [family](QWidget* parent, OvRpcMasterIntfPtr* link, screenMode mode) -> deviceScreen* {
+        return new RecordedScreen(parent, family, link, mode);
+    };
+}
+
+} // namespace
+
+Px420DataFile::Px420DataFile(const textTable& table, const OvString& serial) {
+    std::string pattern = testing::TempDir() + "telmolab-data-XXXXXX";
+    folder_ = mkdtemp(pattern.data());
+    path_ = OvString::fromUtf8((folder_ / "series.").string()) + dataFileExtGet(dataFileTypePx420);
+    dataFileDialog writer(dataFileTypePx420);
+    writer.path = OvPath::createFromFilePath(path_);
+    writer.pathText = path_;
+    EXPECT_TRUE(writer.write(table, serial, fileKindData));
+}
+
+Px420DataFile::~Px420DataFile() {
+    std::filesystem::remove_all(folder_);
+}
+
+RecordedScreens::RecordedScreens() {
+    deviceScreenMakerSet(deviceFamily::px420, recorderOf(deviceFamily::px420));
+    deviceScreenMakerSet(deviceFamily::telmoOne, recorderOf(deviceFamily::telmoOne));
+}
+
+RecordedScreens::~RecordedScreens() {
+    deviceScreenMakerSet(deviceFamily::px420, {});
+    deviceScreenMakerSet(deviceFamily::telmoOne, {});
+}
+
+MainWindowFixture::MainWindowFixture() : window_(new TFrmMain(&module_)) {
+    FrmMain = window_;
+}
+
+MainWindowFixture::~MainWindowFixture() {
+    window_->close();
+    delete window_;
+    FrmMain = nullptr;
+    eventsDrain();
+}
+
+RecordedScreen* MainWindowFixture::screen() const {
+    return dynamic_cast<RecordedScreen*>(window_->screenGet());
+}
+
+TFrmDeviceSelect* MainWindowFixture::dialog() const {
+    return window_->findChild<TFrmDeviceSelect*>();
+}
+
+DialogScript::DialogScript(std::vector<Step> steps) : steps_(steps.begin(), steps.end()) {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    timer_.start();
+}
+
+DialogScript::~DialogScript() {
+    EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps of the dialog's script did not run";
+}
+
+void DialogScript::tick() {
+    TFrmDeviceSelect* dialog = FrmMain != nullptr ? FrmMain->findChild<TFrmDeviceSelect*>() : nullptr;
+    if (dialog == nullptr || !dialog->isModal()) {
+        return;
+    }
+    if (dialog != watched_) {
+        // Its later showings are counted as they happen: they may fall between two ticks.
+        watched_ = dialog;
+        dialog->installEventFilter(this);
+        ++shown_;
+    }
+    if (steps_.empty()) {
+        ADD_FAILURE() << "the device selection dialog came up unasked";
+        dialog->modalResultSet(ui::mrCancel);
+        return;
+    }
+    if (steps_.front()(*dialog)) {
+        steps_.pop_front();
+    }
+}
+
+bool DialogScript::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        ++shown_;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+DialogScript::Step DialogScript::pick(int row) {
+    return [row](TFrmDeviceSelect& dialog) {
+        // As a user clicks: on the list as the finder's last events left it.
+        eventsDrain();
+        auto* list = ui::find<ui::ListBox>(&dialog, QStringLiteral("lstAvalibleDevices_"));
+        if (list->countGet() <= row) {
+            return false;
+        }
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        return true;
+    };
+}
+
+DialogScript::Step DialogScript::press(const char* button) {
+    return [button](TFrmDeviceSelect& dialog) {
+        auto* pressed = ui::find<ui::Button>(&dialog, QString::fromLatin1(button));
+        if (!pressed->isEnabled()) {
+            return false;
+        }
+        pressed->click();
+        return true;
+    };
+}
+
+DialogScript::Step DialogScript::close() {
+    return [](TFrmDeviceSelect& dialog) {
+        dialog.close();
+        return true;
+    };
+}
+
+} // namespace shelltest

@@ -1,0 +1,111 @@
+#pragma once
+// The main window under test: made as start-up makes it, with screens that record what they
+// were made with, and a script for the device selection dialog while it is up.
+
+#include "app/shell/TDmMain.h"
+#include "app/shell/TFrmDeviceSelect.h"
+#include "app/shell/TFrmMain.h"
+#include "app/shell/deviceScreen.h"
+#include "app/shell/tests/ShellTestSupport.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace shelltest {
+
+// A PX420 data file holding the table, in a scratch folder removed with the object.
+class Px420DataFile {
+public:
+    Px420DataFile(const textTable& table, const OvString& serial);
+    ~Px420DataFile();
+
+    const OvString& pathGet() const { return path_; }
+
+private:
+    std::filesystem::path folder_;
+    OvString path_;
+};
+
+class RecordedScreen : public deviceScreen {
+public:
+    RecordedScreen(QWidget* parent, deviceFamily family, OvRpcMasterIntfPtr* link, screenMode mode)
+        : deviceScreen(parent), family(family), link(link), mode(mode) {}
+
+    void tableOpen(const textTable& rows, const OvString& serial) override {
+        tableRows = rows;
+        tableSerial = serial;
+    }
+
+    deviceFamily family;
+    OvRpcMasterIntfPtr* link;
+    screenMode mode;
+    textTable tableRows;
+    OvString tableSerial;
+};
+
+// Both families make recorded screens while it exists.
+class RecordedScreens {
+public:
+    RecordedScreens();
+    ~RecordedScreens();
+};
+
+// The main window of a data module whose start-up is held; closed and freed with the fixture.
+class MainWindowFixture {
+public:
+    MainWindowFixture();
+    ~MainWindowFixture();
+
+    TFrmMain& window() { return *window_; }
+    // The screen the window hosts; null without one.
+    RecordedScreen* screen() const;
+    TFrmDeviceSelect* dialog() const;
+
+private:
+    EmptyEventQueue emptyQueue_;
+    StartupHeld startupHeld_;
+    TemporaryUserFolder folder_;
+    RecordedScreens screens_;
+    TDmMain module_{nullptr};
+    TFrmMain* window_;
+};
+
+// Acts on the device selection dialog while it is up modally: on each tick of its loop the
+// first step runs, and is dropped once it reports itself done. A dialog that comes up with no
+// step left fails the test and is closed.
+class DialogScript : public QObject {
+public:
+    using Step = std::function<bool(TFrmDeviceSelect& dialog)>;
+
+    explicit DialogScript(std::vector<Step> steps = {});
+    ~DialogScript() override;
+
+    // How often the dialog came up.
+    int shownGet() const { return shown_; }
+
+    // Waits until the list shows the row, then picks it as the user does, once the finder's
+    // events have been applied.
+    static Step pick(int row);
+    // Waits until the button is enabled, then clicks it.
+    static Step press(const char* button);
+    static Step close();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void tick();
+
+    std::deque<Step> steps_;
+    QTimer timer_;
+    QPointer<TFrmDeviceSelect> watched_;
+    int shown_ = 0;
+};
+
+} // namespace shelltest

@@ -1,0 +1,61 @@
+#include "app/shell/tests/SimulatedInstruments.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace shelltest {
+
+namespace {
+
+// A real line: the instrument hears only what is sent at its rate, so that the probe of a
+// family's running instrument does not disturb a waiting bootloader.
+simulator::SimulatorOptions realLine() {
+    simulator::SimulatorOptions options;
+    options.lineRateChecked = true;
+    return options;
+}
+
+} // namespace
+
+SimulatedInstrument::SimulatedInstrument(family kind, mode state) : line(realLine()) {
+    if (kind == family::px420) {
+        px420 = std::make_unique<simulator::Px420Family>(line);
+        description = "VELNIK PX420 Radon Monitor";
+    } else {
+        telmoOne = std::make_unique<simulator::TelmoOneFamily>(line);
+        description = "VELNIK TELMO ONE Dosimeter";
+    }
+    if (state == mode::bootloader) {
+        line.modeSet(simulator::SimulatorMode::bootloader);
+    }
+}
+
+PluggedInstruments::~PluggedInstruments() {
+    unsetenv("TELMOLAB_EXTRA_PORTS");
+}
+
+SimulatedInstrument& PluggedInstruments::plugIn(family kind, mode state) {
+    instruments_.push_back(std::make_unique<SimulatedInstrument>(kind, state));
+    return *instruments_.back();
+}
+
+void PluggedInstruments::unplug(std::initializer_list<SimulatedInstrument*> unplugged) {
+    for (SimulatedInstrument* instrument : unplugged) {
+        instrument->line.lineDrop();
+        std::erase_if(instruments_, [&](const auto& held) { return held.get() == instrument; });
+    }
+}
+
+void PluggedInstruments::environmentPublish() const {
+    setenv("TELMOLAB_EXTRA_PORTS", portPairsGet().c_str(), 1);
+}
+
+std::string PluggedInstruments::portPairsGet() const {
+    std::string pairs;
+    for (const auto& instrument : instruments_) {
+        pairs += instrument->line.slavePath() + "=" + instrument->description + ";";
+    }
+    return pairs;
+}
+
+} // namespace shelltest
