@@ -2,11 +2,10 @@
 
 #include "app/data/valuetexts/dateTimeFormatNames.h"
 #include "app/devices/deviceIdentityTexts.h"
-#include "app/shell/TDmResources.h"
 #include "app/shell/TFrmMain.h"
+#include "app/shell/menuTick.h"
 #include "framework/core/OvLocale.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
-#include "platform/ui/BitmapContainer.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/UiString.h"
 
@@ -14,14 +13,9 @@
 
 namespace {
 
-QIcon tickGet(bool ticked) {
-    return ticked && DmResources != nullptr ? DmResources->img_->find(QStringLiteral("verified")) : QIcon();
-}
-
 std::int32_t tagValue(const ui::MenuItem* item) {
     return OvString::toLong(ui::ov(item->tagStringGet()), 0, OvLocale::defaultGet());
 }
-
 
 } // namespace
 
@@ -83,7 +77,7 @@ std::uint32_t dateTimeFormatMenu::formatTick(ui::MenuItem* menu, std::int32_t fo
         const std::int32_t value = tagValue(item);
         const bool ticked = value == chosen;
         item->setEnabled(!region0643 || value == 0);
-        item->bitmapSet(tickGet(ticked));
+        item->bitmapSet(menuTickGet(ticked));
         if (ticked) {
             setting = static_cast<std::uint32_t>(chosen);
         }

@@ -1,8 +1,10 @@
 #include "app/shell/tests/ShellTestSupport.h"
 
 #include "framework/events/OvEventDispatcher.h"
+#include "framework/gui/widgets/OvI18nManager.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <unistd.h>
 
 namespace shelltest {
@@ -17,6 +19,34 @@ TemporaryUserFolder::TemporaryUserFolder()
 TemporaryUserFolder::~TemporaryUserFolder() {
     ::unsetenv("XDG_CONFIG_HOME");
     std::filesystem::remove_all(root_);
+}
+
+CatalogueFolder::CatalogueFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "telmolab-locale-XXXXXX").string();
+    root_ = ::mkdtemp(pattern.data());
+}
+
+CatalogueFolder::~CatalogueFolder() {
+    std::filesystem::remove_all(root_);
+}
+
+std::filesystem::path CatalogueFolder::pathOf(const std::string& locale) const {
+    return root_ / ("TelmoLab." + locale + ".mo");
+}
+
+void CatalogueFolder::russianAdd(const std::string& locale) {
+    std::filesystem::copy_file(std::filesystem::path(TELMOLAB_CATALOGUES) / "TelmoLab.ru_RU.mo", pathOf(locale),
+                               std::filesystem::copy_options::overwrite_existing);
+    searchFrom();
+}
+
+void CatalogueFolder::damagedAdd(const std::string& locale) {
+    std::ofstream(pathOf(locale)) << "not a catalogue";
+    searchFrom();
+}
+
+void CatalogueFolder::searchFrom() const {
+    OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(root_.string())});
 }
 
 SteppingClock::SteppingClock(std::int64_t step) : step_(step) {

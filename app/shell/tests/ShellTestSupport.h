@@ -27,6 +27,27 @@ private:
     std::filesystem::path root_;
 };
 
+// A catalogue folder of its own; each add makes the catalogues search it anew.
+class CatalogueFolder {
+public:
+    CatalogueFolder();
+    ~CatalogueFolder();
+    CatalogueFolder(const CatalogueFolder&) = delete;
+    CatalogueFolder& operator=(const CatalogueFolder&) = delete;
+
+    // The program's Russian catalogue, under the locale given.
+    void russianAdd(const std::string& locale);
+    // A file that is no catalogue, under the locale given.
+    void damagedAdd(const std::string& locale);
+    // The catalogues search this folder only, as it holds now.
+    void searchFrom() const;
+
+private:
+    std::filesystem::path pathOf(const std::string& locale) const;
+
+    std::filesystem::path root_;
+};
+
 // Stands in for the system's clock: every reading moves it on by the step, so that waits on
 // it end at once in real time.
 class SteppingClock {

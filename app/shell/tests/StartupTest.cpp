@@ -17,8 +17,6 @@
 
 #include <QPointer>
 
-#include <unistd.h>
-
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -98,18 +96,14 @@ TEST_F(StagedStartup, WithoutARussianCatalogueTheLocaleErrorEndsTheStart) {
 }
 
 TEST_F(StagedStartup, ADamagedCatalogueOfTheUsersLanguageIsSkippedAndTheStartGoesOn) {
-    const std::filesystem::path catalogues = std::filesystem::temp_directory_path() / ("telmolab-locale-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(catalogues);
-    std::filesystem::copy_file(std::filesystem::path(TELMOLAB_CATALOGUES) / "TelmoLab.ru_RU.mo", catalogues / "TelmoLab.ru_RU.mo",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::ofstream(catalogues / "TelmoLab.de_DE.mo") << "not a catalogue";
     FakeStartupWindow window({.devicesFound = 1, .deviceOpened = true});
     TDmMain module(nullptr, [&window](TDmMain&) { return &window; });
-    OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(catalogues.string())});
+    shelltest::CatalogueFolder catalogues;
+    catalogues.russianAdd("ru_RU");
+    catalogues.damagedAdd("de_DE");
     EXPECT_NO_THROW(module.i18nManager->localeSet(u"de_DE"));
     shelltest::eventsDrain();
     EXPECT_EQ(window.calls().back(), "windowShow");
-    std::filesystem::remove_all(catalogues);
 }
 
 TEST_F(StagedStartup, TheSplashStaysUpForItsMinimumTime) {
