@@ -38,11 +38,15 @@ private:
 Edit::Edit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new Filter(this));
     connect(this, &QLineEdit::editingFinished, this, [this] { commitHandle(); });
-    // A text set by code, by any road, is the base a commit compares with.
+    // A text set by code, by any road, is the base a commit compares with. A user's edit is
+    // told by textEdited, just before its textChanged: not by isModified, which Qt clears when
+    // the filter refuses a key, and the typed change would be lost.
+    connect(this, &QLineEdit::textEdited, this, [this] { userEdit_ = true; });
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!isModified()) {
+        if (!userEdit_) {
             committed_ = text();
         }
+        userEdit_ = false;
     });
 }
 

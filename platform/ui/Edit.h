@@ -56,6 +56,8 @@ private:
     QString filterChar_;
     int maxLength_ = 0;
     QString committed_;
+    // Set from a user's edit until its textChanged.
+    bool userEdit_ = false;
 };
 
 } // namespace ui

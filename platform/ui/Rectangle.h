@@ -15,6 +15,7 @@ public:
 
     // Qt::transparent fills nothing.
     void fillSet(const QColor& colour);
+    QColor fillGet() const { return fill_; }
     // A thickness of 0 draws no outline.
     void strokeSet(const QColor& colour, qreal thickness);
     void radiiSet(qreal x, qreal y);

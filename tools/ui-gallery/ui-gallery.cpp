@@ -1,5 +1,6 @@
 // Builds the program's forms in the user's language (LANG) and writes a PNG of each into the
-// folder given: the splash, the about box, and a plain main window under the busy overlay.
+// folder given: the splash, the about box, a plain main window under the busy overlay, and the
+// chart colour editor, compact and full.
 // With --show the about box and the overlaid window stay up for a few seconds, so that a
 // screenshot of the whole screen can be taken (xvfb-run and ImageMagick's import).
 //
@@ -47,6 +48,8 @@ void grab(QWidget& form, const QDir& folder, const char* name) {
 
 } // namespace
 
+void colorEditorPage(const QDir& folder);
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: ui-gallery <folder> [--show <seconds>]\n");
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
     TFrmStartLogo about(&dmMain);
     about.aboutBoxShow();
     grab(about, folder, "about");
+    colorEditorPage(folder);
     if (showMilliseconds > 0) {
         pause(showMilliseconds);
     }

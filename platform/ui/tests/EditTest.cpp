@@ -121,6 +121,9 @@ void type(ui::Edit& edit, const char* keys) {
 TEST_P(EditCommitTest, NotifiesOnlyACommittedChange) {
     const CommitCase& c = GetParam();
     ui::Edit edit;
+    // Digits only, three at most: the refused keys of some rows.
+    edit.filterCharSet(QStringLiteral("0123456789"));
+    edit.maxLengthSet(3);
     int changes = 0;
     edit.onChange = [&] { ++changes; };
     edit.textSet(QString::fromLatin1(c.written));
@@ -140,6 +143,9 @@ const CommitCase commitCases[] = {
     {"EnterAgainIsNoNewChange", "5", "0", Commit::Enter, 3, 1},
     {"TypedBackToTheSameText", "5", "0\b", Commit::Enter, 1, 0},
     {"TypedWithoutCommit", "5", "0", Commit::Enter, 0, 0},
+    {"TypedThenARefusedCharacter", "5", "0x", Commit::Enter, 1, 1},
+    {"TypedBeyondTheLimit", "5", "000", Commit::FocusLoss, 1, 1},
+    {"OnlyARefusedCharacter", "5", "x", Commit::Enter, 1, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, EditCommitTest, ::testing::ValuesIn(commitCases), uitest::caseName<CommitCase>);
