@@ -47,6 +47,8 @@ void grab(QWidget& form, const QDir& folder, const char* name) {
 
 } // namespace
 
+void customerServicePage(const QDir& folder);
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: ui-gallery <folder> [--show <seconds>]\n");
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
     TFrmStartLogo about(&dmMain);
     about.aboutBoxShow();
     grab(about, folder, "about");
+    customerServicePage(folder);
     if (showMilliseconds > 0) {
         pause(showMilliseconds);
     }

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("Позвоните нам:"), QStringLiteral("velnik-tor.example.ru"),
                      QStringLiteral("support@velnik-tor.example.ru"),
                      QStringLiteral("+7 495 000-00-00\r\n+7 495 000-00-01\r\n+7 812 000-00-02"),
-                     QStringLiteral("  с 10:00 до 18:00 по рабочим дням\r\n  Москва UTC+03:00\r\n  время московское"),
+                     QStringLiteral("  пн–пт с 10:00 до 18:00\r\n  Москва UTC+03:00\r\n  время московское"),
                      QStringLiteral("Копировать адрес сайта"), QStringLiteral("Копировать e-mail"),
                      QStringLiteral("Копировать номера телефонов")}),
     uitest::caseName<LanguageCase>);
