@@ -6,6 +6,7 @@
 #include "app/shell/shellAddresses.h"
 #include "framework/gui/OvStringI18n.h"
 #include "framework/gui/widgets/OvCoreGuiUtilities.h"
+#include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/Placement.h"
 #include "platform/ui/PopupMenu.h"
@@ -29,16 +30,12 @@ constexpr const char16_t* lineBreak = u"\r\n";
 constexpr std::uint32_t phonePrefixLength = std::char_traits<char16_t>::length(u"phone N=");
 constexpr std::uint32_t phoneInfoPrefixLength = std::char_traits<char16_t>::length(u"phone info N=");
 
-OvString translated(const OvString& text) {
-    return OvStringI18n::instanceGet().translationGet(text, OvString::null());
-}
-
 // The catalogue's texts of the keys, in order, each without its prefix and followed by a line
 // break; a text no longer than the prefix adds nothing.
 OvString entriesJoined(std::initializer_list<OvString> keys, std::uint32_t prefixLength) {
     OvString joined;
     for (const OvString& key : keys) {
-        const OvString entry = translated(key);
+        const OvString entry = OvStringI18n::instanceGet().translationGet(key, OvString::null());
         if (entry.length() > prefixLength) {
             joined += entry.substr(prefixLength);
             joined += lineBreak;
@@ -58,8 +55,8 @@ float textHeightGet(const QLabel& control) {
         OvCoreGuiUtilities::controlTextRectGet(control, ui::ov(control.text()), false, QRectF()).height());
 }
 
-// Docks every container's controls now: a form that has not been shown gets no resize events
-// that would.
+// Docks every container's controls now, containers before what they hold (Qt lists children
+// depth first): a form that has not been shown gets no resize events that would.
 void layoutsApply(QWidget* form) {
     form->layout()->setGeometry(form->rect());
     for (QWidget* control : form->findChildren<QWidget*>()) {
@@ -74,7 +71,7 @@ void layoutsApply(QWidget* form) {
 TFrmCostumerService::TFrmCostumerService(QObject* owner) {
     ui::own(owner, this);
     formBuild();
-    captionSet(ui::qt(translated(u"Customer service")));
+    captionSet(ovUiTranslated(u"Customer service"));
     titleTextSet();
     emailRowSet();
     webRowSet();
@@ -89,21 +86,21 @@ TFrmCostumerService::TFrmCostumerService(QObject* owner) {
 TFrmCostumerService::~TFrmCostumerService() = default;
 
 void TFrmCostumerService::titleTextSet() {
-    txtTitle_->setText(ui::qt(translated(u"Do you have questions?")));
+    txtTitle_->setText(ovUiTranslated(u"Do you have questions?"));
 }
 
 void TFrmCostumerService::emailRowSet() {
-    txtEmailUs_->setText(ui::qt(translated(u"Write to us:")));
-    txtEmail_->setText(ui::qt(translated(shellAddresses::supportEmail)));
+    txtEmailUs_->setText(ovUiTranslated(u"Write to us:"));
+    txtEmail_->setText(ovUiTranslated(shellAddresses::supportEmail));
 }
 
 void TFrmCostumerService::webRowSet() {
-    txtVisitWeb_->setText(ui::qt(translated(u"Visit our website:")));
+    txtVisitWeb_->setText(ovUiTranslated(u"Visit our website:"));
     txtWebsite_->setText(ui::qt(DmMain->webSiteUrlGet()));
 }
 
 void TFrmCostumerService::callRowSet() {
-    txtCallUs_->setText(ui::qt(translated(u"Call us:")));
+    txtCallUs_->setText(ovUiTranslated(u"Call us:"));
     txtPhones_->setText(ui::qt(phoneListGet()));
     txtPhonesInfo_->setText(ui::qt(phoneInfoListGet()));
 }
@@ -126,9 +123,9 @@ OvString TFrmCostumerService::phoneInfoListGet() {
 }
 
 void TFrmCostumerService::copyMenuSet() {
-    mCopyUrl_->setText(ui::qt(translated(u"Copy URL")));
-    mCopyEmail_->setText(ui::qt(translated(u"Copy E-mail")));
-    mCopyPhones_->setText(ui::qt(translated(phonesCount_ < 2 ? u"Copy phone number" : u"Copy phone numbers")));
+    mCopyUrl_->setText(ovUiTranslated(u"Copy URL"));
+    mCopyEmail_->setText(ovUiTranslated(u"Copy E-mail"));
+    mCopyPhones_->setText(ovUiTranslated(phonesCount_ < 2 ? u"Copy phone number" : u"Copy phone numbers"));
 }
 
 void TFrmCostumerService::layoutFit() {

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,6 +112,10 @@ struct LanguageCase {
     QString copyPhones;
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CustomerServiceLanguage : public CustomerService, public ::testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(CustomerServiceLanguage, ShowsEveryTextOfTheLanguage) {
@@ -154,6 +159,10 @@ struct EntriesCase {
     QString info;
     QString copyPhones;
 };
+
+void PrintTo(const EntriesCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CustomerServiceEntries : public CustomerService, public ::testing::WithParamInterface<EntriesCase> {};
 
@@ -289,6 +298,10 @@ struct ClickCase {
     const char* url = nullptr;
 };
 
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CustomerServiceClick : public CustomerService, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(CustomerServiceClick, OpensTheLinkOrTheMenuOrNothing) {
@@ -340,6 +353,10 @@ struct CopyCase {
     const char* item;
     QString copied;
 };
+
+void PrintTo(const CopyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CustomerServiceCopy : public CustomerService, public ::testing::WithParamInterface<CopyCase> {};
 
