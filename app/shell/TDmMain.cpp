@@ -2,6 +2,7 @@
 
 #include "app/data/services/appFolders.h"
 #include "app/data/services/systemLanguage.h"
+#include "app/shell/TFrmCostumerService.h"
 #include "app/shell/TFrmStartLogo.h"
 #include "app/shell/namedMutex.h"
 #include "app/shell/programIdentity.h"
@@ -11,6 +12,8 @@
 #include "framework/reflection/OvVariant.h"
 #include "platform/ui/Form.h"
 #include "platform/uicore/OvMainThread.h"
+
+#include <QPointer>
 
 #include <chrono>
 
@@ -81,6 +84,13 @@ void TDmMain::aboutShow() {
     startLogoRelease();
     startLogo = new TFrmStartLogo(this);
     startLogo->aboutBoxShow();
+}
+
+void TDmMain::customerServiceShow() {
+    // Guarded: this module, its owner, frees it first when the program ends during the loop.
+    const QPointer<TFrmCostumerService> dialog = new TFrmCostumerService(this);
+    dialog->showModal();
+    delete dialog;
 }
 
 void TDmMain::startLogoRelease() {

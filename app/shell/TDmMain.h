@@ -34,6 +34,9 @@ public:
     OvString webSiteUrlGet() const;
     OvString samplesPathGet() const;
     void aboutShow();
+    // The customer-service dialog, built afresh in the current language, shown modally and
+    // freed once closed.
+    void customerServiceShow();
 
     // True when the catalogues translate: a Russian catalogue must translate one known text.
     bool localeVerify();

@@ -49,6 +49,7 @@ void grab(QWidget& form, const QDir& folder, const char* name) {
 } // namespace
 
 void colorEditorPage(const QDir& folder);
+void customerServicePage(const QDir& folder);
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     about.aboutBoxShow();
     grab(about, folder, "about");
     colorEditorPage(folder);
+    customerServicePage(folder);
     if (showMilliseconds > 0) {
         pause(showMilliseconds);
     }
