@@ -1,5 +1,6 @@
 // Builds the program's forms in the user's language (LANG) and writes a PNG of each into the
-// folder given: the splash, the about box, and a plain main window under the busy overlay.
+// folder given: the splash, the about box, a plain main window under the busy overlay, and a
+// hint popup over a window's button.
 // With --show the about box and the overlaid window stay up for a few seconds, so that a
 // screenshot of the whole screen can be taken (xvfb-run and ImageMagick's import).
 //
@@ -16,6 +17,7 @@
 #include "framework/gui/widgets/OvBusyMessage.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "tools/ui-gallery/hintPopupPage.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
     TFrmStartLogo about(&dmMain);
     about.aboutBoxShow();
     grab(about, folder, "about");
+    const std::unique_ptr<QWidget> hintWindow = hintPopupPage(folder);
     if (showMilliseconds > 0) {
         pause(showMilliseconds);
     }
