@@ -21,10 +21,11 @@ constexpr std::uint32_t idlePollInterval = 250;
 constexpr std::uint32_t shownPollInterval = 50;
 
 // The control of the form under the global point, as the form's own hit test reports it:
-// none over another window and over the form's bare background, which is no control.
+// none outside the form, under another window and over the form's bare background, which is
+// no control.
 std::optional<QWidget*> controlOfFormAt(const ui::Form& form, QPoint globalPoint) {
-    QWidget* control = ui::Screen::controlAt(globalPoint);
-    if (control == nullptr || control == &form || control->window() != &form) {
+    QWidget* control = ui::Screen::controlAt(form, globalPoint);
+    if (control == nullptr || control == &form) {
         return std::nullopt;
     }
     return control;

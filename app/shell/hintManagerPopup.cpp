@@ -19,7 +19,6 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -31,16 +30,6 @@ const QColor panelFill = QColor::fromRgba(0xFFE0E0E0);
 constexpr qreal shadowDistance = 3;
 constexpr qreal shadowBlur = 6;
 const QColor shadowColour = QColor(0, 0, 0, 153);
-
-// A title near the wrapping width of the body is given room, so that it never looks cramped
-// beside a body wrapped at that width.
-constexpr qreal bodyWrapWidth = 100;
-constexpr qreal titleNearWrapWidth = 10;
-constexpr qreal titleWidening = 1.1;
-// The body's height up to which the popup keeps its least height.
-constexpr qreal textsHeight = 50;
-// Room for the body's wrapping to differ a little between measuring and showing.
-constexpr qreal bodyWidening = 1.2;
 
 QLabel* hintText(ui::Rectangle* panel, const char* name, ui::Align align) {
     QLabel* text = ui::text(panel, name, {.align = align});
@@ -127,11 +116,7 @@ void hintManager::titleMeasure() {
     }
     // One line in its own width.
     const QRectF measured = ui::Measure::controlTextRect(*title_, title, false, QRectF());
-    qreal width = measured.width();
-    if (std::abs(bodyWrapWidth - width) < titleNearWrapWidth) {
-        width *= titleWidening;
-    }
-    titleSize_ = QSizeF(width, measured.height());
+    titleSize_ = QSizeF(hintTitleWidth(measured.width()), measured.height());
     ui::heightSet(title_, float(measured.height()));
     title_->show();
 }
@@ -142,11 +127,8 @@ void hintManager::bodyMeasure() {
         bodySize_ = QSizeF(0, 0);
         return;
     }
-    // Wrapped at the title's width, at least at the wrapping width; never smaller than the
-    // bounds.
-    const QRectF bounds(0, 0, std::max(titleSize_.width(), bodyWrapWidth), textsHeight - titleSize_.height());
-    const QRectF measured = ui::Measure::controlTextRect(*body_, body, true, bounds);
-    bodySize_ = QSizeF(measured.width() * bodyWidening, measured.height());
+    // Never smaller than the bounds.
+    bodySize_ = hintBodySize(ui::Measure::controlTextRect(*body_, body, true, hintBodyBounds(titleSize_)));
 }
 
 void hintManager::popupLayout() {

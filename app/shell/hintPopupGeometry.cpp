@@ -1,11 +1,16 @@
 #include "app/shell/hintPopupGeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr qreal minimumWidth = 100;
 constexpr qreal minimumHeight = 50;
+constexpr qreal bodyWrapWidth = minimumWidth;
+constexpr qreal titleNearWrapWidth = 10;
+constexpr qreal titleWidening = 1.1;
+constexpr qreal bodyWidening = 1.2;
 // Room beside the texts, and between the pointer and the popup.
 constexpr qreal textRoom = 16;
 constexpr qreal pointerGap = 16;
@@ -13,6 +18,18 @@ constexpr qreal gapAbove = 4;
 constexpr qreal tallWidening = 1.1;
 
 } // namespace
+
+qreal hintTitleWidth(qreal measured) {
+    return std::abs(bodyWrapWidth - measured) < titleNearWrapWidth ? measured * titleWidening : measured;
+}
+
+QRectF hintBodyBounds(QSizeF title) {
+    return QRectF(0, 0, std::max(title.width(), bodyWrapWidth), minimumHeight - title.height());
+}
+
+QSizeF hintBodySize(const QRectF& measured) {
+    return QSizeF(measured.width() * bodyWidening, measured.height());
+}
 
 QSizeF hintPopupSize(QSizeF title, QSizeF body, qreal outline) {
     qreal width = std::max(minimumWidth + 2 * outline, std::max(title.width(), body.width()) + 2 * outline + textRoom);

@@ -71,6 +71,36 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"ThickOutlineCountsTwice", {80, 15}, {120, 35}, 3, {142, 56}}),
     uitest::caseName<SizeCase>);
 
+struct TitleCase {
+    const char* name;
+    qreal measured;
+    qreal width;
+};
+
+void PrintTo(const TitleCase& each, std::ostream* out) {
+    *out << each.name;
+}
+
+class HintTitleWidthTest : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(HintTitleWidthTest, ATitleNearTheWrappingWidthIsTakenWider) {
+    EXPECT_DOUBLE_EQ(hintTitleWidth(GetParam().measured), GetParam().width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HintTitleWidthTest,
+                         ::testing::Values(TitleCase{"Narrow", 60, 60}, TitleCase{"AtTheLowerBound", 90, 90},
+                                           TitleCase{"JustAbove", 90.5, 90.5 * 1.1}, TitleCase{"AtTheWrap", 100, 110},
+                                           TitleCase{"JustBelowTheUpperBound", 109.5, 109.5 * 1.1},
+                                           TitleCase{"AtTheUpperBound", 110, 110}),
+                         uitest::caseName<TitleCase>);
+
+TEST(HintBodyBoundsTest, WrapAtTheWiderOfTitleAndHundredInWhatTheTitleLeavesOfFifty) {
+    EXPECT_EQ(hintBodyBounds(QSizeF(80, 15)), QRectF(0, 0, 100, 35));
+    EXPECT_EQ(hintBodyBounds(QSizeF(140, 15)), QRectF(0, 0, 140, 35));
+    EXPECT_EQ(hintBodyBounds(QSizeF(0, 0)), QRectF(0, 0, 100, 50));
+    EXPECT_EQ(hintBodySize(QRectF(0, 0, 100, 35)), QSizeF(120, 35));
+}
+
 struct CornerCase {
     const char* name;
     QPointF pointer;
@@ -217,6 +247,21 @@ TEST_F(HintManagerTest, TheHintFollowsThePointerWithItsTexts) {
     pointerAt(centreOf(start_) + QPoint(40, 3));
     EXPECT_TRUE(QTest::qWaitFor([&] { return panelOnScreen() == first.translated(40, 3); }, patienceMs));
     EXPECT_EQ(bodyShown(), QStringLiteral("Starts a measurement"));
+}
+
+TEST_F(HintManagerTest, APointerUnderTheShadowsReachStillMovesTheHint) {
+    auto* bottom = ui::make<ui::Button>(&form_, "btnBottom_", {.align = ui::Align::Bottom, .height = 30});
+    ui::hintSet(bottom, QStringLiteral("Stops the measurement"));
+    uitest::settle();
+    hints_->shadowGet().setEnabled(true);
+    // No room below: the popup opens above the pointer, its shadow reaching below it.
+    hintShow(bottom);
+    ASSERT_TRUE(popup()->geometry().contains(centreOf(bottom)));
+    const QRect first = panelOnScreen();
+    pointerAt(centreOf(bottom) + QPoint(30, 0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panelOnScreen() == first.translated(30, 0); }, patienceMs));
+    pointerAt(centreOf(plain_));
+    EXPECT_TRUE(closesWithin());
 }
 
 struct PartCase {
