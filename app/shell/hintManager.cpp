@@ -79,6 +79,10 @@ void hintManager::controlHover(QWidget* control, QPointF point) {
     }
     control_ = control;
     textsFromControl();
+    if (control_ == nullptr) {
+        // No hint: nothing to lay out.
+        return;
+    }
     // Laid out for the new texts even when the pointer has not moved (the control changed
     // under a resting pointer).
     pointer_ = point;

@@ -66,6 +66,7 @@ private:
     enum class State { Off = 0, Idle = 1, Shown = 3 };
 
     void popupBuild();
+    void panelBuild();
     void pollTimerTick();
     void controlHover(QWidget* control, QPointF point);
     void textsFromControl();

@@ -26,14 +26,13 @@ namespace {
 
 // The panel's look until the owner styles it.
 const QColor panelFill = QColor::fromRgba(0xFFE0E0E0);
-// The class library's shadow: 3 units away towards the bottom right, soft, 60 % black.
+// A soft shadow 3 units towards the bottom right, 60 % black.
 constexpr qreal shadowDistance = 3;
 constexpr qreal shadowBlur = 6;
 const QColor shadowColour = QColor(0, 0, 0, 153);
 
 QLabel* hintText(ui::Rectangle* panel, const char* name, ui::Align align) {
     QLabel* text = ui::text(panel, name, {.align = align});
-    text->setFocusPolicy(Qt::NoFocus);
     ui::hitTestSet(text, false);
     return text;
 }
@@ -45,10 +44,16 @@ void hintManager::popupBuild() {
     popup_->setObjectName(QStringLiteral("popup_"));
     popup_->onClosePopup = [this] { popupClosed(); };
     ui::own(this, popup_);
-
     backdrop_ = new QLabel(popup_);
     backdrop_->setObjectName(QStringLiteral("backdrop_"));
+    panelBuild();
+    // Made last, so above the panel.
+    veil_ = new QLabel(popup_);
+    veil_->setObjectName(QStringLiteral("veil_"));
+    veil_->hide();
+}
 
+void hintManager::panelBuild() {
     panelFrame_ = new QWidget(popup_);
     panelFrame_->setObjectName(QStringLiteral("panelFrame_"));
     shadow_ = new QGraphicsDropShadowEffect(panelFrame_);
@@ -58,14 +63,9 @@ void hintManager::popupBuild() {
     shadow_->setEnabled(false);
     panelFrame_->setGraphicsEffect(shadow_);
 
-    veil_ = new QLabel(popup_);
-    veil_->setObjectName(QStringLiteral("veil_"));
-    veil_->hide();
-
     panel_ = new ui::Rectangle(panelFrame_);
     panel_->setObjectName(QStringLiteral("panel_"));
     panel_->fillSet(panelFill);
-    panel_->setFocusPolicy(Qt::NoFocus);
     ui::hitTestSet(panel_, false);
 
     title_ = hintText(panel_, "title_", ui::Align::Top);
@@ -132,9 +132,6 @@ void hintManager::bodyMeasure() {
 }
 
 void hintManager::popupLayout() {
-    if (ownerForm_ == nullptr) {
-        return;
-    }
     const QSizeF size = hintPopupSize(titleSize_, bodySize_, panel_->strokeGet().thicknessGet());
     const QPointF corner = hintPopupCorner(pointer_, size, QSizeF(ownerForm_->size()));
     QRectF panelOnScreen(QPointF(ownerForm_->mapToGlobal(corner)), size);

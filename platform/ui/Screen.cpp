@@ -46,7 +46,7 @@ QWidget* Screen::controlAt(QPoint globalPoint) {
 
 QWidget* Screen::controlAt(const QWidget& window, QPoint globalPoint) {
     const QPoint point = window.mapFromGlobal(globalPoint);
-    if (!window.rect().contains(point)) {
+    if (!window.isVisible() || !window.rect().contains(point)) {
         return nullptr;
     }
     // Some platforms cannot look through a window that lets the mouse through and find

@@ -67,7 +67,7 @@ TEST_F(ScreenTest, ANamedControlIsItsOwnAnswerAndNoWindowGivesNull) {
     EXPECT_EQ(ui::Screen::controlAt(QPoint(700, 700)), nullptr);
 }
 
-TEST_F(ScreenTest, AWindowsOwnHitTestLooksThroughAHintButNotThroughAnotherWindow) {
+TEST_F(ScreenTest, AWindowsOwnHitTestLooksThroughAHintButNotThroughAnotherWindowNorWhenHidden) {
     const QPoint onSpin = centreOf(spin_->findChild<QLineEdit*>());
     ui::Popup hint;
     hint.placementRectangleSet(QRect(onSpin - QPoint(20, 10), QSize(60, 30)));
@@ -83,6 +83,9 @@ TEST_F(ScreenTest, AWindowsOwnHitTestLooksThroughAHintButNotThroughAnotherWindow
     cover.setGeometry(QRect(onSpin - QPoint(20, 10), QSize(60, 30)));
     cover.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    EXPECT_EQ(ui::Screen::controlAt(form_, onSpin), nullptr);
+    cover.hide();
+    form_.hide();
     EXPECT_EQ(ui::Screen::controlAt(form_, onSpin), nullptr);
 }
 
