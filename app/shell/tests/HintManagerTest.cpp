@@ -359,6 +359,18 @@ TEST_F(HintManagerTest, AControlWithoutHintHidesTheHint) {
     EXPECT_TRUE(opensWithin());
 }
 
+TEST_F(HintManagerTest, NothingUnderThePointerLeavesAShownHintAsItIs) {
+    hintShow(start_);
+    const QRect shown = panelOnScreen();
+    // The form's bare background below its controls, then outside every window.
+    for (const QPoint at : {form_.mapToGlobal(QPoint(200, 250)), QPoint(750, 50)}) {
+        pointerAt(at);
+        pollsPass();
+        EXPECT_TRUE(popup()->isOpen());
+        EXPECT_EQ(panelOnScreen(), shown);
+    }
+}
+
 TEST_F(HintManagerTest, AControlChangingUnderAStillPointerIsLaidOutAnew) {
     // Made later, so above the start button, in its place.
     auto* longer = ui::make<ui::Button>(&form_, "btnLonger_", {.width = 400, .height = 30});
