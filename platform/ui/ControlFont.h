@@ -1,7 +1,7 @@
 #pragma once
-// The font of one control as a thing to restyle in place, as the class library hands out a
-// control's font object: what is set applies to the control at once. Sizes are logical pixels
-// (see fontSizeSet). The handle does not keep the control alive.
+// The font of one control as a thing to restyle in place: what is set applies to the control
+// at once. Sizes are logical pixels (see fontSizeSet). The handle does not keep the control
+// alive.
 //
 //   hints_->titleFontGet().sizeSet(hints_->bodyFontGet().sizeGet() + 0.25);
 

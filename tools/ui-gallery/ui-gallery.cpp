@@ -1,8 +1,9 @@
 // Builds the program's forms in the user's language (LANG) and writes a PNG of each into the
 // folder given: the splash, the about box, a plain main window under the busy overlay, and a
 // hint popup over a window's button.
-// With --show the about box and the overlaid window stay up for a few seconds, so that a
-// screenshot of the whole screen can be taken (xvfb-run and ImageMagick's import).
+// With --show the about box, the overlaid window and the hinted one stay up for a few
+// seconds, so that a screenshot of the whole screen can be taken (xvfb-run and ImageMagick's
+// import).
 //
 //   LANG=ru_RU.UTF-8 ui-gallery /tmp/gallery --show 4
 
