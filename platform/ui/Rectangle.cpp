@@ -12,14 +12,12 @@ Rectangle::Rectangle(QWidget* parent) : QWidget(parent) {
 }
 
 void Rectangle::fillSet(const QColor& colour) {
-    fill_ = colour;
-    update();
+    fill_.colorSet(colour);
 }
 
 void Rectangle::strokeSet(const QColor& colour, qreal thickness) {
-    stroke_ = colour;
-    thickness_ = thickness;
-    update();
+    stroke_.colorSet(colour);
+    stroke_.thicknessSet(thickness);
 }
 
 void Rectangle::radiiSet(qreal x, qreal y) {
@@ -31,14 +29,11 @@ void Rectangle::radiiSet(qreal x, qreal y) {
 void Rectangle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(fill_);
-    if (thickness_ > 0) {
-        painter.setPen(QPen(stroke_, thickness_));
-    } else {
-        painter.setPen(Qt::NoPen);
-    }
+    painter.setBrush(fill_.paints() ? QBrush(fill_.colorGet()) : QBrush(Qt::NoBrush));
+    const bool outlined = stroke_.draws();
+    painter.setPen(outlined ? QPen(stroke_.colorGet(), stroke_.thicknessGet()) : QPen(Qt::NoPen));
     // The outline lies inside the bounds.
-    const qreal inset = thickness_ / 2;
+    const qreal inset = outlined ? stroke_.thicknessGet() / 2 : 0;
     painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), radiusX_, radiusY_);
 }
 

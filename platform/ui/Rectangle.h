@@ -2,6 +2,8 @@
 // A filled, outlined, optionally rounded rectangle that is also a container placing its
 // controls by the align layout. White with a black 1-pixel outline until told otherwise.
 
+#include "platform/ui/Brush.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -20,13 +22,16 @@ public:
     void strokeSet(const QColor& colour, qreal thickness);
     void radiiSet(qreal x, qreal y);
 
+    // The brushes themselves, for restyling in place; the rectangle repaints on each change.
+    Brush& fillGet() { return fill_; }
+    StrokeBrush& strokeGet() { return stroke_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor fill_ = Qt::white;
-    QColor stroke_ = Qt::black;
-    qreal thickness_ = 1;
+    Brush fill_{Qt::white, [this] { update(); }};
+    StrokeBrush stroke_{Qt::black, 1, [this] { update(); }};
     qreal radiusX_ = 0;
     qreal radiusY_ = 0;
 };

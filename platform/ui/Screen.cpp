@@ -21,6 +21,18 @@ bool isQtPart(const QWidget* widget) {
     return name.isEmpty() || name.startsWith(QLatin1String("qt_"));
 }
 
+QWidget* namedControlOf(QWidget* widget) {
+    while (widget != nullptr && !widget->isWindow() && isQtPart(widget)) {
+        widget = widget->parentWidget();
+    }
+    return widget;
+}
+
+bool letsTheMouseThrough(const QWidget& window) {
+    return window.testAttribute(Qt::WA_TransparentForMouseEvents) ||
+           window.windowFlags().testFlag(Qt::WindowTransparentForInput);
+}
+
 } // namespace
 
 QSizeF Screen::sizeGet() {
@@ -29,11 +41,22 @@ QSizeF Screen::sizeGet() {
 }
 
 QWidget* Screen::controlAt(QPoint globalPoint) {
-    QWidget* widget = QApplication::widgetAt(globalPoint);
-    while (widget != nullptr && !widget->isWindow() && isQtPart(widget)) {
-        widget = widget->parentWidget();
+    return namedControlOf(QApplication::widgetAt(globalPoint));
+}
+
+QWidget* Screen::controlAt(const QWidget& window, QPoint globalPoint) {
+    const QPoint point = window.mapFromGlobal(globalPoint);
+    if (!window.isVisible() || !window.rect().contains(point)) {
+        return nullptr;
     }
-    return widget;
+    // Some platforms cannot look through a window that lets the mouse through and find
+    // nothing there.
+    const QWidget* top = QApplication::widgetAt(globalPoint);
+    if (top != nullptr && top->window() != &window && !letsTheMouseThrough(*top->window())) {
+        return nullptr;
+    }
+    QWidget* child = window.childAt(point);
+    return child != nullptr ? namedControlOf(child) : const_cast<QWidget*>(&window);
 }
 
 QPoint Screen::mousePos() {

@@ -19,6 +19,11 @@ public:
     // "qt_" one, such as a spin box's line edit) give the named control they belong to.
     // Null over no window or a window transparent to the mouse.
     static QWidget* controlAt(QPoint globalPoint);
+    // The control of the window under the global point, as the window's own hit test finds
+    // it, Qt's own parts climbing as above: the window itself over its bare background, null
+    // outside it, where another window covers it or while it is hidden. A window that lets
+    // the mouse through (a hint) covers nothing.
+    static QWidget* controlAt(const QWidget& window, QPoint globalPoint);
 
     // The mouse position in global coordinates, or the one a test set.
     static QPoint mousePos();

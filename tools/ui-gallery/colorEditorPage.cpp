@@ -1,6 +1,8 @@
 // The gallery's page of the chart colour editor: the dialog over a series colour, compact and
 // then full, as color-editor-less.png and color-editor-full.png.
 
+#include "tools/ui-gallery/galleryPages.h"
+
 #include "app/shell/TFrmChartColorEditor.h"
 
 #include <QDir>

@@ -1,6 +1,8 @@
 // The customer-service dialog as the menu command opens it: grabbed while its modal loop runs,
 // then closed through its close box.
 
+#include "tools/ui-gallery/galleryPages.h"
+
 #include "app/shell/TDmMain.h"
 #include "app/shell/TFrmCostumerService.h"
 

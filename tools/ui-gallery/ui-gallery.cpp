@@ -1,8 +1,10 @@
 // Builds the program's forms in the user's language (LANG) and writes a PNG of each into the
-// folder given: the splash, the about box, a plain main window under the busy overlay, and the
-// chart colour editor, compact and full.
-// With --show the about box and the overlaid window stay up for a few seconds, so that a
-// screenshot of the whole screen can be taken (xvfb-run and ImageMagick's import).
+// folder given: the splash, the about box, a plain main window under the busy overlay, the
+// chart colour editor (compact and full), the customer-service dialog and a hint popup over a
+// window's button.
+// With --show the about box, the overlaid window and the hinted one stay up for a few
+// seconds, so that a screenshot of the whole screen can be taken (xvfb-run and ImageMagick's
+// import).
 //
 //   LANG=ru_RU.UTF-8 ui-gallery /tmp/gallery --show 4
 
@@ -17,6 +19,7 @@
 #include "framework/gui/widgets/OvBusyMessage.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "tools/ui-gallery/galleryPages.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -48,8 +51,6 @@ void grab(QWidget& form, const QDir& folder, const char* name) {
 
 } // namespace
 
-void colorEditorPage(const QDir& folder);
-void customerServicePage(const QDir& folder);
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     grab(about, folder, "about");
     colorEditorPage(folder);
     customerServicePage(folder);
+    const std::unique_ptr<QWidget> hintWindow = hintPopupPage(folder);
     if (showMilliseconds > 0) {
         pause(showMilliseconds);
     }

@@ -1,8 +1,10 @@
 // The screen as the hint manager sees it: Qt's own parts of a control climb to the named
-// control under the mouse, the mouse position a test sets, and open menus and drop-downs.
+// control under the mouse, a window's own hit test through a hint, the mouse position a test
+// sets, and open menus and drop-downs.
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Make.h"
+#include "platform/ui/Popup.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
@@ -63,6 +65,28 @@ TEST_F(ScreenTest, ANamedControlIsItsOwnAnswerAndNoWindowGivesNull) {
     panel_->setObjectName(QStringLiteral("pnlTop_"));
     EXPECT_EQ(ui::Screen::controlAt(centreOf(panel_)), panel_);
     EXPECT_EQ(ui::Screen::controlAt(QPoint(700, 700)), nullptr);
+}
+
+TEST_F(ScreenTest, AWindowsOwnHitTestLooksThroughAHintButNotThroughAnotherWindowNorWhenHidden) {
+    const QPoint onSpin = centreOf(spin_->findChild<QLineEdit*>());
+    ui::Popup hint;
+    hint.placementRectangleSet(QRect(onSpin - QPoint(20, 10), QSize(60, 30)));
+    hint.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hint));
+    EXPECT_EQ(ui::Screen::controlAt(form_, onSpin), spin_);
+    EXPECT_EQ(ui::Screen::controlAt(form_, centreOf(combo_->lineEdit())), combo_);
+    // The bare background is the window's own; outside it there is nothing of it.
+    EXPECT_EQ(ui::Screen::controlAt(form_, form_.mapToGlobal(QPoint(200, 250))), &form_);
+    EXPECT_EQ(ui::Screen::controlAt(form_, QPoint(700, 700)), nullptr);
+    hint.close();
+    QWidget cover;
+    cover.setGeometry(QRect(onSpin - QPoint(20, 10), QSize(60, 30)));
+    cover.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+    EXPECT_EQ(ui::Screen::controlAt(form_, onSpin), nullptr);
+    cover.hide();
+    form_.hide();
+    EXPECT_EQ(ui::Screen::controlAt(form_, onSpin), nullptr);
 }
 
 TEST_F(ScreenTest, TheMousePositionATestSetsIsAnsweredUntilGivenBack) {
