@@ -128,7 +128,7 @@ void TFrmChartColorEditor::panelColorShow(ovU32 argb) {
 }
 
 void TFrmChartColorEditor::rPrev_Click() {
-    panelColorShow(rPrev_->fillGet().rgba());
+    panelColorShow(rPrev_->fillGet().colorGet().rgba());
 }
 
 void TFrmChartColorEditor::btnMore_Click() {

@@ -1,6 +1,8 @@
 #include "app/shell/TFrmMain.h"
 
 #include "app/data/services/appFolders.h"
+#include "app/shell/TFrmChartColorEditor.h"
+#include "app/shell/hintManager.h"
 #include "app/shell/programIdentity.h"
 #include "framework/core/OvLocale.h"
 #include "framework/events/OvEventDispatcher.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/UiString.h"
 
 #include <QCloseEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QCoreApplication>
 
 #include <link.h>
@@ -54,6 +57,7 @@ TFrmMain::TFrmMain(QObject* owner)
     baseWidth_ = width();
     minHeight_ = height();
     setMinimumSize(minWidth_, minHeight_);
+    hintManagerCreate();
     autoUpdater_ = std::make_unique<OvAutoUpdater>(programIdentity::updateCompany, programIdentity::title,
                                                    programIdentity::version);
     autoUpdater_->automaticCheckSet(true);
@@ -67,9 +71,23 @@ TFrmMain::~TFrmMain() {
     }
 }
 
+void TFrmMain::hintManagerCreate() {
+    hintManager_ = new hintManager(this);
+    hintManager_->strokeGet().kindSet(ui::BrushKind::None);
+    hintManager_->shadowGet().setEnabled(true);
+    hintManager_->enabledSet(true);
+    hintManager_->strokeGet().colorSet(Qt::transparent);
+    hintManager_->fillGet().colorSet(Qt::white);
+    hintManager_->opacitySet(0.9f);
+    hintManager_->bodyAlignSet(Qt::AlignHCenter);
+    hintManager_->titleFontGet().sizeSet(hintManager_->bodyFontGet().sizeGet() + 0.25);
+}
+
 void TFrmMain::closeEvent(QCloseEvent* event) {
     screensFree();
     deviceLink_.reset();
+    delete hintManager_;
+    hintManager_ = nullptr;
     if (settingsStream_) {
         settingsSave();
         // The stream writes its file as it goes; dropping it closes the file once.
@@ -142,6 +160,24 @@ bool TFrmMain::hintsShownGet() const {
 }
 
 void TFrmMain::hintsApply() {
+    if (hintManager_ != nullptr) {
+        hintManager_->enabledSet(hintsShownGet());
+    }
+}
+
+bool TFrmMain::chartColorEdit(const OvString& title, ovU32& colour) {
+    TFrmChartColorEditor editor;
+    editor.titleSet(title);
+    editor.colorSet(colour);
+    editor.fullSet(colorEditorFull_);
+    hintsSuppress(true);
+    const int result = editor.showModal();
+    hintsSuppress(false);
+    if (result == ui::mrOk) {
+        colour = editor.colorGet();
+    }
+    colorEditorFull_ = editor.fullGet();
+    return result == ui::mrOk;
 }
 
 bool TFrmMain::isFirmwareAutoCheckBlocked() const {

@@ -12,6 +12,7 @@
 #include "app/shell/deviceScreen.h"
 #include "app/shell/startupWindow.h"
 #include "framework/comm/OvRpcMasterIntf.h"
+#include "framework/core/OvTypes.h"
 #include "framework/events/OvEventSubscriber.h"
 #include "framework/gui/OvAutoUpdater.h"
 #include "framework/gui/widgets/OvI18nManagerClient.h"
@@ -22,6 +23,8 @@
 
 #include <cstdint>
 #include <memory>
+
+class hintManager;
 
 namespace ui {
 class Layout;
@@ -79,6 +82,10 @@ public:
     // The family whose data files an open dialog lists first: 0 TelmoOne, 1 PX420.
     std::uint32_t defaultDeviceGet() const { return defaultDevice_; }
 
+    // The modal colour editor for a chart series; true, and the colour changed, when the user
+    // applied one. Its More/Less state is kept for the next time either way.
+    bool chartColorEdit(const OvString& title, ovU32& colour);
+
     // A panel shown beside the screen widens the window and its minimum; narrowing never takes
     // the minimum below the designed width. A maximized window keeps its size.
     void widthGrow(std::int32_t width);
@@ -99,6 +106,7 @@ private:
     };
 
     void formBuild();
+    void hintManagerCreate();
     void settingsLoad();
     void settingsSave();
     void genericSettingsRead();
@@ -123,6 +131,8 @@ private:
     QStringList arguments_;
     Handler handler_;
     OvI18nManagerClient i18nClient_;
+    // A child of the window; gone once it has closed.
+    hintManager* hintManager_ = nullptr;
     bool hintsEnabled_ = true;
     // Hints are off while the window is inactive and while a suppression holds.
     bool inactive_ = false;

@@ -17,13 +17,13 @@ public:
 
     // Qt::transparent fills nothing.
     void fillSet(const QColor& colour);
-    QColor fillGet() const { return fill_; }
     // A thickness of 0 draws no outline.
     void strokeSet(const QColor& colour, qreal thickness);
     void radiiSet(qreal x, qreal y);
 
     // The brushes themselves, for restyling in place; the rectangle repaints on each change.
     Brush& fillGet() { return fill_; }
+    const Brush& fillGet() const { return fill_; }
     StrokeBrush& strokeGet() { return stroke_; }
 
 protected:

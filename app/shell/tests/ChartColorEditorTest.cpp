@@ -72,7 +72,7 @@ protected:
         EXPECT_EQ(hexEdit()->textGet(), QString::fromLatin1(expected.hex));
         EXPECT_EQ(control<ui::ColorPanel>("colorPanel_")->colorGet(), expected.argb);
         EXPECT_EQ(editor_.colorGet(), expected.argb);
-        EXPECT_EQ(control<ui::Rectangle>("rNew_")->fillGet().rgba(), expected.argb);
+        EXPECT_EQ(control<ui::Rectangle>("rNew_")->fillGet().colorGet().rgba(), expected.argb);
         EXPECT_EQ(control<QLabel>("lblTitle_")->palette().color(QPalette::WindowText).rgba(), expected.argb);
     }
 
@@ -100,7 +100,7 @@ TEST_P(ColorSetTest, ShowsTheColourInEveryViewAndAsTheOldOne) {
     const Views& c = GetParam();
     editor_.colorSet(c.argb);
     viewsExpect(c);
-    EXPECT_EQ(control<ui::Rectangle>("rPrev_")->fillGet().rgba(), c.argb);
+    EXPECT_EQ(control<ui::Rectangle>("rPrev_")->fillGet().colorGet().rgba(), c.argb);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ColorSetTest,
@@ -175,7 +175,7 @@ TEST_F(ChartColorEditor, AClearedHexFieldIsNoErrorAndKeepsTheColourUntilANumberI
     EXPECT_EQ(hexEdit()->textGet(), QString());
     EXPECT_EQ(editor_.colorGet(), 0xFF3060C0u);
     EXPECT_EQ(spin("valRed_")->value(), 0x30);
-    EXPECT_EQ(control<ui::Rectangle>("rNew_")->fillGet().rgba(), 0xFF3060C0u);
+    EXPECT_EQ(control<ui::Rectangle>("rNew_")->fillGet().colorGet().rgba(), 0xFF3060C0u);
     // The handler is free again: the next number counts.
     hexType("00FF00");
     viewsExpect({0, 255, 0, 120, 100, 100, "00FF00", 0xFF00FF00});

@@ -2,10 +2,13 @@
 // side panel widens it, the hints that follow its activity, the held-back firmware checks, the
 // manuals folder, and the data file named on the command line.
 
+#include "app/shell/TFrmChartColorEditor.h"
 #include "app/shell/tests/MainWindowTestSupport.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/events/OvEventSubscriber.h"
 #include "framework/reflection/OvVariant.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Rtti.h"
 #include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
 #include "platform/uicore/tests/UiCoreTestSupport.h"
@@ -13,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTimer>
+
+#include <functional>
 
 
 namespace {
@@ -107,6 +113,44 @@ TEST_F(MainWindow, HintsAreOffWhileTheWindowIsInactiveAndTheChoiceStands) {
     EXPECT_TRUE(window().hintsShownGet());
     window().hintsEnabledSet(false);
     EXPECT_FALSE(window().hintsShownGet());
+}
+
+// Runs the work on the colour editor once it is up modally.
+void whenEditorUp(const std::function<void(TFrmChartColorEditor&)>& work) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, work] {
+        if (auto* editor = qobject_cast<TFrmChartColorEditor*>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
+            poll->stop();
+            work(*editor);
+        }
+    });
+    poll->start(10);
+}
+
+TEST_F(MainWindow, TheColourEditorHoldsHintsOffAndKeepsItsFullViewWhateverTheEnd) {
+    ovU32 colour = 0xFF2E7D32;
+    bool hintsShownWhileUp = true;
+    whenEditorUp([&](TFrmChartColorEditor& editor) {
+        hintsShownWhileUp = window().hintsShownGet();
+        EXPECT_FALSE(editor.fullGet());
+        ui::find<ui::Button>(&editor, QStringLiteral("btnMore_"))->click();
+        editor.close();
+    });
+    EXPECT_FALSE(window().chartColorEdit(u"Dose rate", colour));
+    EXPECT_FALSE(hintsShownWhileUp);
+    EXPECT_TRUE(window().hintsShownGet());
+    EXPECT_EQ(colour, 0xFF2E7D32u) << "closed without Apply";
+
+    bool openedFull = false;
+    whenEditorUp([&](TFrmChartColorEditor& editor) {
+        openedFull = editor.fullGet();
+        editor.colorSet(0xFF3060C0);
+        ui::find<ui::Button>(&editor, QStringLiteral("btnApply_"))->click();
+    });
+    EXPECT_TRUE(window().chartColorEdit(u"Dose rate", colour));
+    EXPECT_TRUE(openedFull);
+    EXPECT_EQ(colour, 0xFF3060C0u);
 }
 
 TEST_F(MainWindow, FirmwareChecksAreNotHeldBackWithoutTheSoftwareRenderer) {
