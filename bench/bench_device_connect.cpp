@@ -7,6 +7,7 @@
 
 #include "app/devices/devicePortAsk.h"
 #include "app/shell/TDmMain.h"
+#include "app/shell/TDmResources.h"
 #include "app/shell/TFrmMain.h"
 #include "app/shell/deviceFinder.h"
 #include "app/shell/plainDeviceScreen.h"
@@ -73,6 +74,7 @@ double floorMeasure() {
 // From the port appearing to the screen hosted.
 double portToScreenMeasure() {
     auto* window = new TFrmMain(DmMain);
+    FrmMain = window;
     const PluggedPx420 instrument;
     const Clock::time_point start = Clock::now();
     window->deviceSelectCreate();
@@ -80,6 +82,7 @@ double portToScreenMeasure() {
     const double elapsed = msSince(start);
     window->close();
     delete window;
+    FrmMain = nullptr;
     return hosted ? elapsed : -1;
 }
 
@@ -121,6 +124,7 @@ int main(int argc, char** argv) {
     ui::Application application(argc, argv);
     // Its start-up steps wait for a main loop that the benchmark never runs.
     const TDmMain dmMain(&application);
+    const TDmResources resources(&application);
     deviceScreenMakerSet(deviceFamily::px420, plainDeviceScreen::makerGet(u"PX420"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
