@@ -8,6 +8,7 @@
 #include "framework/core/OvLocale.h"
 #include "framework/core/OvThread.h"
 #include "framework/events/OvEventIntf.h"
+#include "framework/gui/widgets/OvCoreGuiUtilities.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "framework/reflection/OvVariant.h"
 #include "platform/ui/Action.h"
@@ -57,6 +58,7 @@ void TFrmDeviceSelect::Handler::notify(const OvEventIntfPtr& event) {
 TFrmDeviceSelect::TFrmDeviceSelect(QWidget* owner, deviceFinder::portLister lister)
     : ui::Form(owner), i18nClient_(this, nullptr), handler_(*this) {
     formBuild();
+    OvCoreGuiUtilities::formCenter(*this);
     minWidth_ = width();
     minHeight_ = height();
     rpcMaster_ = OvRpcMaster::create();
@@ -79,7 +81,8 @@ TFrmDeviceSelect::~TFrmDeviceSelect() {
 
 void TFrmDeviceSelect::textsUpdate() {
     captionSet(ovUiTranslated(u"Please connect the device"));
-    btnOK_->setText(ovUiTranslated(u"Select"));
+    // The button shows its action's text.
+    actBtnOk_->textSet(ovUiTranslated(u"Select"));
     btnOffline_->setText(ovUiTranslated(u"Load Data"));
 }
 

@@ -4,6 +4,7 @@
 #include "app/shell/TFrmChartColorEditor.h"
 #include "app/shell/hintManager.h"
 #include "app/shell/programIdentity.h"
+#include "framework/gui/widgets/OvCoreGuiUtilities.h"
 #include "framework/core/OvLocale.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/reflection/OvVariant.h"
@@ -51,6 +52,8 @@ TFrmMain::TFrmMain(QObject* owner)
     : arguments_(QCoreApplication::arguments()), handler_(*this), i18nClient_(this, nullptr) {
     ui::own(owner, this);
     formBuild();
+    // Where it opens until the settings say otherwise.
+    OvCoreGuiUtilities::formCenter(*this);
     settingsPath_ = userDataXmlPathGet(u"appSettings");
     captionSet(ui::qt(programIdentity::title));
     minWidth_ = width();

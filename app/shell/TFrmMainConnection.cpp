@@ -12,6 +12,7 @@
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "framework/reflection/OvVariant.h"
+#include "platform/ui/AlignLayout.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Placement.h"
@@ -85,7 +86,7 @@ bool TFrmMain::deviceFrameCreate(deviceFamily family, screenMode mode) {
     deviceScreen* screen = deviceScreenMake(family, pnlDevice_, deviceLink_.get(), mode);
     if (screen != nullptr) {
         (family == deviceFamily::px420 ? framePX420_ : frameTelmoOne_) = screen;
-        ui::alignSet(screen, ui::Align::Client);
+        ui::AlignLayout::of(pnlDevice_)->add(screen, {.align = ui::Align::Client});
         if (mode == screenMode::dataFile) {
             screen->tableOpen(fileRows_, fileSerial_);
         }

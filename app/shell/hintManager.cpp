@@ -61,7 +61,11 @@ void hintManager::enabledSet(bool on) {
 
 void hintManager::pollTimerTick() {
     pollTimer_.enabledSet(false);
-    if (state_ != State::Off && ownerForm_ != nullptr) {
+    if (state_ == State::Shown && ui::Screen::popupOpen()) {
+        // A menu opened over the hint (a click, which closes a popup): the menu is what the
+        // user looks at now.
+        popupHide();
+    } else if (state_ != State::Off && ownerForm_ != nullptr) {
         const QPoint globalPoint = ui::Screen::mousePos();
         // Nothing found changes nothing: a shown hint stays until its time is up.
         if (const std::optional<QWidget*> control = controlOfFormAt(*ownerForm_, globalPoint)) {

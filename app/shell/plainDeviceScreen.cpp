@@ -83,6 +83,7 @@ void plainDeviceScreen::textsUpdate() {
     btnMenu_->setText(ovUiTranslated(u"Menu"));
     ui::hintSet(btnMenu_, ovUiTranslated(u"Language, date and time formats, hints, colours, customer service and the about box."));
     menuLang_->setText(ovUiTranslated(u"Language"));
+    menuDateTimeFormat_->setText(ovUiTranslated(u"Date and time format"));
     menuHints_->setText(ovUiTranslated(u"Show hints"));
     menuSeriesColor_->setText(ovUiTranslated(u"Chart color..."));
     menuCustomerService_->setText(ovUiTranslated(u"Customer service"));

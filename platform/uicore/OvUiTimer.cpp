@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <memory>
 
 // The Qt side, touched only on the main thread (or where no application object exists).
 class OvUiTimer::Engine {
@@ -20,7 +21,27 @@ public:
         if (application != nullptr && QThread::currentThread() != application->thread()) {
             timer_->moveToThread(application->thread());
         }
-        QObject::connect(timer_, &QTimer::timeout, [handle, tick] { handle.run(tick); });
+        // Qt fires no timer again while its own timeout runs, so a tick that runs a modal loop
+        // would stop this timer inside that loop. The timeout only posts the tick, once: a
+        // nested loop then ticks again, as the class library's timers do. A tick posted before
+        // the timer stopped is dropped.
+        auto pending = std::make_shared<bool>(false);
+        QTimer* timer = timer_;
+        QObject::connect(timer_, &QTimer::timeout, [timer, pending, handle, tick] {
+            if (*pending) {
+                return;
+            }
+            *pending = true;
+            QMetaObject::invokeMethod(
+                timer,
+                [timer, pending, handle, tick] {
+                    *pending = false;
+                    if (timer->isActive()) {
+                        handle.run(tick);
+                    }
+                },
+                Qt::QueuedConnection);
+        });
     }
 
     // The owner's context is gone by now, so the timer's ticks reach nothing. A timer may be

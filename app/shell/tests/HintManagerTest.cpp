@@ -433,6 +433,15 @@ TEST_F(HintManagerTest, NoHintOpensOverAnOpenMenuNorForTheControlEnteredMeanwhil
     EXPECT_TRUE(opensWithin());
 }
 
+TEST_F(HintManagerTest, AShownHintClosesWhenAMenuOpensOverIt) {
+    hintShow(start_);
+    QMenu menu(&form_);
+    menu.addAction(QStringLiteral("About"));
+    menu.popup(QPoint(650, 650));
+    EXPECT_TRUE(closesWithin(patienceMs));
+    menu.close();
+}
+
 TEST_F(HintManagerTest, AManagerOwnedByNoFormNeverShows) {
     QWidget window;
     window.setGeometry(100, 100, 200, 100);

@@ -10,9 +10,13 @@
 #include "app/shell/tests/SimulatedInstruments.h"
 #include "framework/comm/OvRpcMaster.h"
 #include "platform/ui/UiString.h"
+#include "framework/gui/widgets/OvI18nManager.h"
 #include "platform/ui/testing/UiTestSupport.h"
+#include "platform/uicore/tests/UiCoreTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 
 namespace {
@@ -207,6 +211,29 @@ TEST_F(MainWindowConnection, AScreenOfNoFamilyIsNotMadeYetTheTableIsGivenUp) {
     EXPECT_EQ(window().defaultDeviceGet(), 1u);
     EXPECT_FALSE(window().deviceFrameCreate(deviceFamily::none, screenMode::device));
     EXPECT_EQ(window().defaultDeviceGet(), 0u);
+}
+
+// The start-up runs its steps from the event ticker, so the dialog comes up inside a tick:
+// the finder's events must still reach its list there.
+TEST(StartupWithInstruments, TheDialogListsWhatTheFinderFindsAndThePickConnects) {
+    devicetest::classesRegister();
+    const shelltest::EmptyEventQueue emptyQueue;
+    const shelltest::TemporaryUserFolder folder;
+    shelltest::PluggedInstruments instruments;
+    instruments.plugIn(family::telmoOne);
+    instruments.plugIn(family::px420);
+    instruments.environmentPublish();
+    const shelltest::RecordedScreens screens;
+    const DialogScript script({DialogScript::pick(1), DialogScript::press("btnOK_")});
+    TDmMain module(nullptr);
+    OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(TELMOLAB_CATALOGUES)});
+    ASSERT_TRUE(uicoretest::spinUntil([] { return FrmMain != nullptr && FrmMain->isVisible(); },
+                                      std::chrono::seconds(60)));
+    const auto* screen = dynamic_cast<shelltest::RecordedScreen*>(FrmMain->screenGet());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->family, deviceFamily::px420);
+    EXPECT_EQ(script.shownGet(), 1);
+    FrmMain->close();
 }
 
 } // namespace

@@ -71,6 +71,17 @@ TEST_F(MainWindow, ClosingBeforeItWasEverShownStillWritesTheSettings) {
     EXPECT_EQ(window().autoUpdaterGet(), nullptr) << "the close ran";
 }
 
+TEST_F(MainWindow, TheHostedScreenFillsTheWindowAsItGrows) {
+    ASSERT_TRUE(window().deviceFrameCreate(deviceFamily::px420, screenMode::device));
+    window().show();
+    uitest::settle();
+    EXPECT_TRUE(fixture_.screen()->isVisible());
+    EXPECT_EQ(fixture_.screen()->geometry(), window().rect());
+    window().widthGrow(120);
+    uitest::settle();
+    EXPECT_EQ(fixture_.screen()->geometry(), window().rect());
+}
+
 TEST_F(MainWindow, ASidePanelWidensTheWindowAndItsMinimumAndGivesBothBack) {
     window().show();
     const QSize designed = window().size();

@@ -1,6 +1,7 @@
 #include "app/shell/tests/MainWindowTestSupport.h"
 
 #include "app/data/files/dataFileDialog.h"
+#include "framework/events/OvEventIntf.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Rtti.h"
@@ -67,6 +68,7 @@ TFrmDeviceSelect* MainWindowFixture::dialog() const {
 }
 
 DialogScript::DialogScript(std::vector<Step> steps) : steps_(steps.begin(), steps.end()) {
+    stepWait_.start();
     timer_.setInterval(20);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
     timer_.start();
@@ -92,24 +94,37 @@ void DialogScript::tick() {
         dialog->modalResultSet(ui::mrCancel);
         return;
     }
-    if (steps_.front()(*dialog)) {
+    if (steps_.front()(*dialog, *this)) {
         steps_.pop_front();
+        stepWait_.restart();
+    } else if (stepWait_.hasExpired(stepPatienceMs)) {
+        ADD_FAILURE() << "a step of the dialog's script waited in vain";
+        steps_.clear();
+        dialog->modalResultSet(ui::mrCancel);
     }
 }
 
 bool DialogScript::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show) {
         ++shown_;
+        selectionsSinceShown_ = 0;
     }
     return QObject::eventFilter(watched, event);
 }
 
+DialogScript::SelectionWatch::SelectionWatch(DialogScript& script)
+    : OvEventSubscriber(deviceFinder::eventCategory, 0), script(script) {}
+
+void DialogScript::SelectionWatch::notify(const OvEventIntfPtr& event) {
+    if (event->idGet() == deviceFinder::selectEvent) {
+        ++script.selectionsSinceShown_;
+    }
+}
+
 DialogScript::Step DialogScript::pick(int row) {
-    return [row](TFrmDeviceSelect& dialog) {
-        // As a user clicks: on the list as the finder's last events left it.
-        eventsDrain();
+    return [row](TFrmDeviceSelect& dialog, const DialogScript& script) {
         auto* list = ui::find<ui::ListBox>(&dialog, QStringLiteral("lstAvalibleDevices_"));
-        if (list->countGet() <= row) {
+        if (!script.selectionSettledGet() || list->countGet() <= row) {
             return false;
         }
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
@@ -118,7 +133,7 @@ DialogScript::Step DialogScript::pick(int row) {
 }
 
 DialogScript::Step DialogScript::press(const char* button) {
-    return [button](TFrmDeviceSelect& dialog) {
+    return [button](TFrmDeviceSelect& dialog, const DialogScript&) {
         auto* pressed = ui::find<ui::Button>(&dialog, QString::fromLatin1(button));
         if (!pressed->isEnabled()) {
             return false;
@@ -129,7 +144,7 @@ DialogScript::Step DialogScript::press(const char* button) {
 }
 
 DialogScript::Step DialogScript::close() {
-    return [](TFrmDeviceSelect& dialog) {
+    return [](TFrmDeviceSelect& dialog, const DialogScript&) {
         dialog.close();
         return true;
     };

@@ -8,6 +8,7 @@
 #include "app/shell/deviceScreen.h"
 #include "app/shell/tests/ShellTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -81,16 +82,19 @@ private:
 // step left fails the test and is closed.
 class DialogScript : public QObject {
 public:
-    using Step = std::function<bool(TFrmDeviceSelect& dialog)>;
+    using Step = std::function<bool(TFrmDeviceSelect& dialog, const DialogScript& script)>;
 
     explicit DialogScript(std::vector<Step> steps = {});
     ~DialogScript() override;
 
     // How often the dialog came up.
     int shownGet() const { return shown_; }
+    // Whether the finder's selection has reached the list since the dialog last came up: the
+    // list is then as a user sees it, and a pick is not undone by an event still queued.
+    bool selectionSettledGet() const { return selectionsSinceShown_ > 0; }
 
-    // Waits until the list shows the row, then picks it as the user does, once the finder's
-    // events have been applied.
+    // Waits until the list shows the row and the selection has settled, then picks the row as
+    // the user does.
     static Step pick(int row);
     // Waits until the button is enabled, then clicks it.
     static Step press(const char* button);
@@ -100,12 +104,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Sees the finder's selections just before the dialog applies them.
+    class SelectionWatch : public OvEventSubscriber {
+    public:
+        explicit SelectionWatch(DialogScript& script);
+        void notify(const OvEventIntfPtr& event) override;
+
+    private:
+        DialogScript& script;
+    };
+
     void tick();
 
     std::deque<Step> steps_;
+    // How long a step may wait for what it needs before the test fails.
+    static constexpr qint64 stepPatienceMs = 30000;
+
     QTimer timer_;
+    QElapsedTimer stepWait_;
     QPointer<TFrmDeviceSelect> watched_;
     int shown_ = 0;
+    int selectionsSinceShown_ = 0;
+    SelectionWatch selectionWatch_{*this};
 };
 
 } // namespace shelltest

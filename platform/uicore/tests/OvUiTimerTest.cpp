@@ -171,6 +171,24 @@ TEST(UiTimerTest, TicksInsideANestedLoop) {
     EXPECT_GE(ticksWhileNested, 3);
 }
 
+TEST(UiTimerTest, ATickThatRunsANestedLoopGoesOnTickingInsideIt) {
+    OvUiTimer timer;
+    int depth = 0;
+    int ticksInsideItsOwnTick = 0;
+    timer.onTimerSet([&] {
+        if (depth > 0) {
+            ++ticksInsideItsOwnTick;
+            return;
+        }
+        ++depth;
+        // As a modal dialog shown by the tick's own work.
+        spinUntil([&] { return ticksInsideItsOwnTick >= 3; });
+        --depth;
+    });
+    timerRun(timer, 10);
+    ASSERT_TRUE(spinUntil([&] { return ticksInsideItsOwnTick >= 3; }));
+}
+
 struct WorkerSetCase {
     const char* name;
     std::function<void(OvUiTimer&)> fromWorker;
