@@ -16,6 +16,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/UiString.h"
 
+#include <QFontMetrics>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -173,6 +174,16 @@ void TFrmDeviceSelect::itemSelect(std::int32_t index) {
 
 void TFrmDeviceSelect::itemAdd(const OvString& text) {
     lstAvalibleDevices_->itemAdd(ui::qt(text));
+    widthFit(ui::qt(text));
+}
+
+void TFrmDeviceSelect::widthFit(const QString& text) {
+    // The serial number ends the text: the dialog widens rather than cut it off.
+    const int needed = QFontMetrics(lstAvalibleDevices_->itemFontGet()).horizontalAdvance(text) + itemTextPadding;
+    const int shortBy = needed - lstAvalibleDevices_->viewport()->width();
+    if (shortBy > 0) {
+        resize(width() + shortBy, height());
+    }
 }
 
 void TFrmDeviceSelect::itemRemove(std::int32_t index) {

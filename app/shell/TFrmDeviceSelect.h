@@ -45,6 +45,8 @@ public:
     // program from coming up. The dialog, shown then, goes on listing what the finder finds.
     static constexpr std::int64_t searchWaitLimitMs = 20000;
     static constexpr std::uint32_t searchPollMs = 100;
+    // Room beside an item's text in the list.
+    static constexpr int itemTextPadding = 16;
 
     // The ports come from the communication library's list unless a lister is given.
     explicit TFrmDeviceSelect(QWidget* owner, deviceFinder::portLister lister = {});
@@ -92,6 +94,7 @@ private:
     void itemSelect(std::int32_t index);
     void itemAdd(const OvString& text);
     void itemRemove(std::int32_t index);
+    void widthFit(const QString& text);
 
     ui::Rectangle* rFrm_ = nullptr;
     ui::Layout* layDevices_ = nullptr;

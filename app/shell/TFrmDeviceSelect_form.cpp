@@ -32,6 +32,7 @@ void TFrmDeviceSelect::formBuild() {
     layDevices_ = ui::make<ui::Layout>(rFrm_, "layDevices_", {.align = Align::Client});
     lstAvalibleDevices_ = ui::make<ui::ListBox>(layDevices_, "lstAvalibleDevices_", {.align = Align::Client, .margins = {4, 4, 4, 6}});
     lstAvalibleDevices_->itemHeightSet(40);
+    lstAvalibleDevices_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont itemFont = lstAvalibleDevices_->font();
     itemFont.setPixelSize(14);
     itemFont.setItalic(true);

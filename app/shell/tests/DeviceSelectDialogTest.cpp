@@ -12,10 +12,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Rtti.h"
+#include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 
@@ -139,6 +141,20 @@ TEST_F(DeviceSelectDialog, ResizingBelowTheDesignedSizeSnapsBackInThatDirectionO
     EXPECT_EQ(dialog_->size(), QSize(designed.width(), designed.height() + 40));
     dialog_->resize(designed.width() + 30, designed.height() - 20);
     EXPECT_EQ(dialog_->size(), QSize(designed.width() + 30, designed.height()));
+}
+
+TEST_F(DeviceSelectDialog, ALongCaptionWidensTheDialogSoTheSerialShows) {
+    dialog_->finderStop();
+    dialog_->show();
+    const int designed = dialog_->width();
+    finderEvent(deviceFinder::addEvent, OvVariant(u"PX420"));
+    EXPECT_EQ(dialog_->width(), designed);
+    const QString caption = QStringLiteral("PX420           S/N:  010203-0643-001234 and a long tail of text");
+    finderEvent(deviceFinder::addEvent, OvVariant(ui::ov(caption)));
+    uitest::settle();
+    EXPECT_GT(dialog_->width(), designed);
+    const QFontMetrics metrics(list().itemFontGet());
+    EXPECT_GE(list().viewport()->width(), metrics.horizontalAdvance(caption));
 }
 
 TEST_F(DeviceSelectDialog, ALanguageChangeRewritesItsTexts) {
