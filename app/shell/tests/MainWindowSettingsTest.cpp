@@ -69,7 +69,7 @@ TEST_F(MainWindowSettings, ADamagedFileIsKeptAsideAndRewrittenWithTheValuesInFor
     EXPECT_EQ(valueRead(u"MainForm", u"STATE").asLong(), 0);
 }
 
-TEST_F(MainWindowSettings, ChoicesReadComeBackAtCloseAndKeysOfOthersSurvive) {
+TEST_F(MainWindowSettings, ChoicesReadComeBackAtCloseAndKeysAndSectionsOfOthersSurvive) {
     sectionWrite(u"Generic", [](const OvStreamIntfPtr& stream) {
         stream->valueWrite(u"Loc", OvVariant(u"ru_RU"));
         stream->valueWrite(u"DateFormat", OvVariant(2));
@@ -77,6 +77,7 @@ TEST_F(MainWindowSettings, ChoicesReadComeBackAtCloseAndKeysOfOthersSurvive) {
         stream->valueWrite(u"Hints", OvVariant(false));
         stream->valueWrite(u"Future", OvVariant(u"kept"));
     });
+    sectionWrite(u"OtherProgram", [](const OvStreamIntfPtr& stream) { stream->valueWrite(u"Key", OvVariant(7)); });
     windowRun([](TFrmMain& window) {
         EXPECT_EQ(window.dateFormatGet(), 2u);
         EXPECT_EQ(window.timeFormatGet(), 1u);
@@ -86,6 +87,7 @@ TEST_F(MainWindowSettings, ChoicesReadComeBackAtCloseAndKeysOfOthersSurvive) {
     EXPECT_EQ(valueRead(u"Generic", u"Loc").asString(), OvString(u"ru_RU"));
     EXPECT_FALSE(valueRead(u"Generic", u"Hints").asBool());
     EXPECT_EQ(valueRead(u"Generic", u"Future").asString(), OvString(u"kept"));
+    EXPECT_EQ(valueRead(u"OtherProgram", u"Key").asLong(), 7) << "a section of others survives";
 }
 
 TEST_F(MainWindowSettings, ValuesNoMenuOffersOrThatDoNotReadFallBackToTheDefaults) {
