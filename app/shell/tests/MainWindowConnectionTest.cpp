@@ -4,6 +4,7 @@
 // and the user chooses again, a screen's reconnect gets a new link only for its own family,
 // and a data file named on the command line needs no dialog at all.
 
+#include "app/data/files/dataFileType.h"
 #include "app/devices/deviceLink.h"
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/shell/tests/MainWindowTestSupport.h"
@@ -155,6 +156,11 @@ TEST_P(NoInstrument, TheDialogComesUpAndLoadDataOpensAFileInstead) {
     DialogScript script(c.steps);
     EXPECT_EQ(window().deviceSelectRun(), c.shown);
     EXPECT_EQ(script.shownGet(), 1);
+    if (c.offline) {
+        // The family last shown (none yet: TelmoOne) lists its files first.
+        ASSERT_EQ(fileDialogs->asked().size(), 1);
+        EXPECT_EQ(fileDialogs->asked().front().filter, ui::qt(dataFileFilterGet(dataFileTypeBoth, dataFileTypeTelmoOne)));
+    }
     if (c.shown) {
         ASSERT_NE(screen(), nullptr);
         EXPECT_EQ(screen()->family, deviceFamily::px420);
