@@ -56,15 +56,18 @@ void TFrmDeviceSelect::Handler::notify(const OvEventIntfPtr& event) {
     event->consume();
 }
 
-TFrmDeviceSelect::TFrmDeviceSelect(QWidget* owner, deviceFinder::portLister lister)
+TFrmDeviceSelect::TFrmDeviceSelect(QWidget* owner, deviceSearchOptions how)
     : ui::Form(owner), i18nClient_(this, nullptr), handler_(*this) {
     formBuild();
     OvCoreGuiUtilities::formCenter(*this);
     minWidth_ = width();
     minHeight_ = height();
     rpcMaster_ = OvRpcMaster::create();
+    if (how.answerWaitMs != 0) {
+        rpcMaster_->packetTimeoutSet(how.answerWaitMs);
+    }
     channel_ = OvReflectedClassIntfPtr(OvChannelIoFactory::channelCreate(u"OvChannelIoUart"));
-    finder_ = std::make_unique<deviceFinder>(channel_, rpcMaster_, selection_, std::move(lister));
+    finder_ = std::make_unique<deviceFinder>(channel_, rpcMaster_, selection_, std::move(how.lister));
     lstAvalibleDevices_->onChange = [this] { selection_ = lstAvalibleDevices_->itemIndexGet(); };
     actBtnOk_->onUpdate = [this] { actBtnOk_Update(); };
     btnOffline_->onClick = [this] { btnOffline_Click(); };

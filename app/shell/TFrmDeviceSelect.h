@@ -14,6 +14,7 @@
 #include "app/shell/deviceFinder.h"
 #include "app/shell/deviceScreen.h"
 #include "framework/comm/OvRpcMasterIntf.h"
+#include "framework/core/OvTypes.h"
 #include "framework/events/OvEventSubscriber.h"
 #include "framework/gui/widgets/OvI18nManagerClient.h"
 #include "framework/reflection/OvReflectedClassIntf.h"
@@ -35,6 +36,14 @@ class ListBox;
 class Rectangle;
 } // namespace ui
 
+// How a device selection dialog searches: the communication library's port list unless a
+// lister is given, the protocol's wait for an answer unless one is given (a busy test machine
+// needs more).
+struct deviceSearchOptions {
+    deviceFinder::portLister lister;
+    ovU32 answerWaitMs = 0;
+};
+
 class TFrmDeviceSelect : public ui::Form {
     Q_OBJECT
 
@@ -48,8 +57,7 @@ public:
     // Room beside an item's text in the list.
     static constexpr int itemTextPadding = 16;
 
-    // The ports come from the communication library's list unless a lister is given.
-    explicit TFrmDeviceSelect(QWidget* owner, deviceFinder::portLister lister = {});
+    explicit TFrmDeviceSelect(QWidget* owner, deviceSearchOptions how = {});
     ~TFrmDeviceSelect() override;
 
     // Blocks until the finder's first search is done, or its time is up; with exactly one

@@ -56,6 +56,9 @@ public:
     deviceScreen* screenGet() const;
     // The program's arguments, its own path first; those it was started with unless set.
     void argumentsSet(const QStringList& arguments) { arguments_ = arguments; }
+    // How the device selection dialogs it makes search; the system's ports at the protocol's
+    // pace unless set.
+    void deviceSearchSet(deviceSearchOptions how) { deviceSearch_ = std::move(how); }
 
     // Hands the update feed of the interface language to the updater, once per address.
     void appUpdateFeedSet();
@@ -129,6 +132,7 @@ private:
     ui::Layout* pnlDevice_ = nullptr;
 
     QStringList arguments_;
+    deviceSearchOptions deviceSearch_;
     Handler handler_;
     OvI18nManagerClient i18nClient_;
     // A child of the window; gone once it has closed.

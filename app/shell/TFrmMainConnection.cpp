@@ -98,7 +98,7 @@ bool TFrmMain::deviceFrameCreate(deviceFamily family, screenMode mode) {
 }
 
 void TFrmMain::deviceSelectCreate() {
-    deviceSelect_ = std::make_unique<TFrmDeviceSelect>(this);
+    deviceSelect_ = std::make_unique<TFrmDeviceSelect>(this, deviceSearch_);
 }
 
 std::int32_t TFrmMain::deviceSearchWait() {
@@ -172,7 +172,7 @@ bool TFrmMain::deviceLinkMake(TFrmDeviceSelect& dialog) {
 }
 
 OvRpcMasterIntfPtr* TFrmMain::deviceSelect(deviceFamily wanted) {
-    deviceSelect_ = std::make_unique<TFrmDeviceSelect>(this);
+    deviceSelect_ = std::make_unique<TFrmDeviceSelect>(this, deviceSearch_);
     const bool found = deviceSelect_->searchDoneWait() == 1 && deviceSelect_->selectedFamilyGet() == wanted;
     const bool linked = found && deviceLinkMake(*deviceSelect_);
     deviceSelect_->finderStop();

@@ -36,9 +36,13 @@ public:
                 timer,
                 [timer, pending, handle, tick] {
                     *pending = false;
-                    if (timer->isActive()) {
-                        handle.run(tick);
+                    if (!timer->isActive()) {
+                        return;
                     }
+                    // The next tick comes a whole interval after this one, however late the
+                    // post ran.
+                    timer->start();
+                    handle.run(tick);
                 },
                 Qt::QueuedConnection);
         });

@@ -33,6 +33,8 @@ protected:
     shelltest::EmptyEventQueue emptyQueue_;
     shelltest::TemporaryUserFolder folder_;
     shelltest::SteppingClock clock_{1000};
+    // The start-up is not under test here: a loop the test runs must not start it.
+    shelltest::StartupHeld startupHeld_;
     TDmMain module_{nullptr};
 };
 

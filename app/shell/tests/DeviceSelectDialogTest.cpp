@@ -31,7 +31,8 @@ protected:
         devicetest::classesRegister();
         OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(TELMOLAB_CATALOGUES)});
         // No port on this machine is asked anything.
-        dialog_ = std::make_unique<TFrmDeviceSelect>(nullptr, [](OvUartInfoList& ports) { ports.clear(); });
+        dialog_ = std::make_unique<TFrmDeviceSelect>(
+            nullptr, deviceSearchOptions{[](OvUartInfoList& ports) { ports.clear(); }});
     }
 
     ui::ListBox& list() { return *ui::find<ui::ListBox>(dialog_.get(), QStringLiteral("lstAvalibleDevices_")); }
@@ -123,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, DeviceSelectExit,
 TEST_F(DeviceSelectDialog, TheWaitForTheFirstSearchIsBounded) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    dialog_ = std::make_unique<TFrmDeviceSelect>(nullptr, [released](OvUartInfoList& ports) {
-        released.wait();
-        ports.clear();
-    });
+    dialog_ = std::make_unique<TFrmDeviceSelect>(nullptr, deviceSearchOptions{[released](OvUartInfoList& ports) {
+                                                              released.wait();
+                                                              ports.clear();
+                                                          }});
     {
         const shelltest::SteppingClock clock(TFrmDeviceSelect::searchWaitLimitMs / 2);
         EXPECT_EQ(dialog_->searchDoneWait(), 0);

@@ -15,6 +15,8 @@ protected:
 
     shelltest::EmptyEventQueue emptyQueue_;
     shelltest::TemporaryUserFolder folder_;
+    // The start-up is not under test here: a loop the test runs must not start it.
+    shelltest::StartupHeld startupHeld_;
     TDmMain module_{nullptr};
 };
 

@@ -28,7 +28,10 @@ using shelltest::mode;
 
 class MainWindowConnection : public ::testing::Test {
 protected:
-    MainWindowConnection() { devicetest::classesRegister(); }
+    MainWindowConnection() {
+        devicetest::classesRegister();
+        window().deviceSearchSet({{}, devicetest::SimulatedPort::patientAnswerMs});
+    }
 
     // Plugs the instruments in and lets the window make its dialog, as start-up does.
     void searchStart(std::initializer_list<std::pair<family, mode>> instruments) {
@@ -99,29 +102,28 @@ TEST_F(MainWindowConnection, TwoInstrumentsBringUpTheDialogAndThePickedOneConnec
 }
 
 TEST_F(MainWindowConnection, APortThatDoesNotOpenIsToldAndTheUserChoosesAgain) {
-    shelltest::SimulatedInstrument& vanishing = instruments_.plugIn(family::px420);
+    const shelltest::SimulatedInstrument& held = instruments_.plugIn(family::px420);
     searchStart({{family::telmoOne, mode::normal}});
     ASSERT_EQ(window().deviceSearchWait(), 2);
-    const QString vanishedPort = ui::qt(vanishing.path());
-    // Gone from the system, though the port list still names it, so the list keeps it.
-    instruments_.unplug({&vanishing});
+    const QString heldPort = ui::qt(held.path());
+    const shelltest::PortHeldElsewhere elsewhere(held);
     uitest::ScriptedBoxes told{ui::idOk};
     DialogScript script({DialogScript::pick(0), DialogScript::press("btnOK_"), DialogScript::pick(1),
                         DialogScript::press("btnOK_")});
     ASSERT_TRUE(window().deviceSelectRun());
     EXPECT_EQ(script.shownGet(), 2);
     ASSERT_EQ(told.asked().size(), 1);
-    EXPECT_TRUE(told.asked().front().text.contains(vanishedPort)) << told.asked().front().text.toStdString();
+    EXPECT_TRUE(told.asked().front().text.contains(heldPort)) << told.asked().front().text.toStdString();
     ASSERT_NE(screen(), nullptr);
     EXPECT_EQ(screen()->family, deviceFamily::telmoOne);
     EXPECT_TRUE(linkAnswers(screen()->link));
 }
 
 TEST_F(MainWindowConnection, TheOnlyInstrumentWhosePortDoesNotOpenIsToldAndTheDialogComesUp) {
-    shelltest::SimulatedInstrument& vanishing = instruments_.plugIn(family::px420);
+    const shelltest::SimulatedInstrument& held = instruments_.plugIn(family::px420);
     searchStart({});
     ASSERT_EQ(window().deviceSearchWait(), 1);
-    instruments_.unplug({&vanishing});
+    const shelltest::PortHeldElsewhere elsewhere(held);
     uitest::ScriptedBoxes told{ui::idOk};
     DialogScript script({DialogScript::close()});
     EXPECT_FALSE(window().deviceSelectRun());
@@ -231,7 +233,11 @@ TEST(StartupWithInstruments, TheDialogListsWhatTheFinderFindsAndThePickConnects)
     instruments.environmentPublish();
     const shelltest::RecordedScreens screens;
     const DialogScript script({DialogScript::pick(1), DialogScript::press("btnOK_")});
-    TDmMain module(nullptr);
+    TDmMain module(nullptr, [](TDmMain& owner) {
+        FrmMain = new TFrmMain(&owner);
+        FrmMain->deviceSearchSet({{}, devicetest::SimulatedPort::patientAnswerMs});
+        return FrmMain;
+    });
     OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(TELMOLAB_CATALOGUES)});
     ASSERT_TRUE(uicoretest::spinUntil([] { return FrmMain != nullptr && FrmMain->isVisible(); },
                                       std::chrono::seconds(60)));

@@ -1,7 +1,13 @@
 #include "app/shell/tests/SimulatedInstruments.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace shelltest {
 
@@ -27,6 +33,18 @@ SimulatedInstrument::SimulatedInstrument(family kind, mode state) : line(realLin
     }
     if (state == mode::bootloader) {
         line.modeSet(simulator::SimulatorMode::bootloader);
+    }
+}
+
+PortHeldElsewhere::PortHeldElsewhere(const SimulatedInstrument& instrument)
+    : fd_(::open(instrument.line.slavePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC)) {
+    EXPECT_GE(fd_, 0);
+    EXPECT_EQ(flock(fd_, LOCK_EX | LOCK_NB), 0);
+}
+
+PortHeldElsewhere::~PortHeldElsewhere() {
+    if (fd_ >= 0) {
+        ::close(fd_);
     }
 }
 

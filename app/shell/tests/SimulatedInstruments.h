@@ -29,6 +29,19 @@ struct SimulatedInstrument {
     std::string description;
 };
 
+// Another program holding the instrument's port, as a terminal program would: the port is
+// still there, but the program cannot open it.
+class PortHeldElsewhere {
+public:
+    explicit PortHeldElsewhere(const SimulatedInstrument& instrument);
+    ~PortHeldElsewhere();
+    PortHeldElsewhere(const PortHeldElsewhere&) = delete;
+    PortHeldElsewhere& operator=(const PortHeldElsewhere&) = delete;
+
+private:
+    int fd_;
+};
+
 // The instruments plugged in now, in plugging order. The port list is published in the
 // environment, which must not change while another thread reads it: a test that plugs or
 // unplugs while a finder runs gives the finder a port lister of its own over portPairsGet().

@@ -18,6 +18,8 @@ protected:
     void SetUp() override { shelltest::eventsDrain(); }
 
     shelltest::TemporaryUserFolder folder_;
+    // The start-up is not under test here: a wait the test runs must not start it.
+    shelltest::StartupHeld startupHeld_;
 };
 
 TEST_F(StartLogo, CountsFromItsShowingAndIsMinusOneBefore) {
