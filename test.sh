@@ -10,7 +10,7 @@ cmake --build build/check -j "$jobs"
 
 # Benchmarks are compiled, optimised and without sanitizers, but not run here.
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DOV_TESTS=OFF -DOV_BENCH=ON
-cmake --build build/bench -j "$jobs"
+cmake --build build/bench -j "$jobs" --target benchmarks
 
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

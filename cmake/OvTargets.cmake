@@ -7,6 +7,19 @@ function(ov_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
 endfunction()
 
+# The precompiled GoogleTest header of the test programs, made once by a target of its own.
+function(ov_test_pch)
+  if(TARGET ov_test_pch)
+    return()
+  endif()
+  set(source ${PROJECT_BINARY_DIR}/ov_test_pch.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "")
+  add_library(ov_test_pch OBJECT ${source})
+  target_link_libraries(ov_test_pch PRIVATE GTest::gtest)
+  target_compile_options(ov_test_pch PRIVATE -fPIC)
+  target_precompile_headers(ov_test_pch PRIVATE <gtest/gtest.h>)
+endfunction()
+
 # The tests/ folder beside a library becomes one GoogleTest program run by ctest. MAIN names a
 # library holding the program's main() in place of GoogleTest's own.
 function(ov_tests name)
@@ -20,8 +33,17 @@ function(ov_tests name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest ${ARG_MAIN})
-  # Every test source includes GoogleTest, whose header costs seconds a file to compile.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  # Every test source includes GoogleTest, whose header costs seconds a file to compile; one
+  # precompiled copy serves all test programs. It is valid only where the code model matches:
+  # Qt asks for -fPIC, so every test program compiles with it.
+  ov_test_pch()
+  target_precompile_headers(${name} REUSE_FROM ov_test_pch)
+  target_compile_options(${name} PRIVATE -fPIC)
+  if(OV_UNITY)
+    # In a unity batch every test source counts as a header, and GCC would warn about each
+    # fixture in an anonymous namespace; the libraries keep the warning for real headers.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   set(run_environment)
   if(OV_TSAN)
     set(run_environment PROPERTIES ENVIRONMENT

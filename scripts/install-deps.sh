@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ lld cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libpugixml-dev libxml2-utils gettext
   qt6-base-dev qt6-svg-dev fonts-dejavu-core
