@@ -1,0 +1,58 @@
+#include "platform/ui/GridHeader.h"
+
+#include "platform/ui/HtmlSubset.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOptionHeader>
+#include <QTextDocument>
+
+namespace ui {
+
+namespace {
+
+QString richHeader(QString text) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    return htmlSubsetToRichText(text.replace(lineBreak, QStringLiteral("<br>")));
+}
+
+} // namespace
+
+GridHeader::GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setDefaultAlignment(Qt::AlignCenter);
+    setHighlightSections(false);
+}
+
+void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    if (!rect.isValid()) {
+        return;
+    }
+    QStyleOptionHeader option;
+    initStyleOptionForIndex(&option, logicalIndex);
+    option.rect = rect;
+    const QString text = option.text;
+    option.text.clear();
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+
+    QTextDocument document;
+    document.setDefaultFont(font());
+    document.setDocumentMargin(0);
+    QTextOption textOption(option.textAlignment);
+    textOption.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(textOption);
+    document.setHtml(richHeader(text));
+    const QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
+    document.setTextWidth(label.width());
+    const qreal top = label.top() + (label.height() - document.size().height()) / 2;
+
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, option.palette.color(QPalette::ButtonText));
+    painter->save();
+    painter->setClipRect(label);
+    painter->translate(label.left(), top);
+    document.documentLayout()->draw(painter, context);
+    painter->restore();
+}
+
+} // namespace ui
