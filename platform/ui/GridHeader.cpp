@@ -31,6 +31,8 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     QStyleOptionHeader option;
     initStyleOptionForIndex(&option, logicalIndex);
     option.rect = rect;
+    // Without it the style makes room for the sort arrow below the text instead of beside it.
+    option.state |= QStyle::State_Horizontal;
     const QString text = option.text;
     option.text.clear();
     style()->drawControl(QStyle::CE_Header, &option, painter, this);

@@ -22,7 +22,7 @@ const QHash<QString, char32_t>& namedEntities() {
         {QStringLiteral("deg"), U'\u00B0'}, {QStringLiteral("micro"), U'\u00B5'}, {QStringLiteral("plusmn"), U'\u00B1'},
         {QStringLiteral("sup2"), U'\u00B2'}, {QStringLiteral("sup3"), U'\u00B3'}, {QStringLiteral("times"), U'\u00D7'},
         {QStringLiteral("copy"), U'\u00A9'}, {QStringLiteral("reg"), U'\u00AE'}, {QStringLiteral("trade"), U'\u2122'},
-        {QStringLiteral("euro"), U'\u20AC'},
+        {QStringLiteral("euro"), U'\u20AC'}, {QStringLiteral("middot"), U'\u00B7'},
     };
     return entities;
 }

@@ -89,7 +89,19 @@ void LiveGrid::cellSelect(int column, int row) {
         flags |= QItemSelectionModel::Rows;
     }
     selectionModel()->setCurrentIndex(cell, flags);
-    scrollTo(cell);
+    // A grid never shown has no size of its own yet to scroll within.
+    scrollPending_ = !isVisible();
+    if (!scrollPending_) {
+        scrollTo(cell);
+    }
+}
+
+void LiveGrid::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    if (scrollPending_) {
+        scrollPending_ = false;
+        scrollTo(currentIndex());
+    }
 }
 
 GridCell LiveGrid::focusedCellGet() const {

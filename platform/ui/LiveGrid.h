@@ -54,10 +54,14 @@ public:
     GridSelection selectionGet() const { return selection_; }
     void selectionSet(GridSelection selection);
     // Selects the cell, or in a row selection its row, brought within the data rows and the
-    // columns, and scrolls it into view. Nothing when the grid has no data row or column.
+    // columns, and scrolls it into view (a hidden grid when it is shown next). Nothing when
+    // the grid has no data row or column.
     void cellSelect(int column, int row);
     // The current cell, or none.
     GridCell focusedCellGet() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void headerClicked(int column);
@@ -67,6 +71,7 @@ private:
     GridSelection selection_ = GridSelection::SingleCell;
     int headerHeight_ = 0;
     bool headerHeightOwn_ = false;
+    bool scrollPending_ = false;
 };
 
 } // namespace ui

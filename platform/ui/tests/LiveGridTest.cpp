@@ -77,7 +77,8 @@ TEST_F(LiveGridTest, HeaderShowsRowZeroAndFollowsTheRowHeightUntilSetItself) {
     EXPECT_EQ(header()->height(), 44);
 }
 
-// Markup is painted, never shown as characters: a header of empty tags looks blank.
+// Markup is painted, never shown as characters: a header of empty tags looks blank. The
+// header of the sort column, beside its arrow, too.
 TEST_F(LiveGridTest, HeaderTagsArePaintedNotShown) {
     grid.show();
     const auto headerImage = [&](const QString& text) {
@@ -85,9 +86,16 @@ TEST_F(LiveGridTest, HeaderTagsArePaintedNotShown) {
         uitest::settle();
         return header()->grab().toImage();
     };
-    const QImage blank = headerImage(QString());
-    EXPECT_EQ(headerImage(QStringLiteral("<b></b><sup></sup><font color=\"red\"></font>")), blank);
-    EXPECT_NE(headerImage(QStringLiteral("<b>x</b>")), blank);
+    for (const bool sorted : {false, true}) {
+        if (sorted) {
+            data->sort();
+        }
+        const QImage blank = headerImage(QString());
+        EXPECT_EQ(headerImage(QStringLiteral("<b></b><sup></sup><font color=\"red\"></font>")), blank) << sorted;
+        EXPECT_NE(headerImage(QStringLiteral("<b>x</b>")), blank) << sorted;
+        const QImage twoLines = headerImage(QStringLiteral("x\r\ny"));
+        EXPECT_NE(twoLines, headerImage(QStringLiteral("x"))) << sorted;
+    }
 }
 
 struct SelectCase {
@@ -123,6 +131,15 @@ const SelectCase selectCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, LiveGridSelectTest, ::testing::ValuesIn(selectCases),
                          uitest::caseName<SelectCase>);
+
+TEST_F(LiveGridTest, SelectionMadeBeforeTheFirstShowScrollsIntoViewThen) {
+    grid.cellSelect(1, 450);
+    grid.show();
+    uitest::settle();
+    const QRect viewport = grid.viewport()->rect();
+    EXPECT_TRUE(viewport.contains(grid.visualRect(data->index(449, 1))));
+    EXPECT_TRUE(viewport.contains(grid.visualRect(data->index(449, 0)))) << "no needless sideways scroll";
+}
 
 TEST_F(LiveGridTest, SelectingInAGridWithoutDataRowsSelectsNothing) {
     data->rowCountSet(1);
