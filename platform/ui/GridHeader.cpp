@@ -17,6 +17,18 @@ QString richHeader(QString text) {
     return htmlSubsetToRichText(text.replace(lineBreak, QStringLiteral("<br>")));
 }
 
+// Lays the header text out, wrapped within the width.
+void documentLay(QTextDocument& document, const QString& text, const QFont& font, Qt::Alignment alignment,
+                 int width) {
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    QTextOption textOption(alignment);
+    textOption.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(textOption);
+    document.setHtml(richHeader(text));
+    document.setTextWidth(width);
+}
+
 } // namespace
 
 GridHeader::GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
@@ -37,15 +49,9 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     option.text.clear();
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
 
-    QTextDocument document;
-    document.setDefaultFont(font());
-    document.setDocumentMargin(0);
-    QTextOption textOption(option.textAlignment);
-    textOption.setWrapMode(QTextOption::WordWrap);
-    document.setDefaultTextOption(textOption);
-    document.setHtml(richHeader(text));
     const QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
-    document.setTextWidth(label.width());
+    QTextDocument document;
+    documentLay(document, text, font(), option.textAlignment, label.width());
     const qreal top = label.top() + (label.height() - document.size().height()) / 2;
 
     QAbstractTextDocumentLayout::PaintContext context;
