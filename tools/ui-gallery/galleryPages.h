@@ -11,6 +11,8 @@ class QDir;
 void colorEditorPage(const QDir& folder);
 // "customer-service.png".
 void customerServicePage(const QDir& folder);
+// "grid.png".
+void gridPage(const QDir& folder);
 // Writes "hint-popup.png" into the folder: a window with the hint popup open over a button,
 // styled as the main window styles its hints. Returns the window, still shown.
 std::unique_ptr<QWidget> hintPopupPage(const QDir& folder);

@@ -1,0 +1,164 @@
+#include "platform/ui/GridData.h"
+
+#include <algorithm>
+
+namespace ui {
+
+GridData::GridData(QObject* parent) : QAbstractTableModel(parent), rows_(1) {}
+
+void GridData::columnCountSet(int count) {
+    count = std::max(count, 0);
+    if (count == columnCount_) {
+        return;
+    }
+    const bool growing = count > columnCount_;
+    if (growing) {
+        beginInsertColumns(QModelIndex(), columnCount_, count - 1);
+    } else {
+        beginRemoveColumns(QModelIndex(), count, columnCount_ - 1);
+    }
+    columnCount_ = count;
+    for (std::vector<QString>& row : rows_) {
+        row.resize(static_cast<std::size_t>(count));
+    }
+    sortFormats_.resize(static_cast<std::size_t>(count), SortFormat::Automatic);
+    growing ? endInsertColumns() : endRemoveColumns();
+}
+
+void GridData::rowCountSet(int count) {
+    const int current = rowCountGet();
+    count = std::max(count, 1);
+    if (count == current) {
+        return;
+    }
+    // Model rows are grid rows less the header row.
+    const bool growing = count > current;
+    if (growing) {
+        beginInsertRows(QModelIndex(), current - 1, count - 2);
+    } else {
+        beginRemoveRows(QModelIndex(), count - 1, current - 2);
+    }
+    rows_.resize(static_cast<std::size_t>(count), std::vector<QString>(static_cast<std::size_t>(columnCount_)));
+    growing ? endInsertRows() : endRemoveRows();
+}
+
+bool GridData::holds(int column, int row) const {
+    return column >= 0 && column < columnCount_ && row >= 0 && row < rowCountGet();
+}
+
+QString GridData::cellGet(int column, int row) const {
+    return holds(column, row) ? rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] : QString();
+}
+
+void GridData::cellSet(int column, int row, const QString& text) {
+    if (!holds(column, row)) {
+        return;
+    }
+    rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
+    if (updateDepth_ > 0) {
+        changedInUpdate_ = true;
+    } else if (row == 0) {
+        emit headerDataChanged(Qt::Horizontal, column, column);
+    } else {
+        const QModelIndex cell = index(row - 1, column);
+        emit dataChanged(cell, cell, {Qt::DisplayRole});
+    }
+}
+
+void GridData::beginUpdate() {
+    ++updateDepth_;
+}
+
+void GridData::endUpdate() {
+    if (updateDepth_ == 0 || --updateDepth_ > 0 || !changedInUpdate_) {
+        return;
+    }
+    changedInUpdate_ = false;
+    allChanged();
+}
+
+void GridData::allChanged() {
+    if (columnCount_ > 0) {
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount_ - 1);
+    }
+    dataRowsChanged(Qt::DisplayRole);
+}
+
+void GridData::dataRowsChanged(int role) {
+    if (rowCountGet() > 1 && columnCount_ > 0) {
+        emit dataChanged(index(0, 0), index(rowCountGet() - 2, columnCount_ - 1), {role});
+    }
+}
+
+void GridData::alignmentSet(Qt::Alignment alignment) {
+    alignment_ = alignment;
+    dataRowsChanged(Qt::TextAlignmentRole);
+}
+
+SortFormat GridData::sortFormatGet(int column) const {
+    return holds(column, 0) ? sortFormats_[static_cast<std::size_t>(column)] : SortFormat::Automatic;
+}
+
+void GridData::sortFormatSet(int column, SortFormat format) {
+    if (holds(column, 0)) {
+        sortFormats_[static_cast<std::size_t>(column)] = format;
+    }
+}
+
+void GridData::sort() {
+    if (!holds(sortColumn_, 0)) {
+        return;
+    }
+    const auto column = static_cast<std::size_t>(sortColumn_);
+    std::vector<QString> texts;
+    texts.reserve(rows_.size() - 1);
+    for (auto row = rows_.begin() + 1; row != rows_.end(); ++row) {
+        texts.push_back((*row)[column]);
+    }
+    const std::vector<int> order = gridSortOrder(texts, sortFormats_[column], sortDirection_, onCustomCompare);
+    std::vector<std::vector<QString>> sortedRows;
+    sortedRows.reserve(rows_.size());
+    sortedRows.push_back(std::move(rows_.front()));
+    for (const int dataRow : order) {
+        sortedRows.push_back(std::move(rows_[static_cast<std::size_t>(dataRow) + 1]));
+    }
+    rows_ = std::move(sortedRows);
+    // The rows keep their places in the views; only their texts change.
+    if (updateDepth_ > 0) {
+        changedInUpdate_ = true;
+    } else {
+        allChanged();
+    }
+    emit sorted(sortColumn_, sortDirection_);
+}
+
+int GridData::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rowCountGet() - 1;
+}
+
+int GridData::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columnCount_;
+}
+
+QVariant GridData::data(const QModelIndex& index, int role) const {
+    if (role == Qt::DisplayRole) {
+        return cellGet(index.column(), index.row() + 1);
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return static_cast<int>(alignment_);
+    }
+    return QVariant();
+}
+
+QVariant GridData::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        return cellGet(section, 0);
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags GridData::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+} // namespace ui

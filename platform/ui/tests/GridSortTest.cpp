@@ -1,0 +1,153 @@
+// The grid's sort: blanks last in both directions, a stable order, numbers as numbers and
+// texts without case in automatic columns, the handler's answer (negated for descending) in
+// custom ones, a throwing handler read as "equal", and the header row never moved.
+
+#include "platform/ui/GridData.h"
+#include "platform/ui/testing/UiTestSupport.h"
+
+#include "framework/core/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using ui::SortDirection;
+using ui::SortFormat;
+
+// Compares by length.
+void byLength(const QString& first, const QString& second, int& res) {
+    res = static_cast<int>(first.size() - second.size());
+}
+
+struct SortCase {
+    const char* name;
+    QStringList keys;
+    SortFormat format;
+    SortDirection direction;
+    ui::CustomCompare compare;
+    // The data rows' places before the sort, in their new order.
+    std::vector<int> order;
+};
+
+class GridSortTest : public ::testing::TestWithParam<SortCase> {};
+
+// Column 0 holds the keys, column 1 each row's place before the sort.
+TEST_P(GridSortTest, OrdersTheRows) {
+    const SortCase& c = GetParam();
+    ui::GridData grid;
+    grid.columnCountSet(2);
+    grid.rowCountSet(static_cast<int>(c.keys.size()) + 1);
+    grid.cellSet(0, 0, QStringLiteral("Key"));
+    for (int row = 1; row < grid.rowCountGet(); ++row) {
+        grid.cellSet(0, row, c.keys[row - 1]);
+        grid.cellSet(1, row, QString::number(row - 1));
+    }
+    grid.sortFormatSet(0, c.format);
+    grid.onCustomCompare = c.compare;
+    grid.sortColumnSet(0);
+    grid.sortDirectionSet(c.direction);
+    grid.sort();
+
+    std::vector<int> order;
+    for (int row = 1; row < grid.rowCountGet(); ++row) {
+        order.push_back(grid.cellGet(1, row).toInt());
+        EXPECT_EQ(grid.cellGet(0, row), c.keys[order.back()]) << "row " << row << " moved whole";
+    }
+    EXPECT_EQ(order, c.order);
+    EXPECT_EQ(grid.cellGet(0, 0), QStringLiteral("Key"));
+}
+
+const auto asc = SortDirection::Ascending;
+const auto desc = SortDirection::Descending;
+const auto automatic = SortFormat::Automatic;
+const auto custom = SortFormat::Custom;
+
+const SortCase sortCases[] = {
+    {"NumbersAsNumbers", {"10", "9", "100", "1.5"}, automatic, asc, {}, {3, 1, 0, 2}},
+    {"NumbersDescending", {"10", "9", "100", "1.5"}, automatic, desc, {}, {2, 0, 1, 3}},
+    {"NegativeAndExponent", {"-2", "1e2", "-10", "3"}, automatic, asc, {}, {2, 0, 3, 1}},
+    // "1,5" is no number: a text beside the others.
+    {"CommaIsNoDecimalPoint", {"2", "1,5", "10"}, automatic, asc, {}, {1, 0, 2}},
+    {"TextIgnoresCase", {"banana", "Apple", "cherry", "apple"}, automatic, asc, {}, {1, 3, 0, 2}},
+    {"TextDescendingKeepsEqualsInOrder", {"banana", "Apple", "cherry", "apple"}, automatic, desc, {}, {2, 0, 1, 3}},
+    {"NumbersBeforeLetters", {"b", "10", "a", "9"}, automatic, asc, {}, {3, 1, 2, 0}},
+    {"BlanksLastAscending", {"", "2", "", "1"}, automatic, asc, {}, {3, 1, 0, 2}},
+    {"BlanksLastDescending", {"", "2", "", "1"}, automatic, desc, {}, {1, 3, 0, 2}},
+    {"StableAscending", {"1", "2", "1", "2"}, automatic, asc, {}, {0, 2, 1, 3}},
+    {"StableDescending", {"1", "2", "1", "2"}, automatic, desc, {}, {1, 3, 0, 2}},
+    {"CustomAsksTheHandler", {"ccc", "a", "bb", "d"}, custom, asc, byLength, {1, 3, 2, 0}},
+    {"CustomDescendingNegates", {"ccc", "a", "bb", "d"}, custom, desc, byLength, {0, 2, 1, 3}},
+    {"CustomBlanksLastDescending", {"", "a", "bb", ""}, custom, desc, byLength, {2, 1, 0, 3}},
+    {"CustomWithoutHandlerKeepsOrder", {"b", "a", "", "c"}, custom, asc, {}, {0, 1, 3, 2}},
+    {"CustomIgnoresAutomaticRules", {"9", "10", "100"}, custom, desc,
+     [](const QString& first, const QString& second, int& res) { res = first.compare(second); }, {0, 2, 1}},
+    {"ExtremeAnswersNegate", {"b", "a", "c"}, custom, desc,
+     [](const QString& first, const QString& second, int& res) {
+         res = first < second ? std::numeric_limits<int>::min() : (second < first ? std::numeric_limits<int>::max() : 0);
+     },
+     {2, 0, 1}},
+    {"ThrowingHandlerKeepsOrder", {"c", "a", "b"}, custom, asc,
+     [](const QString&, const QString&, int&) { throw std::runtime_error("broken"); }, {0, 1, 2}},
+    {"ThrowingRootExceptionIsEqual", {"bb", "a", "cc", "d"}, custom, asc,
+     [](const QString& first, const QString& second, int& res) {
+         if (first.size() == second.size()) {
+             throw Exception(u"same length");
+         }
+         byLength(first, second, res);
+     },
+     {1, 3, 0, 2}},
+    {"ThrowingAfterAnAnswerIsEqual", {"bb", "a", "cc", "d"}, custom, asc,
+     [](const QString& first, const QString& second, int& res) {
+         byLength(first, second, res);
+         if (res != 0) {
+             res = -res;
+             throw 1;
+         }
+     },
+     {0, 1, 2, 3}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, GridSortTest, ::testing::ValuesIn(sortCases), uitest::caseName<SortCase>);
+
+TEST(GridSortHandlerTest, FindsResAtZeroAndTheSortStateSet) {
+    ui::GridData grid;
+    grid.columnCountSet(3);
+    grid.rowCountSet(4);
+    for (int row = 1; row < 4; ++row) {
+        grid.cellSet(2, row, QString(row, u'x'));
+    }
+    grid.sortFormatSet(2, SortFormat::Custom);
+    grid.sortColumnSet(2);
+    grid.sortDirectionSet(SortDirection::Descending);
+    int calls = 0;
+    grid.onCustomCompare = [&](const QString&, const QString&, int& res) {
+        ++calls;
+        EXPECT_EQ(res, 0);
+        EXPECT_EQ(grid.sortColumnGet(), 2);
+        EXPECT_EQ(grid.rowCountGet(), 4);
+        res = 7;
+    };
+    grid.sort();
+    EXPECT_GT(calls, 0);
+}
+
+TEST(GridSortHandlerTest, SortColumnOutsideTheGridKeepsTheRows) {
+    ui::GridData grid;
+    grid.columnCountSet(1);
+    grid.rowCountSet(3);
+    grid.cellSet(0, 1, QStringLiteral("b"));
+    grid.cellSet(0, 2, QStringLiteral("a"));
+    for (const int column : {-1, 1}) {
+        grid.sortColumnSet(column);
+        grid.sort();
+        EXPECT_EQ(grid.cellGet(0, 1), QStringLiteral("b"));
+    }
+}
+
+} // namespace
