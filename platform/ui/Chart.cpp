@@ -30,6 +30,9 @@ Chart::Chart(QWidget* parent) : QCustomPlot(parent), margins_(40, 0, 20, 0) {
     axisRect()->setMinimumMargins(QMargins(0, kTopMargin, 0, 0));
     marginsApply();
     setMouseTracking(true);
+    // A series' line goes to the painter in one call per run of valid points, not segment by
+    // segment: a wide pen then costs a few milliseconds, not a few hundred.
+    setPlottingHint(QCP::phFastPolylines);
     gestures_ = std::make_unique<ChartGestures>(*this);
 }
 

@@ -10,23 +10,35 @@
 
 namespace ui {
 
-QVector<int> chartLabelsPick(int first, int last, const std::function<double(int)>& centreAt,
-                             const std::function<double(int)>& widthAt, double gap) {
+namespace {
+
+// The width of a point without a label, and of a label not measured yet.
+constexpr double kNoLabel = std::numeric_limits<double>::quiet_NaN();
+constexpr double kUnmeasured = -1;
+
+} // namespace
+
+QVector<int> chartLabelsPick(const ChartLabelRow& row, const std::function<double(int)>& widthAt, double gap) {
     QVector<int> kept;
-    double lastRight = -std::numeric_limits<double>::infinity();
-    for (int i = first; i <= last; ++i) {
-        const double centre = centreAt(i);
-        // NaN stands for no label. A label reaches left of its centre, so one centred too close
-        // is skipped unmeasured.
-        if (std::isnan(centre) || centre < lastRight + gap) {
+    double bound = -std::numeric_limits<double>::infinity();
+    int i = row.first;
+    while (i <= row.last) {
+        const double centre = row.firstPixel + (i - row.first) * row.pixelsPerPoint;
+        // A label reaches left of its centre, so the points centred short of the bound are
+        // passed over unmeasured.
+        if (centre < bound) {
+            const int boundPoint = row.pixelsPerPoint > 0
+                                       ? row.first + int(std::ceil((bound - row.firstPixel) / row.pixelsPerPoint))
+                                       : i;
+            i = std::max(i + 1, boundPoint);
             continue;
         }
         const double halfWidth = widthAt(i) / 2;
-        if (centre - halfWidth < lastRight + gap) {
-            continue;
+        if (!std::isnan(halfWidth) && centre - halfWidth >= bound) {
+            kept.append(i);
+            bound = centre + halfWidth + gap;
         }
-        kept.append(i);
-        lastRight = centre + halfWidth;
+        ++i;
     }
     return kept;
 }
@@ -45,15 +57,18 @@ void ChartLabelTicker::generate(const QCPRange& range, const QLocale& locale, QC
     const QFontMetricsF metrics(axis.tickLabelFont());
     const int first = std::max(0, int(std::ceil(range.lower)));
     const int last = std::min(series->countGet() - 1, int(std::floor(range.upper)));
+    const ChartLabelRow row{first, last, axis.coordToPixel(first), axis.coordToPixel(first + 1) - axis.coordToPixel(first)};
     const QVector<int> kept = chartLabelsPick(
-        first, last, [&](int i) { return series->labelGet(i).isEmpty() ? NAN : axis.coordToPixel(i); },
+        row,
         [&](int i) {
             double& width = widths_[i];
-            if (std::isnan(width)) {
-                width = metrics.horizontalAdvance(series->labelGet(i));
+            if (width == kUnmeasured) {
+                const QString& label = series->labelGet(i);
+                width = label.isEmpty() ? kNoLabel : metrics.horizontalAdvance(label);
             }
             return width;
-        }, kGap);
+        },
+        kGap);
     ticks.clear();
     if (subTicks != nullptr) {
         subTicks->clear();
@@ -76,7 +91,7 @@ void ChartLabelTicker::widthsFor(const ChartSeries& series, const QFont& font) {
         measuredRevision_ = series.labelsRevisionGet();
         measuredFont_ = font;
     }
-    widths_.resize(series.countGet(), std::numeric_limits<double>::quiet_NaN());
+    widths_.resize(series.countGet(), kUnmeasured);
 }
 
 } // namespace ui

@@ -15,11 +15,18 @@ namespace ui {
 class Chart;
 class ChartSeries;
 
-// Picks labels among points first..last, left to right: label i stands centred at centreAt(i)
-// and is widthAt(i) wide; one whose left edge comes within the gap of the right edge of the last
-// one kept is skipped. widthAt is asked only for labels that may stay.
-QVector<int> chartLabelsPick(int first, int last, const std::function<double(int)>& centreAt,
-                             const std::function<double(int)>& widthAt, double gap);
+// Points first..last standing left to right, pixelsPerPoint apart from firstPixel on.
+struct ChartLabelRow {
+    int first;
+    int last;
+    double firstPixel;
+    double pixelsPerPoint;
+};
+
+// Picks labels left to right: the label of point i stands centred at its point and is widthAt(i)
+// wide (NaN: the point has none); one whose left edge comes within the gap of the right edge of
+// the last one kept is skipped. widthAt is asked only for labels that may stay.
+QVector<int> chartLabelsPick(const ChartLabelRow& row, const std::function<double(int)>& widthAt, double gap);
 
 class ChartLabelTicker : public QCPAxisTicker {
 public:

@@ -19,7 +19,10 @@ double orZero(double value) {
 
 ChartSeries::ChartSeries(Chart& chart, QCPAxis* valueAxis)
     : QCPGraph(chart.xAxis, valueAxis), chart_(chart), minY_(kNone), maxY_(kNone) {
+    // Dense series draw as the low and the high of each pixel column, with a fast pen: without
+    // antialiasing a 2-pixel line costs a twentieth of an antialiased one.
     setAdaptiveSampling(true);
+    setAntialiased(false);
 }
 
 int ChartSeries::add(double y, const QString& label) {

@@ -15,7 +15,7 @@ constexpr double kNoLabel = std::numeric_limits<double>::quiet_NaN();
 
 struct PickCase {
     const char* name;
-    std::vector<double> centres;
+    double pixelsPerPoint;
     std::vector<double> widths;
     QVector<int> kept;
 };
@@ -24,28 +24,41 @@ class ChartLabelsPickTest : public ::testing::TestWithParam<PickCase> {};
 
 TEST_P(ChartLabelsPickTest, KeepsLeftToRightSkippingWhatWouldOverlapTheLastKept) {
     const PickCase& c = GetParam();
-    const QVector<int> kept = ui::chartLabelsPick(
-        0, int(c.centres.size()) - 1, [&](int i) { return c.centres[i]; }, [&](int i) { return c.widths[i]; }, 8);
-    EXPECT_EQ(kept, c.kept);
+    const ui::ChartLabelRow row{0, int(c.widths.size()) - 1, 0, c.pixelsPerPoint};
+    EXPECT_EQ(ui::chartLabelsPick(row, [&](int i) { return c.widths[i]; }, 8), c.kept);
+}
+
+std::vector<double> sameWidths(int count, double width) {
+    return std::vector<double>(count, width);
+}
+
+QVector<int> every(int step, int below) {
+    QVector<int> points;
+    for (int i = 0; i < below; i += step) {
+        points.append(i);
+    }
+    return points;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChartLabelsPickTest,
-    ::testing::Values(PickCase{"apart", {0, 100, 200}, {40, 40, 40}, {0, 1, 2}},
-                      PickCase{"crowded", {0, 30, 60, 90}, {40, 40, 40, 40}, {0, 2}},
+    ::testing::Values(PickCase{"apart", 100, {40, 40, 40}, {0, 1, 2}},
+                      PickCase{"crowded", 30, {40, 40, 40, 40}, {0, 2}},
                       // The third is measured against the first, the last one kept, not the skipped second.
-                      PickCase{"againstTheLastKept", {0, 45, 52}, {80, 20, 20}, {0, 2}},
-                      PickCase{"withinTheGap", {0, 47, 48}, {40, 40, 40}, {0, 2}},
-                      PickCase{"exactlyTheGap", {0, 48}, {40, 40}, {0, 1}},
-                      PickCase{"wideAfterNarrow", {0, 30, 200}, {10, 100, 10}, {0, 2}},
-                      PickCase{"pointsWithoutLabels", {kNoLabel, 10, kNoLabel, 200}, {40, 40, 40, 40}, {1, 3}},
-                      PickCase{"none", {}, {}, {}}),
+                      PickCase{"againstTheLastKept", 30, {40, 40, 20}, {0, 2}},
+                      PickCase{"withinTheGap", 47, {40, 40, 40}, {0, 2}},
+                      PickCase{"exactlyTheGap", 48, {40, 40}, {0, 1}},
+                      PickCase{"narrowAfterWide", 30, {10, 100, 10}, {0, 2}},
+                      PickCase{"pointsWithoutLabels", 100, {kNoLabel, 40, kNoLabel, 40}, {1, 3}},
+                      // Two points a pixel: a label of 40 and the gap of 8 take 96 points.
+                      PickCase{"denserThanPixels", 0.5, sameWidths(1000, 40), every(96, 1000)},
+                      PickCase{"none", 10, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChartLabelsPick, MeasuresOnlyLabelsCentredClearOfTheLastKept) {
     std::vector<int> measured;
     ui::chartLabelsPick(
-        0, 9, [](int i) { return 5.0 * i; },
+        {0, 9, 0, 5},
         [&](int i) {
             measured.push_back(i);
             return 20.0;
