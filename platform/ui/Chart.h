@@ -1,7 +1,8 @@
 #pragma once
 // The measurement chart: line series that keep their own points and labels, value axes in the
 // left margin at pixel positions, a bottom axis labelled from the points' labels, and a plot
-// area pinned to the margins. With auto-repaint off the view changes only at redraw().
+// area pinned to the margins (40 and 20 pixels until set). With auto-repaint off the points and
+// ranges change the view only at redraw(); a resize meanwhile redraws the points last handed over.
 //
 //   chart_->marginLeftSet(150);
 //   ChartAxis* axis = chart_->customAxisAdd();

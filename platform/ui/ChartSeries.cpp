@@ -15,10 +15,17 @@ double orZero(double value) {
     return std::isnan(value) ? 0 : value;
 }
 
+// Revisions are unique across all series, so that a series made where a removed one stood never
+// passes for it.
+int revisionNext() {
+    static int next = 0;
+    return ++next;
+}
+
 } // namespace
 
 ChartSeries::ChartSeries(Chart& chart, QCPAxis* valueAxis)
-    : QCPGraph(chart.xAxis, valueAxis), chart_(chart), minY_(kNone), maxY_(kNone) {
+    : QCPGraph(chart.xAxis, valueAxis), chart_(chart), labelsRevision_(revisionNext()), minY_(kNone), maxY_(kNone) {
     // Dense series draw as the low and the high of each pixel column, with a fast pen: without
     // antialiasing a 2-pixel line costs a twentieth of an antialiased one.
     setAdaptiveSampling(true);
@@ -44,7 +51,7 @@ void ChartSeries::clear() {
     y_.clear();
     labels_.clear();
     labelledCount_ = 0;
-    ++labelsRevision_;
+    labelsRevision_ = revisionNext();
     minY_ = maxY_ = kNone;
     changed();
 }
@@ -65,7 +72,7 @@ void ChartSeries::labelSet(int index, const QString& label) {
     QString& stored = labels_[index];
     labelledCount_ += int(!label.isEmpty()) - int(!stored.isEmpty());
     stored = label;
-    ++labelsRevision_;
+    labelsRevision_ = revisionNext();
     changed();
 }
 

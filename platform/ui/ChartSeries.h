@@ -63,7 +63,7 @@ private:
     QVector<double> y_;
     QVector<QString> labels_;
     int labelledCount_ = 0;
-    int labelsRevision_ = 0;
+    int labelsRevision_;
     // Over the points with a value; NaN while there is none.
     double minY_;
     double maxY_;
