@@ -40,10 +40,11 @@ void ChartGestures::press(const QMouseEvent& event) {
     }
 }
 
-void ChartGestures::move(const QMouseEvent& event) {
+void ChartGestures::move(QMouseEvent& event) {
     const QPointF at = event.position();
     handlerRun(chart_.onMouseMove, event.modifiers(), at.x(), at.y());
-    emit chart_.mouseMove(const_cast<QMouseEvent*>(&event));
+    // The tools that follow the mouse listen to QCustomPlot's own signal.
+    emit chart_.mouseMove(&event);
     switch (state_) {
     case State::Pressed:
         // A drag that starts on the plot pans; one that starts in a margin does nothing.

@@ -19,7 +19,7 @@ public:
     explicit ChartGestures(Chart& chart);
 
     void press(const QMouseEvent& event);
-    void move(const QMouseEvent& event);
+    void move(QMouseEvent& event);
     void release(const QMouseEvent& event);
     void wheel(const QWheelEvent& event);
     // Draws the zoom rectangle over the chart while one is dragged.
