@@ -7,6 +7,8 @@
 
 class QDir;
 
+// "chart-three-axes.png".
+void chartPage(const QDir& folder);
 // "color-editor-less.png" and "color-editor-full.png".
 void colorEditorPage(const QDir& folder);
 // "customer-service.png".

@@ -1,7 +1,7 @@
 // Builds the program's forms in the user's language (LANG) and writes a PNG of each into the
-// folder given: the splash, the about box, a plain main window under the busy overlay, the
-// chart colour editor (compact and full), the customer-service dialog, a hint popup over a
-// window's button and a PX420 table in the live grid.
+// folder given: the splash, the about box, a plain main window under the busy overlay, a chart
+// on three value axes, the chart colour editor (compact and full), the customer-service dialog,
+// a hint popup over a window's button and a PX420 table in the live grid.
 // With --show the about box, the overlaid window and the hinted one stay up for a few
 // seconds, so that a screenshot of the whole screen can be taken (xvfb-run and ImageMagick's
 // import).
@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
     TFrmStartLogo about(&dmMain);
     about.aboutBoxShow();
     grab(about, folder, "about");
+    chartPage(folder);
     colorEditorPage(folder);
     customerServicePage(folder);
     gridPage(folder);
