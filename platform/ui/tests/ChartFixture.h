@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <initializer_list>
+#include <limits>
 
 class ChartFixture : public ::testing::Test {
 protected:
@@ -19,6 +20,8 @@ protected:
     static constexpr int kHeight = 400;
     static constexpr int kMarginLeft = 150;
     static constexpr int kMarginRight = 40;
+    // An invalid point, drawn as a gap.
+    static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
     ChartFixture() {
         chart_.resize(kWidth, kHeight);

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
 using ChartTest = ChartFixture;
 
 TEST_F(ChartTest, ThePlotAreaStaysPinnedToTheMarginsWhateverTheWidth) {

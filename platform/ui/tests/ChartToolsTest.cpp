@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
 class ChartToolsTest : public ChartFixture {
 protected:
     ~ChartToolsTest() override { ui::Screen::mousePosOverride(std::nullopt); }
