@@ -162,7 +162,11 @@ bool TFrmMain::dataFileChoose() {
 bool TFrmMain::deviceLinkMake(TFrmDeviceSelect& dialog) {
     OvRpcMasterIntfPtr opened = dialog.selectedOpen();
     if (opened.isNull()) {
-        portNotOpenedShow(dialog.selectedPortGet());
+        // A selection whose row the finder dropped meanwhile names no port to tell of.
+        const OvString port = dialog.selectedPortGet();
+        if (!port.empty()) {
+            portNotOpenedShow(port);
+        }
         return false;
     }
     rpcMaster_ = opened;

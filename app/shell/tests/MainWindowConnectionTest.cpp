@@ -10,6 +10,8 @@
 #include "app/shell/tests/MainWindowTestSupport.h"
 #include "app/shell/tests/SimulatedInstruments.h"
 #include "framework/comm/OvRpcMaster.h"
+#include "framework/events/OvEventDispatcher.h"
+#include "framework/reflection/OvVariant.h"
 #include "platform/ui/UiString.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "platform/ui/testing/UiTestSupport.h"
@@ -117,6 +119,23 @@ TEST_F(MainWindowConnection, APortThatDoesNotOpenIsToldAndTheUserChoosesAgain) {
     ASSERT_NE(screen(), nullptr);
     EXPECT_EQ(screen()->family, deviceFamily::telmoOne);
     EXPECT_TRUE(linkAnswers(screen()->link));
+}
+
+TEST_F(MainWindowConnection, ASelectionOfARowThatIsGoneBringsTheListBackUntold) {
+    searchStart({{family::telmoOne, mode::normal}, {family::px420, mode::normal}});
+    ASSERT_EQ(window().deviceSearchWait(), 2);
+    // The finder dropped the selected row just as the user pressed Select.
+    const DialogScript::Step rowGone = [](TFrmDeviceSelect&, const DialogScript&) {
+        OvEventDispatcher::eventPost(deviceFinder::eventCategory, deviceFinder::selectEvent, OvVariant(5));
+        shelltest::eventsDrain();
+        return true;
+    };
+    DialogScript script({DialogScript::pick(0), rowGone, DialogScript::press("btnOK_"), DialogScript::pick(1),
+                         DialogScript::press("btnOK_")});
+    ASSERT_TRUE(window().deviceSelectRun());
+    EXPECT_EQ(script.shownGet(), 2);
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_EQ(screen()->family, deviceFamily::px420);
 }
 
 TEST_F(MainWindowConnection, TheOnlyInstrumentWhosePortDoesNotOpenIsToldAndTheDialogComesUp) {
