@@ -91,12 +91,12 @@ ui::Edit* secondsEdit(QWidget* row, const char* name) {
     return edit;
 }
 
-// "Timeout", a seconds field and "sec", in a row of its own.
+// "Timeout", a seconds field and "sec" right after it, in a row of its own.
 void secondsRow(QWidget* row, const char* captionName, QLabel*& caption, const char* editName,
                 ui::Edit*& edit, const char* unitName, QLabel*& unit) {
     caption = rowCaption(row, captionName, 60, Qt::AlignRight);
-    unit = ui::text(row, unitName, {.align = Align::Right, .width = 25});
     edit = secondsEdit(row, editName);
+    unit = ui::text(row, unitName, {.align = Align::Left, .width = 25});
 }
 
 QCheckBox* screenCheckBox(QWidget* column, std::size_t index, bool first) {
