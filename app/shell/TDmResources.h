@@ -11,6 +11,8 @@
 #include "platform/ui/BitmapContainer.h"
 #include "platform/ui/DataModule.h"
 
+#include <initializer_list>
+
 class TDmResources : public ui::DataModule {
     Q_OBJECT
 
@@ -26,6 +28,10 @@ public:
 private:
     void formBuild();
 };
+
+// A container named as designed, holding the pictures compiled in at
+// :/pictures/<name>/<item>.svg; a screen makes its own containers the same way.
+ui::BitmapContainer* bitmapContainerMake(QObject* owner, const char* name, std::initializer_list<const char*> items);
 
 // The living resources module, or null before it is made and after it is gone.
 extern TDmResources* DmResources;

@@ -4,12 +4,8 @@
 
 #include "platform/ui/SvgIconEngine.h"
 
-#include <initializer_list>
-
-namespace {
-
-ui::BitmapContainer* containerFilled(QObject* owner, const char* name,
-                                     std::initializer_list<const char*> items) {
+ui::BitmapContainer* bitmapContainerMake(QObject* owner, const char* name,
+                                         std::initializer_list<const char*> items) {
     auto* container = new ui::BitmapContainer(owner);
     container->setObjectName(QString::fromLatin1(name));
     for (const char* item : items) {
@@ -20,14 +16,12 @@ ui::BitmapContainer* containerFilled(QObject* owner, const char* name,
     return container;
 }
 
-} // namespace
-
 void TDmResources::formBuild() {
     setObjectName(QStringLiteral("DmResources"));
-    imgMenu_ = containerFilled(this, "imgMenu_",
+    imgMenu_ = bitmapContainerMake(this, "imgMenu_",
                                {"about", "updt", "clock", "lang", "customers", "checkBox_checked",
                                 "checkBox_none"});
-    img_ = containerFilled(this, "img_",
+    img_ = bitmapContainerMake(this, "img_",
                            {"start", "stop", "accept", "calcel", "delete", "save", "load", "pause",
                             "zoomIn", "zoomOut", "chart", "grid", "chartScaleFull",
                             "chartScaleNotFull", "scrollEn", "scrollDis", "info", "settings",

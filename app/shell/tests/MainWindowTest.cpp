@@ -3,7 +3,7 @@
 // manuals folder, and the data file named on the command line.
 
 #include "app/shell/TFrmChartColorEditor.h"
-#include "app/shell/tests/MainWindowTestSupport.h"
+#include "app/shell/testing/MainWindowTestSupport.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/events/OvEventSubscriber.h"
 #include "framework/reflection/OvVariant.h"
