@@ -39,6 +39,11 @@ struct ModeCase {
     bool talksToInstrument;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+
 class ScreenModes : public ::testing::TestWithParam<ModeCase> {
 protected:
     void SetUp() override { port_.activate(); }

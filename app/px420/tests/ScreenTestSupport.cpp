@@ -1,10 +1,13 @@
 #include "app/px420/tests/ScreenTestSupport.h"
 
+#include "app/devices/testing/DeviceTestSupport.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 
 namespace px420test {
 
 ScreenFixture::ScreenFixture() {
+    devicetest::classesRegister();
+    main_.window().deviceSearchSet({{}, devicetest::SimulatedPort::patientAnswerMs});
     OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(TELMOLAB_CATALOGUES)});
 }
 
