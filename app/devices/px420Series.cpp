@@ -11,8 +11,6 @@
 
 namespace {
 
-const char16_t* const notValidText = u"-";
-
 OvString decimalText(std::uint64_t value) {
     return OvString::fromUInt64(value, 10, OvLocale::defaultGet());
 }
@@ -67,7 +65,7 @@ void px420Series::pointColumnsBuild() {
             decimalText(static_cast<std::uint64_t>(point.pointIndex) + 1));
         columns.expositionColumn.push_back(durationFormat(point.exposition));
         columns.humidityColumn.push_back(point.climateValid ? humidityText(point.humidity)
-                                                            : notValidText);
+                                                            : px420NotValidText);
     }
 }
 
@@ -92,9 +90,9 @@ void px420Series::valueTextsBuild() {
     temperature.fahrenheitSet(settings->isFahrenheit());
     for (const px420Point& point : points) {
         columns.activityColumn.push_back(point.activityValid ? activityOf(point.activity).text()
-                                                             : notValidText);
+                                                             : px420NotValidText);
         temperature.celsiusSet(point.temperature);
-        columns.temperatureColumn.push_back(point.climateValid ? temperature.text() : notValidText);
+        columns.temperatureColumn.push_back(point.climateValid ? temperature.text() : px420NotValidText);
     }
 }
 

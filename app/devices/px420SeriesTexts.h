@@ -3,6 +3,9 @@
 
 #include "framework/core/OvString.h"
 
+// A table cell whose value is not valid.
+inline constexpr const char16_t* px420NotValidText = u"-";
+
 struct px420SeriesTexts {
     OvString numberText;
     OvString pointCountText;
