@@ -177,9 +177,12 @@ private:
     void workerCommandPost(std::int32_t command, const OvVariant& payload);
     void menuShow();
 
-    // The session's views (the fills are the session road's).
+    // The session's views and files (TFramePX420Session.cpp).
     void gridFill();
     void chartFill();
+    void sessionSave();
+    void fileOpen();
+    static OvString suggestedFileNameGet();
     std::int32_t selectedSeriesGet() const;
 
 public:

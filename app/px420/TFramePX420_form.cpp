@@ -351,4 +351,6 @@ void TFramePX420::actionsLink() {
     actBtnDataMode_->onExecute = [this] { actBtnDataMode_Execute(); };
     actBtnConnection_->onExecute = [this] { actBtnConnection_Execute(); };
     actBtnMenu_->onExecute = [this] { menuShow(); };
+    actFileSave_->onExecute = [this] { sessionSave(); };
+    actFileLoad_->onExecute = [this] { fileOpen(); };
 }
