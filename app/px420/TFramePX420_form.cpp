@@ -79,6 +79,8 @@ ui::SpeedButton* toolButtonMake(QWidget* container, const char* name, const char
 
 void TFramePX420::formBuild() {
     setObjectName(QStringLiteral("FramePX420"));
+    // The panels and the table's columns need this much; the main window grows to it.
+    setMinimumSize(980, 620);
     layDataPointSettingsInfo_ = ui::make<ui::Layout>(this, "layDataPointSettingsInfo_", {.align = Align::Top, .height = 215});
     auto* rightColumn = ui::make<ui::Layout>(layDataPointSettingsInfo_, "layDeviceColumn_", {.align = Align::Right, .width = 240});
     devicePanelBuild(rightColumn);
@@ -132,11 +134,11 @@ void TFramePX420::liveValuesBuild() {
         label = textMake(gbLiveSecondaryRn_, labelName, {.x = 6, .y = y, .width = 36, .height = 20}, liveValueFontSize);
         text = htmlMake(gbLiveSecondaryRn_, textName, {.x = 42, .y = y, .width = 56, .height = 20}, liveValueFontSize);
     };
-    valueRow("lblLiveMax_", "txtLiveMax_", 20, lblLiveMax_, txtLiveMax_);
-    valueRow("lblLiveAvg_", "txtLiveAvg_", 44, lblLiveAvg_, txtLiveAvg_);
-    valueRow("lblLiveMin_", "txtLiveMin_", 68, lblLiveMin_, txtLiveMin_);
+    valueRow("lblLiveMax_", "txtLiveMax_", 2, lblLiveMax_, txtLiveMax_);
+    valueRow("lblLiveAvg_", "txtLiveAvg_", 24, lblLiveAvg_, txtLiveAvg_);
+    valueRow("lblLiveMin_", "txtLiveMin_", 46, lblLiveMin_, txtLiveMin_);
     lblLiveAvg_->setText(QStringLiteral("Avg:"));
-    bmLiveAvgMaxMinUnits_ = ui::make<ui::Bitmap>(gbLiveSecondaryRn_, "bmLiveAvgMaxMinUnits_", {.x = 102, .y = 34, .width = 22, .height = 32});
+    bmLiveAvgMaxMinUnits_ = ui::make<ui::Bitmap>(gbLiveSecondaryRn_, "bmLiveAvgMaxMinUnits_", {.x = 102, .y = 14, .width = 22, .height = 32});
 
     rLiveTempHm_ = panelMake(layLiveAdditionalData_, "rLiveTempHm_", {.align = Align::Top, .height = 50, .margins = {0, 4, 2, 0}});
     lblLiveTemperature_ = textMake(rLiveTempHm_, "lblLiveTemperature_", {.x = 6, .y = 3, .width = 44, .height = 20}, liveValueFontSize);

@@ -17,6 +17,8 @@ constexpr int pictureInset = 4;
 SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent) {
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setAutoRaise(true);
+    // Sized by its placement, not by its picture.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     connect(this, &QToolButton::clicked, this, [this] {
         if (Action* action = actionOf(this); action != nullptr) {
             action->execute();

@@ -82,6 +82,24 @@ TEST_F(MainWindow, TheHostedScreenFillsTheWindowAsItGrows) {
     EXPECT_EQ(fixture_.screen()->geometry(), window().rect());
 }
 
+TEST_F(MainWindow, AScreenThatNeedsMoreRoomGrowsTheWindowAndItsMinimum) {
+    deviceScreenMakerSet(deviceFamily::px420, [](QWidget* parent, OvRpcMasterIntfPtr* link, screenMode mode) -> deviceScreen* {
+        auto* screen = new shelltest::RecordedScreen(parent, deviceFamily::px420, link, mode);
+        screen->setMinimumSize(900, 600);
+        return screen;
+    });
+    const QSize designed = window().size();
+    ASSERT_TRUE(window().deviceFrameCreate(deviceFamily::px420, screenMode::device));
+    window().show();
+    uitest::settle();
+    EXPECT_EQ(window().size(), QSize(900, 600));
+    window().resize(designed);
+    EXPECT_EQ(window().size(), QSize(900, 600)) << "the minimum grew too";
+    window().widthGrow(120);
+    window().widthShrink(120);
+    EXPECT_EQ(window().width(), 900) << "a side panel gives back to the grown width";
+}
+
 TEST_F(MainWindow, ASidePanelWidensTheWindowAndItsMinimumAndGivesBothBack) {
     window().show();
     const QSize designed = window().size();
