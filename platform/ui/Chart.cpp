@@ -106,6 +106,14 @@ void Chart::redraw() {
     replot();
 }
 
+void Chart::resizeEvent(QResizeEvent* event) {
+    // QCustomPlot picks the ticks before it lays the axes out at the new size, so the repaint
+    // of a resize would label the bottom axis for the old width: lay out first.
+    setViewport(rect());
+    updateLayout();
+    QCustomPlot::resizeEvent(event);
+}
+
 void Chart::beginUpdate() {
     ++updateDepth_;
 }

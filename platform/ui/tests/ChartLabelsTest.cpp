@@ -122,4 +122,24 @@ TEST_F(ChartLabelsTest, OnlyTheLabelsInTheRangeShowAndCrowdedOnesAreSkipped) {
     EXPECT_EQ(shownLabels().first(), QStringLiteral("x")) << "a label written over shows at the next repaint";
 }
 
+TEST_F(ChartLabelsTest, AfterAResizeTheLabelsArePickedForTheNewWidth) {
+    QStringList labels;
+    for (int k = 0; k < 48; ++k) {
+        labels << QStringLiteral("03.03.2024 %1:00").arg(k % 24, 2, 10, QLatin1Char('0'));
+    }
+    label(0, labels);
+    chart_.bottomAxisGet()->setRange(37, 47);
+    chart_.redraw();
+    const int narrowCount = int(chart_.bottomAxisGet()->tickVector().size());
+
+    // A chart filled while hidden is laid out anew when it shows: its one repaint must pick
+    // the labels for the width it shows at, not the one it had.
+    chart_.resize(3 * kWidth, kHeight);
+    QCoreApplication::processEvents();
+    const QVector<double> afterResize = chart_.bottomAxisGet()->tickVector();
+    chart_.redraw();
+    EXPECT_EQ(afterResize, chart_.bottomAxisGet()->tickVector());
+    EXPECT_GT(afterResize.size(), narrowCount);
+}
+
 } // namespace
