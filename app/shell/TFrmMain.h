@@ -128,6 +128,8 @@ private:
     // A screen that needs more room than the designed window grows it and its minimum; the
     // grown size is the one side panels give back to.
     void roomMake(const QSize& needed);
+    // Moves the window back inside the desktop where it reaches past an edge.
+    void onScreenKeep();
     void minimumWidthChange(std::int32_t change);
     void activitySet(bool active);
     void hintsApply();

@@ -5,10 +5,13 @@
 
 #include "app/shell/TFrmMain.h"
 
+#include "framework/gui/widgets/OvCoreGuiUtilities.h"
+
 #include "app/data/files/dataFileDialog.h"
 #include "app/shell/TDmMain.h"
 #include "framework/core/OvLocale.h"
 #include "framework/gui/OvStringI18n.h"
+#include "framework/gui/widgets/OvCoreGuiUtilities.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "framework/reflection/OvVariant.h"
@@ -111,6 +114,19 @@ void TFrmMain::roomMake(const QSize& needed) {
         minHeight_ = needed.height();
         setMinimumHeight(minHeight_);
         resize(width(), std::max(height(), minHeight_));
+    }
+    onScreenKeep();
+}
+
+void TFrmMain::onScreenKeep() {
+    // Grown where it stood (centred for its designed size), it may reach past the desktop's
+    // right or bottom edge: moved back in, the left and top edges first.
+    const QSizeF desktop = OvCoreGuiUtilities::screenSizeGet();
+    QRect bounds = geometry();
+    bounds.moveLeft(std::max(0, std::min(bounds.x(), int(desktop.width()) - bounds.width())));
+    bounds.moveTop(std::max(0, std::min(bounds.y(), int(desktop.height()) - bounds.height())));
+    if (bounds != geometry()) {
+        setGeometry(bounds);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/shell/TFrmChartColorEditor.h"
 #include "app/shell/testing/MainWindowTestSupport.h"
+#include "framework/gui/widgets/OvCoreGuiUtilities.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/events/OvEventSubscriber.h"
 #include "framework/reflection/OvVariant.h"
@@ -98,6 +99,24 @@ TEST_F(MainWindow, AScreenThatNeedsMoreRoomGrowsTheWindowAndItsMinimum) {
     window().widthGrow(120);
     window().widthShrink(120);
     EXPECT_EQ(window().width(), 900) << "a side panel gives back to the grown width";
+}
+
+TEST_F(MainWindow, AGrownWindowStaysOnTheDesktop) {
+    const QSize desktop = OvCoreGuiUtilities::screenSizeGet().toSize();
+    const QSize needed(desktop.width() - 20, desktop.height() - 40);
+    deviceScreenMakerSet(deviceFamily::px420, [needed](QWidget* parent, OvRpcMasterIntfPtr* link, screenMode mode) -> deviceScreen* {
+        auto* screen = new shelltest::RecordedScreen(parent, deviceFamily::px420, link, mode);
+        screen->setMinimumSize(needed);
+        return screen;
+    });
+    window().show();
+    uitest::settle();
+    ASSERT_GT(window().x() + needed.width(), desktop.width()) << "centred for its designed size, it would reach past the edge";
+    ASSERT_TRUE(window().deviceFrameCreate(deviceFamily::px420, screenMode::device));
+    uitest::settle();
+    EXPECT_EQ(window().size(), needed);
+    EXPECT_TRUE(QRect(QPoint(0, 0), desktop).contains(window().geometry())) << window().geometry().x() << ","
+                                                                           << window().geometry().y();
 }
 
 TEST_F(MainWindow, ASidePanelWidensTheWindowAndItsMinimumAndGivesBothBack) {
