@@ -10,6 +10,7 @@
 //   marks_.enable();
 
 #include "framework/core/OvString.h"
+#include "platform/ui/Rectangle.h"
 #include "platform/uicore/OvUiTimer.h"
 
 #include <QPointer>
