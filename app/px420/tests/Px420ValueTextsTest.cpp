@@ -1,6 +1,6 @@
 // The threshold text in either unit and the unit pictures of the live activities.
 
-#include "app/px420/px420UnitTexts.h"
+#include "app/px420/px420ValueTexts.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
 #include <gtest/gtest.h>

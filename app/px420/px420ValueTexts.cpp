@@ -1,4 +1,4 @@
-#include "app/px420/px420UnitTexts.h"
+#include "app/px420/px420ValueTexts.h"
 
 #include "app/data/valuetexts/activityNumberText.h"
 
