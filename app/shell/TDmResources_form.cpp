@@ -2,36 +2,20 @@
 
 #include "app/shell/TDmResources.h"
 
-#include "platform/ui/SvgIconEngine.h"
-
-#include <initializer_list>
-
-namespace {
-
-ui::BitmapContainer* containerFilled(QObject* owner, const char* name,
-                                     std::initializer_list<const char*> items) {
-    auto* container = new ui::BitmapContainer(owner);
-    container->setObjectName(QString::fromLatin1(name));
-    for (const char* item : items) {
-        const QString itemName = QString::fromLatin1(item);
-        container->add(itemName, ui::svgIcon(QStringLiteral(":/pictures/%1/%2.svg")
-                                                 .arg(container->objectName(), itemName)));
-    }
-    return container;
-}
-
-} // namespace
+#include "app/shell/pictureContainer.h"
 
 void TDmResources::formBuild() {
     setObjectName(QStringLiteral("DmResources"));
-    imgMenu_ = containerFilled(this, "imgMenu_",
-                               {"about", "updt", "clock", "lang", "customers", "checkBox_checked",
-                                "checkBox_none"});
-    img_ = containerFilled(this, "img_",
-                           {"start", "stop", "accept", "calcel", "delete", "save", "load", "pause",
-                            "zoomIn", "zoomOut", "chart", "grid", "chartScaleFull",
-                            "chartScaleNotFull", "scrollEn", "scrollDis", "info", "settings",
-                            "hints_show", "hints_hide", "verified", "magnifierOff", "reference",
-                            "phone", "radiation", "radiationPressed", "usbOn", "usbOff",
-                            "scrollVertical", "edit"});
+    // clang-format off
+    imgMenu_ = pictureContainerMake(this, "imgMenu_",
+                                    {"about", "updt", "clock", "lang", "customers", "checkBox_checked",
+                                     "checkBox_none"});
+    img_ = pictureContainerMake(this, "img_",
+                                {"start", "stop", "accept", "calcel", "delete", "save", "load", "pause",
+                                 "zoomIn", "zoomOut", "chart", "grid", "chartScaleFull",
+                                 "chartScaleNotFull", "scrollEn", "scrollDis", "info", "settings",
+                                 "hints_show", "hints_hide", "verified", "magnifierOff", "reference",
+                                 "phone", "radiation", "radiationPressed", "usbOn", "usbOff",
+                                 "scrollVertical", "edit"});
+    // clang-format on
 }

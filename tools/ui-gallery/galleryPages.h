@@ -15,6 +15,9 @@ void colorEditorPage(const QDir& folder);
 void customerServicePage(const QDir& folder);
 // "grid.png".
 void gridPage(const QDir& folder);
+// "px420-advanced-settings.png" and "px420-pictures.png", the contact sheet of the PX420's
+// display previews and unit pictures.
+void px420AdvSettingsPage(const QDir& folder);
 // Writes "hint-popup.png" into the folder: a window with the hint popup open over a button,
 // styled as the main window styles its hints. Returns the window, still shown.
 std::unique_ptr<QWidget> hintPopupPage(const QDir& folder);

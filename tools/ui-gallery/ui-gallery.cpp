@@ -1,7 +1,8 @@
 // Builds the program's forms in the user's language (LANG) and writes a PNG of each into the
 // folder given: the splash, the about box, a plain main window under the busy overlay, a chart
 // on three value axes, the chart colour editor (compact and full), the customer-service dialog,
-// a hint popup over a window's button and a PX420 table in the live grid.
+// a hint popup over a window's button, a PX420 table in the live grid and the PX420's advanced
+// settings with a contact sheet of its pictures.
 // With --show the about box, the overlaid window and the hinted one stay up for a few
 // seconds, so that a screenshot of the whole screen can be taken (xvfb-run and ImageMagick's
 // import).
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     colorEditorPage(folder);
     customerServicePage(folder);
     gridPage(folder);
+    px420AdvSettingsPage(folder);
     const std::unique_ptr<QWidget> hintWindow = hintPopupPage(folder);
     if (showMilliseconds > 0) {
         pause(showMilliseconds);

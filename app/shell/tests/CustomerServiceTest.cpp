@@ -76,27 +76,6 @@ protected:
     TDmMain module_{nullptr};
 };
 
-// Records where the menu opens and picks the named item, or none.
-class MenuPicks {
-public:
-    explicit MenuPicks(const char* pick = nullptr) : pick_(QString::fromLatin1(pick)) {
-        previous_ = ui::PopupMenu::scriptSet([this](ui::PopupMenu& menu, QPoint at) -> ui::MenuItem* {
-            openedAt_.append(at);
-            return ui::find<ui::MenuItem>(&menu, pick_);
-        });
-    }
-    ~MenuPicks() { ui::PopupMenu::scriptSet(std::move(previous_)); }
-    MenuPicks(const MenuPicks&) = delete;
-    MenuPicks& operator=(const MenuPicks&) = delete;
-
-    const QList<QPoint>& openedAt() const { return openedAt_; }
-
-private:
-    QString pick_;
-    QList<QPoint> openedAt_;
-    ui::PopupMenu::Script previous_;
-};
-
 struct LanguageCase {
     std::string name;
     const char16_t* locale;
@@ -312,7 +291,7 @@ TEST_P(CustomerServiceClick, OpensTheLinkOrTheMenuOrNothing) {
     form->show();
     uitest::settle();
     const uitest::ShellRecorder shell;
-    const MenuPicks menu;
+    const uitest::MenuPicks menu;
     const QPoint mouse(123, 45);
     const std::optional<QPoint> previousMouse = ui::Screen::mousePosOverride(mouse);
     QWidget* control = ui::find<QWidget>(form.get(), QString::fromLatin1(c.control));
@@ -371,7 +350,7 @@ TEST_P(CustomerServiceCopy, TheItemPutsItsTextOnTheClipboard) {
     form->show();
     uitest::settle();
     QGuiApplication::clipboard()->setText(clipboardBefore);
-    const MenuPicks menu(c.item);
+    const uitest::MenuPicks menu(c.item);
     QTest::mouseClick(label(*form, "txtPhones_"), Qt::RightButton);
     ASSERT_EQ(menu.openedAt().size(), 1);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied);
@@ -401,7 +380,7 @@ TEST_F(CustomerService, WithoutNumbersTheItemStaysAndCopiesNothing) {
     form->show();
     uitest::settle();
     QGuiApplication::clipboard()->setText(clipboardBefore);
-    const MenuPicks menu("mCopyPhones_");
+    const uitest::MenuPicks menu("mCopyPhones_");
     QTest::mouseClick(label(*form, "txtPhones_"), Qt::RightButton);
     ASSERT_EQ(menu.openedAt().size(), 1);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), clipboardBefore);

@@ -1,8 +1,12 @@
 #include "platform/ui/testing/UiTestSupport.h"
 
+#include "platform/ui/Rtti.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+
+#include <utility>
 
 namespace uitest {
 
@@ -52,6 +56,17 @@ ShellRecorder::ShellRecorder() {
 
 ShellRecorder::~ShellRecorder() {
     ui::Shell::hookSet(std::move(previous_));
+}
+
+MenuPicks::MenuPicks(const char* pick) : pick_(QString::fromLatin1(pick)) {
+    previous_ = ui::PopupMenu::scriptSet([this](ui::PopupMenu& menu, QPoint at) -> ui::MenuItem* {
+        openedAt_.append(at);
+        return ui::find<ui::MenuItem>(&menu, pick_);
+    });
+}
+
+MenuPicks::~MenuPicks() {
+    ui::PopupMenu::scriptSet(std::move(previous_));
 }
 
 void settle() {

@@ -4,11 +4,14 @@
 
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/Shell.h"
 
 #include <gtest/gtest.h>
 
 #include <QList>
+#include <QPoint>
+#include <QString>
 #include <QUrl>
 
 #include <deque>
@@ -49,6 +52,23 @@ private:
     std::deque<ui::FileDialogAnswer> answers_;
     QList<ui::FileDialogRequest> asked_;
     ui::FileDialogScript previous_;
+};
+
+// Answers the popup menus of its lifetime: records where each opens and picks the item of the
+// name given, or none (the menu is dismissed).
+class MenuPicks {
+public:
+    explicit MenuPicks(const char* pick = nullptr);
+    ~MenuPicks();
+    MenuPicks(const MenuPicks&) = delete;
+    MenuPicks& operator=(const MenuPicks&) = delete;
+
+    const QList<QPoint>& openedAt() const { return openedAt_; }
+
+private:
+    QString pick_;
+    QList<QPoint> openedAt_;
+    ui::PopupMenu::Script previous_;
 };
 
 // Records the URLs handed to the desktop during its lifetime and reports them opened.
