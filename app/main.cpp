@@ -4,6 +4,7 @@
 
 #include "app/shell/TDmMain.h"
 #include "app/shell/TDmResources.h"
+#include "app/px420/TFramePX420.h"
 #include "app/shell/plainDeviceScreen.h"
 #include "app/shell/programIdentity.h"
 #include "framework/comm/OvCommMain.h"
@@ -15,7 +16,7 @@
 int main(int argc, char** argv) {
     ovCoreClassesRegister();
     ovCommClassesRegister();
-    deviceScreenMakerSet(deviceFamily::px420, plainDeviceScreen::makerGet(u"PX420"));
+    deviceScreenMakerSet(deviceFamily::px420, &TFramePX420::make);
     deviceScreenMakerSet(deviceFamily::telmoOne, plainDeviceScreen::makerGet(u"TELMO ONE"));
     ui::Application application(argc, argv);
     application.setApplicationDisplayName(ui::qt(programIdentity::title));

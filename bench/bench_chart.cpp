@@ -1,7 +1,8 @@
 // The chart of the instrument screens: 100,000 points on three series and three value axes, the
 // first series labelling the bottom axis with dates, repainted after a pan, beside bare
-// QCustomPlot drawing the same points with its default settings after the same range change.
-// Ours should cost at most 1.2 times the bare one.
+// QCustomPlot drawing the same points with its default settings after the same range change, at
+// the screens' 2-pixel lines and at 1-pixel ones, the same pen width on both sides. Ours should
+// cost at most 1.2 times the bare one.
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Chart.h"
@@ -65,8 +66,7 @@ void panRepaint(benchmark::State& state, Plot& plot, QCPAxis* bottom, Repaint re
     }
 }
 
-// The chart as the instrument screens set it up, with their 2-pixel lines or with the bare
-// plot's 1-pixel ones.
+// The chart as the instrument screens set it up, with their 2-pixel lines or with 1-pixel ones.
 void chartPanRepaint(benchmark::State& state, double lineWidth) {
     applicationMake();
     ui::Chart chart;
@@ -94,18 +94,9 @@ void chartPanRepaint(benchmark::State& state, double lineWidth) {
     panRepaint(state, chart, chart.bottomAxisGet(), [&] { chart.redraw(); });
 }
 
-void ChartPanRepaint(benchmark::State& state) {
-    chartPanRepaint(state, 2);
-}
-BENCHMARK(ChartPanRepaint)->Unit(benchmark::kMillisecond);
-
-// Beside the bare plot at the same pen: what the layer itself costs.
-void ChartPanRepaintThinLines(benchmark::State& state) {
-    chartPanRepaint(state, 1);
-}
-BENCHMARK(ChartPanRepaintThinLines)->Unit(benchmark::kMillisecond);
-
-void BareQCustomPlotPanRepaint(benchmark::State& state) {
+// The same points on bare QCustomPlot, its settings left as they come but for the pen width,
+// which both sides share so that the ratio measures the layer alone.
+void barePanRepaint(benchmark::State& state, double lineWidth) {
     applicationMake();
     QCustomPlot plot;
     QVector<double> keys(kPoints);
@@ -117,11 +108,36 @@ void BareQCustomPlotPanRepaint(benchmark::State& state) {
         for (int k = 0; k < kPoints; ++k) {
             values[k] = valueOf(i, k);
         }
-        plot.addGraph()->setData(keys, values, true);
+        QCPGraph* graph = plot.addGraph();
+        graph->setData(keys, values, true);
+        QPen pen = graph->pen();
+        pen.setWidthF(lineWidth);
+        graph->setPen(pen);
     }
     plot.yAxis->setRange(0, 400);
     panRepaint(state, plot, plot.xAxis, [&] { plot.replot(); });
 }
+
+// The screens' 2-pixel lines.
+void ChartPanRepaint(benchmark::State& state) {
+    chartPanRepaint(state, 2);
+}
+BENCHMARK(ChartPanRepaint)->Unit(benchmark::kMillisecond);
+
+void BareQCustomPlotPanRepaint(benchmark::State& state) {
+    barePanRepaint(state, 2);
+}
 BENCHMARK(BareQCustomPlotPanRepaint)->Unit(benchmark::kMillisecond);
+
+// 1-pixel lines, the bare plot's own width.
+void ChartPanRepaintThinLines(benchmark::State& state) {
+    chartPanRepaint(state, 1);
+}
+BENCHMARK(ChartPanRepaintThinLines)->Unit(benchmark::kMillisecond);
+
+void BareQCustomPlotPanRepaintThinLines(benchmark::State& state) {
+    barePanRepaint(state, 1);
+}
+BENCHMARK(BareQCustomPlotPanRepaintThinLines)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -52,6 +52,8 @@ public:
     bool connectedGet() const { return connected_; }
     // Another holder, or null: every device call then fails as without a master.
     void linkSet(OvRpcMasterIntfPtr* link) { link_ = link; }
+    // Whether the worker holds a link with a master in it.
+    bool linkedGet() const { return !holder().isNull(); }
 
 protected:
     // Disconnected, the thread not started. The texts belong to the screen and outlive the

@@ -16,6 +16,8 @@ enum class px420Event : std::uint32_t {
     connected = 1,
     // VAR_BOOL: charging.
     battery = 2,
+    // The screen's own: a collection of the serial-number text and the firmware-version text.
+    serialShown = 3,
     // VAR_BIN_BUFFER: the 16 settings bytes.
     settingsRead = 4,
     settingsReadFailed = 5,
@@ -30,6 +32,11 @@ enum class px420Event : std::uint32_t {
     storageErased = 10,
     downloadFailed = 11,
     storageEmpty = 12,
+    // The screen's own, in bootloader mode; no payload.
+    bootloaderMode = 13,
+    // The firmware dialog's, before and after it flashes the instrument.
+    pause = 14,
+    resume = 15,
 };
 
 // With the empty payload.

@@ -51,6 +51,7 @@ public:
 
     // Live blocks are read only while the instrument measures.
     void measuringSet(bool measuring) { measuring_ = measuring; }
+    bool measuringGet() const { return measuring_; }
     // Enables or disables the screen's start/stop button; run on the main thread.
     void startStopButtonSet(std::function<void(bool enabled)> enable);
 

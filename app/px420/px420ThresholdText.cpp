@@ -5,6 +5,7 @@
 #include "app/data/valuetexts/textUtilities.h"
 #include "framework/core/OvLocale.h"
 #include "framework/gui/OvStringI18n.h"
+#include "framework/reflection/OvVariant.h"
 
 namespace {
 

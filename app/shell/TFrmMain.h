@@ -125,6 +125,9 @@ private:
     bool dataFileChoose();
     void dataFileTake(dataFileType type);
     void screensFree();
+    // A screen that needs more room than the designed window grows it and its minimum; the
+    // grown size is the one side panels give back to.
+    void roomMake(const QSize& needed);
     void minimumWidthChange(std::int32_t change);
     void activitySet(bool active);
     void hintsApply();

@@ -18,6 +18,8 @@
 #include "platform/ui/Placement.h"
 #include "platform/ui/UiString.h"
 
+#include <algorithm>
+
 namespace {
 
 // The feed last handed to the updater, for the whole run.
@@ -87,6 +89,7 @@ bool TFrmMain::deviceFrameCreate(deviceFamily family, screenMode mode) {
     if (screen != nullptr) {
         (family == deviceFamily::px420 ? framePX420_ : frameTelmoOne_) = screen;
         ui::AlignLayout::of(pnlDevice_)->add(screen, {.align = ui::Align::Client});
+        roomMake(screen->minimumSize());
         if (mode == screenMode::dataFile) {
             screen->tableOpen(fileRows_, fileSerial_);
         }
@@ -95,6 +98,20 @@ bool TFrmMain::deviceFrameCreate(deviceFamily family, screenMode mode) {
     fileRows_ = textTable();
     defaultDevice_ = family == deviceFamily::px420 ? dataFileTypePx420 : dataFileTypeTelmoOne;
     return screen != nullptr;
+}
+
+void TFrmMain::roomMake(const QSize& needed) {
+    // The device panel fills the window.
+    const int wider = needed.width() - minWidth_;
+    if (wider > 0) {
+        minimumWidthChange(wider);
+        baseWidth_ += wider;
+    }
+    if (needed.height() > minHeight_) {
+        minHeight_ = needed.height();
+        setMinimumHeight(minHeight_);
+        resize(width(), std::max(height(), minHeight_));
+    }
 }
 
 void TFrmMain::deviceSelectCreate() {

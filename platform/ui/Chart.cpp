@@ -30,8 +30,9 @@ Chart::Chart(QWidget* parent) : QCustomPlot(parent), margins_(40, 0, 20, 0) {
     axisRect()->setMinimumMargins(QMargins(0, kTopMargin, 0, 0));
     marginsApply();
     setMouseTracking(true);
-    // A series' line goes to the painter in one call per run of valid points, not segment by
-    // segment: a wide pen then costs a few milliseconds, not a few hundred.
+    // A series' line goes to the painter segment by segment, not as one polyline: Qt fills a wide
+    // solid segment straight away but strokes a wide polyline with all its joins, which at 2
+    // pixels costs some fifteen times as much.
     setPlottingHint(QCP::phFastPolylines);
     gestures_ = std::make_unique<ChartGestures>(*this);
 }

@@ -18,31 +18,6 @@ constexpr double kUnmeasured = -1;
 
 } // namespace
 
-QVector<int> chartLabelsPick(const ChartLabelRow& row, const std::function<double(int)>& widthAt, double gap) {
-    QVector<int> kept;
-    double bound = -std::numeric_limits<double>::infinity();
-    int i = row.first;
-    while (i <= row.last) {
-        const double centre = row.firstPixel + (i - row.first) * row.pixelsPerPoint;
-        // A label reaches left of its centre, so the points centred short of the bound are
-        // passed over unmeasured.
-        if (centre < bound) {
-            const int boundPoint = row.pixelsPerPoint > 0
-                                       ? row.first + int(std::ceil((bound - row.firstPixel) / row.pixelsPerPoint))
-                                       : i;
-            i = std::max(i + 1, boundPoint);
-            continue;
-        }
-        const double halfWidth = widthAt(i) / 2;
-        if (!std::isnan(halfWidth) && centre - halfWidth >= bound) {
-            kept.append(i);
-            bound = centre + halfWidth + gap;
-        }
-        ++i;
-    }
-    return kept;
-}
-
 ChartLabelTicker::ChartLabelTicker(const Chart& chart) : chart_(chart) {}
 
 void ChartLabelTicker::generate(const QCPRange& range, const QLocale& locale, QChar formatChar, int precision,
@@ -58,10 +33,12 @@ void ChartLabelTicker::generate(const QCPRange& range, const QLocale& locale, QC
     const int first = std::max(0, int(std::ceil(range.lower)));
     const int last = std::min(series->countGet() - 1, int(std::floor(range.upper)));
     const ChartLabelRow row{first, last, axis.coordToPixel(first), axis.coordToPixel(first + 1) - axis.coordToPixel(first)};
+    // Detached once here rather than checked at each of the row's asks.
+    double* const widths = widths_.data();
     const QVector<int> kept = chartLabelsPick(
         row,
         [&](int i) {
-            double& width = widths_[i];
+            double& width = widths[i];
             if (width == kUnmeasured) {
                 const QString& label = series->labelGet(i);
                 width = label.isEmpty() ? kNoLabel : metrics.horizontalAdvance(label);

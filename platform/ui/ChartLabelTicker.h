@@ -8,7 +8,9 @@
 #include <QFont>
 #include <QVector>
 
-#include <functional>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace ui {
 
@@ -25,8 +27,33 @@ struct ChartLabelRow {
 
 // Picks labels left to right: the label of point i stands centred at its point and is widthAt(i)
 // wide (NaN: the point has none); one whose left edge comes within the gap of the right edge of
-// the last one kept is skipped. widthAt is asked only for labels that may stay.
-QVector<int> chartLabelsPick(const ChartLabelRow& row, const std::function<double(int)>& widthAt, double gap);
+// the last one kept is skipped. widthAt is asked only for labels that may stay. A template, so
+// that the tens of thousands of asks of a dense row cost no call each.
+template <typename WidthAt>
+QVector<int> chartLabelsPick(const ChartLabelRow& row, const WidthAt& widthAt, double gap) {
+    QVector<int> kept;
+    double bound = -std::numeric_limits<double>::infinity();
+    int i = row.first;
+    while (i <= row.last) {
+        const double centre = row.firstPixel + (i - row.first) * row.pixelsPerPoint;
+        // A label reaches left of its centre, so the points centred short of the bound are
+        // passed over unmeasured.
+        if (centre < bound) {
+            const int boundPoint = row.pixelsPerPoint > 0
+                                       ? row.first + int(std::ceil((bound - row.firstPixel) / row.pixelsPerPoint))
+                                       : i;
+            i = std::max(i + 1, boundPoint);
+            continue;
+        }
+        const double halfWidth = widthAt(i) / 2;
+        if (!std::isnan(halfWidth) && centre - halfWidth >= bound) {
+            kept.append(i);
+            bound = centre + halfWidth + gap;
+        }
+        ++i;
+    }
+    return kept;
+}
 
 class ChartLabelTicker : public QCPAxisTicker {
 public:

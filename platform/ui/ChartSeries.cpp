@@ -27,7 +27,7 @@ int revisionNext() {
 ChartSeries::ChartSeries(Chart& chart, QCPAxis* valueAxis)
     : QCPGraph(chart.xAxis, valueAxis), chart_(chart), labelsRevision_(revisionNext()), minY_(kNone), maxY_(kNone) {
     // Dense series draw as the low and the high of each pixel column, with a fast pen: without
-    // antialiasing a 2-pixel line costs a twentieth of an antialiased one.
+    // antialiasing a 2-pixel line costs under half of an antialiased one.
     setAdaptiveSampling(true);
     setAntialiased(false);
 }

@@ -31,4 +31,15 @@ qreal fontSizeGet(const QWidget* control) {
     return font.pointSizeF() * control->logicalDpiY() / pointsPerInch;
 }
 
+void fontColorSet(QWidget* control, const QColor& colour) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    control->setPalette(palette);
+}
+
+QColor fontColorGet(const QWidget* control) {
+    return control->palette().color(QPalette::WindowText);
+}
+
 } // namespace ui

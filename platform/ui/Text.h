@@ -8,6 +8,7 @@
 
 #include "platform/ui/Placement.h"
 
+#include <QColor>
 #include <QLabel>
 
 namespace ui {
@@ -16,5 +17,8 @@ QLabel* text(QWidget* container, const char* name, const Placement& placement = 
 
 void fontSizeSet(QWidget* control, qreal pixels);
 qreal fontSizeGet(const QWidget* control);
+// The colour of the control's text, plain or rich (rich text in its own colours keeps them).
+void fontColorSet(QWidget* control, const QColor& colour);
+QColor fontColorGet(const QWidget* control);
 
 } // namespace ui

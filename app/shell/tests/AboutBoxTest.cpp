@@ -4,7 +4,7 @@
 #include "app/shell/TDmMain.h"
 #include "app/shell/TFrmMain.h"
 #include "app/shell/TFrmStartLogo.h"
-#include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/testing/ShellTestSupport.h"
 #include "platform/ui/Rtti.h"
 #include "platform/ui/testing/UiTestSupport.h"
 

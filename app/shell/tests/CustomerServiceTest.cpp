@@ -4,7 +4,7 @@
 
 #include "app/shell/TDmMain.h"
 #include "app/shell/TFrmCostumerService.h"
-#include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/testing/ShellTestSupport.h"
 #include "framework/gui/OvStringI18n.h"
 #include "framework/gui/widgets/OvCoreGuiUtilities.h"
 #include "framework/gui/widgets/OvI18nManager.h"

@@ -6,7 +6,7 @@
 #include "app/shell/TDmResources.h"
 #include "app/shell/TFrmMain.h"
 #include "app/shell/dateTimeFormatMenu.h"
-#include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/testing/ShellTestSupport.h"
 #include "platform/ui/MenuItem.h"
 
 #include <gtest/gtest.h>

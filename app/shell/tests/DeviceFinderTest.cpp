@@ -5,7 +5,7 @@
 
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/shell/deviceFinder.h"
-#include "app/shell/tests/SimulatedInstruments.h"
+#include "app/shell/testing/SimulatedInstruments.h"
 #include "framework/comm/OvChannelIoUart.h"
 #include "framework/comm/OvExtraSerialPorts.h"
 #include "framework/comm/OvRpcMaster.h"

@@ -4,7 +4,7 @@
 
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/shell/TFrmDeviceSelect.h"
-#include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/testing/ShellTestSupport.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/reflection/OvVariant.h"

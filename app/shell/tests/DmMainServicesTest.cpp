@@ -3,7 +3,7 @@
 #include "app/data/services/appFolders.h"
 #include "app/shell/TDmMain.h"
 #include "app/shell/shellAddresses.h"
-#include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/testing/ShellTestSupport.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "app/shell/TDmMain.h"
 #include "app/shell/TDmResources.h"
 #include "app/shell/languageMenu.h"
-#include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/testing/ShellTestSupport.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/gui/widgets/OvI18nManagerClient.h"
 #include "platform/ui/Form.h"

@@ -5,7 +5,7 @@
 #include "app/shell/TDmMain.h"
 #include "app/shell/TFrmMain.h"
 #include "app/shell/settingsFileOpen.h"
-#include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/testing/ShellTestSupport.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/reflection/OvVariant.h"
 

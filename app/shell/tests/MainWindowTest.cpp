@@ -3,7 +3,7 @@
 // manuals folder, and the data file named on the command line.
 
 #include "app/shell/TFrmChartColorEditor.h"
-#include "app/shell/tests/MainWindowTestSupport.h"
+#include "app/shell/testing/MainWindowTestSupport.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/events/OvEventSubscriber.h"
 #include "framework/reflection/OvVariant.h"
@@ -80,6 +80,24 @@ TEST_F(MainWindow, TheHostedScreenFillsTheWindowAsItGrows) {
     window().widthGrow(120);
     uitest::settle();
     EXPECT_EQ(fixture_.screen()->geometry(), window().rect());
+}
+
+TEST_F(MainWindow, AScreenThatNeedsMoreRoomGrowsTheWindowAndItsMinimum) {
+    deviceScreenMakerSet(deviceFamily::px420, [](QWidget* parent, OvRpcMasterIntfPtr* link, screenMode mode) -> deviceScreen* {
+        auto* screen = new shelltest::RecordedScreen(parent, deviceFamily::px420, link, mode);
+        screen->setMinimumSize(900, 600);
+        return screen;
+    });
+    const QSize designed = window().size();
+    ASSERT_TRUE(window().deviceFrameCreate(deviceFamily::px420, screenMode::device));
+    window().show();
+    uitest::settle();
+    EXPECT_EQ(window().size(), QSize(900, 600));
+    window().resize(designed);
+    EXPECT_EQ(window().size(), QSize(900, 600)) << "the minimum grew too";
+    window().widthGrow(120);
+    window().widthShrink(120);
+    EXPECT_EQ(window().width(), 900) << "a side panel gives back to the grown width";
 }
 
 TEST_F(MainWindow, ASidePanelWidensTheWindowAndItsMinimumAndGivesBothBack) {

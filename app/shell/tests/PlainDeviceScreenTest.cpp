@@ -2,7 +2,7 @@
 // was made for, and its menu, which reaches the main window's hints and the language switch.
 
 #include "app/shell/plainDeviceScreen.h"
-#include "app/shell/tests/MainWindowTestSupport.h"
+#include "app/shell/testing/MainWindowTestSupport.h"
 #include "framework/comm/OvRpcMaster.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "platform/ui/Button.h"

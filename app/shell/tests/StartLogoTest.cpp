@@ -3,7 +3,7 @@
 
 #include "app/shell/TDmMain.h"
 #include "app/shell/TFrmStartLogo.h"
-#include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/testing/ShellTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,69 @@
 // Plays an instrument on a pseudo-terminal for manual runs: prints the port to open (for example
 // TELMOLAB_EXTRA_PORTS="/dev/pts/7=PX420") and answers until interrupted. Without a family the
-// procedure table stays empty; "bootloader" starts the family in its bootloader.
+// procedure table stays empty; "bootloader" starts the family in its bootloader; "demo" gives a
+// PX420 a running measurement and two stored series to look at.
 
 #include "tools/simulator/Simulator.h"
 #include "tools/simulator/families/Px420Family.h"
 #include "tools/simulator/families/TelmoOneFamily.h"
 
+#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
+
+namespace flag = simulator::px420ReadingFlag;
+
+constexpr std::uint8_t wholeReading = flag::airSample | flag::activityValid | flag::climateValid;
+constexpr std::int64_t hourMs = 3'600'000;
+// 1 March 2024, 09:00, in the instrument's milliseconds since 2000.
+constexpr std::int64_t demoStartMs = 8826 * 24 * hourMs + 9 * hourMs;
+
+// Hourly results of two series with a daily swing, the first of them cooler and drier.
+std::vector<std::vector<std::uint8_t>> demoRecords() {
+    std::vector<std::vector<std::uint8_t>> records;
+    for (std::uint16_t series = 1; series <= 2; ++series) {
+        const int points = series == 1 ? 30 : 48;
+        for (int point = 0; point < points; ++point) {
+            simulator::Px420StoredRecord record;
+            const double swing = std::sin(point * 0.26);
+            record.reading = {.seriesId = series,
+                              .pointIndex = static_cast<std::uint16_t>(point),
+                              .exposition = 3600,
+                              .flags = wholeReading,
+                              .activity = static_cast<float>(180 + 120 * swing + 9 * (point % 5)),
+                              .temperature = static_cast<float>(series == 1 ? -2.5 + 3 * swing : 19.5 + 2 * swing),
+                              .humidity = static_cast<float>(series == 1 ? 35 + 5 * swing : 48 + 8 * swing),
+                              .timestamp = demoStartMs + (series == 1 ? 0 : 40 * hourMs) + point * hourMs};
+            records.push_back(simulator::px420StoredRecordEncode(record));
+        }
+    }
+    return records;
+}
+
+void px420DemoSet(simulator::Simulator& instrument) {
+    simulator::Px420Family family(instrument);
+    family.stateChange([](simulator::Px420State& state) {
+        simulator::DeviceIdentity identity = simulator::identityOf(simulator::px420TypeId);
+        identity.regionNumber = 49;
+        state.identity = simulator::identityEncode(identity);
+        state.measurementState = simulator::px420Measurement::running;
+        simulator::Px420LiveBlock live;
+        live.latest = {.seriesId = 3, .pointIndex = 7, .exposition = 3600, .flags = wholeReading, .activity = 236.4f,
+                       .temperature = 21.3f, .humidity = 44, .timestamp = demoStartMs + 90 * hourMs};
+        live.average = 214.8f;
+        live.maximum = 301.2f;
+        live.minimum = 152.7f;
+        live.elapsedSeconds = 7 * 3600 + 20 * 60;
+        state.liveBlock = simulator::px420LiveBlockEncode(live);
+        state.records = demoRecords();
+    });
+}
 
 // Installs the named family; false for a name it does not know. The procedures share the family's
 // state, so the family object need not outlive this call.
@@ -31,8 +83,9 @@ bool familyInstall(const std::string& name, simulator::Simulator& instrument) {
 
 int main(int argc, char** argv) {
     const bool bootloader = argc == 3 && std::string(argv[2]) == "bootloader";
-    if (argc > 3 || (argc == 3 && !bootloader)) {
-        std::cerr << "usage: " << argv[0] << " [px420|telmoone [bootloader]]\n";
+    const bool demo = argc == 3 && std::string(argv[1]) == "px420" && std::string(argv[2]) == "demo";
+    if (argc > 3 || (argc == 3 && !bootloader && !demo)) {
+        std::cerr << "usage: " << argv[0] << " [px420|telmoone [bootloader]] | px420 demo\n";
         return 2;
     }
     // Blocked before the simulator's thread starts, so that only sigwait below takes them.
@@ -49,6 +102,9 @@ int main(int argc, char** argv) {
         }
         if (bootloader) {
             instrument.modeSet(simulator::SimulatorMode::bootloader);
+        }
+        if (demo) {
+            px420DemoSet(instrument);
         }
         std::cout << instrument.slavePath() << std::endl;
         int received = 0;

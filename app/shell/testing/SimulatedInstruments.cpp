@@ -1,4 +1,4 @@
-#include "app/shell/tests/SimulatedInstruments.h"
+#include "app/shell/testing/SimulatedInstruments.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "app/shell/TFrmDeviceSelect.h"
 #include "app/shell/TFrmMain.h"
 #include "app/shell/deviceScreen.h"
-#include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/testing/ShellTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "app/shell/tests/MainWindowTestSupport.h"
+#include "app/shell/testing/MainWindowTestSupport.h"
 
 #include "app/data/files/dataFileDialog.h"
 #include "framework/events/OvEventIntf.h"

@@ -1,4 +1,4 @@
-#include "app/shell/tests/ShellTestSupport.h"
+#include "app/shell/testing/ShellTestSupport.h"
 
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/gui/widgets/OvI18nManager.h"

@@ -1,0 +1,119 @@
+// The measurement state, the downloaded series list, the device clock, the two firmware
+// checks and the connect action.
+
+#include "app/px420/TFramePX420.h"
+
+#include "app/data/valuetexts/deviceTimeTexts.h"
+#include "app/devices/px420WorkerCommand.h"
+#include "app/shell/TFrmMain.h"
+#include "app/update/dialog/TFrmFirmwareUpdt.h"
+#include "framework/gui/widgets/OvBusyMessage.h"
+#include "framework/gui/widgets/OvI18nManager.h"
+#include "framework/gui/widgets/OvUiTranslated.h"
+#include "platform/ui/Action.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/UiString.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr float busyWidth = 200;
+// The busy message's own default.
+constexpr float busyHeight = 0;
+
+// The two letters of the interface language: "ru" of "ru_RU".
+OvString languageCodeGet() {
+    return OvI18nManager::localeGet().substr(0, 2);
+}
+
+void downloadBoxShow(const char16_t* text) {
+    ui::messageBox(ovUiTranslated(text), ovUiTranslated(u"Download data"), ui::BoxButtons::ok, ui::BoxIcon::error,
+                   ui::idOk);
+}
+
+} // namespace
+
+void TFramePX420::onStateWord(std::uint32_t state) {
+    if (state == 0) {
+        actBtnStartStop_->enabledSet(true);
+        return;
+    }
+    measurementState_ = static_cast<std::int32_t>(state);
+    worker_.measuringSet(state != 1);
+    if (state == 1) {
+        liveTilesClear();
+    } else {
+        workerCommandPost(static_cast<std::int32_t>(px420WorkerCommand::poll), OvVariant(0));
+    }
+    startStopCaptionSet();
+}
+
+// The button shows its action's text.
+void TFramePX420::startStopCaptionSet() {
+    actBtnStartStop_->textSet(ui::qt(measurementState_ == 1 ? startShow() : stopShow()));
+}
+
+void TFramePX420::firmwareAutoCheck() {
+    if (!firmwareCheckPending_ || (FrmMain != nullptr && FrmMain->isFirmwareAutoCheckBlocked())) {
+        return;
+    }
+    firmwareDialog_->checkStart(deviceTexts_.serialTextGet(), deviceTexts_.versionTextGet(), languageCodeGet(), true);
+    firmwareCheckPending_ = false;
+}
+
+void TFramePX420::forcedFirmwareUpdateStart(const OvString& serial, const OvString& version) {
+    firmwareDialog_->checkStart(serial, version, languageCodeGet(), false);
+}
+
+void TFramePX420::deviceClockShow(ovDT time) {
+    txtDeviceDateTime_->setText(ui::qt(deviceTimestampFormat(time, userFormatsGet())));
+}
+
+void TFramePX420::seriesListFill() {
+    cbSeriesSelector_->itemIndexSet(-1);
+    cbSeriesSelector_->itemsClear();
+    for (const px420Series& series : session_.series) {
+        cbSeriesSelector_->itemAdd(ui::qt(seriesSelectorLineBuild(series, cbSeriesSelector_->itemFontGet())));
+    }
+    if (!session_.series.empty()) {
+        cbSeriesSelector_->itemIndexSet(0);
+    }
+}
+
+void TFramePX420::downloadingShow(bool show) {
+    if (show) {
+        busyMessage_->show(ui::ov(ovUiTranslated(u"Downloading...")), busyWidth, busyHeight);
+    } else {
+        busyMessage_->hide();
+    }
+}
+
+void TFramePX420::downloadErrorShow() {
+    downloadBoxShow(u"Failure to download data.");
+}
+
+void TFramePX420::storageEmptyShow() {
+    downloadBoxShow(u"Device storage is empty.");
+}
+
+void TFramePX420::actBtnConnection_Execute() {
+    if (!worker_.linkedGet() && !polling_ && FrmMain != nullptr) {
+        if (OvRpcMasterIntfPtr* link = FrmMain->deviceSelect(deviceFamily::px420); link != nullptr) {
+            worker_.linkSet(link);
+        }
+    }
+    if (worker_.linkedGet()) {
+        if (polling_) {
+            pollingStop();
+        } else {
+            pollingStart();
+        }
+    }
+    connectButtonRefresh();
+}
+
+void TFramePX420::connectButtonRefresh() {
+    actBtnConnection_->visibleSet(!worker_.connectedGet());
+}

@@ -1,0 +1,71 @@
+// The session's views and files: the table and the chart of the selected series, a data
+// file's rows opened into the screen, and the save, export and open flows.
+
+#include "app/px420/TFramePX420.h"
+
+#include "app/px420/px420ChartFill.h"
+#include "app/px420/px420GridFill.h"
+#include "app/px420/px420SessionFiles.h"
+#include "platform/ui/Chart.h"
+#include "platform/ui/LiveGrid.h"
+
+void TFramePX420::gridFill() {
+    const std::int32_t index = selectedSeriesGet();
+    if (index < 0) {
+        return;
+    }
+    px420GridFill(*dataGrid_, session_.series.at(static_cast<std::size_t>(index)), [this] { gridSetup(); });
+}
+
+void TFramePX420::chartFill() {
+    if (selectedSeriesGet() < 0) {
+        return;
+    }
+    axisTitlesFromGrid();
+    px420ChartFill(*chart_, *dataGrid_->dataGet(), *axisHelper_);
+}
+
+void TFramePX420::tableOpen(const textTable& rows, const OvString& serial) {
+    if (!px420SessionRowsLoad(rows.cells, session_)) {
+        return;
+    }
+    deviceTexts_.serialTextSet(serial);
+    serialAndVersionShow(serial, OvString());
+    languageMenuUpdate();
+    dateTimeMenuUpdate();
+    seriesListFill();
+    // A file's table comes in point order, whatever the user sorted by before; the chart
+    // follows the table's order, so the order is set before both are filled.
+    ui::GridData* table = dataGrid_->dataGet();
+    table->sortColumnSet(0);
+    table->sortDirectionSet(ui::SortDirection::Ascending);
+    gridFill();
+    chartFill();
+    settingsShow(session_.settings.pack());
+    thresholdShow();
+}
+
+void TFramePX420::sessionSave() {
+    px420SessionSave(session_, deviceTexts_.serialTextGet(), suggestedFileNameGet());
+}
+
+void TFramePX420::fileOpen() {
+    std::vector<OvString> rows;
+    OvString serial;
+    if (!px420SessionFileChoose(rows, serial)) {
+        return;
+    }
+    if (polling_) {
+        actBtnConnection_Execute();
+    }
+    textTable table;
+    table.rows = static_cast<std::int32_t>(rows.size());
+    table.columns = 1;
+    table.cells = std::move(rows);
+    tableOpen(table, serial);
+}
+
+OvString TFramePX420::suggestedFileNameGet() {
+    const dateTimeFormats formats = userFormatsGet();
+    return px420SuggestedFileNameGet(OvDateTime(), formats.date, formats.time);
+}

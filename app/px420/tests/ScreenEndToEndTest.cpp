@@ -1,0 +1,239 @@
+// The screen against the simulated radon monitor through the real serial channel, as a user
+// walks it: connect, watch the live values, start and stop a measurement, download the stored
+// series and read them in the table and the chart, erase the instrument, and lose it in the
+// middle of a download.
+
+#include "app/data/valuetexts/activityNumberText.h"
+#include "app/devices/testing/DeviceTestSupport.h"
+#include "app/px420/tests/ScreenTestSupport.h"
+#include "framework/gui/widgets/OvBusyMessage.h"
+#include "platform/ui/Action.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Chart.h"
+#include "platform/ui/ChartAxis.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/HtmlText.h"
+#include "platform/ui/LiveGrid.h"
+#include "platform/ui/UiString.h"
+#include "platform/ui/testing/UiTestSupport.h"
+#include "tools/simulator/families/Px420Family.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+
+using px420test::ScreenFixture;
+using simulator::Px420State;
+namespace flag = simulator::px420ReadingFlag;
+
+constexpr std::uint8_t wholeReading = flag::airSample | flag::activityValid | flag::climateValid;
+// A region other than 0643, which would switch the interface to Russian.
+constexpr std::uint16_t region = 49;
+constexpr auto downloadPatience = std::chrono::milliseconds(20000);
+
+struct storedPoint {
+    std::uint16_t seriesId;
+    std::uint16_t pointIndex;
+    float activity;
+    float temperature;
+    float humidity;
+};
+
+// Series 1 with 15 points, then series 2 with 25: three pages, the newest series across two.
+std::vector<storedPoint> pointsStored() {
+    std::vector<storedPoint> points;
+    for (std::uint16_t index = 0; index < 40; ++index) {
+        const bool first = index < 15;
+        points.push_back({static_cast<std::uint16_t>(first ? 1 : 2), static_cast<std::uint16_t>(first ? index : index - 15),
+                          120.0f + 7.0f * index, index % 2 == 0 ? 21.5f : -3.5f, 30.0f + index});
+    }
+    return points;
+}
+
+std::vector<std::vector<std::uint8_t>> recordsOf(const std::vector<storedPoint>& points) {
+    std::vector<std::vector<std::uint8_t>> records;
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        simulator::Px420StoredRecord record;
+        record.reading = {.seriesId = points[index].seriesId,
+                          .pointIndex = points[index].pointIndex,
+                          .exposition = 3600,
+                          .flags = wholeReading,
+                          .activity = points[index].activity,
+                          .temperature = points[index].temperature,
+                          .humidity = points[index].humidity,
+                          .timestamp = 3'600'000LL * static_cast<std::int64_t>(index + 1)};
+        records.push_back(simulator::px420StoredRecordEncode(record));
+    }
+    return records;
+}
+
+std::vector<std::uint8_t> liveBlockOf(float activity) {
+    simulator::Px420LiveBlock block;
+    block.latest = {.seriesId = 3, .pointIndex = 4, .exposition = 3600, .flags = wholeReading, .activity = activity,
+                    .temperature = 22.5f, .humidity = 41, .timestamp = 3'600'000LL};
+    block.average = activity;
+    block.maximum = activity;
+    block.minimum = activity;
+    block.elapsedSeconds = 4 * 3600;
+    return simulator::px420LiveBlockEncode(block);
+}
+
+class ScreenEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        instrument_.stateChange([](Px420State& state) {
+            simulator::DeviceIdentity identity = simulator::identityOf(simulator::px420TypeId);
+            identity.regionNumber = region;
+            state.identity = simulator::identityEncode(identity);
+            state.measurementState = simulator::px420Measurement::running;
+            state.liveBlock = liveBlockOf(412);
+            state.records = recordsOf(pointsStored());
+        });
+        port_.activate();
+    }
+
+    // Makes the screen on the instrument and waits until it shows the connection.
+    void connect() {
+        fixture_.make(&port_.master, screenMode::device);
+        ASSERT_TRUE(until([&] { return text("txtSerialNum_").startsWith(QStringLiteral("S/N ")); }));
+        ASSERT_TRUE(screen().workerGet().connectedGet());
+    }
+
+    // Runs the main loop, events delivered, until the condition holds.
+    static bool until(const std::function<bool()>& condition,
+                      uicoretest::milliseconds limit = uicoretest::patience) {
+        return uicoretest::spinUntil(
+            [&] {
+                ScreenFixture::deliver();
+                return condition();
+            },
+            limit);
+    }
+    bool downloaded(int series) {
+        return until([&] { return selector()->countGet() == series && !screen().busyMessageGet()->isVisible(); },
+                     downloadPatience);
+    }
+
+    TFramePX420& screen() { return fixture_.screen(); }
+    QString text(const char* name) const { return fixture_.control<QLabel>(name)->text(); }
+    QString liveValue() const { return fixture_.control<ui::HtmlText>("txtLiveRadVal_")->textGet(); }
+    ui::ComboBox* selector() const { return fixture_.control<ui::ComboBox>("cbSeriesSelector_"); }
+    void downloadClick() { fixture_.control<ui::Button>("btnDataDownload_")->click(); }
+
+    devicetest::SimulatedPort port_;
+    simulator::Px420Family instrument_{port_.instrument};
+    ScreenFixture fixture_;
+};
+
+TEST_F(ScreenEndToEnd, ConnectsAndShowsTheInstrument) {
+    connect();
+    EXPECT_EQ(text("txtSerialNum_"), QStringLiteral("S/N 010203-0049-001234  v 1.7"));
+    EXPECT_EQ(text("txtDvcConnected_"), QStringLiteral("Connected"));
+    EXPECT_TRUE(fixture_.control<QWidget>("btnStartConnection_")->isHidden());
+    EXPECT_TRUE(until([&] { return !text("txtDeviceDateTime_").isEmpty() && !text("txtBattState_").isEmpty(); }));
+    EXPECT_TRUE(screen().deviceSettingsGet().soundOn);
+    EXPECT_FLOAT_EQ(screen().deviceSettingsGet().threshold1, 200.0f);
+    EXPECT_EQ(screen().actBtnStartStop_->textGet(), QStringLiteral("Stop"));
+}
+
+TEST_F(ScreenEndToEnd, ShowsTheLiveValuesAtThePollPeriod) {
+    connect();
+    ASSERT_TRUE(until([&] { return liveValue() == QStringLiteral("412"); }));
+    EXPECT_EQ(fixture_.control<ui::HtmlText>("txtLiveTemp_")->textGet().left(4), QStringLiteral("22.5"));
+    instrument_.stateChange([](Px420State& state) { state.liveBlock = liveBlockOf(515); });
+    QElapsedTimer waited;
+    waited.start();
+    ASSERT_TRUE(until([&] { return liveValue() == QStringLiteral("515"); }, uicoretest::milliseconds(12000)));
+    // The next live block comes with the next poll, not sooner.
+    EXPECT_GT(waited.elapsed(), 2000);
+}
+
+TEST_F(ScreenEndToEnd, StopsAndStartsAMeasurement) {
+    connect();
+    ASSERT_TRUE(until([&] { return screen().actBtnStartStop_->enabledGet(); }));
+    fixture_.control<ui::Button>("btnStartStop_")->click();
+    ASSERT_TRUE(until([&] { return screen().actBtnStartStop_->textGet() == QStringLiteral("Start"); }));
+    EXPECT_EQ(instrument_.stateGet().measurementState, simulator::px420Measurement::stopped);
+    EXPECT_TRUE(liveValue().isEmpty());
+    EXPECT_FALSE(screen().workerGet().measuringGet());
+    ASSERT_TRUE(until([&] { return screen().actBtnStartStop_->enabledGet(); }));
+    fixture_.control<ui::Button>("btnStartStop_")->click();
+    ASSERT_TRUE(until([&] { return screen().actBtnStartStop_->textGet() == QStringLiteral("Stop"); }));
+    EXPECT_EQ(instrument_.stateGet().measurementState, simulator::px420Measurement::running);
+    EXPECT_TRUE(screen().workerGet().measuringGet());
+}
+
+TEST_F(ScreenEndToEnd, DownloadsTheSeriesIntoTableAndChart) {
+    connect();
+    downloadClick();
+    EXPECT_TRUE(screen().busyMessageGet()->isVisible());
+    ASSERT_TRUE(downloaded(2));
+    // The newest series first, chosen; its 25 points came on two pages.
+    EXPECT_EQ(selector()->itemIndexGet(), 0);
+    const ui::GridData* rows = fixture_.control<ui::LiveGrid>("dataGrid_")->dataGet();
+    ASSERT_EQ(rows->rowCountGet(), 26);
+    const ui::Chart* chart = fixture_.control<ui::Chart>("chart_");
+    ASSERT_EQ(chart->seriesGet(0)->countGet(), 25);
+    std::vector<storedPoint> points = pointsStored();
+    points.erase(points.begin(), points.begin() + 15);
+    for (int row = 1; row <= 25; ++row) {
+        SCOPED_TRACE(row);
+        const storedPoint& point = points[static_cast<std::size_t>(row - 1)];
+        EXPECT_EQ(rows->cellGet(0, row), QString::number(point.pointIndex + 1));
+        EXPECT_DOUBLE_EQ(valueTextParse(ui::ov(rows->cellGet(3, row))), point.activity);
+        EXPECT_EQ(rows->cellGet(4, row), QString::number(point.temperature, 'f', 1));
+        EXPECT_EQ(rows->cellGet(5, row), QString::number(point.humidity));
+        EXPECT_DOUBLE_EQ(chart->seriesGet(0)->yValuesGet()[row - 1], point.activity);
+        EXPECT_DOUBLE_EQ(chart->seriesGet(1)->yValuesGet()[row - 1], point.temperature);
+        EXPECT_DOUBLE_EQ(chart->seriesGet(2)->yValuesGet()[row - 1], point.humidity);
+        EXPECT_EQ(chart->seriesGet(0)->labelGet(row - 1), rows->cellGet(1, row));
+    }
+    EXPECT_EQ(chart->customAxisGet(0)->label(), QStringLiteral("Rn activity [Bq/m\u00B3]"));
+}
+
+TEST_F(ScreenEndToEnd, ErasesTheStoredSeries) {
+    connect();
+    downloadClick();
+    ASSERT_TRUE(downloaded(2));
+    uitest::ScriptedBoxes boxes{ui::idYes};
+    screen().actBtnDelete_->execute();
+    ASSERT_TRUE(until([&] { return selector()->countGet() == 0; }));
+    EXPECT_TRUE(instrument_.stateGet().records.empty());
+    EXPECT_TRUE(screen().sessionGet().series.empty());
+    EXPECT_EQ(fixture_.control<ui::LiveGrid>("dataGrid_")->dataGet()->rowCountGet(), 1);
+}
+
+TEST_F(ScreenEndToEnd, LosingTheInstrumentMidDownloadHidesTheOverlayAndKeepsTheSession) {
+    connect();
+    downloadClick();
+    ASSERT_TRUE(downloaded(2));
+    const std::size_t seriesBefore = screen().sessionGet().series.size();
+    const std::size_t pointsBefore = screen().sessionGet().series.front().points.size();
+    // Slow answers, so that the line drops while the pages come in.
+    port_.instrument.faultSet({.delayMs = 150});
+    QList<QString> told;
+    const ui::BoxScript previous = ui::messageBoxScriptSet([&](const ui::BoxRequest& request) {
+        told.push_back(request.text);
+        return ui::idOk;
+    });
+    const std::size_t pagesBefore = devicetest::rpcRequestCount(port_.instrument, simulator::px420Rpc::recordPage);
+    downloadClick();
+    ASSERT_TRUE(until([&] {
+        return devicetest::rpcRequestCount(port_.instrument, simulator::px420Rpc::recordPage) > pagesBefore;
+    }));
+    port_.instrument.lineDrop();
+    EXPECT_TRUE(until([&] { return told.contains(QStringLiteral("The device has been disconnected")); },
+                      downloadPatience));
+    ui::messageBoxScriptSet(previous);
+    EXPECT_FALSE(screen().busyMessageGet()->isVisible());
+    EXPECT_EQ(screen().sessionGet().series.size(), seriesBefore);
+    EXPECT_EQ(screen().sessionGet().series.front().points.size(), pointsBefore);
+    EXPECT_EQ(selector()->countGet(), static_cast<int>(seriesBefore));
+    EXPECT_EQ(text("txtDvcConnected_"), QStringLiteral("Offline"));
+    EXPECT_FALSE(screen().pollingGet());
+}
+
+} // namespace

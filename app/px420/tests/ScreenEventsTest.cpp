@@ -1,0 +1,220 @@
+// The screen's events, one case each: what the screen shows after it, which boxes it raises,
+// and that its category, spelled exactly, is consumed whatever the id.
+
+#include "app/data/valuetexts/deviceTimeTexts.h"
+#include "app/devices/testing/DeviceTestSupport.h"
+#include "app/px420/tests/ScreenTestSupport.h"
+#include "app/update/dialog/TFrmFirmwareUpdt.h"
+#include "framework/gui/widgets/OvBusyMessage.h"
+#include "platform/ui/Action.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/HtmlText.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LiveGrid.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/UiString.h"
+#include "platform/ui/testing/UiTestSupport.h"
+#include "tools/simulator/families/Px420Family.h"
+
+#include <QLabel>
+
+#include <functional>
+
+namespace {
+
+using px420test::EventRecorder;
+using px420test::ScreenFixture;
+
+OvVariant textsOf(const char16_t* serial, const char16_t* version) {
+    OvVariant texts;
+    texts.typeReset(OvVariant::VAR_VARIANT_COLLECTION);
+    texts.itemAdd(OvVariant(serial));
+    texts.itemAdd(OvVariant(version));
+    return texts;
+}
+
+px420DeviceSettings soundAndAlarmOn() {
+    px420DeviceSettings settings;
+    settings.defaultsSet();
+    settings.soundOn = true;
+    settings.threshold1On = true;
+    return settings;
+}
+
+constexpr ovDT deviceTime = 536'000'000'000LL;
+
+struct DispatchCase {
+    const char* name;
+    px420Event id;
+    std::function<OvVariant()> payload;
+    // What the screen shows before the event.
+    std::function<void(ScreenFixture&)> prepare;
+    // The boxes the event raises, each answered OK.
+    std::vector<const char*> boxes;
+    std::function<void(ScreenFixture&)> check;
+};
+
+void PrintTo(const DispatchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+
+QString labelText(const ScreenFixture& fixture, const char* name) {
+    return fixture.control<QLabel>(name)->text();
+}
+
+void overlayShow(ScreenFixture& fixture) {
+    fixture.screen().busyMessageGet()->show(u"Downloading...", 200, 0);
+}
+
+void overlayHidden(ScreenFixture& fixture) {
+    EXPECT_FALSE(fixture.screen().busyMessageGet()->isVisible());
+}
+
+const DispatchCase dispatchCases[] = {
+    {"Charging", px420Event::battery, [] { return OvVariant(true); }, {}, {},
+     [](ScreenFixture& f) { EXPECT_EQ(labelText(f, "txtBattState_"), QStringLiteral("Charging")); }},
+    {"Charged", px420Event::battery, [] { return OvVariant(false); }, {}, {},
+     [](ScreenFixture& f) { EXPECT_EQ(labelText(f, "txtBattState_"), QStringLiteral("Charged")); }},
+    {"SerialWithVersion", px420Event::serialShown, [] { return textsOf(u"010203-0643-001234", u"1.7"); }, {}, {},
+     [](ScreenFixture& f) { EXPECT_EQ(labelText(f, "txtSerialNum_"), QStringLiteral("S/N 010203-0643-001234  v 1.7")); }},
+    {"SerialAlone", px420Event::serialShown, [] { return textsOf(u"42", u""); }, {}, {},
+     [](ScreenFixture& f) { EXPECT_EQ(labelText(f, "txtSerialNum_"), QStringLiteral("S/N 42")); }},
+    {"Settings", px420Event::settingsRead, [] { return OvVariant(soundAndAlarmOn().pack()); }, {}, {},
+     [](ScreenFixture& f) {
+         EXPECT_TRUE(f.control<ui::Slider>("sliderSound_")->stateGet());
+         EXPECT_TRUE(f.control<ui::Slider>("sliderAirThld_")->stateGet());
+         EXPECT_TRUE(f.control<ui::Layout>("laySettings_")->isEnabled());
+         EXPECT_TRUE(f.screen().sessionGet().settings.soundOn);
+     }},
+    {"SettingsOfAWrongLength", px420Event::settingsRead, [] { return OvVariant(OvBinBuffer(3U)); }, {}, {},
+     [](ScreenFixture& f) {
+         px420DeviceSettings defaults;
+         defaults.defaultsSet();
+         EXPECT_EQ(f.control<ui::Slider>("sliderSound_")->stateGet(), defaults.soundOn);
+         EXPECT_TRUE(f.control<ui::Layout>("laySettings_")->isEnabled());
+     }},
+    {"SettingsFailed", px420Event::settingsReadFailed, [] { return OvVariant(); }, {}, {"Failure to download settings."},
+     [](ScreenFixture& f) { EXPECT_TRUE(f.control<ui::Layout>("laySettings_")->isEnabled()); }},
+    {"LiveBlockWhileNotConnected", px420Event::liveData, [] { return OvVariant(OvBinBuffer(48U)); },
+     [](ScreenFixture& f) { f.control<ui::HtmlText>("txtLiveRadVal_")->textSet(QStringLiteral("412")); }, {},
+     [](ScreenFixture& f) { EXPECT_TRUE(f.control<ui::HtmlText>("txtLiveRadVal_")->textGet().isEmpty()); }},
+    {"DeviceTime", px420Event::deviceTime, [] { return OvVariant(static_cast<long long>(deviceTime)); }, {}, {},
+     [](ScreenFixture& f) { EXPECT_EQ(labelText(f, "txtDeviceDateTime_"), ui::qt(deviceTimestampFormat(deviceTime))); }},
+    {"DumpThatDoesNotDecode", px420Event::dataDownloaded, [] { return OvVariant(OvBinBuffer(5U)); }, overlayShow, {},
+     [](ScreenFixture& f) {
+         overlayHidden(f);
+         EXPECT_EQ(f.control<ui::ComboBox>("cbSeriesSelector_")->countGet(), 0);
+         EXPECT_EQ(f.control<ui::ComboBox>("cbSeriesSelector_")->itemIndexGet(), -1);
+         EXPECT_EQ(f.control<ui::LiveGrid>("dataGrid_")->dataGet()->rowCountGet(), 1);
+     }},
+    {"StorageErased", px420Event::storageErased, [] { return OvVariant(); },
+     [](ScreenFixture& f) { f.control<ui::LiveGrid>("dataGrid_")->dataGet()->rowCountSet(4); }, {},
+     [](ScreenFixture& f) {
+         EXPECT_EQ(f.control<ui::ComboBox>("cbSeriesSelector_")->itemIndexGet(), -1);
+         EXPECT_EQ(f.control<ui::LiveGrid>("dataGrid_")->dataGet()->rowCountGet(), 1);
+         EXPECT_TRUE(f.screen().sessionGet().series.empty());
+     }},
+    {"DownloadFailed", px420Event::downloadFailed, [] { return OvVariant(); }, overlayShow, {"Failure to download data."},
+     overlayHidden},
+    {"StorageEmpty", px420Event::storageEmpty, [] { return OvVariant(); }, overlayShow, {"Device storage is empty."},
+     overlayHidden},
+    {"BootloaderMode", px420Event::bootloaderMode, [] { return OvVariant(); }, {}, {},
+     [](ScreenFixture& f) {
+         EXPECT_EQ(f.screen().deviceTextsGet().versionTextGet(), u"0.0");
+         const TFrmFirmwareUpdt::checkRequest& check = f.screen().firmwareDialogGet()->lastCheckGet();
+         EXPECT_EQ(f.screen().firmwareDialogGet()->checksStartedGet(), 1U);
+         EXPECT_EQ(check.serial, u"boot");
+         EXPECT_EQ(check.version, u"0.0");
+         EXPECT_FALSE(check.silent);
+     }},
+    // Mended: the overlay of a download the worker never ran stayed up.
+    {"InstrumentLost", px420Event::disconnected, [] { return OvVariant(); }, overlayShow,
+     {"The device has been disconnected"},
+     [](ScreenFixture& f) {
+         overlayHidden(f);
+         EXPECT_EQ(labelText(f, "txtDvcConnected_"), QStringLiteral("Offline"));
+         EXPECT_FALSE(f.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
+         EXPECT_FALSE(f.screen().workerGet().linkedGet());
+     }},
+};
+
+class ScreenDispatch : public ::testing::TestWithParam<DispatchCase> {
+protected:
+    ScreenDispatch() { fixture_.make(nullptr, screenMode::dataFile); }
+
+    ScreenFixture fixture_;
+};
+
+TEST_P(ScreenDispatch, HandlesAndConsumesTheEvent) {
+    const DispatchCase& c = GetParam();
+    if (c.prepare) {
+        c.prepare(fixture_);
+    }
+    EventRecorder after(px420EventCategory, EventRecorder::afterScreen);
+    QList<ui::BoxRequest> asked;
+    const ui::BoxScript previous = ui::messageBoxScriptSet([&](const ui::BoxRequest& request) {
+        asked.push_back(request);
+        return ui::idOk;
+    });
+    ScreenFixture::post(c.id, c.payload());
+    ui::messageBoxScriptSet(previous);
+    ASSERT_EQ(static_cast<std::size_t>(asked.size()), c.boxes.size());
+    for (std::size_t index = 0; index < c.boxes.size(); ++index) {
+        EXPECT_EQ(asked[static_cast<qsizetype>(index)].text, QString::fromLatin1(c.boxes[index]));
+    }
+    EXPECT_TRUE(after.ids.empty());
+    c.check(fixture_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, ScreenDispatch, ::testing::ValuesIn(dispatchCases), uitest::caseName<DispatchCase>);
+
+class ScreenCategory : public ::testing::Test {
+protected:
+    ScreenCategory() { fixture_.make(nullptr, screenMode::dataFile); }
+
+    ScreenFixture fixture_;
+};
+
+TEST_F(ScreenCategory, AnIdBeyondTheListIsConsumedAndChangesNothing) {
+    EventRecorder after(px420EventCategory, EventRecorder::afterScreen);
+    const QString before = fixture_.control<QLabel>("txtDvcConnected_")->text();
+    ScreenFixture::post(16U, OvVariant(true));
+    EXPECT_TRUE(after.ids.empty());
+    EXPECT_EQ(fixture_.control<QLabel>("txtDvcConnected_")->text(), before);
+}
+
+TEST_F(ScreenCategory, ACategoryInOtherLettersIsNeitherHandledNorConsumed) {
+    EventRecorder after(u"PX420EVTCAT", EventRecorder::afterScreen);
+    OvEventDispatcher::eventPost(u"PX420EVTCAT", static_cast<std::uint32_t>(px420Event::battery), OvVariant(true));
+    ScreenFixture::deliver();
+    EXPECT_EQ(after.ids, std::vector<std::uint32_t>{static_cast<std::uint32_t>(px420Event::battery)});
+    EXPECT_TRUE(fixture_.control<QLabel>("txtBattState_")->text().isEmpty());
+}
+
+// The firmware dialog's pause hands the instrument to its bootloader, also while not polling.
+TEST(ScreenPause, SwitchesTheInstrumentToItsBootloader) {
+    devicetest::SimulatedPort port;
+    simulator::Px420Family instrument(port.instrument);
+    port.activate();
+    ScreenFixture fixture;
+    TFramePX420& screen = fixture.make(&port.master, screenMode::dataFile);
+    ScreenFixture::post(px420Event::pause);
+    EXPECT_FALSE(screen.pollingGet());
+    EXPECT_TRUE(instrument.stateGet().bootloaderRequestSeconds.has_value());
+}
+
+// After a flashing the screen asks the main window for the instrument again; none is found.
+TEST(ScreenResume, WithNoInstrumentFoundShowsTheLoss) {
+    ScreenFixture fixture;
+    fixture.make(nullptr, screenMode::dataFile);
+    uitest::ScriptedBoxes boxes{ui::idOk};
+    ScreenFixture::post(px420Event::resume, OvVariant(0));
+    ASSERT_EQ(boxes.asked().size(), 1);
+    EXPECT_EQ(boxes.asked().front().text, QStringLiteral("The device has been disconnected"));
+    EXPECT_EQ(fixture.control<QLabel>("txtDvcConnected_")->text(), QStringLiteral("Offline"));
+    EXPECT_FALSE(fixture.screen().pollingGet());
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// The radon monitor's screen under test: made beside a main window and the pictures, its
+// events delivered as the main loop's ticker would, its controls found by their names.
+
+#include "app/devices/px420Events.h"
+#include "app/px420/TFramePX420.h"
+#include "app/shell/TDmResources.h"
+#include "app/shell/testing/MainWindowTestSupport.h"
+#include "app/shell/testing/ShellTestSupport.h"
+#include "framework/events/OvEventDispatcher.h"
+#include "platform/ui/Rtti.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace px420test {
+
+class ScreenFixture {
+public:
+    ScreenFixture();
+    ~ScreenFixture();
+
+    // Makes the screen on the link (null for none) in the mode.
+    TFramePX420& make(OvRpcMasterIntfPtr* link, screenMode mode);
+    TFramePX420& screen() const { return *screen_; }
+
+    template <class Control> Control* control(const char* name) const {
+        return ui::find<Control>(screen_.get(), QString::fromLatin1(name));
+    }
+    // The event posted and delivered.
+    static void post(px420Event id, const OvVariant& payload = OvVariant());
+    static void post(std::uint32_t id, const OvVariant& payload = OvVariant());
+    // Every queued event delivered.
+    static void deliver() { shelltest::eventsDrain(); }
+
+    // The ids of the commands waiting in the worker's queue, taken out of it.
+    struct command {
+        std::int32_t id;
+        OvVariant payload;
+    };
+    std::vector<command> commandsTake();
+
+private:
+    shelltest::MainWindowFixture main_;
+    TDmResources resources_{nullptr};
+    std::unique_ptr<TFramePX420> screen_;
+};
+
+// Records the ids of the events that reach it, consuming none: before the screen's handler
+// (priority 1000) or after it.
+class EventRecorder : public OvEventSubscriber {
+public:
+    static constexpr std::uint32_t beforeScreen = 1;
+    static constexpr std::uint32_t afterScreen = 2000;
+
+    EventRecorder(const OvString& category, std::uint32_t priority) : OvEventSubscriber(category, priority) {}
+    void notify(const OvEventIntfPtr& event) override { ids.push_back(event->idGet()); }
+
+    std::vector<std::uint32_t> ids;
+};
+
+} // namespace px420test
