@@ -6,7 +6,7 @@
 // controls through the screen's event handlers and commands.
 //
 //   const px420ActionLook look = px420ActionLookGet(actionStateGet());
-//   btnChartGrid_->pictureNameSet(ui::qt(look.dataModePicture));
+//   btnChartGrid_->pictureSet(DmResources->img_->find(ui::qt(look.dataModePicture)));
 
 #include "framework/core/OvString.h"
 #include "framework/core/OvTypes.h"
