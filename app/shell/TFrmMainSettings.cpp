@@ -7,6 +7,7 @@
 #include "app/shell/TDmMain.h"
 #include "app/shell/programIdentity.h"
 #include "app/shell/settingsFileOpen.h"
+#include "app/shell/settingsValueRead.h"
 #include "framework/codecs/OvAppLog.h"
 #include "framework/core/Exception.h"
 #include "framework/gui/widgets/OvCoreGuiUtilities.h"
@@ -22,38 +23,9 @@ constexpr const char16_t* mainFormSection = u"MainForm";
 constexpr const char16_t* genericSection = u"Generic";
 constexpr const char16_t* variableSection = u"Variable";
 
-// The key's value when the current section holds it.
-std::optional<OvVariant> keyRead(const OvStreamIntfPtr& stream, const char16_t* key) {
-    if (!stream->valueExists(key)) {
-        return std::nullopt;
-    }
-    return stream->valueRead(key, OvVariant::nullGet());
-}
-
-// The key's value converted; none when it is absent or does not convert (a hand-edited or
-// foreign file), which is logged and leaves the value in force.
-template <class Value, class Convert>
-std::optional<Value> keyConvert(const OvStreamIntfPtr& stream, const char16_t* key, Convert convert) {
-    const std::optional<OvVariant> value = keyRead(stream, key);
-    if (!value) {
-        return std::nullopt;
-    }
-    try {
-        return convert(*value);
-    } catch (const Exception& failure) {
-        appLogPost(1, failure.Message(), OvVariant(key));
-        return std::nullopt;
-    }
-}
-
-std::optional<bool> boolRead(const OvStreamIntfPtr& stream, const char16_t* key) {
-    return keyConvert<bool>(stream, key, [](const OvVariant& value) { return value.asBool(); });
-}
-
 // A number above the highest that any menu offers is not taken either.
 std::optional<std::uint32_t> choiceRead(const OvStreamIntfPtr& stream, const char16_t* key, std::uint32_t highest) {
-    const std::optional<std::uint32_t> choice =
-        keyConvert<std::uint32_t>(stream, key, [](const OvVariant& value) { return value.asULong(); });
+    const std::optional<std::uint32_t> choice = settingsULongRead(stream, key);
     return choice && *choice <= highest ? choice : std::nullopt;
 }
 
@@ -76,16 +48,16 @@ void TFrmMain::genericSettingsRead() {
     if (!generic.opened) {
         return;
     }
-    const auto locale = keyConvert<OvString>(settingsStream_, u"Loc", [](const OvVariant& value) { return value.asString(); });
+    const auto locale = settingsStringRead(settingsStream_, u"Loc");
     if (locale) {
         DmMain->i18nManager->localeSet(*locale);
     }
-    if (const auto autoUpdate = boolRead(settingsStream_, u"AutoUpdt")) {
+    if (const auto autoUpdate = settingsBoolRead(settingsStream_, u"AutoUpdt")) {
         autoUpdateRead_ = *autoUpdate;
         autoUpdater_->automaticCheckSet(autoUpdateRead_);
     }
-    hintsEnabled_ = boolRead(settingsStream_, u"Hints").value_or(hintsEnabled_);
-    colorEditorFull_ = boolRead(settingsStream_, u"ColorEditorFull").value_or(colorEditorFull_);
+    hintsEnabled_ = settingsBoolRead(settingsStream_, u"Hints").value_or(hintsEnabled_);
+    colorEditorFull_ = settingsBoolRead(settingsStream_, u"ColorEditorFull").value_or(colorEditorFull_);
     dateFormat_ = choiceRead(settingsStream_, u"DateFormat", 2).value_or(dateFormat_);
     timeFormat_ = choiceRead(settingsStream_, u"TimeFormat", 1).value_or(timeFormat_);
     defaultDevice_ = choiceRead(settingsStream_, u"DefaultDevice", 1).value_or(defaultDevice_);
@@ -96,11 +68,11 @@ void TFrmMain::variableSettingsRead() {
     if (!variable.opened) {
         return;
     }
-    const auto version = keyConvert<OvString>(settingsStream_, u"Version", [](const OvVariant& value) { return value.asString(); });
+    const auto version = settingsStringRead(settingsStream_, u"Version");
     if (!version || !(*version == programIdentity::version)) {
         return;
     }
-    useSamplesPath_ = boolRead(settingsStream_, u"UseSamplesPath").value_or(useSamplesPath_);
+    useSamplesPath_ = settingsBoolRead(settingsStream_, u"UseSamplesPath").value_or(useSamplesPath_);
 }
 
 void TFrmMain::settingsSave() {
