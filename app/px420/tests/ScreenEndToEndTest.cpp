@@ -1,8 +1,9 @@
 // The screen against the simulated radon monitor through the real serial channel, as a user
-// walks it: connect, watch the live values, start and stop a measurement, download the stored
-// series and read them in the table and the chart, erase the instrument, and lose it in the
-// middle of a download.
+// walks it: connect, watch the live values and the clock, start and stop a measurement,
+// download the stored series and read them in the table and the chart, save them and open them
+// again, erase the instrument, and lose it in the middle of a download.
 
+#include "app/data/files/tests/DataFilesTestSupport.h"
 #include "app/data/valuetexts/activityNumberText.h"
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/px420/tests/ScreenTestSupport.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -149,6 +151,68 @@ TEST_F(ScreenEndToEnd, ShowsTheLiveValuesAtThePollPeriod) {
     ASSERT_TRUE(until([&] { return liveValue() == QStringLiteral("515"); }, uicoretest::milliseconds(12000)));
     // The next live block comes with the next poll, not sooner.
     EXPECT_GT(waited.elapsed(), 2000);
+}
+
+TEST_F(ScreenEndToEnd, TheClockTurnsAtTheInstrumentsFullMinuteNotAtThePoll) {
+    constexpr std::int64_t minute = 60'000;
+    // 01.01.2000 12:34:59 on the instrument's clock, which stands still until set.
+    const std::int64_t beforeTheMinute = (12 * 60 + 34) * minute + 59'000;
+    instrument_.stateChange([&](Px420State& state) { state.clock = beforeTheMinute; });
+    connect();
+    ASSERT_TRUE(until([&] { return text("txtDeviceDateTime_") == QStringLiteral("01.01.2000 12:34"); }));
+    // The polls that the connection itself asks for are over by then.
+    until([] { return false; }, uicoretest::milliseconds(1000));
+    QElapsedTimer waited;
+    waited.start();
+    instrument_.stateChange([&](Px420State& state) { state.clock = beforeTheMinute + 1'000; });
+    ASSERT_TRUE(until([&] { return text("txtDeviceDateTime_") == QStringLiteral("01.01.2000 12:35"); }));
+    // The minute comes a second after the last read, the next poll five seconds after it.
+    EXPECT_LT(waited.elapsed(), 3000);
+}
+
+TEST_F(ScreenEndToEnd, ADownloadSavedThenErasedOpensBackIntoTheSameTableAndChart) {
+    connect();
+    downloadClick();
+    ASSERT_TRUE(downloaded(2));
+    const ui::GridData* rows = fixture_.control<ui::LiveGrid>("dataGrid_")->dataGet();
+    const ui::Chart* chart = fixture_.control<ui::Chart>("chart_");
+    const auto cellsOf = [&] {
+        QStringList cells;
+        for (int row = 0; row < rows->rowCountGet(); ++row) {
+            for (int column = 0; column < rows->columnCountGet(); ++column) {
+                cells << rows->cellGet(column, row);
+            }
+        }
+        return cells;
+    };
+    const QStringList downloadedCells = cellsOf();
+    const QVector<double> downloadedActivities = chart->seriesGet(0)->yValuesGet();
+    const QStringList downloadedItems = selector()->itemsGet();
+
+    filestest::ScratchFolder scratch;
+    const QString path = ui::qt(scratch.text("cellar.px420"));
+    {
+        const uitest::ScriptedFileDialogs dialogs{{true, path, 1}};
+        screen().actFileSave_->execute();
+    }
+    ASSERT_TRUE(std::filesystem::exists(scratch.at("cellar.px420")));
+    {
+        const uitest::ScriptedBoxes boxes{ui::idYes};
+        screen().actBtnDelete_->execute();
+        ASSERT_TRUE(until([&] { return selector()->countGet() == 0; }));
+    }
+    ASSERT_EQ(rows->rowCountGet(), 1);
+    // Opening stops the polling first, so the file is what the screen then shows.
+    {
+        const uitest::ScriptedFileDialogs dialogs{{true, path, 1}};
+        screen().actFileLoad_->execute();
+    }
+    ScreenFixture::deliver();
+    EXPECT_FALSE(screen().workerGet().connectedGet());
+    EXPECT_EQ(text("txtSerialNum_"), QStringLiteral("S/N 010203-0049-001234"));
+    EXPECT_EQ(selector()->itemsGet(), downloadedItems);
+    EXPECT_EQ(cellsOf(), downloadedCells);
+    EXPECT_EQ(chart->seriesGet(0)->yValuesGet(), downloadedActivities);
 }
 
 TEST_F(ScreenEndToEnd, StopsAndStartsAMeasurement) {
