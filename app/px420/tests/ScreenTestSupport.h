@@ -27,6 +27,8 @@ public:
     // Makes the screen on the link (null for none) in the mode.
     TFramePX420& make(OvRpcMasterIntfPtr* link, screenMode mode);
     TFramePX420& screen() const { return *screen_; }
+    // The screen taken down, as the main window does when it closes.
+    void destroy() { screen_.reset(); }
 
     template <class Control> Control* control(const char* name) const {
         return ui::find<Control>(screen_.get(), QString::fromLatin1(name));
