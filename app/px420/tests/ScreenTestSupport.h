@@ -52,6 +52,9 @@ private:
     std::unique_ptr<TFramePX420> screen_;
 };
 
+// A live block of a running measurement: the activity as current, mean, maximum and minimum.
+std::vector<std::uint8_t> liveBlockOf(float activity);
+
 // Records the ids of the events that reach it, consuming none: before the screen's handler
 // (priority 1000) or after it.
 class EventRecorder : public OvEventSubscriber {
