@@ -133,7 +133,7 @@ void TFramePX420::liveValuesBuild() {
     gbLiveSecondaryRn_->setTitle(QStringLiteral("Rn activity"));
     // Each value fills its row beside its label, so that it widens with the column.
     ui::paddingSet(gbLiveSecondaryRn_, {6, 2, 9, 0});
-    bmLiveAvgMaxMinUnits_ = ui::make<ui::Bitmap>(gbLiveSecondaryRn_, "bmLiveAvgMaxMinUnits_", {.align = Align::MostRight, .width = 22, .margins = {4, 12, 0, 50}});
+    bmLiveAvgMaxMinUnits_ = ui::make<ui::Bitmap>(gbLiveSecondaryRn_, "bmLiveAvgMaxMinUnits_", {.align = Align::MostRight, .width = 22, .margins = {4, 0, 0, 0}});
     const auto valueRow = [this](const char* rowName, const char* labelName, const char* textName, QLabel*& label, ui::HtmlText*& text) {
         auto* row = ui::make<ui::Layout>(gbLiveSecondaryRn_, rowName, {.align = Align::Top, .height = 20, .margins = {0, 0, 0, 2}});
         label = textMake(row, labelName, {.align = Align::Left, .width = 36}, liveValueFontSize);
