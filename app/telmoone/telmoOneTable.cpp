@@ -39,6 +39,17 @@ void valueColumnsShow(ui::LiveGrid& grid) {
     }
 }
 
+void headerTextsSet(ui::GridData& rows) {
+    rows.cellSet(telmoOneNumberColumn, 0, QStringLiteral("№"));
+    rows.cellSet(telmoOneDateColumn, 0, ui::qt(translated(u"Date")));
+    rows.cellSet(telmoOneTimeColumn, 0, ui::qt(translated(u"Time")));
+    for (int quantity = 0; quantity < telmoOneQuantityCount; ++quantity) {
+        const OvString header = OvString::format(OvLocale::defaultGet(), u"%s [%s]",
+                                                 OvVariant(telmoOneQuantityCaption(quantity)), OvVariant(unitOf(quantity)));
+        rows.cellSet(telmoOneValueColumn(quantity), 0, ui::qt(header));
+    }
+}
+
 std::int32_t textsCompare(const QString& first, const QString& second, int column, dateTimeFormats formats) {
     if (first == second) {
         return 0;
@@ -66,33 +77,25 @@ OvString telmoOneQuantityCaption(int quantity) {
 }
 
 void telmoOneGridHeadersSet(ui::LiveGrid& grid, const telmoOneShownQuantities& shown) {
-    ui::GridData& rows = *grid.dataGet();
     valueColumnsShow(grid);
-    rows.cellSet(telmoOneNumberColumn, 0, QStringLiteral("№"));
-    rows.cellSet(telmoOneDateColumn, 0, ui::qt(translated(u"Date")));
-    rows.cellSet(telmoOneTimeColumn, 0, ui::qt(translated(u"Time")));
-    for (int quantity = 0; quantity < telmoOneQuantityCount; ++quantity) {
-        const OvString header = OvString::format(OvLocale::defaultGet(), u"%s [%s]",
-                                                 OvVariant(telmoOneQuantityCaption(quantity)), OvVariant(unitOf(quantity)));
-        rows.cellSet(telmoOneValueColumn(quantity), 0, ui::qt(header));
-    }
+    headerTextsSet(*grid.dataGet());
     telmoOneValueColumnsHide(grid, shown);
 }
 
 void telmoOneGridClear(ui::LiveGrid& grid, const telmoOneShownQuantities& shown) {
     ui::GridData& rows = *grid.dataGet();
     grid.beginUpdate();
+    valueColumnsShow(grid);
     rows.columnCountSet(telmoOneColumnCount);
     rows.rowCountSet(1);
-    for (int column = 0; column < telmoOneColumnCount; ++column) {
-        rows.cellSet(column, 0, QString());
-    }
-    telmoOneGridHeadersSet(grid, shown);
+    headerTextsSet(rows);
+    // Set while shown, so that a hidden column has its width when it is shown again.
     for (int column = 0; column < telmoOneColumnCount; ++column) {
         grid.columnWidthSet(column, columnWidths[static_cast<std::size_t>(column)]);
     }
     rows.sortFormatSet(telmoOneDateColumn, ui::SortFormat::Custom);
     rows.sortFormatSet(telmoOneTimeColumn, ui::SortFormat::Custom);
+    telmoOneValueColumnsHide(grid, shown);
     grid.endUpdate();
 }
 
