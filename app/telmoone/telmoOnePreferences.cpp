@@ -2,6 +2,7 @@
 
 #include "app/shell/settingsFileOpen.h"
 #include "app/shell/settingsValueRead.h"
+#include "app/telmoone/telmoOneChart.h"
 #include "framework/reflection/OvVariant.h"
 #include "framework/streams/OvStreamContextScope.h"
 
@@ -18,7 +19,6 @@ constexpr const char16_t* marksKey = u"marks";
 constexpr const char16_t* modeKey = u"mode";
 constexpr const char16_t* dangerPanelKey = u"about radiation";
 constexpr std::array<const char16_t*, telmoOneQuantityCount> colorKeys{u"color DRE", u"color Dose", u"color CPM"};
-constexpr std::uint32_t opaque = 0xFF000000;
 
 void boolRead(const OvStreamIntfPtr& stream, const char16_t* key, bool& value) {
     value = settingsBoolRead(stream, key).value_or(value);
@@ -50,7 +50,7 @@ OvStreamIntfPtr telmoOnePreferencesLoad(const OvString& path, telmoOnePreference
     boolRead(stream, dangerPanelKey, prefs.dangerPanelShown);
     for (std::size_t quantity = 0; quantity < colorKeys.size(); ++quantity) {
         if (const auto color = settingsULongRead(stream, colorKeys[quantity])) {
-            prefs.colors[quantity] = *color | opaque;
+            prefs.colors[quantity] = telmoOneOpaqueColor(*color);
         }
     }
     return stream;

@@ -3,7 +3,7 @@
 #include "app/data/files/dataFileBoxes.h"
 #include "app/data/files/dataFileDialog.h"
 #include "app/data/files/dataFileFlows.h"
-#include "app/shell/chartAxisHelper.h"
+#include "app/telmoone/telmoOneChart.h"
 #include "app/telmoone/telmoOneLabels.h"
 #include "app/telmoone/telmoOneTable.h"
 #include "framework/core/Exception.h"
@@ -54,14 +54,6 @@ void chartPointsFill(ui::Chart& chart, const textTable& table, std::size_t rowCo
         }
     }
     chart.endUpdate();
-}
-
-void viewRefit(ui::Chart& chart, chartAxisHelper& axes) {
-    axes.zoomed = false;
-    axes.scrolledAway = false;
-    chart.bottomAxisGet()->setRange(0, chart.seriesGet(telmoOneDoseRate)->maxXValueGet());
-    axes.horizontalRangeFit();
-    axes.verticalRangeFit();
 }
 
 } // namespace
@@ -125,14 +117,12 @@ bool telmoOneTableShow(const telmoOneSessionView& view, const textTable& table, 
     view.grid.beginUpdate();
     gridRowsFill(rows, table, rowCount);
     // The labels go where the first reading's would: no series holds any after the clear.
-    for (int quantity = 0; quantity < telmoOneQuantityCount; ++quantity) {
-        view.chart.seriesGet(quantity)->clear();
-    }
+    telmoOneChartClear(view.chart);
     chartPointsFill(view.chart, table, rowCount, telmoOneLabelSeriesIndexGet(view.chart, rows));
     rows.sortColumnSet(telmoOneNumberColumn);
     rows.sortDirectionSet(ui::SortDirection::Ascending);
     rows.sort();
     view.grid.endUpdate();
-    viewRefit(view.chart, view.axes);
+    telmoOneZoomUndo(view.chart, view.axes);
     return true;
 }
