@@ -20,7 +20,7 @@ void newestRowFollow(ui::LiveGrid& grid) {
     // A table nobody has moved in yet follows its newest row.
     const int focusedRow = focused.row < 0 ? rowCount - 2 : focused.row;
     if (rowCount - 1 - focusedRow <= 1) {
-        grid.cellSelect(focused.column < 0 ? 0 : focused.column, rowCount - 1);
+        telmoOneNewestRowSelect(grid);
     }
 }
 
@@ -52,6 +52,11 @@ void pointsAppend(const telmoOneSessionView& view, const QString& time, const te
 }
 
 } // namespace
+
+void telmoOneNewestRowSelect(ui::LiveGrid& grid) {
+    const int column = grid.focusedCellGet().column;
+    grid.cellSelect(column < 0 ? 0 : column, grid.dataGet()->rowCountGet() - 1);
+}
 
 void telmoOneReadingAppend(const telmoOneSessionView& view, const OvDateTime& at, const telmoOneLiveData& reading,
                            dateTimeFormats formats) {

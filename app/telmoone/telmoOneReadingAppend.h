@@ -23,6 +23,10 @@ struct telmoOneSessionView {
     chartAxisHelper& axes;
 };
 
+// The last row selected in the focused column (the first column when none is focused) and
+// scrolled into view: the table's jump to its newest reading.
+void telmoOneNewestRowSelect(ui::LiveGrid& grid);
+
 // A table row numbered after the readings before it, with the date and time (with seconds) in
 // the given formats and the three values as numbers, put where the table's sort order puts it;
 // a view on the last row or the one before it moves to the last row. One point in each series,

@@ -58,6 +58,11 @@ TEST_F(ReadingAppendTest, TheViewFollowsTheNewestRowOnlyFromIt) {
         EXPECT_EQ(grid_.focusedCellGet().row, step.expected) << step.what;
     }
     EXPECT_EQ(grid_.focusedCellGet().column, 1);
+
+    grid_.cellSelect(2, 4);
+    telmoOneNewestRowSelect(grid_);
+    EXPECT_EQ(grid_.focusedCellGet().row, 13) << "the jump: the last row, not one past it";
+    EXPECT_EQ(grid_.focusedCellGet().column, 2);
 }
 
 TEST_F(ReadingAppendTest, WhileZoomedTheBottomAxisStays) {
