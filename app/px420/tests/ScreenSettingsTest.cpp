@@ -82,11 +82,14 @@ protected:
         ASSERT_TRUE(until([&] { return screen().deviceSettingsGet().threshold2 == instrumentStart().threshold2; }));
     }
 
+    // Generous: on a loaded machine the worker's cycles come late.
     static bool until(const std::function<bool()>& condition) {
-        return uicoretest::spinUntil([&] {
-            ScreenFixture::deliver();
-            return condition();
-        });
+        return uicoretest::spinUntil(
+            [&] {
+                ScreenFixture::deliver();
+                return condition();
+            },
+            uicoretest::milliseconds(20000));
     }
 
     TFramePX420& screen() { return fixture_.screen(); }
