@@ -37,6 +37,9 @@ enum class px420Event : std::uint32_t {
     // The firmware dialog's, before and after it flashes the instrument.
     pause = 14,
     resume = 15,
+    // VAR_INT: the px420WorkerCommand id of a settings write, clock write or erase that the
+    // instrument did not carry out.
+    commandFailed = 16,
 };
 
 // With the empty payload.

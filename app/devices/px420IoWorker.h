@@ -16,6 +16,7 @@
 //   worker.start();
 
 #include "app/devices/deviceIoWorker.h"
+#include "app/devices/px420WorkerCommand.h"
 #include "framework/reflection/OvReflectedClassIntf.h"
 #include "framework/reflection/OvVariant.h"
 #include "platform/uicore/OvMainThreadContext.h"
@@ -77,6 +78,7 @@ private:
     void measurementControl(const OvVariant& payload);
     void clockSet();
     void storageErase();
+    void commandFailedPost(px420WorkerCommand command);
 
     void onPollTimer();
     void onClockTimer();

@@ -192,11 +192,13 @@ bool px420IoWorker::dataDownload() {
 }
 
 void px420IoWorker::settingsWrite(const OvVariant& payload) {
-    if (connectedGet() && linkSucceeded(deviceLink::bytesWrite(holder(), rpc::settingsWrite,
-                                                               payload.asBinBuffer()))) {
-        settingsRead();
-        liveRead();
+    if (!connectedGet() || !linkSucceeded(deviceLink::bytesWrite(holder(), rpc::settingsWrite,
+                                                                 payload.asBinBuffer()))) {
+        commandFailedPost(px420WorkerCommand::settingsWrite);
+        return;
     }
+    settingsRead();
+    liveRead();
 }
 
 void px420IoWorker::measurementControl(const OvVariant& payload) {
@@ -215,15 +217,25 @@ void px420IoWorker::measurementControl(const OvVariant& payload) {
 }
 
 void px420IoWorker::clockSet() {
-    if (connectedGet() && linkSucceeded(deviceLink::dateTimeWrite(holder(), OvDateTime()))) {
-        clockRead();
+    if (!connectedGet() || !linkSucceeded(deviceLink::dateTimeWrite(holder(), OvDateTime()))) {
+        commandFailedPost(px420WorkerCommand::clockSet);
+        return;
     }
+    clockRead();
 }
 
 void px420IoWorker::storageErase() {
     bool erased = false;
-    if (connectedGet() && linkSucceeded(deviceLink::boolCall(holder(), rpc::erase, erased)) &&
-        erased) {
-        px420EventPost(px420Event::storageErased);
+    if (!connectedGet() || !linkSucceeded(deviceLink::boolCall(holder(), rpc::erase, erased)) ||
+        !erased) {
+        commandFailedPost(px420WorkerCommand::storageErase);
+        return;
     }
+    px420EventPost(px420Event::storageErased);
+}
+
+// The screen waits for the outcome of these commands: without a word it would keep its
+// settings panel disabled and the user would never learn that nothing changed.
+void px420IoWorker::commandFailedPost(px420WorkerCommand command) {
+    px420EventDataPost(px420Event::commandFailed, OvVariant(static_cast<int>(command)));
 }

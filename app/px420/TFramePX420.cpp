@@ -39,8 +39,12 @@ TFramePX420::TFramePX420(QWidget* parent, OvRpcMasterIntfPtr* link, screenMode m
     languageMenu_.emplace(this, menuLang_, [this] { textsUpdate(); });
     dateTimeMenu_.emplace(menuDateTimeFormat_, [this] { onDateTimeFormatChanged(); },
                           [this] { onDateTimeFormatChanged(); });
-    marks_.emplace(*chart_, 3);
+    marks_.emplace(*chart_, *this);
     axisHelper_.emplace(*chart_);
+    descriptionEditingBind();
+    navigationBind();
+    marksBind();
+    settingsBind();
     // The texts routine below shows the threshold: the factory settings stand until the
     // instrument reports its own.
     deviceSettings_.defaultsSet();

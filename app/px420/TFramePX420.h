@@ -12,6 +12,7 @@
 #include "app/devices/px420DeviceSettings.h"
 #include "app/devices/px420IoWorker.h"
 #include "app/devices/px420Session.h"
+#include "app/px420/TFramePX420Marks.h"
 #include "app/shell/chartAxisHelper.h"
 #include "app/shell/chartMarks.h"
 #include "app/shell/dateTimeFormatMenu.h"
@@ -85,6 +86,9 @@ public:
 
     // The chart's axis states that the action updates show, for the tests.
     chartAxisHelper& axisHelperGet() { return *axisHelper_; }
+
+    // Chart marks: the chart's value hint, for the tests.
+    px420ChartMarks& marksGet() { return *marks_; }
 
 private:
     // The screen's subscription to its events.
@@ -362,7 +366,7 @@ private:
     std::optional<dateTimeFormatMenu> dateTimeMenu_;
     // 1 shows the table, 0 the chart.
     std::int32_t viewMode_ = 1;
-    std::optional<chartMarks> marks_;
+    std::optional<px420ChartMarks> marks_;
     std::optional<chartAxisHelper> axisHelper_;
     bool polling_ = false;
     // The serial and version texts; the worker's probe writes them when it connects.
@@ -386,4 +390,38 @@ private:
     // file when it goes at teardown.
     OvString prefsPath_;
     OvStreamIntfPtr prefsStream_;
+
+    // Series description editing (TFramePX420Descriptions.cpp).
+    void descriptionEditingBind();
+    void actBtnSerDescrEdit_Execute();
+    void actBtnSaveSessionDescr_Execute();
+    void txtDescrEdit_KeyUp(int key);
+
+    // Series selection and chart navigation (TFramePX420Navigation.cpp).
+    void navigationBind();
+    void cbSeriesSelector_Change();
+    void chart_Scroll();
+    void chart_Zoom();
+    void btnMagnifyUndo_Click();
+    void btnChartAutoScroll_Click();
+    void btnChartAxisRange_Click();
+
+    // Chart marks and chart click (TFramePX420Marks.cpp).
+    void marksBind();
+    void btnChartMark_Click();
+    void chart_Click(double x);
+
+    // Settings sliders (TFramePX420Settings.cpp).
+    void settingsBind();
+    void onSliderChanged();
+    void deviceSettingsSend(const px420DeviceSettings& settings);
+    // The sliders and the threshold as the instrument last reported them; sends nothing.
+    void settingsControlsShow();
+    // A settings write, clock write or erase the instrument did not carry out.
+    void commandFailedShow(std::int32_t command);
+    // On while the screen itself sets the sliders: their change handler then sends nothing.
+    bool slidersFromDevice_ = false;
+
+    // Advanced settings dialog flow (TFramePX420AdvSettings.cpp).
+    void btnShowAdvancedSettings_Click();
 };

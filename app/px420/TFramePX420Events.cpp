@@ -98,6 +98,9 @@ void TFramePX420::Handler::caseRun(std::uint32_t id, const OvVariant& payload) {
         screen.pollingStop();
         screen.worker_.bootloaderEnter();
         break;
+    case px420Event::commandFailed:
+        screen.commandFailedShow(payload.asLong());
+        break;
     case px420Event::resume:
         screen.liveTilesClear();
         screen.worker_.linkSet(nullptr);

@@ -8,7 +8,7 @@
 #include "app/data/valuetexts/deviceTimeTexts.h"
 #include "app/devices/px420Events.h"
 #include "app/devices/px420LiveData.h"
-#include "app/px420/selectorColumns.h"
+#include "app/px420/px420SelectorLine.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
@@ -72,9 +72,7 @@ void TFramePX420::serialAndVersionShow(const OvString& serial, const OvString& v
 
 void TFramePX420::settingsShow(const OvBinBuffer& block) {
     deviceSettings_.unpack(block);
-    sliderSound_->stateSet(deviceSettings_.soundOn);
-    sliderAirThld_->stateSet(deviceSettings_.threshold1On);
-    thresholdShow();
+    settingsControlsShow();
     session_.settings = deviceSettings_;
     session_.valueTextsRefresh();
 }
@@ -93,18 +91,9 @@ void TFramePX420::seriesSelectorTextsRefresh() {
 }
 
 OvString TFramePX420::seriesSelectorLineBuild(const px420Series& series, const QFont& font) const {
-    if (series.points.empty()) {
-        return u" ";
-    }
-    const px420SeriesTexts texts = series.summaryTextsGet();
-    OvString line;
-    line = columnTextAppend(line, texts.numberText, font, *lblSelectorNum_, true);
-    line = columnTextAppend(line, texts.pointCountText, font, *lblSelectorPoints_, true);
-    line = columnTextAppend(line, texts.meanText, font, *lblSelectorAvg_, true);
-    line = columnTextAppend(line, texts.maxText, font, *lblSelectorMax_, true);
-    line = columnTextAppend(line, texts.startText, font, *lblSelectorSt_, true);
-    line = columnTextAppend(line, texts.endText, font, *lblSelectorEnd_, true);
-    return columnTextAppend(line, texts.description, font, *lblSelectorDescr_, false);
+    return px420SelectorLineText(series, font,
+                                 {*lblSelectorNum_, *lblSelectorPoints_, *lblSelectorAvg_, *lblSelectorMax_,
+                                  *lblSelectorSt_, *lblSelectorEnd_, *lblSelectorDescr_});
 }
 
 void TFramePX420::settingsErrorShow() {

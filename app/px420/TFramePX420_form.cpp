@@ -235,6 +235,8 @@ void TFramePX420::seriesSelectorBuild(QWidget* area) {
     QFont itemFont = cbSeriesSelector_->itemFontGet();
     itemFont.setPixelSize(11);
     cbSeriesSelector_->itemFontSet(itemFont);
+    // The line shown closed is padded for the item font too: in another font its columns drift.
+    cbSeriesSelector_->setFont(itemFont);
     laySerDescr_ = ui::make<ui::Layout>(rSeriesSelector_, "laySerDescr_", {.align = Align::Top, .height = 30, .margins = {0, 4, 0, 4}});
     lblWriteDescr_ = textMake(laySerDescr_, "lblWriteDescr_", {.align = Align::Left, .width = 200}, 13);
     btnSaveDescription_ = ui::make<ui::Button>(laySerDescr_, "btnSaveDescription_", {.align = Align::Right, .width = 90});

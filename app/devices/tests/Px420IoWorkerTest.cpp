@@ -529,6 +529,7 @@ struct eraseCase {
     bool accepted;
     bool refused;
     std::size_t erasedEvents;
+    std::size_t failedEvents;
 };
 
 class Px420WorkerEraseTest : public Px420WorkerTest,
@@ -545,15 +546,65 @@ TEST_P(Px420WorkerEraseTest, OnlyAnAcceptedEraseIsReported) {
     connect();
     runFully(px420WorkerCommand::storageErase);
     EXPECT_EQ(events->countOf(eventId(px420Event::storageErased)), GetParam().erasedEvents);
+    EXPECT_EQ(events->countOf(eventId(px420Event::commandFailed)), GetParam().failedEvents);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, Px420WorkerEraseTest,
-                         ::testing::Values(eraseCase{"Accepted", true, false, 1},
-                                           eraseCase{"AnsweredFalse", false, false, 0},
-                                           eraseCase{"CallRefused", true, true, 0}),
+                         ::testing::Values(eraseCase{"Accepted", true, false, 1, 0},
+                                           eraseCase{"AnsweredFalse", false, false, 0, 1},
+                                           eraseCase{"CallRefused", true, true, 0, 1}),
                          [](const ::testing::TestParamInfo<eraseCase>& info) {
                              return info.param.name;
                          });
+
+// A write the instrument refuses is reported with its command, and nothing is read back as if
+// it had been done.
+struct refusedWriteCase {
+    const char* name;
+    px420WorkerCommand command;
+    std::uint16_t rpcId;
+    std::uint16_t signature;
+    OvVariant payload;
+    px420Event readBack;
+};
+
+void PrintTo(const refusedWriteCase& refused, std::ostream* out) {
+    *out << refused.name;
+}
+
+class Px420WorkerRefusedWriteTest : public Px420WorkerTest,
+                                    public ::testing::WithParamInterface<refusedWriteCase> {};
+
+TEST_P(Px420WorkerRefusedWriteTest, IsReportedWithItsCommand) {
+    const refusedWriteCase& refused = GetParam();
+    port.instrument.procedureSet(refused.rpcId, refused.signature, [](const RpcCall&) {
+        return RpcAnswer::failure(simulator::rpcStatus::notReady);
+    });
+    connect();
+    ASSERT_TRUE(runUntil(refused.command, px420Event::commandFailed, refused.payload));
+    EXPECT_EQ(events->lastPayload(eventId(px420Event::commandFailed)).asLong(),
+              static_cast<std::int32_t>(refused.command));
+    EXPECT_EQ(events->countOf(eventId(refused.readBack)), 0u);
+    EXPECT_TRUE(worker->connectedGet());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Px420WorkerRefusedWriteTest,
+    ::testing::Values(
+        refusedWriteCase{"Settings", px420WorkerCommand::settingsWrite, 2058, 14,
+                         OvVariant(devicetest::bufferOf(simulator::px420SettingsEncode({}))),
+                         px420Event::settingsRead},
+        refusedWriteCase{"Clock", px420WorkerCommand::clockSet, 6, 17, OvVariant(0),
+                         px420Event::deviceTime}),
+    [](const ::testing::TestParamInfo<refusedWriteCase>& info) { return info.param.name; });
+
+TEST_F(Px420WorkerTest, WritesCarriedOutReportNoFailure) {
+    connect();
+    runFully(px420WorkerCommand::settingsWrite,
+             OvVariant(devicetest::bufferOf(simulator::px420SettingsEncode({}))));
+    runFully(px420WorkerCommand::clockSet);
+    EXPECT_EQ(events->countOf(eventId(px420Event::commandFailed)), 0u);
+}
 
 TEST_F(Px420WorkerTest, AnUnknownCommandIsDroppedAndTheRestRun) {
     connect();

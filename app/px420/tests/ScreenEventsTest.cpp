@@ -180,7 +180,7 @@ protected:
 TEST_F(ScreenCategory, AnIdBeyondTheListIsConsumedAndChangesNothing) {
     EventRecorder after(px420EventCategory, EventRecorder::afterScreen);
     const QString before = fixture_.control<QLabel>("txtDvcConnected_")->text();
-    ScreenFixture::post(16U, OvVariant(true));
+    ScreenFixture::post(17U, OvVariant(true));
     EXPECT_TRUE(after.ids.empty());
     EXPECT_EQ(fixture_.control<QLabel>("txtDvcConnected_")->text(), before);
 }

@@ -1,0 +1,159 @@
+// The chart's two aids: the marks' hint with the activity, temperature and humidity of the
+// point under the mouse, and a click on a value axis' band of the left margin, which opens the
+// colour editor for that axis' series.
+
+#include "app/px420/tests/ScreenChartSupport.h"
+#include "app/shell/TFrmChartColorEditor.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/HtmlText.h"
+#include "platform/ui/Rectangle.h"
+#include "platform/ui/UiString.h"
+#include "platform/uicore/tests/UiCoreTestSupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+using px420charttest::ScreenChart;
+
+TFrmChartColorEditor* shownColorEditor() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* editor = qobject_cast<TFrmChartColorEditor*>(window); editor != nullptr && editor->isVisible()) {
+            return editor;
+        }
+    }
+    return nullptr;
+}
+
+// Answers the colour editor, if one opens, with the colour typed and Apply, or by closing it
+// (no colour given); keeps the title it showed.
+class ColorEditorAnswer {
+public:
+    explicit ColorEditorAnswer(const char* hex) {
+        QTimer::singleShot(0, [this, hex] {
+            TFrmChartColorEditor* editor = shownColorEditor();
+            if (editor == nullptr) {
+                return;
+            }
+            title = ui::find<QLabel>(editor, QStringLiteral("lblTitle_"))->text();
+            if (hex == nullptr) {
+                editor->close();
+                return;
+            }
+            ui::Edit* field = ui::find<ui::Edit>(editor, QStringLiteral("txtRgbHex_"));
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keyClicks(field, QString::fromLatin1(hex));
+            QTest::keyClick(field, Qt::Key_Return);
+            ui::find<ui::Button>(editor, QStringLiteral("btnApply_"))->click();
+        });
+    }
+    // The timer has run, whether an editor opened or not.
+    ~ColorEditorAnswer() { uitest::settle(); }
+
+    std::optional<QString> title;
+};
+
+TEST_F(ScreenChart, TheHintLinesAreTheTableTextsOfThePointWithTheirUnits) {
+    const px420Series& shown = screen().sessionGet().series.front();
+    const QString activityUnit = ui::qt(shown.activityUnitText());
+    const QString temperatureUnit = ui::qt(shown.temperatureUnitText());
+    for (const int point : {0, 12, 24}) {
+        SCOPED_TRACE(point);
+        const OvStringArray lines = screen().marksGet().hintLines(point);
+        ASSERT_EQ(lines.size(), 3U);
+        EXPECT_EQ(ui::qt(lines[0]), QString::number(100 + point) + QLatin1Char(' ') + activityUnit);
+        EXPECT_EQ(ui::qt(lines[1]), QStringLiteral("21.5 ") + temperatureUnit);
+        EXPECT_EQ(ui::qt(lines[2]), QStringLiteral("40 %"));
+    }
+}
+
+TEST_F(ScreenChart, TheHintFollowsTheMouseToThePointUnderIt) {
+    screen().actBtnMakrs_->execute();
+    ASSERT_TRUE(screen().marksGet().isEnabled());
+    // The view shows points 14 to 24.
+    QTest::mouseMove(&chart(), {pixelOf(20), plotMiddleY()});
+    const std::vector<ui::HtmlText*>& texts = screen().marksGet().hintTextsGet();
+    ASSERT_TRUE(uicoretest::spinUntil([&] { return texts.front()->textGet().contains(QStringLiteral("120")); }));
+    EXPECT_TRUE(screen().marksGet().hintBoxGet()->isVisible());
+    EXPECT_TRUE(texts.back()->textGet().contains(QStringLiteral("40 %")));
+}
+
+TEST_F(ScreenChart, TheMarksButtonTwiceLeavesTheMarksOffAndTheHintHidden) {
+    screen().actBtnMakrs_->execute();
+    QTest::mouseMove(&chart(), {pixelOf(20), plotMiddleY()});
+    ASSERT_TRUE(uicoretest::spinUntil([&] { return screen().marksGet().hintBoxGet()->isVisible(); }));
+    screen().actBtnMakrs_->execute();
+    EXPECT_FALSE(screen().marksGet().isEnabled());
+    EXPECT_FALSE(screen().marksGet().hintBoxGet()->isVisible());
+}
+
+struct ClickCase {
+    const char* name;
+    int x;
+    // -1: no editor opens.
+    int series;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScreenChartClick : public ScreenChart, public ::testing::WithParamInterface<ClickCase> {
+protected:
+    void clickAt(int x) const { QTest::mouseClick(&chart(), Qt::LeftButton, Qt::NoModifier, {x, plotMiddleY()}); }
+    std::vector<QRgb> coloursGet() const {
+        std::vector<QRgb> colours;
+        for (int index = 0; index < 3; ++index) {
+            colours.push_back(chart().seriesGet(index)->colorGet().rgba());
+            colours.push_back(chart().customAxisGet(index)->basePen().color().rgba());
+            colours.push_back(chart().customAxisGet(index)->labelColor().rgba());
+        }
+        return colours;
+    }
+};
+
+// Applied, the colour goes to the series, its axis line and its axis title; the others keep
+// theirs.
+TEST_P(ScreenChartClick, OpensTheEditorForTheSeriesOfTheAxisBandHit) {
+    const ClickCase& c = GetParam();
+    std::vector<QRgb> expected = coloursGet();
+    std::optional<QString> title;
+    {
+        ColorEditorAnswer answer("112233");
+        clickAt(c.x);
+        title = answer.title;
+    }
+    if (c.series < 0) {
+        EXPECT_FALSE(title.has_value());
+    } else {
+        EXPECT_EQ(title, chart().customAxisGet(c.series)->label());
+        std::fill_n(expected.begin() + 3 * c.series, 3, 0xFF112233u);
+    }
+    EXPECT_EQ(coloursGet(), expected);
+}
+
+// The bands of a 150-pixel margin with three axes: 0-50, 60-100 and 110-150.
+INSTANTIATE_TEST_SUITE_P(Places, ScreenChartClick,
+                         ::testing::Values(ClickCase{"LeftEdgeActivity", 0, 0}, ClickCase{"FirstGap", 55, -1},
+                                           ClickCase{"Temperature", 75, 1}, ClickCase{"SecondGap", 105, -1},
+                                           ClickCase{"MarginsEdgeHumidity", 150, 2},
+                                           ClickCase{"PlotArea", 300, -1}),
+                         uitest::caseName<ClickCase>);
+
+TEST_F(ScreenChartClick, ClosingTheEditorChangesNoColour) {
+    const std::vector<QRgb> before = coloursGet();
+    std::optional<QString> title;
+    {
+        ColorEditorAnswer answer(nullptr);
+        clickAt(0);
+        title = answer.title;
+    }
+    EXPECT_TRUE(title.has_value());
+    EXPECT_EQ(coloursGet(), before);
+}
+
+} // namespace
