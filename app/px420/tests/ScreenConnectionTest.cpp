@@ -26,10 +26,7 @@ void regionSet(shelltest::SimulatedInstrument& instrument) {
 }
 
 bool until(const std::function<bool()>& condition) {
-    return uicoretest::spinUntil([&] {
-        ScreenFixture::deliver();
-        return condition();
-    });
+    return ScreenFixture::deliveredUntil(condition);
 }
 
 struct PluggedCase {

@@ -132,12 +132,7 @@ protected:
     }
 
     static bool until(const std::function<bool()>& condition) {
-        return uicoretest::spinUntil(
-            [&] {
-                ScreenFixture::deliver();
-                return condition();
-            },
-            uicoretest::milliseconds(20000));
+        return ScreenFixture::deliveredUntil(condition, uicoretest::milliseconds(20000));
     }
 
     devicetest::SimulatedPort port_;

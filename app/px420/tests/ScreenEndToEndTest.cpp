@@ -97,12 +97,7 @@ protected:
     // Runs the main loop, events delivered, until the condition holds.
     static bool until(const std::function<bool()>& condition,
                       uicoretest::milliseconds limit = uicoretest::patience) {
-        return uicoretest::spinUntil(
-            [&] {
-                ScreenFixture::deliver();
-                return condition();
-            },
-            limit);
+        return ScreenFixture::deliveredUntil(condition, limit);
     }
     bool downloaded(int series) {
         return until([&] { return selector()->countGet() == series && !screen().busyMessageGet()->isVisible(); },

@@ -40,10 +40,8 @@ protected:
     }
 
     bool shown(const char* value) {
-        return uicoretest::spinUntil([&] {
-            ScreenFixture::deliver();
-            return html("txtLiveRadVal_")->textGet() == QString::fromLatin1(value);
-        });
+        return ScreenFixture::deliveredUntil(
+            [&] { return html("txtLiveRadVal_")->textGet() == QString::fromLatin1(value); });
     }
     ui::HtmlText* html(const char* name) const { return fixture_.control<ui::HtmlText>(name); }
     QWidget* control(const char* name) const { return fixture_.control<QWidget>(name); }

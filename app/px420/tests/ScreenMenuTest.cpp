@@ -145,10 +145,7 @@ TEST(ScreenMenuConnected, DeviceUpdatesCheckTheConnectedInstrumentAndShowTheOutc
     port.activate();
     ScreenFixture fixture;
     TFramePX420& screen = fixture.make(&port.master, screenMode::device);
-    ASSERT_TRUE(uicoretest::spinUntil([&] {
-        ScreenFixture::deliver();
-        return screen.menuCheckFwUpdt_->isEnabled();
-    }));
+    ASSERT_TRUE(ScreenFixture::deliveredUntil([&] { return screen.menuCheckFwUpdt_->isEnabled(); }));
     const uitest::MenuPicks picks("menuCheckFwUpdt_");
     screen.actBtnMenu_->execute();
     ASSERT_EQ(screen.firmwareDialogGet()->checksStartedGet(), 1U);

@@ -84,12 +84,7 @@ protected:
 
     // Generous: on a loaded machine the worker's cycles come late.
     static bool until(const std::function<bool()>& condition) {
-        return uicoretest::spinUntil(
-            [&] {
-                ScreenFixture::deliver();
-                return condition();
-            },
-            uicoretest::milliseconds(20000));
+        return ScreenFixture::deliveredUntil(condition, uicoretest::milliseconds(20000));
     }
 
     TFramePX420& screen() { return fixture_.screen(); }

@@ -39,12 +39,7 @@ protected:
         port_.activate();
     }
 
-    static bool until(const std::function<bool()>& condition) {
-        return uicoretest::spinUntil([&] {
-            ScreenFixture::deliver();
-            return condition();
-        });
-    }
+    static bool until(const std::function<bool()>& condition) { return ScreenFixture::deliveredUntil(condition); }
     std::size_t pagesRead() const {
         return devicetest::rpcRequestCount(port_.instrument, simulator::px420Rpc::recordPage);
     }

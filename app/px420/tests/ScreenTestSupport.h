@@ -9,11 +9,13 @@
 #include "app/shell/testing/ShellTestSupport.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "platform/ui/Rtti.h"
+#include "platform/uicore/tests/UiCoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +40,16 @@ public:
     static void post(std::uint32_t id, const OvVariant& payload = OvVariant());
     // Every queued event delivered.
     static void deliver() { shelltest::eventsDrain(); }
+    // Runs the main loop, events delivered, until the condition holds or the limit passes.
+    static bool deliveredUntil(const std::function<bool()>& condition,
+                               uicoretest::milliseconds limit = uicoretest::patience) {
+        return uicoretest::spinUntil(
+            [&] {
+                deliver();
+                return condition();
+            },
+            limit);
+    }
 
     // The ids of the commands waiting in the worker's queue, taken out of it.
     struct command {
