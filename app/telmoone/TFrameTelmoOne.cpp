@@ -33,7 +33,8 @@ constexpr ovU32 cpmColour = 0xFF7799D6;
 TFrameTelmoOne::TFrameTelmoOne(QWidget* parent, OvRpcMasterIntfPtr* link, screenMode mode)
     : deviceScreen(parent), mainLink_(link), worker_(deviceTexts_, link), handler_(*this) {
     formBuild();
-    refreshLabelDesignX_ = static_cast<float>(ui::placementGet(lblRefreshPeriod_).x);
+    const ui::Placement refreshLabel = ui::placementGet(lblRefreshPeriod_);
+    refreshLabelDesign_ = QRectF(refreshLabel.x, refreshLabel.y, refreshLabel.width, refreshLabel.height);
     langMenu_.emplace(this, menuLang_, [this] { textsUpdate(); });
     dateTimeMenu_.emplace(menuDateTimeFormat_, [this] { gridDatesReformat(); }, [this] { gridTimesReformat(); });
     axes_.emplace(*chart_);

@@ -20,6 +20,8 @@
 #include "framework/datetime/OvDateTime.h"
 #include "framework/events/OvEventSubscriber.h"
 
+#include <QRectF>
+
 #include <cstdint>
 #include <optional>
 
@@ -79,6 +81,9 @@ public:
     static constexpr int thresholdEntries = 11;
     // Threshold counts (0.01 µSv/h) per entry of the list.
     static constexpr ovU32 thresholdStep = 10;
+    // The tiles, the settings and the table's columns need this much; an open danger-level
+    // panel adds its own width, and the main window grows to the sum.
+    static constexpr int contentMinimumWidth = 900;
     static constexpr std::uint32_t refreshPeriodDefaultMs = 10000;
     static constexpr std::uint32_t refreshPeriodMinMs = 2000;
     static constexpr std::uint32_t refreshPeriodMaxMs = 3600000;
@@ -338,8 +343,8 @@ private:
     bool dataFlowOn_ = false;
     std::uint32_t refreshPeriod_ = refreshPeriodDefaultMs;
     bool refreshPeriodEditing_ = false;
-    // Where the form puts the refresh label; every width fit starts from it.
-    float refreshLabelDesignX_ = 0;
+    // Where the form puts the refresh label, and how wide; every width fit starts from it.
+    QRectF refreshLabelDesign_;
     std::optional<languageMenu> langMenu_;
     std::optional<dateTimeFormatMenu> dateTimeMenu_;
     // 0: the chart is shown; 1: the table.

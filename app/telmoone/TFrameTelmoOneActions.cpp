@@ -171,6 +171,7 @@ void TFrameTelmoOne::dangerPanelShow(bool show) {
         FrmMain->widthShrink(width);
     }
     layDangerousInfo_->setVisible(show);
+    setMinimumWidth(contentMinimumWidth + (show ? width : 0));
     dangerPanelShown_ = show;
     chart_->redraw();
 }

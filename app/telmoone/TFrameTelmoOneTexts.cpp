@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -115,13 +116,15 @@ void TFrameTelmoOne::textsUpdate() {
 }
 
 // The caption is never wrapped: a wider one moves the label left by what sticks out, counted
-// from where the form put it, so running this again never moves it further.
+// from where the form put it, so running this again never moves it further. The label grows by
+// as much, so that the caption ends where it would have ended without the move.
 void TFrameTelmoOne::refreshLabelFit() {
     const OvString caption = ui::ov(ovUiTranslated(u"Refresh"));
     lblRefreshPeriod_->setText(ui::qt(caption));
-    const float width = static_cast<float>(ui::placementGet(lblRefreshPeriod_).width);
     const float measured = textWidthGet(lblRefreshPeriod_->font(), caption);
-    const float overhang = measured - width - refreshLabelOverhang;
-    const float y = static_cast<float>(ui::placementGet(lblRefreshPeriod_).y);
-    ui::positionSet(lblRefreshPeriod_, overhang > 0 ? refreshLabelDesignX_ - overhang : refreshLabelDesignX_, y);
+    const float overhang =
+        std::max(measured - static_cast<float>(refreshLabelDesign_.width()) - refreshLabelOverhang, 0.0f);
+    ui::positionSet(lblRefreshPeriod_, static_cast<float>(refreshLabelDesign_.x()) - overhang,
+                    static_cast<float>(refreshLabelDesign_.y()));
+    ui::widthSet(lblRefreshPeriod_, static_cast<float>(refreshLabelDesign_.width()) + overhang);
 }

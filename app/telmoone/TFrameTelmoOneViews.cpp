@@ -165,8 +165,10 @@ void TFrameTelmoOne::seriesColorSet(ui::ChartSeries* series, ovU32 colour) {
     }
     const QColor opaque = QColor::fromRgba(colour | 0xFF000000U);
     series->colorSet(opaque);
-    if (auto* axis = qobject_cast<ui::ChartAxis*>(series->valueAxis())) {
-        axis->setBasePen(QPen(opaque));
+    for (int index = 0; index < chart_->seriesCountGet(); ++index) {
+        if (chart_->seriesGet(index) == series) {
+            chart_->customAxisGet(index)->colorSet(opaque);
+        }
     }
     const std::tuple<ui::ChartSeries*, ui::Rectangle*, ui::Rectangle*> tiles[] = {
         {serActivity_, rActivity_, rColorAct_}, {serDose_, rDose_, rColorDose_}, {serCpm_, rCpm_, rColorCpm_}};

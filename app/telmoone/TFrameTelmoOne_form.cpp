@@ -34,7 +34,7 @@ namespace {
 
 constexpr QRgb panelStroke = 0xFFB0B0B0;
 constexpr int toolButtonSide = 32;
-constexpr qreal tileValueFontSize = 20;
+constexpr qreal tileValueFontSize = 17;
 constexpr qreal captionFontSize = 13;
 
 ui::Rectangle* panelMake(QWidget* container, const char* name, const ui::Placement& placement) {
@@ -65,8 +65,7 @@ ui::SpeedButton* toolButtonMake(QWidget* container, const char* name, const char
 
 void TFrameTelmoOne::formBuild() {
     setObjectName(QStringLiteral("FrameTelmoOne"));
-    // The tiles, the settings and the table's columns need this much; the main window grows to it.
-    setMinimumSize(900, 560);
+    setMinimumSize(contentMinimumWidth, 560);
     layDangerousInfo_ = ui::make<ui::Layout>(this, "layDangerousInfo_", {.align = Align::MostRight, .width = 348});
     pnlDangerousInfo_ = ui::make<ui::Rectangle>(layDangerousInfo_, "pnlDangerousInfo_", {.align = Align::Client, .margins = {4, 4, 4, 4}});
     pnlDangerousInfo_->strokeSet(QColor::fromRgba(panelStroke), 1);
@@ -89,13 +88,12 @@ void TFrameTelmoOne::tilesBuild(QWidget* strip) {
     rDataPoint_ = panelMake(layDataPoint_, "rDataPoint_", {.align = Align::Client, .margins = {4, 4, 2, 4}});
     layRefresh_ = ui::make<ui::Layout>(rDataPoint_, "layRefresh_", {.align = Align::Bottom, .height = 30});
     btnStartStop_ = toolButtonMake(layRefresh_, "btnStartStop_", "pause", {.align = Align::Left, .width = 30});
-    lblRefreshPeriod_ = captionMake(layRefresh_, "lblRefreshPeriod_", {.x = 40, .y = 5, .width = 60, .height = 20}, "Refresh",
-                                    Qt::AlignRight | Qt::AlignVCenter);
+    lblRefreshPeriod_ = captionMake(layRefresh_, "lblRefreshPeriod_", {.x = 64, .y = 5, .width = 60, .height = 20}, "Refresh");
     // Never wrapped: a longer caption moves the label left instead.
     lblRefreshPeriod_->setWordWrap(false);
-    txtDataRefreshPeriod_ = ui::make<ui::Edit>(layRefresh_, "txtDataRefreshPeriod_", {.x = 104, .y = 3, .width = 48, .height = 24});
+    txtDataRefreshPeriod_ = ui::make<ui::Edit>(layRefresh_, "txtDataRefreshPeriod_", {.x = 128, .y = 3, .width = 48, .height = 24});
     txtDataRefreshPeriod_->textSet(QStringLiteral("2"));
-    lblRefreshPeriodSec_ = captionMake(layRefresh_, "lblRefreshPeriodSec_", {.x = 156, .y = 5, .width = 40, .height = 20}, "sec");
+    lblRefreshPeriodSec_ = captionMake(layRefresh_, "lblRefreshPeriodSec_", {.x = 180, .y = 5, .width = 40, .height = 20}, "sec");
     layLivePoint_ = ui::make<ui::Layout>(rDataPoint_, "layLivePoint_", {.align = Align::Client});
     layActivity_ = tileBuild(layLivePoint_, "layActivity_", "cbShowActivity_", "rActivity_", "rColorAct_",
                              cbShowActivity_, rActivity_, rColorAct_);
@@ -121,9 +119,9 @@ void TFrameTelmoOne::tilesBuild(QWidget* strip) {
 ui::Layout* TFrameTelmoOne::tileBuild(QWidget* tiles, const char* layoutName, const char* checkName, const char* tileName,
                                const char* colourName, QCheckBox*& check, ui::Rectangle*& tile,
                                ui::Rectangle*& colour) {
-    auto* column = ui::make<ui::Layout>(tiles, layoutName, {.align = Align::Left, .width = 112});
+    auto* column = ui::make<ui::Layout>(tiles, layoutName, {.align = Align::Left, .width = 113});
     check = ui::make<QCheckBox>(column, checkName, {.align = Align::Top, .height = 22, .margins = {2, 0, 0, 0}});
-    ui::fontSizeSet(check, captionFontSize);
+    ui::fontSizeSet(check, 12);
     check->setChecked(true);
     tile = ui::make<ui::Rectangle>(column, tileName, {.align = Align::Client, .margins = {2, 2, 2, 4}});
     tile->strokeSet(Qt::gray, 2);
@@ -134,10 +132,10 @@ ui::Layout* TFrameTelmoOne::tileBuild(QWidget* tiles, const char* layoutName, co
 }
 
 void TFrameTelmoOne::settingsPanelBuild(QWidget* strip) {
-    layDeviceInfo_ = ui::make<ui::Layout>(strip, "layDeviceInfo_", {.align = Align::Left, .width = 300});
+    layDeviceInfo_ = ui::make<ui::Layout>(strip, "layDeviceInfo_", {.align = Align::Client});
     rDeviceSerial_ = panelMake(layDeviceInfo_, "rDeviceSerial_", {.align = Align::Top, .height = 30, .margins = {2, 4, 4, 0}});
-    lblTelmoOne_ = captionMake(rDeviceSerial_, "lblTelmoOne_", {.align = Align::Left, .width = 90}, "TELMO ONE");
-    txtFwVer_ = captionMake(rDeviceSerial_, "txtFwVer_", {.align = Align::Right, .width = 60}, "", Qt::AlignRight | Qt::AlignVCenter);
+    lblTelmoOne_ = captionMake(rDeviceSerial_, "lblTelmoOne_", {.align = Align::Left, .width = 96}, "TELMO ONE");
+    txtFwVer_ = captionMake(rDeviceSerial_, "txtFwVer_", {.align = Align::Right, .width = 64}, "", Qt::AlignRight | Qt::AlignVCenter);
     txtSerialNum_ = captionMake(rDeviceSerial_, "txtSerialNum_", {.align = Align::Client}, "");
     rDeviceSettings_ = panelMake(layDeviceInfo_, "rDeviceSettings_", {.align = Align::Client, .margins = {2, 4, 4, 4}});
     layDeviceSettings_ = ui::make<ui::Layout>(rDeviceSettings_, "layDeviceSettings_", {.align = Align::Client});

@@ -66,14 +66,16 @@ TEST_F(ScreenTexts, RussianTranslatesAndOnlyTheFirstThresholdEntryChanges) {
 // applying the language again moves it no further, and a narrower caption puts it back.
 TEST_F(ScreenTexts, TheRefreshLabelIsPlacedFromItsDesignedPositionOnce) {
     const float designed = refreshLabelX();
-    DmMain->i18nManager->localeSet(u"ru_RU");
     QLabel* caption = label("lblRefreshPeriod_");
-    const float overhang = textWidthGet(caption->font(), ui::ov(caption->text())) -
-                           static_cast<float>(ui::placementGet(caption).width) - 2;
+    const float designedWidth = static_cast<float>(ui::placementGet(caption).width);
+    DmMain->i18nManager->localeSet(u"ru_RU");
+    const float overhang = textWidthGet(caption->font(), ui::ov(caption->text())) - designedWidth - 2;
     ASSERT_GT(overhang, 0) << "the Russian caption fits: the test needs a wider one";
     EXPECT_FLOAT_EQ(refreshLabelX(), designed - overhang);
     DmMain->i18nManager->localeSet(u"ru_RU");
     EXPECT_FLOAT_EQ(refreshLabelX(), designed - overhang);
+    // The caption still ends where the label ended, and 2 beyond.
+    EXPECT_FLOAT_EQ(static_cast<float>(ui::placementGet(caption).width), designedWidth + overhang);
     DmMain->i18nManager->localeSet(u"en_GB");
     EXPECT_FLOAT_EQ(refreshLabelX(), designed);
 }
