@@ -4,10 +4,11 @@
 // the screens' 2-pixel lines and at 1-pixel ones, the same pen width on both sides. Ours should
 // cost at most 1.2 times the bare one.
 
-#include "platform/ui/Application.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/ChartAxis.h"
 #include "platform/ui/ChartSeries.h"
+
+#include "benchApplication.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -27,16 +27,6 @@ constexpr double kView = 90000;
 constexpr double kPan = 1000;
 constexpr int kWidth = 900;
 constexpr int kHeight = 500;
-
-void applicationMake() {
-    static int argc = 1;
-    static char name[] = "bench_chart";
-    static char* argv[] = {name, nullptr};
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // Left for the process' end: destroyed among the static objects, it would outlive Qt's own.
-    static const ui::Application* application = new ui::Application(argc, argv);
-    (void)application;
-}
 
 double valueOf(int series, int k) {
     return 100 * (series + 1) + 40 * std::sin(k / (300.0 + 100 * series)) + (k * 7919 % 13);
@@ -68,7 +58,7 @@ void panRepaint(benchmark::State& state, Plot& plot, QCPAxis* bottom, Repaint re
 
 // The chart as the instrument screens set it up, with their 2-pixel lines or with 1-pixel ones.
 void chartPanRepaint(benchmark::State& state, double lineWidth) {
-    applicationMake();
+    benchApplicationMake();
     ui::Chart chart;
     chart.marginLeftSet(150);
     chart.marginRightSet(40);
@@ -97,7 +87,7 @@ void chartPanRepaint(benchmark::State& state, double lineWidth) {
 // The same points on bare QCustomPlot, its settings left as they come but for the pen width,
 // which both sides share so that the ratio measures the layer alone.
 void barePanRepaint(benchmark::State& state, double lineWidth) {
-    applicationMake();
+    benchApplicationMake();
     QCustomPlot plot;
     QVector<double> keys(kPoints);
     for (int k = 0; k < kPoints; ++k) {

@@ -57,6 +57,9 @@ TFramePX420::TFramePX420(QWidget* parent, OvRpcMasterIntfPtr* link, screenMode m
     dateTimeMenu_->build(deviceTexts_.serialTextGet());
     viewMode_ = 1;
     viewModeShow();
+    menuBitmapsSet();
+    menuCommandsBind();
+    actionsUpdateBind();
     busyMessage_ = new OvBusyMessage(this, OvBusyMessage::Mode::Overlay);
     busyMessage_->parentSet(this);
     busyMessage_->opacitySet(busyOpacity);
@@ -70,17 +73,22 @@ TFramePX420::TFramePX420(QWidget* parent, OvRpcMasterIntfPtr* link, screenMode m
     rows->sortDirectionSet(ui::SortDirection::Ascending);
     rows->sort();
     seriesColorsDefaultSet();
+    preferencesLoad();
     menuCheckFwUpdt_->setEnabled(false);
     modeStart(mode);
 }
 
 TFramePX420::~TFramePX420() {
-    // The worker's cycle posts to the screen and uses its texts: it ends first.
+    // The worker's cycle posts to the screen and uses its texts: it ends first, with every
+    // command it had queued. What it posted meanwhile finds no screen and is dropped.
     worker_.stop();
+    preferencesSave();
     delete busyMessage_;
     busyMessage_ = nullptr;
     delete firmwareDialog_;
     firmwareDialog_ = nullptr;
+    // The stream writes the preferences file as it goes.
+    prefsStream_.reset();
 }
 
 deviceScreen* TFramePX420::make(QWidget* parent, OvRpcMasterIntfPtr* link, screenMode mode) {

@@ -18,6 +18,7 @@
 #include "app/shell/deviceScreen.h"
 #include "app/shell/languageMenu.h"
 #include "framework/events/OvEventSubscriber.h"
+#include "framework/streams/OvStreamIntf.h"
 
 #include <cstdint>
 #include <optional>
@@ -81,6 +82,9 @@ public:
     static OvString stopShow();
     // "Wait for measurement complete", translated.
     static OvString measurementWaitTextGet();
+
+    // The chart's axis states that the action updates show, for the tests.
+    chartAxisHelper& axisHelperGet() { return *axisHelper_; }
 
 private:
     // The screen's subscription to its events.
@@ -184,6 +188,34 @@ private:
     void fileOpen();
     static OvString suggestedFileNameGet();
     std::int32_t selectedSeriesGet() const;
+
+    // Menu pictures (TFramePX420Pictures.cpp).
+    void menuBitmapsSet();
+
+    // View preferences, read at construction and stored at teardown (TFramePX420Preferences.cpp).
+    void preferencesLoad();
+    void preferencesSave();
+
+    // Action updates: the button and menu pictures and states that follow the screen's state
+    // (TFramePX420Actions.cpp).
+    void actionsUpdateBind();
+    void act_Update(const ui::Action* sender);
+
+    // Value texts and unit pictures (TFramePX420ValueTexts.cpp).
+    void sinceTextWidthFit();
+
+    // Live value layout (TFramePX420LiveLayout.cpp).
+    void liveTilesLayout();
+
+    // Menu commands (TFramePX420Menu.cpp); the menu opens through menuShow.
+    void menuCommandsBind();
+    void actMenuAutoUpdater_Execute();
+    void actMenuShowHitns_Execute();
+    void actMenuCheckUpdates_Execute();
+    void actMenuFirmwareUpdate_Execute();
+    void actMenuCustomerService_Execute();
+    void menuAbout_Click();
+    void btnShowUserManual_Click();
 
 public:
     // The form's components, named as designed. Upper strip: live data, device, settings.
@@ -349,4 +381,9 @@ private:
     bool firmwareCheckPending_ = false;
     px420IoWorker worker_;
     Handler handler_;
+
+    // View preferences: the settings file "px420Settings" and its stream, which writes the
+    // file when it goes at teardown.
+    OvString prefsPath_;
+    OvStreamIntfPtr prefsStream_;
 };

@@ -5,15 +5,11 @@
 #include "app/px420/TFramePX420.h"
 
 #include "app/devices/px420WorkerCommand.h"
-#include "app/shell/TDmResources.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/Action.h"
-#include "platform/ui/BitmapContainer.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/LiveGrid.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/SpeedButton.h"
 
 namespace {
 
@@ -69,18 +65,9 @@ void TFramePX420::actBtnDataMode_Execute() {
 void TFramePX420::viewModeShow() {
     dataGrid_->setVisible(viewMode_ != 0);
     chart_->setVisible(viewMode_ == 0);
-    // The picture names the view the button switches to.
-    if (DmResources != nullptr) {
-        btnChartGrid_->pictureSet(DmResources->img_->find(viewMode_ != 0 ? QStringLiteral("chart") : QStringLiteral("grid")));
-    }
 }
 
 void TFramePX420::workerCommandPost(std::int32_t command, const OvVariant& payload) {
     worker_.queue().post(command, payload);
     worker_.start();
-}
-
-void TFramePX420::menuShow() {
-    const QPoint at = btnMenu_->mapToGlobal(QPoint(0, btnMenu_->height()));
-    menu_->popup(at.x(), at.y());
 }

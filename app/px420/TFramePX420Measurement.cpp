@@ -5,10 +5,10 @@
 
 #include "app/data/valuetexts/deviceTimeTexts.h"
 #include "app/devices/px420WorkerCommand.h"
+#include "app/px420/px420Language.h"
 #include "app/shell/TFrmMain.h"
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "framework/gui/widgets/OvBusyMessage.h"
-#include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/ComboBox.h"
@@ -22,11 +22,6 @@ namespace {
 constexpr float busyWidth = 200;
 // The busy message's own default.
 constexpr float busyHeight = 0;
-
-// The two letters of the interface language: "ru" of "ru_RU".
-OvString languageCodeGet() {
-    return OvI18nManager::localeGet().substr(0, 2);
-}
 
 void downloadBoxShow(const char16_t* text) {
     ui::messageBox(ovUiTranslated(text), ovUiTranslated(u"Download data"), ui::BoxButtons::ok, ui::BoxIcon::error,

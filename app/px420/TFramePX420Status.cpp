@@ -79,12 +79,6 @@ void TFramePX420::settingsShow(const OvBinBuffer& block) {
     session_.valueTextsRefresh();
 }
 
-void TFramePX420::thresholdShow() {
-    const activityValue threshold = deviceSettings_.threshold1Get();
-    txtCurrentThldAir_->setText(
-        ui::qt(activityNumberFormat(threshold) + u" " + activityUnitText(threshold.curie, threshold.medium)));
-}
-
 void TFramePX420::seriesSelectorTextsRefresh() {
     const std::int32_t index = selectedSeriesGet();
     if (index < 0) {
@@ -142,8 +136,10 @@ void TFramePX420::liveDataShow(const OvBinBuffer& block) {
     txtLiveHumidity_->textSet(ui::qt(live.humidityText()));
     txtLiveSerResultNum_->setText(ui::qt(live.resultNumberText()));
     txtLiveSince_->setText(ui::qt(deviceTimestampFormat(live.since, userFormatsGet())));
+    sinceTextWidthFit();
     layLiveDataSerInfo_->setEnabled(true);
     liveUnitsShow(live);
+    liveTilesLayout();
 }
 
 void TFramePX420::liveActivityShow(const px420LiveData& live) {
@@ -167,19 +163,6 @@ void TFramePX420::liveActivityShow(const px420LiveData& live) {
     txtLiveRadVal_->textSet(outOfRange ? text.mid(1) : text);
 }
 
-void TFramePX420::liveUnitsShow(const px420LiveData& live) {
-    const bool airSample = live.mediumGet() == static_cast<std::int32_t>(activityValue::airSample);
-    if (!airSample || !live.activityValid) {
-        return;
-    }
-    const QIcon units = imgRadonUnits_->find(live.activityUnitGet() == 0 ? QStringLiteral("bqAir")
-                                                                         : QStringLiteral("ciAir"));
-    for (ui::Bitmap* picture : {bmLiveRadValUnits_, bmLiveAvgMaxMinUnits_}) {
-        picture->pictureSet(units);
-        picture->show();
-    }
-}
-
 void TFramePX420::languageMenuUpdate() {
     languageMenu_->deviceSerial = deviceTexts_.serialTextGet();
     languageMenu_->languageSelect(OvI18nManager::localeGet());
@@ -190,12 +173,4 @@ void TFramePX420::dateTimeMenuUpdate() {
     dateTimeMenu_->deviceSerialSet(deviceTexts_.serialTextGet());
     dateTimeMenu_->timeFormatSelect(formats.time);
     dateTimeMenu_->dateFormatSelect(formats.date);
-}
-
-void TFramePX420::onDateTimeFormatChanged() {
-    session_.formats = userFormatsGet();
-    session_.textsRefresh();
-    seriesSelectorTextsRefresh();
-    gridFill();
-    chartFill();
 }

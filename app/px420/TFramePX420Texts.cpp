@@ -4,8 +4,8 @@
 #include "app/px420/TFramePX420.h"
 
 #include "app/data/services/platformServices.h"
+#include "app/px420/px420Language.h"
 #include "app/px420/selectorColumns.h"
-#include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/MenuItem.h"
@@ -47,10 +47,6 @@ QString captionFormat(const char16_t* text, captionForm form) {
     default:
         return word;
     }
-}
-
-bool isLanguageRu() {
-    return OvI18nManager::localeGet().substr(0, 2) == OvString(u"ru");
 }
 
 } // namespace

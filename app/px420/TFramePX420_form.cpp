@@ -131,15 +131,18 @@ void TFramePX420::liveValuesBuild() {
 
     gbLiveSecondaryRn_ = ui::make<QGroupBox>(layLiveAdditionalData_, "gbLiveSecondaryRn_", {.align = Align::Top, .height = 96, .margins = {0, 2, 2, 0}});
     gbLiveSecondaryRn_->setTitle(QStringLiteral("Rn activity"));
-    const auto valueRow = [this](const char* labelName, const char* textName, float y, QLabel*& label, ui::HtmlText*& text) {
-        label = textMake(gbLiveSecondaryRn_, labelName, {.x = 6, .y = y, .width = 36, .height = 20}, liveValueFontSize);
-        text = htmlMake(gbLiveSecondaryRn_, textName, {.x = 42, .y = y, .width = 56, .height = 20}, liveValueFontSize);
+    // Each value fills its row beside its label, so that it widens with the column.
+    ui::paddingSet(gbLiveSecondaryRn_, {6, 2, 9, 0});
+    bmLiveAvgMaxMinUnits_ = ui::make<ui::Bitmap>(gbLiveSecondaryRn_, "bmLiveAvgMaxMinUnits_", {.align = Align::MostRight, .width = 22, .margins = {4, 0, 0, 0}});
+    const auto valueRow = [this](const char* rowName, const char* labelName, const char* textName, QLabel*& label, ui::HtmlText*& text) {
+        auto* row = ui::make<ui::Layout>(gbLiveSecondaryRn_, rowName, {.align = Align::Top, .height = 20, .margins = {0, 0, 0, 2}});
+        label = textMake(row, labelName, {.align = Align::Left, .width = 36}, liveValueFontSize);
+        text = htmlMake(row, textName, {.align = Align::Client}, liveValueFontSize);
     };
-    valueRow("lblLiveMax_", "txtLiveMax_", 2, lblLiveMax_, txtLiveMax_);
-    valueRow("lblLiveAvg_", "txtLiveAvg_", 24, lblLiveAvg_, txtLiveAvg_);
-    valueRow("lblLiveMin_", "txtLiveMin_", 46, lblLiveMin_, txtLiveMin_);
+    valueRow("layLiveMax_", "lblLiveMax_", "txtLiveMax_", lblLiveMax_, txtLiveMax_);
+    valueRow("layLiveAvg_", "lblLiveAvg_", "txtLiveAvg_", lblLiveAvg_, txtLiveAvg_);
+    valueRow("layLiveMin_", "lblLiveMin_", "txtLiveMin_", lblLiveMin_, txtLiveMin_);
     lblLiveAvg_->setText(QStringLiteral("Avg:"));
-    bmLiveAvgMaxMinUnits_ = ui::make<ui::Bitmap>(gbLiveSecondaryRn_, "bmLiveAvgMaxMinUnits_", {.x = 102, .y = 14, .width = 22, .height = 32});
 
     rLiveTempHm_ = panelMake(layLiveAdditionalData_, "rLiveTempHm_", {.align = Align::Top, .height = 50, .margins = {0, 4, 2, 0}});
     lblLiveTemperature_ = textMake(rLiveTempHm_, "lblLiveTemperature_", {.x = 6, .y = 3, .width = 44, .height = 20}, liveValueFontSize);
@@ -353,7 +356,6 @@ void TFramePX420::actionsLink() {
     actBtnClockSync_->onExecute = [this] { btnTimeSync_Click(); };
     actBtnDataMode_->onExecute = [this] { actBtnDataMode_Execute(); };
     actBtnConnection_->onExecute = [this] { actBtnConnection_Execute(); };
-    actBtnMenu_->onExecute = [this] { menuShow(); };
     actFileSave_->onExecute = [this] { sessionSave(); };
     actFileLoad_->onExecute = [this] { fileOpen(); };
 }

@@ -53,7 +53,7 @@ void ChartSeries::clear() {
     labelledCount_ = 0;
     labelsRevision_ = revisionNext();
     minY_ = maxY_ = kNone;
-    changed();
+    pointsReplaced();
 }
 
 double ChartSeries::maxXValueGet() const {
@@ -96,20 +96,30 @@ void ChartSeries::lineWidthSet(double width) {
 }
 
 void ChartSeries::drawingDataUpdate() {
-    if (!drawingStale_) {
+    const int first = drawingStale_ ? 0 : handedCount_;
+    if (!drawingStale_ && first == countGet()) {
         return;
     }
-    drawingStale_ = false;
-    QVector<QCPGraphData> points(y_.size());
-    for (int k = 0; k < y_.size(); ++k) {
-        points[k] = QCPGraphData(k, y_[k]);
+    QVector<QCPGraphData> points(countGet() - first);
+    for (int k = first; k < countGet(); ++k) {
+        points[k - first] = QCPGraphData(k, y_[k]);
     }
-    data()->set(points, true);
+    if (drawingStale_) {
+        data()->set(points, true);
+    } else {
+        data()->add(points, true);
+    }
+    drawingStale_ = false;
+    handedCount_ = countGet();
 }
 
 void ChartSeries::changed() {
-    drawingStale_ = true;
     chart_.contentChanged();
+}
+
+void ChartSeries::pointsReplaced() {
+    drawingStale_ = true;
+    changed();
 }
 
 } // namespace ui

@@ -53,11 +53,14 @@ public:
     double lineWidthGet() const { return pen().widthF(); }
     void lineWidthSet(double width);
 
-    // Hands the points to the drawing when they changed since it was last done.
+    // Hands the points to the drawing when they changed since it was last done: only the new
+    // ones after appends, so that a long live series costs no more per point than a short one.
     void drawingDataUpdate();
 
 private:
+    // The chart told; with the points replaced, the drawing is handed them all next time.
     void changed();
+    void pointsReplaced();
 
     Chart& chart_;
     QVector<double> y_;
@@ -68,6 +71,8 @@ private:
     double minY_;
     double maxY_;
     bool drawingStale_ = false;
+    // The points the drawing holds, when it is not stale.
+    int handedCount_ = 0;
 };
 
 } // namespace ui

@@ -132,6 +132,41 @@ void GridData::sort() {
     emit sorted(sortColumn_, sortDirection_);
 }
 
+int GridData::sortedPlaceOf(const QString& text, int first, int last) const {
+    const auto column = static_cast<std::size_t>(sortColumn_);
+    const SortFormat format = sortFormats_[column];
+    const int sign = sortDirection_ == SortDirection::Descending ? -1 : 1;
+    while (first < last) {
+        const int middle = first + (last - first) / 2;
+        const QString& other = rows_[static_cast<std::size_t>(middle)][column];
+        if (sign * gridTextsCompare(text, other, format, onCustomCompare) < 0) {
+            last = middle;
+        } else {
+            first = middle + 1;
+        }
+    }
+    return first;
+}
+
+int GridData::rowInsertSorted(std::vector<QString> cells) {
+    cells.resize(static_cast<std::size_t>(columnCount_));
+    int row = rowCountGet();
+    if (holds(sortColumn_, 0)) {
+        const auto column = static_cast<std::size_t>(sortColumn_);
+        // Blank texts stand after all others, in the order they came.
+        const auto blanks = std::partition_point(rows_.begin() + 1, rows_.end(),
+                                                 [&](const std::vector<QString>& existing) { return !existing[column].isEmpty(); });
+        const int blanksFirst = static_cast<int>(blanks - rows_.begin());
+        if (!cells[column].isEmpty()) {
+            row = sortedPlaceOf(cells[column], 1, blanksFirst);
+        }
+    }
+    beginInsertRows(QModelIndex(), row - 1, row - 1);
+    rows_.insert(rows_.begin() + row, std::move(cells));
+    endInsertRows();
+    return row;
+}
+
 int GridData::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rowCountGet() - 1;
 }

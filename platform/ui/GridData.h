@@ -56,6 +56,12 @@ public:
     // Sorts the data rows by the sort column in the sort direction (see GridSort.h); a sort
     // column outside the grid leaves them as they are.
     void sort();
+    // A data row put where the sort would put it, after the rows it compares equal to (at the
+    // end when the sort column is outside the grid); the data rows must be in sort order, as
+    // every sort leaves them. The texts stand for the columns in order, missing ones blank.
+    // Costs a search, not a sort: a live table grows at a steady cost however long it is.
+    // Returns the row it took.
+    int rowInsertSorted(std::vector<QString> cells);
 
     // Asked for the custom columns only.
     CustomCompare onCustomCompare;
@@ -72,6 +78,8 @@ signals:
 
 private:
     bool holds(int column, int row) const;
+    // The first data row the texts sort before, among rows_ [first, last).
+    int sortedPlaceOf(const QString& text, int first, int last) const;
     // Tells the views that every cell may have changed.
     void allChanged();
     void dataRowsChanged(int role);

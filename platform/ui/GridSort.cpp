@@ -25,7 +25,18 @@ int numbersCompare(double first, double second) {
     return first < second ? -1 : (second < first ? 1 : 0);
 }
 
+int automaticCompare(const AutomaticKey& firstKey, const AutomaticKey& secondKey, const QString& first,
+                     const QString& second) {
+    if (firstKey.numeric && secondKey.numeric) {
+        return numbersCompare(firstKey.number, secondKey.number);
+    }
+    return first.compare(second, Qt::CaseInsensitive);
+}
+
 int customCompare(const CustomCompare& compare, const QString& first, const QString& second) {
+    if (!compare) {
+        return 0;
+    }
     int res = 0;
     try {
         compare(first, second, res);
@@ -68,12 +79,16 @@ std::vector<int> gridSortOrder(const std::vector<QString>& texts, SortFormat for
         keys[*it] = automaticKey(texts[*it]);
     }
     stableSort(order.begin(), blanks, direction, [&](int first, int second) {
-        if (keys[first].numeric && keys[second].numeric) {
-            return numbersCompare(keys[first].number, keys[second].number);
-        }
-        return texts[first].compare(texts[second], Qt::CaseInsensitive);
+        return automaticCompare(keys[first], keys[second], texts[first], texts[second]);
     });
     return order;
+}
+
+int gridTextsCompare(const QString& first, const QString& second, SortFormat format, const CustomCompare& compare) {
+    if (format == SortFormat::Custom) {
+        return customCompare(compare, first, second);
+    }
+    return automaticCompare(automaticKey(first), automaticKey(second), first, second);
 }
 
 } // namespace ui

@@ -22,6 +22,9 @@ enum class SortDirection { Ascending, Descending };
 // positive when second does, 0 when they are equal. A handler that throws answers 0.
 using CustomCompare = std::function<void(const QString& first, const QString& second, int& res)>;
 
+// The ascending three-way comparison of two texts that are not blank, as the sort makes it.
+int gridTextsCompare(const QString& first, const QString& second, SortFormat format, const CustomCompare& compare);
+
 // The indexes of the texts in sorted order.
 std::vector<int> gridSortOrder(const std::vector<QString>& texts, SortFormat format,
                                SortDirection direction, const CustomCompare& compare);

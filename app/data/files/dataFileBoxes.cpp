@@ -41,3 +41,7 @@ void xlsErrorTell(const OvString& message) {
 void dataFileIncorrectTell() {
     errorTell(ovUiTranslated(u"Data file incorrect"));
 }
+
+void saveFailedTell(const OvString& pathText) {
+    errorTell(translatedWith(u"Failed to save the file %s.", pathText));
+}

@@ -9,5 +9,7 @@ bool overwriteConfirm(const OvString& pathText);
 void unknownExtensionTell(const OvString& pathText);
 // Why an XLS workbook was not written.
 void xlsErrorTell(const OvString& message);
+// "Failed to save the file …".
+void saveFailedTell(const OvString& pathText);
 // "Data file incorrect".
 void dataFileIncorrectTell();

@@ -7,6 +7,7 @@
 #include "app/px420/px420ChartFill.h"
 #include "app/px420/px420Preferences.h"
 #include "app/px420/px420SeriesColors.h"
+#include "app/px420/tests/Px420PreferencesFile.h"
 #include "app/shell/chartAxisHelper.h"
 #include "app/shell/chartMarks.h"
 #include "app/shell/settingsFileOpen.h"
@@ -27,13 +28,7 @@ namespace {
 using storedValues = std::vector<std::pair<const char16_t*, OvVariant>>;
 
 // The view's seven states, as shown and as read back from the file.
-struct ViewStates {
-    bool autoScroll;
-    bool autoScale;
-    bool marks;
-    std::int32_t mode;
-    std::array<ovU32, 3> colors;
-};
+using px420prefstest::ViewStates;
 
 constexpr ViewStates constructionStates{true, true, false, 1, px420SeriesDefaultColors};
 
@@ -72,29 +67,10 @@ protected:
                 {px420SeriesColorGet(series(0)), px420SeriesColorGet(series(1)), px420SeriesColorGet(series(2))}};
     }
 
-    // The file as the next run reads it; every key must be there with its type.
-    ViewStates writtenStates() const {
-        const OvStreamIntfPtr stream = settingsFileOpen(path());
-        EXPECT_TRUE(stream->contextOpenExisting(u"PX420"));
-        const auto read = [&stream](const char16_t* key, OvVariant::Type type) {
-            const OvVariant value = stream->valueRead(key, OvVariant());
-            EXPECT_EQ(value.typeGet(), type) << OvString::toUtf8(key);
-            return value;
-        };
-        return {read(u"autoScroll", OvVariant::VAR_BOOL).asBool(),
-                read(u"autoScale", OvVariant::VAR_BOOL).asBool(),
-                read(u"marks", OvVariant::VAR_BOOL).asBool(),
-                read(u"mode", OvVariant::VAR_INT).asLong(),
-                {read(u"color Rn", OvVariant::VAR_UINT).asULong(), read(u"color Temp", OvVariant::VAR_UINT).asULong(),
-                 read(u"color RH", OvVariant::VAR_UINT).asULong()}};
-    }
+    ViewStates writtenStates() const { return px420prefstest::writtenRead(path()); }
 
     static void expectStates(const ViewStates& actual, const ViewStates& expected, const char* what) {
-        EXPECT_EQ(actual.autoScroll, expected.autoScroll) << what;
-        EXPECT_EQ(actual.autoScale, expected.autoScale) << what;
-        EXPECT_EQ(actual.marks, expected.marks) << what;
-        EXPECT_EQ(actual.mode, expected.mode) << what;
-        EXPECT_EQ(actual.colors, expected.colors) << what;
+        px420prefstest::statesExpect(actual, expected, what);
     }
 
     filestest::ScratchFolder scratch_;

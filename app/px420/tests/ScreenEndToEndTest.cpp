@@ -28,6 +28,7 @@
 namespace {
 
 using px420test::ScreenFixture;
+using px420test::liveBlockOf;
 using simulator::Px420State;
 namespace flag = simulator::px420ReadingFlag;
 
@@ -70,17 +71,6 @@ std::vector<std::vector<std::uint8_t>> recordsOf(const std::vector<storedPoint>&
         records.push_back(simulator::px420StoredRecordEncode(record));
     }
     return records;
-}
-
-std::vector<std::uint8_t> liveBlockOf(float activity) {
-    simulator::Px420LiveBlock block;
-    block.latest = {.seriesId = 3, .pointIndex = 4, .exposition = 3600, .flags = wholeReading, .activity = activity,
-                    .temperature = 22.5f, .humidity = 41, .timestamp = 3'600'000LL};
-    block.average = activity;
-    block.maximum = activity;
-    block.minimum = activity;
-    block.elapsedSeconds = 4 * 3600;
-    return simulator::px420LiveBlockEncode(block);
 }
 
 class ScreenEndToEnd : public ::testing::Test {

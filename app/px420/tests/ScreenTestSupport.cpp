@@ -2,6 +2,7 @@
 
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "framework/gui/widgets/OvI18nManager.h"
+#include "tools/simulator/families/Px420Records.h"
 
 namespace px420test {
 
@@ -38,6 +39,19 @@ std::vector<ScreenFixture::command> ScreenFixture::commandsTake() {
         taken.push_back(next);
     }
     return taken;
+}
+
+std::vector<std::uint8_t> liveBlockOf(float activity) {
+    namespace flag = simulator::px420ReadingFlag;
+    simulator::Px420LiveBlock block;
+    block.latest = {.seriesId = 3, .pointIndex = 4, .exposition = 3600,
+                    .flags = flag::airSample | flag::activityValid | flag::climateValid, .activity = activity,
+                    .temperature = 22.5f, .humidity = 41, .timestamp = 3'600'000LL};
+    block.average = activity;
+    block.maximum = activity;
+    block.minimum = activity;
+    block.elapsedSeconds = 4 * 3600;
+    return simulator::px420LiveBlockEncode(block);
 }
 
 } // namespace px420test

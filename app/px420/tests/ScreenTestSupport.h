@@ -27,6 +27,8 @@ public:
     // Makes the screen on the link (null for none) in the mode.
     TFramePX420& make(OvRpcMasterIntfPtr* link, screenMode mode);
     TFramePX420& screen() const { return *screen_; }
+    // The screen taken down, as the main window does when it closes.
+    void destroy() { screen_.reset(); }
 
     template <class Control> Control* control(const char* name) const {
         return ui::find<Control>(screen_.get(), QString::fromLatin1(name));
@@ -49,6 +51,9 @@ private:
     TDmResources resources_{nullptr};
     std::unique_ptr<TFramePX420> screen_;
 };
+
+// A live block of a running measurement: the activity as current, mean, maximum and minimum.
+std::vector<std::uint8_t> liveBlockOf(float activity);
 
 // Records the ids of the events that reach it, consuming none: before the screen's handler
 // (priority 1000) or after it.

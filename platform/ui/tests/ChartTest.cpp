@@ -45,6 +45,26 @@ TEST_F(ChartTest, WithAutoRepaintOffTheViewChangesOnlyAtRedraw) {
     EXPECT_EQ(series(0).data()->size(), 3);
 }
 
+TEST_F(ChartTest, TheDrawingFollowsAppendsAndReplacementsAcrossRepaints) {
+    fill(0, {1, 2});
+    chart_.redraw();
+    fill(0, {3});
+    chart_.redraw();
+    series(0).clear();
+    chart_.redraw();
+    EXPECT_EQ(series(0).data()->size(), 0) << "a cleared series draws nothing";
+    fill(0, {7, 8, 9});
+    chart_.redraw();
+    fill(0, {10});
+    series(0).labelSet(0, QStringLiteral("12:00:00"));
+    chart_.redraw();
+    ASSERT_EQ(series(0).data()->size(), 4);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(series(0).data()->at(k)->key, k);
+        EXPECT_EQ(series(0).data()->at(k)->value, 7 + k);
+    }
+}
+
 TEST_F(ChartTest, WithAutoRepaintOnChangesShowOnceTheLoopRuns) {
     chart_.autoRepaintSet(true);
     fill(0, {1, 2});

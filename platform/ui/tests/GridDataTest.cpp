@@ -8,6 +8,9 @@
 
 #include <QSignalSpy>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class GridDataTest : public ::testing::Test {
@@ -76,6 +79,80 @@ TEST_F(GridDataTest, WritesInsideAnUpdateReachTheViewsOnceAtTheOutermostEnd) {
     EXPECT_EQ(cells[1][0].toModelIndex(), grid.index(1, 1));
     grid.endUpdate();
     EXPECT_EQ(cells.count(), 2) << "an unmatched end tells nothing";
+}
+
+// A row put in its sorted place gives the rows a full sort would give, without one.
+struct SortedInsertCase {
+    const char* name;
+    ui::SortFormat format;
+    ui::SortDirection direction;
+    // The sort column's texts of the rows there, in sort order, and of the row put in.
+    std::vector<QString> rows;
+    QString inserted;
+};
+
+class GridSortedInsertTest : public ::testing::TestWithParam<SortedInsertCase> {};
+
+TEST_P(GridSortedInsertTest, TakesThePlaceASortWouldGiveIt) {
+    const SortedInsertCase& c = GetParam();
+    ui::GridData grid;
+    ui::GridData sorted;
+    for (ui::GridData* data : {&grid, &sorted}) {
+        data->columnCountSet(2);
+        data->sortColumnSet(1);
+        data->sortFormatSet(1, c.format);
+        data->sortDirectionSet(c.direction);
+        data->onCustomCompare = [](const QString& first, const QString& second, int& res) {
+            res = first.size() - second.size();
+        };
+        data->rowCountSet(static_cast<int>(c.rows.size()) + 1);
+        for (int row = 1; row < data->rowCountGet(); ++row) {
+            data->cellSet(0, row, QString::number(row));
+            data->cellSet(1, row, c.rows[static_cast<std::size_t>(row - 1)]);
+        }
+    }
+    sorted.rowCountSet(sorted.rowCountGet() + 1);
+    sorted.cellSet(0, sorted.rowCountGet() - 1, QStringLiteral("new"));
+    sorted.cellSet(1, sorted.rowCountGet() - 1, c.inserted);
+    sorted.sort();
+
+    QSignalSpy inserted(&grid, &QAbstractItemModel::rowsInserted);
+    const int row = grid.rowInsertSorted({QStringLiteral("new"), c.inserted});
+    ASSERT_EQ(grid.rowCountGet(), sorted.rowCountGet());
+    for (int r = 1; r < grid.rowCountGet(); ++r) {
+        EXPECT_EQ(grid.cellGet(0, r), sorted.cellGet(0, r)) << "row " << r;
+    }
+    EXPECT_EQ(grid.cellGet(0, row), QStringLiteral("new"));
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), row - 1) << "the views hear of the one model row";
+}
+
+const SortedInsertCase sortedInsertCases[] = {
+    {"AtTheEndAscending", ui::SortFormat::Automatic, ui::SortDirection::Ascending, {"1", "2", "10"}, "11"},
+    {"NumbersAsNumbers", ui::SortFormat::Automatic, ui::SortDirection::Ascending, {"1", "2", "10"}, "9"},
+    {"FirstDescending", ui::SortFormat::Automatic, ui::SortDirection::Descending, {"10", "2", "1"}, "11"},
+    {"MiddleDescending", ui::SortFormat::Automatic, ui::SortDirection::Descending, {"0.5", "0.3", "0.1"}, "0.2"},
+    {"AfterItsEqualsAscending", ui::SortFormat::Automatic, ui::SortDirection::Ascending, {"1", "2", "2", "3"}, "2"},
+    {"AfterItsEqualsDescending", ui::SortFormat::Automatic, ui::SortDirection::Descending, {"3", "2", "2", "1"}, "2"},
+    {"TextsWithoutCase", ui::SortFormat::Automatic, ui::SortDirection::Ascending, {"apple", "Cherry"}, "banana"},
+    {"BeforeTheBlanks", ui::SortFormat::Automatic, ui::SortDirection::Descending, {"5", "4", "", ""}, "1"},
+    {"ABlankLast", ui::SortFormat::Automatic, ui::SortDirection::Ascending, {"1", "2x", ""}, ""},
+    {"CustomComparison", ui::SortFormat::Custom, ui::SortDirection::Ascending, {"a", "aaa"}, "aa"},
+    {"CustomDescending", ui::SortFormat::Custom, ui::SortDirection::Descending, {"aaa", "a"}, "aa"},
+    {"IntoAnEmptyTable", ui::SortFormat::Automatic, ui::SortDirection::Ascending, {}, "1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, GridSortedInsertTest, ::testing::ValuesIn(sortedInsertCases),
+                         [](const ::testing::TestParamInfo<SortedInsertCase>& info) { return std::string(info.param.name); });
+
+TEST(GridSortedInsert, ASortColumnOutsideTheGridAppends) {
+    ui::GridData grid;
+    grid.columnCountSet(2);
+    grid.rowCountSet(3);
+    grid.cellSet(0, 1, QStringLiteral("9"));
+    grid.sortColumnSet(5);
+    EXPECT_EQ(grid.rowInsertSorted({QStringLiteral("1")}), 3);
+    EXPECT_EQ(grid.cellGet(1, 3), QString()) << "missing texts blank";
 }
 
 } // namespace

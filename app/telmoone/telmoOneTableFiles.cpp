@@ -1,0 +1,128 @@
+#include "app/telmoone/telmoOneTableFiles.h"
+
+#include "app/data/files/dataFileBoxes.h"
+#include "app/data/files/dataFileDialog.h"
+#include "app/data/files/dataFileFlows.h"
+#include "app/telmoone/telmoOneChart.h"
+#include "app/telmoone/telmoOneLabels.h"
+#include "app/telmoone/telmoOneTable.h"
+#include "framework/core/Exception.h"
+#include "framework/core/OvLocale.h"
+#include "platform/ui/Chart.h"
+#include "platform/ui/ChartSeries.h"
+#include "platform/ui/LiveGrid.h"
+#include "platform/ui/UiString.h"
+
+#include <utility>
+
+namespace {
+
+// A value cell as the file holds it, '.' the decimal point.
+double valueOf(const OvString& text) {
+    return OvString::toDouble(text, OvLocale::defaultGet());
+}
+
+bool isNumber(const OvString& text) {
+    try {
+        valueOf(text);
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+const OvString& cellOf(const textTable& table, std::size_t row, int column) {
+    return table.cells[row * telmoOneColumnCount + static_cast<std::size_t>(column)];
+}
+
+void gridRowsFill(ui::GridData& rows, const textTable& table, std::size_t rowCount) {
+    rows.rowCountSet(static_cast<int>(rowCount) + 1);
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        for (int column = 0; column < telmoOneColumnCount; ++column) {
+            rows.cellSet(column, static_cast<int>(row) + 1, ui::qt(cellOf(table, row, column)));
+        }
+    }
+}
+
+void chartPointsFill(ui::Chart& chart, const textTable& table, std::size_t rowCount, int labelled) {
+    chart.beginUpdate();
+    for (int quantity = 0; quantity < telmoOneQuantityCount; ++quantity) {
+        ui::ChartSeries& series = *chart.seriesGet(quantity);
+        for (std::size_t row = 0; row < rowCount; ++row) {
+            const QString label = quantity == labelled ? ui::qt(cellOf(table, row, telmoOneTimeColumn)) : QString();
+            series.add(valueOf(cellOf(table, row, telmoOneValueColumn(quantity))), label);
+        }
+    }
+    chart.endUpdate();
+}
+
+} // namespace
+
+OvString telmoOneSuggestedFileNameGet(const OvDateTime& now, dateTimeFormats formats) {
+    return suggestedFileNameGet(u"TELMOOne", now, formats);
+}
+
+void telmoOneTableSave(const ui::GridData& rows, const telmoOneSaveRequest& request) {
+    if (rows.rowCountGet() <= 1) {
+        return;
+    }
+    dataFileDialog dialog(dataFileTypeTelmoOne);
+    dialog.suggestedName = request.suggestedName;
+    dialog.localeSet(request.language);
+    const std::int32_t kind = dialog.saveDialogRun(fileKindMaskAll, fileKindData);
+    if (kind == fileKindNone) {
+        return;
+    }
+    dataFileWriteTold(dialog, telmoOneGridTableGet(rows, kind == fileKindData, request.formats), request.serial, kind);
+}
+
+bool telmoOneTableValid(const textTable& table) {
+    const std::size_t cellCount = table.cells.size();
+    if (cellCount == 0 || cellCount % telmoOneColumnCount != 0) {
+        return false;
+    }
+    for (std::size_t row = 0; row < cellCount / telmoOneColumnCount; ++row) {
+        for (int quantity = 0; quantity < telmoOneQuantityCount; ++quantity) {
+            if (!isNumber(cellOf(table, row, telmoOneValueColumn(quantity)))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool telmoOneTableFileChoose(textTable& table, OvString& serial) {
+    textTable read;
+    OvString fileSerial;
+    if (!dataFileOfTypeChoose(dataFileTypeTelmoOne, read, fileSerial)) {
+        return false;
+    }
+    if (!telmoOneTableValid(read)) {
+        dataFileIncorrectTell();
+        return false;
+    }
+    table = std::move(read);
+    serial = fileSerial;
+    return true;
+}
+
+bool telmoOneTableShow(const telmoOneSessionView& view, const textTable& table, const telmoOneShownQuantities& shown) {
+    if (!telmoOneTableValid(table)) {
+        dataFileIncorrectTell();
+        return false;
+    }
+    const std::size_t rowCount = table.cells.size() / telmoOneColumnCount;
+    ui::GridData& rows = *view.grid.dataGet();
+    telmoOneGridClear(view.grid, shown);
+    view.grid.beginUpdate();
+    gridRowsFill(rows, table, rowCount);
+    // The labels go where the first reading's would: no series holds any after the clear.
+    telmoOneChartClear(view.chart);
+    chartPointsFill(view.chart, table, rowCount, telmoOneLabelSeriesIndexGet(view.chart, rows));
+    rows.sortColumnSet(telmoOneNumberColumn);
+    rows.sortDirectionSet(ui::SortDirection::Ascending);
+    rows.sort();
+    view.grid.endUpdate();
+    telmoOneZoomUndo(view.chart, view.axes);
+    return true;
+}
