@@ -3,16 +3,20 @@
 
 #include "app/telmoone/TFrameTelmoOne.h"
 
+#include "app/data/services/appFolders.h"
 #include "app/devices/telmoOneEvents.h"
 #include "app/shell/TDmMain.h"
 #include "app/shell/TDmResources.h"
 #include "app/telmoone/TFrameTelmoOneDangerLevel.h"
+#include "app/telmoone/telmoOnePreferences.h"
+#include "app/telmoone/telmoOneTable.h"
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/AlignLayout.h"
 #include "platform/ui/BitmapContainer.h"
 #include "platform/ui/Chart.h"
+#include "platform/ui/ChartSeries.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/LiveGrid.h"
@@ -22,16 +26,9 @@
 
 #include <QLabel>
 
-namespace {
-
-constexpr ovU32 doseRateColour = 0xFF339933;
-constexpr ovU32 doseColour = 0xFFFFCF68;
-constexpr ovU32 cpmColour = 0xFF7799D6;
-
-} // namespace
-
 TFrameTelmoOne::TFrameTelmoOne(QWidget* parent, OvRpcMasterIntfPtr* link, screenMode mode)
-    : deviceScreen(parent), mainLink_(link), worker_(deviceTexts_, link), handler_(*this) {
+    : deviceScreen(parent), settingsPath_(userDataXmlPathGet(u"telmoOneSettings")), mainLink_(link),
+      worker_(deviceTexts_, link), handler_(*this) {
     formBuild();
     const ui::Placement refreshLabel = ui::placementGet(lblRefreshPeriod_);
     refreshLabelDesign_ = QRectF(refreshLabel.x, refreshLabel.y, refreshLabel.width, refreshLabel.height);
@@ -51,6 +48,7 @@ TFrameTelmoOne::TFrameTelmoOne(QWidget* parent, OvRpcMasterIntfPtr* link, screen
     rows->sortColumnSet(0);
     rows->sortDirectionSet(ui::SortDirection::Ascending);
     rows->sort();
+    telmoOneGridCompareInstall(*rows, [] { return userFormatsGet(); });
     thresholdListFill();
     viewMode_ = 0;
     viewModeShow();
@@ -64,17 +62,9 @@ TFrameTelmoOne::TFrameTelmoOne(QWidget* parent, OvRpcMasterIntfPtr* link, screen
     dangerPanelShown_ = false;
     layDangerousInfo_->hide();
     menuPicturesSet();
-    axes_->autoScroll = true;
-    axes_->horizontalRangeFit();
-    axes_->verticalRangeFit();
-    axes_->fullScale = true;
-    axes_->verticalRangeFit();
-    refreshPeriodSet(refreshPeriodDefaultMs);
-    seriesColorSet(serActivity_, doseRateColour);
-    seriesColorSet(serDose_, doseColour);
-    seriesColorSet(serCpm_, cpmColour);
+    preferencesLoad();
     seriesVisibilityApply();
-    dangerPanelShow(true);
+    dangerPanelShow(dangerPanelShown_);
     actMenuFirmwareUpdate_->enabledSet(false);
     actBtnSaveDeviceSettings_->enabledSet(false);
     actBtnResetDose_->enabledSet(false);
@@ -85,6 +75,7 @@ TFrameTelmoOne::TFrameTelmoOne(QWidget* parent, OvRpcMasterIntfPtr* link, screen
 TFrameTelmoOne::~TFrameTelmoOne() {
     // The worker's cycle posts to the screen and writes its texts: it ends first.
     worker_.stop();
+    preferencesSave();
     if (dangerPanelShown_) {
         dangerPanelShow(false);
     }
@@ -92,10 +83,51 @@ TFrameTelmoOne::~TFrameTelmoOne() {
     dangerPanel_ = nullptr;
     delete fwDialog_;
     fwDialog_ = nullptr;
+    // The last reference: the stream writes the file.
+    settingsStream_ = OvStreamIntfPtr();
 }
 
 deviceScreen* TFrameTelmoOne::make(QWidget* parent, OvRpcMasterIntfPtr* link, screenMode mode) {
     return new TFrameTelmoOne(parent, link, mode);
+}
+
+// The defaults, or what the file holds of them.
+void TFrameTelmoOne::preferencesLoad() {
+    telmoOnePreferences prefs;
+    settingsStream_ = telmoOnePreferencesLoad(settingsPath_, prefs);
+    showDoseRate_ = prefs.shown[telmoOneDoseRate];
+    showDose_ = prefs.shown[telmoOneDose];
+    showCpm_ = prefs.shown[telmoOneCpm];
+    refreshPeriodSet(prefs.refreshPeriod);
+    axes_->autoScroll = prefs.autoScroll;
+    axes_->horizontalRangeFit();
+    axes_->verticalRangeFit();
+    axes_->fullScale = prefs.fullScale;
+    axes_->verticalRangeFit();
+    if (prefs.marks) {
+        marks_->enable();
+    }
+    viewMode_ = prefs.viewMode;
+    viewModeShow();
+    dangerPanelShown_ = prefs.dangerPanelShown;
+    for (int quantity = 0; quantity < telmoOneQuantityCount; ++quantity) {
+        seriesColorSet(quantity, prefs.colors[static_cast<std::size_t>(quantity)]);
+    }
+}
+
+void TFrameTelmoOne::preferencesSave() {
+    telmoOnePreferences prefs;
+    prefs.shown = shownGet();
+    prefs.refreshPeriod = refreshPeriodEditGet();
+    prefs.autoScroll = axes_->autoScroll;
+    prefs.fullScale = axes_->fullScale;
+    prefs.marks = marks_->isEnabled();
+    prefs.viewMode = viewMode_;
+    prefs.dangerPanelShown = dangerPanelShown_;
+    for (int quantity = 0; quantity < telmoOneQuantityCount; ++quantity) {
+        prefs.colors[static_cast<std::size_t>(quantity)] = chart_->seriesGet(quantity)->colorGet().rgba();
+    }
+    telmoOnePreferencesSave(settingsStream_, prefs);
 }
 
 void TFrameTelmoOne::modeStart(screenMode mode) {
@@ -152,9 +184,3 @@ void TFrameTelmoOne::menuPicturesSet() {
     }
 }
 
-void TFrameTelmoOne::tableOpen(const textTable& /*rows*/, const OvString& serial) {
-    deviceTexts_.serialTextSet(serial);
-    serialAndVersionShow();
-    languageMenuUpdate();
-    dateTimeMenuUpdate();
-}

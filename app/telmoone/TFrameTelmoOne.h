@@ -17,6 +17,9 @@
 #include "app/shell/dateTimeFormatMenu.h"
 #include "app/shell/deviceScreen.h"
 #include "app/shell/languageMenu.h"
+#include "app/telmoone/telmoOneQuantities.h"
+#include "app/telmoone/telmoOneReadingAppend.h"
+#include "framework/streams/OvStreamIntf.h"
 #include "framework/datetime/OvDateTime.h"
 #include "framework/events/OvEventSubscriber.h"
 
@@ -84,9 +87,6 @@ public:
     // The tiles, the settings and the table's columns need this much; an open danger-level
     // panel adds its own width, and the main window grows to the sum.
     static constexpr int contentMinimumWidth = 900;
-    static constexpr std::uint32_t refreshPeriodDefaultMs = 10000;
-    static constexpr std::uint32_t refreshPeriodMinMs = 2000;
-    static constexpr std::uint32_t refreshPeriodMaxMs = 3600000;
 
     // What the screen holds, for the tests.
     bool dataFlowOnGet() const { return dataFlowOn_; }
@@ -158,11 +158,12 @@ private:
     // The main window's date and time formats; 0 without a main window.
     static std::int32_t dateFormatGet();
     static std::int32_t timeFormatGet();
+    static dateTimeFormats userFormatsGet();
     void liveDataShow(const OvBinBuffer& record);
-    void liveRowAppend(const OvDateTime& time, const OvBinBuffer& record);
-    void chartPointsAppend(const OvDateTime& time, const OvBinBuffer& record);
+    // The table's row and the chart's points of the reading.
+    void readingAppend(const OvDateTime& time, const OvBinBuffer& record);
     void firmwareAutoCheck();
-    void gridSelectionFollow();
+    void liveTilesClear();
 
     // The alarm settings (TFrameTelmoOneSettings.cpp).
     void thresholdListFill();
@@ -200,17 +201,23 @@ private:
     static OvString thresholdOffTextGet();
 
     // Table and chart (TFrameTelmoOneViews.cpp).
+    telmoOneShownQuantities shownGet() const;
+    telmoOneSessionView sessionViewGet();
     void chartAxesSetup();
     void dataClear();
     void gridHeadersSet();
     void seriesVisibilityApply();
-    void labelSeriesUpdate();
-    std::int32_t labelSeriesIndexGet() const;
-    void seriesColorSet(ui::ChartSeries* series, ovU32 colour);
+    // The quantity's series, value axis, tile and colour square.
+    void seriesColorSet(int quantity, ovU32 colour);
     void viewModeShow();
     void gridDatesReformat();
     void gridTimesReformat();
     void tableSave();
+    void fileImport();
+
+    // Preferences (TFrameTelmoOne.cpp).
+    void preferencesLoad();
+    void preferencesSave();
 
     // Actions, menu and the danger-level panel (TFrameTelmoOneActions.cpp).
     void actionHandlersSet();
@@ -335,13 +342,16 @@ public:
     ui::Action* actMenuCustomerService_ = nullptr;
 
 private:
+    // The preferences file, open from construction to teardown, which writes it.
+    OvStreamIntfPtr settingsStream_;
+    OvString settingsPath_;
     // The main window's holder of the instrument's link; null on a data file.
     OvRpcMasterIntfPtr* mainLink_ = nullptr;
     // The serial and version texts; the worker's identification writes them when it connects.
     deviceScreenTexts deviceTexts_;
     telmoOneDeviceSettings deviceSettings_;
     bool dataFlowOn_ = false;
-    std::uint32_t refreshPeriod_ = refreshPeriodDefaultMs;
+    std::uint32_t refreshPeriod_ = 0;
     bool refreshPeriodEditing_ = false;
     // Where the form puts the refresh label, and how wide; every width fit starts from it.
     QRectF refreshLabelDesign_;

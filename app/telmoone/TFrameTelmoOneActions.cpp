@@ -9,6 +9,7 @@
 #include "app/shell/TDmMain.h"
 #include "app/shell/TDmResources.h"
 #include "app/shell/TFrmMain.h"
+#include "app/telmoone/telmoOneChart.h"
 #include "framework/gui/OvAutoUpdater.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "platform/ui/Action.h"
@@ -56,16 +57,11 @@ void TFrameTelmoOne::actionHandlersSet() {
             marks_->enable();
         }
     };
-    actBtnMagnifyUndo_->onExecute = [this] {
-        axes_->zoomed = false;
-        axes_->scrolledAway = false;
-        axes_->horizontalRangeFit();
-        axes_->verticalRangeFit();
-    };
+    actBtnMagnifyUndo_->onExecute = [this] { telmoOneZoomUndo(*chart_, *axes_); };
     actBtnClear_->onExecute = [this] { sessionClear(); };
-    actBtnGridAutoScroll_->onExecute = [this] {
-        m_grid_->cellSelect(std::max(m_grid_->focusedCellGet().column, 0), m_grid_->dataGet()->rowCountGet() - 1);
-    };
+    actBtnGridAutoScroll_->onExecute = [this] { telmoOneNewestRowSelect(*m_grid_); };
+    actFileSaveGrid_->onExecute = [this] { tableSave(); };
+    actFileImportGrid_->onExecute = [this] { fileImport(); };
     actBtnResetDose_->onExecute = [this] { btnResetDose_Click(); };
     actBtnSaveDeviceSettings_->onExecute = [this] { btnApplySettings_Click(); };
     actMenu_->onExecute = [this] { actMenu_Execute(); };

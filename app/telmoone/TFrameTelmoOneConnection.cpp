@@ -7,6 +7,8 @@
 #include "app/devices/telmoOneLiveData.h"
 #include "app/devices/telmoOneWorkerCommand.h"
 #include "app/shell/TFrmMain.h"
+#include "app/telmoone/telmoOneChart.h"
+#include "app/telmoone/telmoOnePreferences.h"
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
@@ -127,14 +129,12 @@ void TFrameTelmoOne::previousSessionAsk(bool sameDevice) {
         sessionClear();
     }
     // The end of the table: its last row, whatever the user answered.
-    m_grid_->cellSelect(std::max(m_grid_->focusedCellGet().column, 0), rows->rowCountGet() - 1);
+    telmoOneNewestRowSelect(*m_grid_);
 }
 
 void TFrameTelmoOne::sessionClear() {
     dataClear();
-    axes_->clear();
-    chart_->zoomAllowSet(false);
-    chart_->redraw();
+    telmoOneChartClear(*chart_);
 }
 
 void TFrameTelmoOne::actBtnStartStopDataFlow_Execute() {
@@ -163,19 +163,19 @@ void TFrameTelmoOne::actBtnStartStopDataFlow_Execute() {
 std::uint32_t TFrameTelmoOne::refreshPeriodEditGet() const {
     const OvString text = ui::ov(txtDataRefreshPeriod_->textGet());
     if (!isDigitsOnly(text)) {
-        return refreshPeriodMinMs;
+        return telmoOneRefreshPeriodMin;
     }
     // Digits beyond any count of seconds stand for the longest period.
     bool read = false;
     const unsigned long long seconds = ui::qt(text).toULongLong(&read);
-    if (!read || seconds > refreshPeriodMaxMs / 1000) {
-        return refreshPeriodMaxMs;
+    if (!read || seconds > telmoOneRefreshPeriodMax / 1000) {
+        return telmoOneRefreshPeriodMax;
     }
-    return std::max(static_cast<std::uint32_t>(seconds) * 1000, refreshPeriodMinMs);
+    return telmoOneRefreshPeriodClamp(static_cast<std::int64_t>(seconds) * 1000);
 }
 
 void TFrameTelmoOne::refreshPeriodSet(std::uint32_t period) {
-    const std::uint32_t applied = std::max(period, refreshPeriodMinMs);
+    const std::uint32_t applied = std::max(period, telmoOneRefreshPeriodMin);
     txtDataRefreshPeriod_->textSet(QString::number(applied / 1000));
     refreshPeriod_ = applied;
     worker_.refreshPeriodChange(applied);

@@ -40,8 +40,7 @@ void TFrameTelmoOne::Handler::caseRun(std::uint32_t id, const OvVariant& payload
         const OvDateTime time(static_cast<ovDT>(items.at(0).asULLong()));
         const OvBinBuffer record = items.at(1).asBinBuffer();
         screen.liveDataShow(record);
-        screen.liveRowAppend(time, record);
-        screen.chartPointsAppend(time, record);
+        screen.readingAppend(time, record);
         screen.firmwareAutoCheck();
         break;
     }
@@ -50,6 +49,9 @@ void TFrameTelmoOne::Handler::caseRun(std::uint32_t id, const OvVariant& payload
         break;
     case static_cast<std::uint32_t>(telmoOneEvent::doseResetDone):
         screen.doseShow(0.0);
+        break;
+    case static_cast<std::uint32_t>(telmoOneScreenEvent::tableSave):
+        screen.tableSave();
         break;
     case static_cast<std::uint32_t>(telmoOneScreenEvent::bootloaderMode):
         screen.deviceTexts_.textsSet(screen.deviceTexts_.serialTextGet(), u"0.0");

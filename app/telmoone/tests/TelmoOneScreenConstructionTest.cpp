@@ -9,9 +9,11 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/LiveGrid.h"
 #include "platform/ui/Chart.h"
+#include "platform/ui/ChartSeries.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/UiString.h"
 
+#include <QCheckBox>
 #include <QLabel>
 
 namespace {
@@ -109,6 +111,35 @@ TEST(ScreenConstruction, TheThresholdListHoldsOffAndTenSteps) {
     EXPECT_EQ(list->itemsGet(), expected);
     EXPECT_EQ(list->itemIndexGet(), 0);
     EXPECT_TRUE(fixture.control<QLabel>("lblThresholdUSvH_")->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+// What the user chose is written when the screen goes and read when the next one is made: the
+// danger-level panel closed keeps the main window at its width.
+TEST(ScreenConstruction, TheNextScreenOpensAsTheLastOneClosed) {
+    ScreenFixture fixture;
+    const int before = fixture.window().minimumWidth();
+    {
+        TFrameTelmoOne& screen = fixture.make(nullptr, screenMode::dataFile);
+        screen.cbShowDose_->click();
+        screen.txtDataRefreshPeriod_->textSet(QStringLiteral("25"));
+        screen.txtDataRefreshPeriod_->onChange();
+        screen.actBntChartGrid_->execute();
+        screen.actShowDangerousLvl_->execute();
+        fixture.destroy();
+    }
+    TFrameTelmoOne& screen = fixture.make(nullptr, screenMode::dataFile);
+    EXPECT_EQ(screen.refreshPeriodGet(), 25000U);
+    EXPECT_EQ(screen.txtDataRefreshPeriod_->textGet(), QStringLiteral("25"));
+    EXPECT_EQ(screen.viewModeGet(), 1);
+    EXPECT_TRUE(screen.chart_->isHidden());
+    EXPECT_FALSE(screen.serDose_->activeGet());
+    EXPECT_TRUE(screen.m_grid_->columnHiddenGet(4));
+    EXPECT_FALSE(screen.dangerPanelShownGet());
+    EXPECT_EQ(fixture.window().minimumWidth(), before);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // word shown, a live reading in the tiles, the table and the chart, the dose reset, the loss of
 // the instrument, the firmware dialog's pause and resume, and ids the screen does not know.
 
+#include "app/data/files/tests/DataFilesTestSupport.h"
 #include "app/telmoone/tests/TelmoOneScreenTestSupport.h"
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "framework/events/OvEventIntf.h"
@@ -16,7 +17,12 @@
 #include "platform/ui/testing/UiTestSupport.h"
 #include "tools/simulator/families/TelmoOneRecords.h"
 
+#include "platform/ui/UiString.h"
+
 #include <QLabel>
+
+#include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -138,6 +144,8 @@ struct sessionCase {
     int rowsAfter;
     // No row is selected in a table of the header alone.
     int selectedRow;
+    // The readings saved to a data file before they go.
+    bool saved;
 };
 
 class ScreenPreviousSession : public ::testing::TestWithParam<sessionCase> {
@@ -150,6 +158,12 @@ protected:
 TEST_P(ScreenPreviousSession, AsksWhetherToContinueAndEndsOnTheLastRow) {
     const sessionCase& c = GetParam();
     telmoonetest::LossBoxesAccepted boxes(c.answers);
+    filestest::ScratchFolder scratch;
+    const QString path = ui::qt(scratch.text("kept.telmoOne"));
+    std::optional<uitest::ScriptedFileDialogs> dialogs;
+    if (c.saved) {
+        dialogs.emplace(std::initializer_list<ui::FileDialogAnswer>{{true, path, 1}});
+    }
     TFrameTelmoOne& screen = fixture_.make(nullptr, screenMode::dataFile);
     ScreenFixture::post(connected, OvVariant(false));
     for (int reading = 0; reading < 3; ++reading) {
@@ -161,6 +175,7 @@ TEST_P(ScreenPreviousSession, AsksWhetherToContinueAndEndsOnTheLastRow) {
     EXPECT_EQ(screen.m_grid_->dataGet()->rowCountGet(), c.rowsAfter);
     EXPECT_EQ(screen.serActivity_->countGet(), c.rowsAfter - 1);
     EXPECT_EQ(screen.m_grid_->focusedCellGet().row, c.selectedRow);
+    EXPECT_EQ(std::filesystem::exists(scratch.at("kept.telmoOne")), c.saved);
     // The same instrument is no reason for a second silent check.
     EXPECT_FALSE(screen.firmwareCheckPendingGet());
     ScreenFixture::post(liveData, livePayload(readingTime, 1, 1, 1));
@@ -168,9 +183,9 @@ TEST_P(ScreenPreviousSession, AsksWhetherToContinueAndEndsOnTheLastRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ScreenPreviousSession,
-                         ::testing::Values(sessionCase{"continued", {ui::idYes}, 4, 3},
-                                           sessionCase{"droppedUnsaved", {ui::idNo, ui::idNo}, 1, -1},
-                                           sessionCase{"droppedSaved", {ui::idNo, ui::idYes}, 1, -1}),
+                         ::testing::Values(sessionCase{"continued", {ui::idYes}, 4, 3, false},
+                                           sessionCase{"droppedUnsaved", {ui::idNo, ui::idNo}, 1, -1, false},
+                                           sessionCase{"droppedSaved", {ui::idNo, ui::idYes}, 1, -1, true}),
                          [](const ::testing::TestParamInfo<sessionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenEvents, AHiddenDoseRateSeriesGivesTheLabelsToTheDoseSeries) {
