@@ -5,7 +5,7 @@
 #include "app/shell/TDmMain.h"
 #include "app/shell/TDmResources.h"
 #include "app/px420/TFramePX420.h"
-#include "app/shell/plainDeviceScreen.h"
+#include "app/telmoone/TFrameTelmoOne.h"
 #include "app/shell/programIdentity.h"
 #include "framework/comm/OvCommMain.h"
 #include "framework/core/registrar/OvCoreMain.h"
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     ovCoreClassesRegister();
     ovCommClassesRegister();
     deviceScreenMakerSet(deviceFamily::px420, &TFramePX420::make);
-    deviceScreenMakerSet(deviceFamily::telmoOne, plainDeviceScreen::makerGet(u"TELMO ONE"));
+    deviceScreenMakerSet(deviceFamily::telmoOne, &TFrameTelmoOne::make);
     ui::Application application(argc, argv);
     application.setApplicationDisplayName(ui::qt(programIdentity::title));
     ovGuardedCall([&] {

@@ -4,6 +4,7 @@
 
 #include "app/shell/chartMarks.h"
 #include "platform/ui/Chart.h"
+#include "platform/ui/ChartAxis.h"
 #include "platform/ui/ChartSeries.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/NearestTool.h"

@@ -1,6 +1,8 @@
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 
 #include "app/shell/TDmMain.h"
+#include "framework/gui/widgets/OvUiTranslated.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Rtti.h"
 
 namespace {
@@ -35,4 +37,10 @@ void TFrmFirmwareUpdt::checkStart(const OvString& serial, const OvString& versio
                                   bool silent) {
     lastCheck_ = {serial, version, languageCode, silent};
     ++checksStarted_;
+}
+
+void TFrmFirmwareUpdt::instrumentMissingReport() {
+    ++instrumentsMissing_;
+    ui::messageBox(ovUiTranslated(u"The device is not connected. The firmware cannot be updated."),
+                   ovUiTranslated(u"Firmware update"), ui::BoxButtons::ok, ui::BoxIcon::error, ui::idOk);
 }

@@ -29,6 +29,10 @@ public:
     void checkStart(const OvString& serial, const OvString& version, const OvString& languageCode,
                     bool silent);
 
+    // The screen could not hand the instrument over for flashing (it was lost before the pause):
+    // the user is told, and no update starts.
+    void instrumentMissingReport();
+
     // What it was given, for the screens' tests.
     struct checkRequest {
         OvString serial;
@@ -37,6 +41,7 @@ public:
         bool silent = false;
     };
     std::uint32_t checksStartedGet() const { return checksStarted_; }
+    std::uint32_t instrumentsMissingGet() const { return instrumentsMissing_; }
     const checkRequest& lastCheckGet() const { return lastCheck_; }
     const OvString& deviceNameGet() const { return deviceName_; }
     const OvString& updateCastUrlGet() const { return updateCastUrl_; }
@@ -56,4 +61,5 @@ private:
     std::uint32_t resumeId_ = 0;
     checkRequest lastCheck_;
     std::uint32_t checksStarted_ = 0;
+    std::uint32_t instrumentsMissing_ = 0;
 };

@@ -1,7 +1,8 @@
 // Plays an instrument on a pseudo-terminal for manual runs: prints the port to open (for example
 // TELMOLAB_EXTRA_PORTS="/dev/pts/7=PX420") and answers until interrupted. Without a family the
 // procedure table stays empty; "bootloader" starts the family in its bootloader; "demo" gives a
-// PX420 a running measurement and two stored series to look at.
+// PX420 a running measurement and two stored series to look at, and a TelmoOne a dose rate that
+// wanders about the natural background while its dose grows.
 
 #include "tools/simulator/Simulator.h"
 #include "tools/simulator/families/Px420Family.h"
@@ -12,7 +13,11 @@
 #include <cstdint>
 #include <exception>
 #include <iostream>
+#include <chrono>
+#include <memory>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -65,6 +70,31 @@ void px420DemoSet(simulator::Simulator& instrument) {
     });
 }
 
+// The dose rate moves a little every half second; the dose adds up what it delivers.
+std::jthread telmoOneDemoStart(simulator::Simulator& instrument) {
+    auto family = std::make_shared<simulator::TelmoOneFamily>(instrument);
+    family->stateChange([](simulator::TelmoOneState& state) {
+        simulator::DeviceIdentity identity = simulator::identityOf(simulator::telmoOneTypeId);
+        identity.regionNumber = 49;
+        state.identity = simulator::identityEncode(identity);
+        state.settings = simulator::telmoOneSettingsEncode({simulator::telmoOneAlarm::sound, 30});
+    });
+    return std::jthread([family](const std::stop_token& stop) {
+        constexpr auto step = std::chrono::milliseconds(500);
+        double dose = 1234.0;
+        for (int tick = 0; !stop.stop_requested(); ++tick) {
+            // 0.01 µSv/h units: about 0.14 µSv/h with slow waves and a brief rise now and then.
+            const double rate = 14.0 + 4.0 * std::sin(tick / 9.0) + 2.0 * std::sin(tick / 2.3) + (tick % 97 < 6 ? 25.0 : 0.0);
+            dose += rate / 7200.0;
+            family->stateChange([&](simulator::TelmoOneState& state) {
+                state.liveRecord = simulator::telmoOneLiveRecordEncode(
+                    {static_cast<std::uint32_t>(rate), static_cast<std::uint32_t>(dose), static_cast<std::uint32_t>(rate * 1.7)});
+            });
+            std::this_thread::sleep_for(step);
+        }
+    });
+}
+
 // Installs the named family; false for a name it does not know. The procedures share the family's
 // state, so the family object need not outlive this call.
 bool familyInstall(const std::string& name, simulator::Simulator& instrument) {
@@ -83,9 +113,9 @@ bool familyInstall(const std::string& name, simulator::Simulator& instrument) {
 
 int main(int argc, char** argv) {
     const bool bootloader = argc == 3 && std::string(argv[2]) == "bootloader";
-    const bool demo = argc == 3 && std::string(argv[1]) == "px420" && std::string(argv[2]) == "demo";
+    const bool demo = argc == 3 && std::string(argv[2]) == "demo";
     if (argc > 3 || (argc == 3 && !bootloader && !demo)) {
-        std::cerr << "usage: " << argv[0] << " [px420|telmoone [bootloader]] | px420 demo\n";
+        std::cerr << "usage: " << argv[0] << " [px420|telmoone [bootloader|demo]]\n";
         return 2;
     }
     // Blocked before the simulator's thread starts, so that only sigwait below takes them.
@@ -103,8 +133,11 @@ int main(int argc, char** argv) {
         if (bootloader) {
             instrument.modeSet(simulator::SimulatorMode::bootloader);
         }
-        if (demo) {
+        std::jthread demoPlayer;
+        if (demo && std::string(argv[1]) == "px420") {
             px420DemoSet(instrument);
+        } else if (demo) {
+            demoPlayer = telmoOneDemoStart(instrument);
         }
         std::cout << instrument.slavePath() << std::endl;
         int received = 0;

@@ -1,0 +1,199 @@
+// The instrument identified and lost, the start/stop control of the live data flow, the
+// firmware checks, the dose-reset button, and the refresh period edited in whole seconds.
+
+#include "app/telmoone/TFrameTelmoOne.h"
+
+#include "app/data/valuetexts/textUtilities.h"
+#include "app/devices/telmoOneLiveData.h"
+#include "app/devices/telmoOneWorkerCommand.h"
+#include "app/shell/TFrmMain.h"
+#include "app/telmoone/telmoOneChart.h"
+#include "app/telmoone/telmoOnePreferences.h"
+#include "app/update/dialog/TFrmFirmwareUpdt.h"
+#include "framework/gui/widgets/OvI18nManager.h"
+#include "framework/gui/widgets/OvUiTranslated.h"
+#include "platform/ui/Action.h"
+#include "platform/ui/Chart.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LiveGrid.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/UiString.h"
+
+#include <QLabel>
+
+namespace {
+
+// The title of the screen's questions, the same in every language.
+const QString questionTitle = QStringLiteral("TELMO ONE");
+
+bool answeredYes(const char16_t* question) {
+    return ui::messageBox(ovUiTranslated(question), questionTitle, ui::BoxButtons::yesNo, ui::BoxIcon::question,
+                          ui::idYes) == ui::idYes;
+}
+
+} // namespace
+
+void TFrameTelmoOne::onConnected(bool sameDevice) {
+    serialAndVersionShow();
+    layDeviceSettings_->setEnabled(true);
+    languageMenuUpdate();
+    dateTimeMenuUpdate();
+    previousSessionAsk(sameDevice);
+    worker_.liveReadEnabledSet(true);
+    worker_.queue().post(static_cast<std::int32_t>(telmoOneWorkerCommand::liveRead), OvVariant(0));
+    worker_.start();
+    actMenuFirmwareUpdate_->enabledSet(true);
+}
+
+void TFrameTelmoOne::onDisconnected() {
+    actBtnSaveDeviceSettings_->enabledSet(false);
+    actBtnResetDose_->enabledSet(false);
+    liveFlowStop();
+    worker_.liveReadEnabledSet(false);
+    worker_.linkSet(nullptr);
+    channelClose();
+    ui::messageBox(ovUiTranslated(u"The device has been disconnected"), QString(), ui::BoxButtons::ok,
+                   ui::BoxIcon::none, ui::idOk);
+}
+
+void TFrameTelmoOne::channelClose() {
+    if (mainLink_ == nullptr) {
+        return;
+    }
+    const OvRpcMasterIntfPtr master(*mainLink_);
+    if (master.isNull()) {
+        return;
+    }
+    const OvChannelIoIntfPtr channel = master->channelGet();
+    if (!channel.isNull()) {
+        channel->close();
+    }
+}
+
+void TFrameTelmoOne::startStopUpdate() {
+    btnStartStop_->pictureSet(buttonPicture(dataFlowOn_ ? "pause" : "start"));
+    actBtnClear_->enabledSet(true);
+    actFileSaveGrid_->enabledSet(true);
+    actBtnStartStopDataFlow_->hintSet(ovUiTranslated(dataFlowOn_ ? u"Click to stop a connection with the device"
+                                                                 : u"Click to establich a connection with the device"));
+    actBtnStartStopDataFlow_->textSet(ovUiTranslated(dataFlowOn_ ? u"Stop" : u"Start"));
+}
+
+void TFrameTelmoOne::firmwareCheck(const OvString& serial, const OvString& version) {
+    fwDialog_->checkStart(serial, version, localeLanguage(OvI18nManager::localeGet()), false);
+}
+
+void TFrameTelmoOne::doseShow(double dose) {
+    if (dose != 0.0) {
+        actBtnResetDose_->enabledSet(true);
+        return;
+    }
+    actBtnResetDose_->enabledSet(false);
+    txtDoseVal_->setText(ui::qt(telmoOneLiveData().doseText()));
+}
+
+void TFrameTelmoOne::serialAndVersionShow() {
+    txtSerialNum_->setText(QStringLiteral("S/N ") + ui::qt(deviceTexts_.serialTextGet()));
+    const OvString version = deviceTexts_.versionTextGet();
+    txtFwVer_->setText(QStringLiteral("v. ") + ui::qt(version));
+    txtFwVer_->setVisible(!version.empty());
+}
+
+void TFrameTelmoOne::languageMenuUpdate() {
+    langMenu_->deviceSerial = deviceTexts_.serialTextGet();
+    langMenu_->languageSelect(OvI18nManager::localeGet());
+}
+
+void TFrameTelmoOne::dateTimeMenuUpdate() {
+    dateTimeMenu_->deviceSerialSet(deviceTexts_.serialTextGet());
+    dateTimeMenu_->timeFormatSelect(timeFormatGet());
+    dateTimeMenu_->dateFormatSelect(dateFormatGet());
+}
+
+void TFrameTelmoOne::previousSessionAsk(bool sameDevice) {
+    if (!sameDevice) {
+        fwAutoCheckPending_ = true;
+        sessionClear();
+        return;
+    }
+    ui::GridData* rows = m_grid_->dataGet();
+    if (rows->rowCountGet() <= 1) {
+        return;
+    }
+    if (!answeredYes(u"Do you want to continiue the previous session?")) {
+        if (answeredYes(u"Do you want to save it?")) {
+            tableSave();
+        }
+        sessionClear();
+    }
+    // The end of the table: its last row, whatever the user answered.
+    telmoOneNewestRowSelect(*m_grid_);
+}
+
+void TFrameTelmoOne::sessionClear() {
+    dataClear();
+    telmoOneChartClear(*chart_);
+}
+
+void TFrameTelmoOne::actBtnStartStopDataFlow_Execute() {
+    if (!worker_.linkedGet()) {
+        if (dataFlowOn_ || FrmMain == nullptr) {
+            return;
+        }
+        OvRpcMasterIntfPtr* link = FrmMain->deviceSelect(deviceFamily::telmoOne);
+        if (link == nullptr) {
+            return;
+        }
+        mainLink_ = link;
+        worker_.linkSet(link);
+    }
+    const bool wasOn = dataFlowOn_;
+    actBtnSaveDeviceSettings_->enabledSet(!wasOn);
+    actBtnResetDose_->enabledSet(!wasOn);
+    if (wasOn) {
+        liveFlowStop();
+    } else {
+        liveFlowStart();
+    }
+    worker_.liveReadEnabledSet(!wasOn);
+}
+
+std::uint32_t TFrameTelmoOne::refreshPeriodEditGet() const {
+    const OvString text = ui::ov(txtDataRefreshPeriod_->textGet());
+    if (!isDigitsOnly(text)) {
+        return telmoOneRefreshPeriodMin;
+    }
+    // Digits beyond any count of seconds stand for the longest period.
+    bool read = false;
+    const unsigned long long seconds = ui::qt(text).toULongLong(&read);
+    if (!read || seconds > telmoOneRefreshPeriodMax / 1000) {
+        return telmoOneRefreshPeriodMax;
+    }
+    return telmoOneRefreshPeriodClamp(static_cast<std::int64_t>(seconds) * 1000);
+}
+
+void TFrameTelmoOne::refreshPeriodSet(std::uint32_t period) {
+    const std::uint32_t applied = std::max(period, telmoOneRefreshPeriodMin);
+    txtDataRefreshPeriod_->textSet(QString::number(applied / 1000));
+    refreshPeriod_ = applied;
+    worker_.refreshPeriodChange(applied);
+}
+
+void TFrameTelmoOne::refreshPeriodCommit() {
+    const std::uint32_t period = refreshPeriodEditGet();
+    if (period != worker_.refreshPeriodGet()) {
+        refreshPeriodSet(period);
+    }
+    refreshPeriodEditing_ = false;
+    txtDataRefreshPeriod_->clearFocus();
+}
+
+void TFrameTelmoOne::txtDataRefreshPeriod_MouseLeave() {
+    // Losing the focus commits the edit, which may apply the period already.
+    txtDataRefreshPeriod_->clearFocus();
+    if (refreshPeriodEditing_) {
+        refreshPeriodCommit();
+    }
+}

@@ -1,0 +1,131 @@
+// The screen in the interface language: every caption, menu text and hint, then the parts the
+// screen builds itself (start/stop, the table's header row, the chart's value hint, the date
+// and time submenus), run at construction and after every language change.
+
+#include "app/telmoone/TFrameTelmoOne.h"
+
+#include "app/data/services/platformServices.h"
+#include "app/data/valuetexts/textUtilities.h"
+#include "app/devices/telmoOneLiveData.h"
+#include "framework/gui/widgets/OvUiTranslated.h"
+#include "platform/ui/Action.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/MenuItem.h"
+#include "platform/ui/Placement.h"
+#include "platform/ui/UiString.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+struct actionTexts {
+    ui::Action* action;
+    const char16_t* text;
+    const char16_t* hint;
+};
+
+// A caption may stick out of its label this far before the label moves.
+constexpr float refreshLabelOverhang = 2;
+
+} // namespace
+
+OvString TFrameTelmoOne::doseRateTitleGet() {
+    return ui::ov(ovUiTranslated(u"Ambient Dose"));
+}
+
+OvString TFrameTelmoOne::doseTitleGet() {
+    return ui::ov(ovUiTranslated(u"Accumulated"));
+}
+
+OvString TFrameTelmoOne::cpmTitleGet() {
+    return ui::ov(ovUiTranslated(u"CPM"));
+}
+
+void TFrameTelmoOne::textsUpdate() {
+    const std::initializer_list<std::pair<QLabel*, const char16_t*>> labels{
+        {lblDeviceSettings_, u"Alarm settings"},
+        {lblSettingsSound_, u"audio"},
+        {lblSettingsVibro_, u"vibro"},
+        {lblThreshold_, u"alarm threshold"},
+        {lblRefreshPeriodSec_, u"sec"},
+    };
+    for (const auto& [label, text] : labels) {
+        label->setText(ovUiTranslated(text));
+    }
+    lblThresholdUSvH_->setText(ui::qt(telmoOneLiveData::doseRateUnitText()));
+    refreshLabelFit();
+    const std::initializer_list<std::pair<ui::Action*, const char16_t*>> menuTexts{
+        {actMenuChangeLang_, u"Language"},
+        {actMenuShowHitns_, u"Show hints"},
+        {actMenuAutoUpdater_, u"Auto update"},
+        {actMenuCheckUpdates_, u"Check for software updates"},
+        {actMenuFirmwareUpdate_, u"Check for device updates"},
+        {actMenuCustomerService_, u"Customer service"},
+    };
+    // The menu items show their actions' texts.
+    for (const auto& [action, text] : menuTexts) {
+        action->textSet(ovUiTranslated(text));
+    }
+    menuAbout_->setText(ovUiTranslated(u"About"));
+    menuDateTimeFormat_->setText(ovUiTranslated(u"Date and Time"));
+    lstThresholds_->setItemText(0, QStringLiteral(" ") + ui::qt(thresholdOffTextGet()));
+    const std::pair<ui::Action*, OvString> seriesTitles[] = {
+        {actCbActivity_, doseRateTitleGet()}, {actCbDose_, doseTitleGet()}, {actCbCpm_, cpmTitleGet()}};
+    for (const auto& [action, title] : seriesTitles) {
+        action->textSet(ui::qt(title));
+    }
+    startStopUpdate();
+    OvString manualHint = ui::ov(ovUiTranslated(u"Open %deviceName% user guide"));
+    textReplaceAll(manualHint, u"%deviceName%", u"TELMO ONE");
+    actShowReferenceManual_->hintSet(ui::qt(manualHint));
+    const std::initializer_list<actionTexts> actions{
+        {actCbActivity_, nullptr, u"Ambient dose rate equivalent"},
+        {actCbDose_, nullptr, u"Accumulated dose"},
+        {actCbCpm_, nullptr, u"Counts Per Minute"},
+        {actBtnResetDose_, u"reset dose", u"Reset accumulated dose"},
+        {actBtnSaveDeviceSettings_, u"save", u"Apply new settings"},
+        {actFileSaveGrid_, u"Export", u"Export session data"},
+        {actFileImportGrid_, u"Import", u"Import session data"},
+        {actBtnClear_, u"Clear", u"Clear current session data"},
+        {actBtnChartAutoScroll_, u"Horizontal scale", u"Change the scale of horizontal axis"},
+        {actBtnChartAxisRange_, u"Vertical scale", u"Change the scale of vertical axis"},
+        {actBtnShowAdditionalDataWindow_, u"Data", u"Show additional data window for the chart"},
+        {actBtnMagnifyUndo_, u"Zoom reset", u"Zoom reset"},
+        {actBtnGridAutoScroll_, u"Grid auto-scroll", u"Scroll down the grid automatically"},
+        {actShowReferenceManual_, u"User guide", nullptr},
+        {actShowDangerousLvl_, u"Radiation level", u"How much radiation is dangerous?"},
+        {actBntChartGrid_, u"Data mode", u"Show chart or table"},
+        {actMenu_, u"Refresh", u"Application settings"},
+    };
+    for (const actionTexts& texts : actions) {
+        if (texts.text != nullptr) {
+            texts.action->textSet(ovUiTranslated(texts.text));
+        }
+        if (texts.hint != nullptr) {
+            texts.action->hintSet(ovUiTranslated(texts.hint));
+        }
+    }
+    gridHeadersSet();
+    if (marks_->isEnabled()) {
+        marks_->invalidate();
+    }
+    dateTimeMenu_->textsUpdate();
+}
+
+// The caption is never wrapped: a wider one moves the label left by what sticks out, counted
+// from where the form put it, so running this again never moves it further. The label grows by
+// as much, so that the caption ends where it would have ended without the move.
+void TFrameTelmoOne::refreshLabelFit() {
+    const OvString caption = ui::ov(ovUiTranslated(u"Refresh"));
+    lblRefreshPeriod_->setText(ui::qt(caption));
+    const float measured = textWidthGet(lblRefreshPeriod_->font(), caption);
+    const float overhang =
+        std::max(measured - static_cast<float>(refreshLabelDesign_.width()) - refreshLabelOverhang, 0.0f);
+    ui::positionSet(lblRefreshPeriod_, static_cast<float>(refreshLabelDesign_.x()) - overhang,
+                    static_cast<float>(refreshLabelDesign_.y()));
+    ui::widthSet(lblRefreshPeriod_, static_cast<float>(refreshLabelDesign_.width()) + overhang);
+}

@@ -1,0 +1,116 @@
+// The chart and the table the readings go into, through the app-level rules behind them: each
+// series on its own value axis, the table's header row and columns, which quantities show, the
+// series colours, the texts rewritten when the user picks other date and time formats, the
+// table saved and a data file's table shown. Each chart point keeps its own time as its label,
+// so a sorted table never shifts them.
+
+#include "app/telmoone/TFrameTelmoOne.h"
+
+#include "app/data/valuetexts/textUtilities.h"
+#include "app/telmoone/telmoOneChart.h"
+#include "app/telmoone/telmoOneDateTimeReformat.h"
+#include "app/telmoone/telmoOneReadingAppend.h"
+#include "app/telmoone/telmoOneSeriesView.h"
+#include "app/telmoone/telmoOneTable.h"
+#include "app/telmoone/telmoOneTableFiles.h"
+#include "framework/gui/widgets/OvI18nManager.h"
+#include "platform/ui/Chart.h"
+#include "platform/ui/ChartAxis.h"
+#include "platform/ui/ColorLineTool.h"
+#include "platform/ui/LiveGrid.h"
+#include "platform/ui/Rectangle.h"
+
+TFrameTelmoOne::marks::marks(ui::Chart& chart) : chartMarks(chart, 3), chart_(chart) {}
+
+OvStringArray TFrameTelmoOne::marks::hintLines(std::int32_t pointIndex) {
+    return telmoOneHintLines(chart_, pointIndex);
+}
+
+telmoOneShownQuantities TFrameTelmoOne::shownGet() const {
+    return {showDoseRate_, showDose_, showCpm_};
+}
+
+dateTimeFormats TFrameTelmoOne::userFormatsGet() {
+    return {dateFormatGet(), timeFormatGet()};
+}
+
+telmoOneSessionView TFrameTelmoOne::sessionViewGet() {
+    return {*m_grid_, *chart_, *axes_};
+}
+
+void TFrameTelmoOne::chartAxesSetup() {
+    telmoOneChartSetup(*chart_, *axes_);
+    chartThresholdLine_->axisSet(chart_->customAxisGet(telmoOneDoseRate));
+    chartThresholdLine_->activeSet(false);
+    chart_->onZoom = [this] { axes_->zoomed = true; };
+    chart_->onAllowScroll = [this](QCPAxis*, double& min, double& max, bool& allow) {
+        allow = telmoOneScrollAllowed(*chart_, min, max);
+    };
+    chart_->onScroll = [this] { telmoOneScrolled(*chart_, *axes_); };
+}
+
+void TFrameTelmoOne::dataClear() {
+    telmoOneGridClear(*m_grid_, shownGet());
+}
+
+void TFrameTelmoOne::gridHeadersSet() {
+    telmoOneGridHeadersSet(*m_grid_, shownGet());
+}
+
+void TFrameTelmoOne::seriesVisibilityApply() {
+    telmoOneSeriesVisibilityApply(*chart_, *m_grid_, shownGet());
+}
+
+void TFrameTelmoOne::seriesColorSet(int quantity, ovU32 colour) {
+    const QColor opaque = QColor::fromRgba(telmoOneSeriesColorApply(*chart_, quantity, colour));
+    const std::pair<ui::Rectangle*, ui::Rectangle*> tiles[] = {
+        {rActivity_, rColorAct_}, {rDose_, rColorDose_}, {rCpm_, rColorCpm_}};
+    const auto& [tile, square] = tiles[quantity];
+    tile->strokeSet(opaque, 2);
+    square->fillSet(opaque);
+}
+
+void TFrameTelmoOne::viewModeShow() {
+    m_grid_->setVisible(viewMode_ != 0);
+    chart_->setVisible(viewMode_ == 0);
+}
+
+void TFrameTelmoOne::gridDatesReformat() {
+    telmoOneGridDatesReformat(*m_grid_->dataGet(), dateTimeMenu_->shownDateFormat, dateFormatGet());
+}
+
+void TFrameTelmoOne::gridTimesReformat() {
+    telmoOneGridTimesReformat(*m_grid_->dataGet(), *chart_, *axes_, dateTimeMenu_->shownTimeFormat, timeFormatGet());
+}
+
+void TFrameTelmoOne::tableSave() {
+    const dateTimeFormats formats = userFormatsGet();
+    telmoOneTableSave(*m_grid_->dataGet(), {deviceTexts_.serialTextGet(), localeLanguage(OvI18nManager::localeGet()),
+                                            telmoOneSuggestedFileNameGet(OvDateTime(), formats), formats});
+}
+
+void TFrameTelmoOne::tableOpen(const textTable& rows, const OvString& serial) {
+    if (!telmoOneTableShow(sessionViewGet(), rows, shownGet())) {
+        return;
+    }
+    deviceTexts_.textsSet(serial, OvString());
+    serialAndVersionShow();
+    liveTilesClear();
+    // The file holds its dates and times in the first formats; the menus' selections below
+    // rewrite them into the user's.
+    dateTimeMenu_->shownFormatsReset();
+    languageMenuUpdate();
+    dateTimeMenuUpdate();
+}
+
+void TFrameTelmoOne::fileImport() {
+    textTable rows;
+    OvString serial;
+    if (!telmoOneTableFileChoose(rows, serial)) {
+        return;
+    }
+    if (dataFlowOn_) {
+        actBtnStartStopDataFlow_Execute();
+    }
+    tableOpen(rows, serial);
+}
