@@ -250,3 +250,26 @@ TEST_F(ScreenEvents, IdsBeyondTheVocabularyAreConsumedAndChangeNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// A data file handed in by the main window: its serial shown, its rows in the table and the
+// chart in the user's formats, the tiles of the last reading emptied.
+TEST_F(ScreenEvents, ADataFilesTableReplacesTheReadingsOnShow) {
+    ScreenFixture::post(liveData, livePayload(readingTime, 5, 250, 9));
+    fixture_.window().dateFormatSet(2);
+    const textTable file{{u"1", u"15.12.2026", u"14:05:09", u"0.12", u"25.0", u"31",
+                          u"2", u"15.12.2026", u"14:05:19", u"0.15", u"25.1", u"33"},
+                         6, 2};
+    screen().tableOpen(file, u"010203-0049-001234");
+    EXPECT_EQ(fixture_.control<QLabel>("txtSerialNum_")->text(), QStringLiteral("S/N 010203-0049-001234"));
+    EXPECT_TRUE(fixture_.control<QLabel>("txtFwVer_")->isHidden());
+    EXPECT_TRUE(fixture_.control<QLabel>("txtActivityVal_")->text().isEmpty());
+    ASSERT_EQ(rows()->rowCountGet(), 3);
+    EXPECT_EQ(rows()->cellGet(1, 2), QStringLiteral("2026.12.15"));
+    EXPECT_EQ(rows()->cellGet(3, 2), QStringLiteral("0.15"));
+    ASSERT_EQ(screen().serActivity_->countGet(), 2);
+    EXPECT_EQ(screen().serActivity_->labelGet(1), QStringLiteral("14:05:19"));
+}
+
+} // namespace
