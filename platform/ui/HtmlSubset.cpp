@@ -201,11 +201,22 @@ QString colorRead(const QString& value) {
     return QString();
 }
 
-QString fontStyle(const QHash<QString, QString>& attributes) {
+// HTML's own font sizes, 1 to 7 with 3 the surrounding text's, as in <font size="2">; Qt scales
+// them from the label's font. 0 when the size is none of them.
+int htmlScaleSize(const QString& size) {
+    constexpr int smallest = 1;
+    constexpr int largest = 7;
+    bool ok = false;
+    const int step = size.toInt(&ok);
+    return ok && step >= smallest && step <= largest ? step : 0;
+}
+
+// A font tag's style: its colour, and its size when that is in logical pixels.
+QString fontStyle(const QString& sizeText, const QHash<QString, QString>& attributes) {
     QString style;
     bool ok = false;
-    const double size = entitiesDecoded(attributes.value(QStringLiteral("size"))).toDouble(&ok);
-    if (ok && size > 0 && std::isfinite(size)) {
+    const double size = sizeText.toDouble(&ok);
+    if (ok && size > 0 && std::isfinite(size) && htmlScaleSize(sizeText) == 0) {
         style += QStringLiteral("font-size:%1px;").arg(size);
     }
     const QString color = colorRead(entitiesDecoded(attributes.value(QStringLiteral("color"))));
@@ -215,8 +226,22 @@ QString fontStyle(const QHash<QString, QString>& attributes) {
     return style;
 }
 
-// The tag as Qt is given it; empty for a dropped one.
-QString keptTag(const Tag& tag) {
+// A font tag opened as Qt is given it; its closing tag pushed for the matching </font>.
+QString fontOpened(const Tag& tag, QStringList& fontClosings) {
+    const QString sizeText = entitiesDecoded(tag.attributes.value(QStringLiteral("size")));
+    const QString style = fontStyle(sizeText, tag.attributes);
+    const int scaleSize = htmlScaleSize(sizeText);
+    if (scaleSize == 0) {
+        fontClosings.append(QStringLiteral("</span>"));
+        return QStringLiteral("<span style=\"%1\">").arg(style);
+    }
+    fontClosings.append(QStringLiteral("</font>"));
+    return QStringLiteral("<font size=\"%1\" style=\"%2\">").arg(scaleSize).arg(style);
+}
+
+// The tag as Qt is given it; empty for a dropped one. A </font> closes the latest open font tag,
+// and none closes nothing.
+QString keptTag(const Tag& tag, QStringList& fontClosings) {
     static const QStringList plain{QStringLiteral("b"), QStringLiteral("i"), QStringLiteral("u"),
                                    QStringLiteral("sup"), QStringLiteral("sub")};
     const QString slash = tag.closing ? QStringLiteral("/") : QString();
@@ -227,8 +252,10 @@ QString keptTag(const Tag& tag) {
         return tag.closing ? QString() : QStringLiteral("<br>");
     }
     if (tag.name == u"font") {
-        return tag.closing ? QStringLiteral("</span>")
-                           : QStringLiteral("<span style=\"%1\">").arg(fontStyle(tag.attributes));
+        if (!tag.closing) {
+            return fontOpened(tag, fontClosings);
+        }
+        return fontClosings.isEmpty() ? QString() : fontClosings.takeLast();
     }
     if (tag.name == u"a") {
         return tag.closing ? QStringLiteral("</a>")
@@ -242,6 +269,7 @@ QString keptTag(const Tag& tag) {
 QString htmlSubsetToRichText(const QString& html) {
     QString rich;
     rich.reserve(html.size());
+    QStringList fontClosings;
     qsizetype at = 0;
     while (at < html.size()) {
         const QChar c = html[at];
@@ -249,7 +277,7 @@ QString htmlSubsetToRichText(const QString& html) {
         Tag tag;
         QString decoded;
         if (c == u'<' && tagRead(html, at, tag, next)) {
-            rich += keptTag(tag);
+            rich += keptTag(tag, fontClosings);
         } else if (c == u'&' && entityRead(html, at, decoded, next)) {
             rich += escaped(decoded);
         } else {

@@ -1,10 +1,12 @@
 // The screen against the simulated pocket dosimeter through the real serial channel, as a user
 // walks it: connect, watch the live values at the refresh period and change the period, write
-// the alarm settings and read them back, reset the dose, send the instrument to its bootloader
-// for a firmware update, and lose it with readings on show.
+// the alarm settings and read them back, reset the dose, save a long session and open it again,
+// send the instrument to its bootloader for a firmware update, and lose it with readings on show.
 
+#include "app/data/files/tests/DataFilesTestSupport.h"
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/telmoone/tests/TelmoOneScreenTestSupport.h"
+#include "framework/datetime/OvCalendar.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/ChartSeries.h"
 #include "platform/ui/ComboBox.h"
@@ -151,6 +153,91 @@ TEST_F(ScreenEndToEnd, ResetsTheAccumulatedDose) {
     ASSERT_TRUE(until([&] { return instrument_.stateGet().doseResets == 1; }));
     ASSERT_TRUE(until([&] { return !screen().actBtnResetDose_->enabledGet(); }));
     EXPECT_EQ(text("txtDoseVal_"), QStringLiteral("0.00 uSv"));
+}
+
+// The dose rate's, then the dose's and the count rate's, after the number, date and time.
+constexpr int firstValueColumn = 3;
+
+// What the user sees of a session: every cell with the header row, and every chart point with
+// its label, series by series.
+struct sessionShown {
+    std::vector<QString> cells;
+    std::vector<QVector<double>> values;
+    std::vector<QStringList> labels;
+};
+
+sessionShown sessionShownOf(TFrameTelmoOne& screen) {
+    sessionShown shown;
+    const ui::GridData& rows = *screen.m_grid_->dataGet();
+    for (int row = 0; row < rows.rowCountGet(); ++row) {
+        for (int column = 0; column < rows.columnCountGet(); ++column) {
+            shown.cells.push_back(rows.cellGet(column, row));
+        }
+    }
+    for (const ui::ChartSeries* series : {screen.serActivity_, screen.serDose_, screen.serCpm_}) {
+        shown.values.push_back(series->yValuesGet());
+        QStringList labels;
+        for (int point = 0; point < series->countGet(); ++point) {
+            labels.append(series->labelGet(point));
+        }
+        shown.labels.push_back(labels);
+    }
+    return shown;
+}
+
+// A session of several thousand readings, a second apart, taken through the screen's live
+// reading path after the instrument's own flow stopped; saved as a data file from the screen
+// and opened back, it shows the same cells, points and labels.
+TEST_F(ScreenEndToEnd, ALongSessionSavedAndOpenedAgainIsShownAsItWas) {
+    constexpr int readingCount = 3000;
+    connect();
+    ASSERT_TRUE(until([&] { return rowCount() >= 2; }));
+    ASSERT_TRUE(screen().actBtnStartStopDataFlow_->execute());
+    ASSERT_TRUE(until([&] { return screen().actBtnStartStopDataFlow_->textGet() == QStringLiteral("Start"); }));
+    // A read already under way when the flow stopped lands before the table is cleared.
+    until([] { return false; }, uicoretest::milliseconds(500));
+    ASSERT_TRUE(screen().actBtnClear_->execute());
+    ovDT start = 0;
+    ovDTCompose(start, 2026, 12, 15, 9, 30, 0, 0);
+    for (std::uint32_t reading = 0; reading < readingCount; ++reading) {
+        ScreenFixture::post(static_cast<std::uint32_t>(telmoOneEvent::liveData),
+                            telmoonetest::livePayload(start + reading * 1000LL, reading * 37 % 5003, 2500 + reading,
+                                                      reading * 13 % 911));
+    }
+    ASSERT_EQ(rowCount(), readingCount + 1);
+    const sessionShown saved = sessionShownOf(screen());
+    // The dose rate series carries the labels: each point its reading's time.
+    ASSERT_EQ(saved.labels[0].back(), QStringLiteral("10:19:59"));
+    const QString serial = text("txtSerialNum_");
+
+    filestest::ScratchFolder scratch;
+    const QString path = ui::qt(scratch.text("session"));
+    const uitest::ScriptedFileDialogs dialogs{{true, path, 1}, {true, path + QStringLiteral(".telmoOne"), 1}};
+    ASSERT_TRUE(until([&] { return screen().actFileSaveGrid_->enabledGet(); }));
+    ASSERT_TRUE(screen().actFileSaveGrid_->execute());
+    ASSERT_TRUE(std::filesystem::exists(scratch.at("session.telmoOne")));
+    ASSERT_TRUE(screen().actFileImportGrid_->execute());
+    ScreenFixture::deliver();
+
+    const sessionShown opened = sessionShownOf(screen());
+    EXPECT_EQ(text("txtSerialNum_"), serial);
+    ASSERT_EQ(opened.cells.size(), saved.cells.size());
+    for (std::size_t cell = 0; cell < saved.cells.size(); ++cell) {
+        ASSERT_EQ(opened.cells[cell], saved.cells[cell]) << "cell " << cell;
+    }
+    // The file holds the table's texts: an opened point is its row's number as the table shows
+    // it, the live value rounded, in the same place and with the same label.
+    const int columnCount = screen().m_grid_->dataGet()->columnCountGet();
+    for (std::size_t series = 0; series < saved.values.size(); ++series) {
+        ASSERT_EQ(opened.values[series].size(), readingCount) << series;
+        for (int point = 0; point < readingCount; ++point) {
+            const double live = saved.values[series][point];
+            const double shown = opened.cells[(point + 1) * columnCount + firstValueColumn + series].toDouble();
+            ASSERT_EQ(opened.values[series][point], shown) << series << " point " << point;
+            ASSERT_NEAR(shown, live, 0.006 * live + 0.005) << series << " point " << point;
+            ASSERT_EQ(opened.labels[series][point], saved.labels[series][point]) << series << " point " << point;
+        }
+    }
 }
 
 TEST_F(ScreenEndToEnd, TheFirmwareDialogsPauseSendsTheInstrumentToItsBootloader) {

@@ -42,6 +42,14 @@ const SubsetCase subsetCases[] = {
      u"<span style=\"\">x</span>"},
     {"FontStyleCannotBeSmuggled", u"<font style=\"font-size:90px\" color='red;font-size:90px'>x</font>",
      u"<span style=\"\">x</span>"},
+    // HTML's own scale is left to Qt, which scales it from the label's font; 2 is not two pixels.
+    {"FontHtmlScaleSize", u"min<sup><font size=\"2\">-1</font></sup>",
+     u"min<sup><font size=\"2\" style=\"\">-1</font></sup>"},
+    {"FontHtmlScaleSizeAndColour", u"<font size=7 color=red>x</font>",
+     u"<font size=\"7\" style=\"color:#ff0000;\">x</font>"},
+    {"FontsCloseInOrder", u"<font size=2><font size=13>x</font>y</font>z",
+     u"<font size=\"2\" style=\"\"><span style=\"font-size:13px;\">x</span>y</font>z"},
+    {"FontClosingWithoutOpeningDropped", u"a</font>b", u"ab"},
     {"Anchor", u"<a href=\"https://example.com/a?x=1&amp;y=2\" target=\"_blank\">site</a>",
      u"<a href=\"https://example.com/a?x=1&amp;y=2\">site</a>"},
     {"AnchorHrefQuoteEscaped", u"<a href='say\"hi'>x</a>", u"<a href=\"say&quot;hi\">x</a>"},
@@ -89,6 +97,20 @@ TEST(HtmlTextTest, KeepsTheTextAsSetAndShowsTheSubset) {
     EXPECT_EQ(label.textGet(), QStringLiteral("Bq/m<sup>3</sup><p>"));
     EXPECT_EQ(label.text(), QStringLiteral("Bq/m<sup>3</sup>"));
     EXPECT_EQ(label.textFormat(), Qt::RichText);
+}
+
+// The count-rate unit's small superscript: a step smaller than a plain superscript, yet readable.
+TEST(HtmlTextTest, ASmallerHtmlFontSizeStaysReadable) {
+    const auto widthOf = [](const char* html) {
+        ui::HtmlText label;
+        label.textSet(QString::fromLatin1(html));
+        return label.sizeHint().width();
+    };
+    const int base = widthOf("min");
+    const int plain = widthOf("min<sup>-1</sup>") - base;
+    const int smaller = widthOf("min<sup><font size=\"2\">-1</font></sup>") - base;
+    EXPECT_LT(smaller, plain);
+    EXPECT_GT(smaller, plain / 2);
 }
 
 TEST(HtmlTextTest, ReportsAnAnchorClickAndOpensNothing) {
