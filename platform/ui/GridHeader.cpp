@@ -8,6 +8,8 @@
 #include <QStyleOptionHeader>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -29,7 +31,36 @@ void documentLay(QTextDocument& document, const QString& text, const QFont& font
     document.setTextWidth(width);
 }
 
+constexpr qreal fitStep = 0.9;
+constexpr qreal fitSmallest = 2.0 / 3.0;
+
+qreal sizeOf(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+}
+
+void sizeSet(QFont& font, qreal size) {
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, int(size)));
+    } else {
+        font.setPointSizeF(size);
+    }
+}
+
 } // namespace
+
+QFont headerFontFit(const QString& text, const QFont& font, Qt::Alignment alignment, const QSize& label) {
+    QFont fitted = font;
+    const qreal smallest = sizeOf(font) * fitSmallest;
+    QTextDocument document;
+    for (qreal size = sizeOf(font); size >= smallest; size *= fitStep) {
+        sizeSet(fitted, size);
+        documentLay(document, text, fitted, alignment, label.width());
+        if (document.size().height() <= label.height()) {
+            break;
+        }
+    }
+    return fitted;
+}
 
 GridHeader::GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setDefaultAlignment(Qt::AlignCenter);
@@ -51,7 +82,8 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
 
     const QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
     QTextDocument document;
-    documentLay(document, text, font(), option.textAlignment, label.width());
+    documentLay(document, text, headerFontFit(text, font(), option.textAlignment, label.size()), option.textAlignment,
+                label.width());
     const qreal top = label.top() + (label.height() - document.size().height()) / 2;
 
     QAbstractTextDocumentLayout::PaintContext context;

@@ -2,6 +2,7 @@
 // written or sorted, a selection brought within the data rows and scrolled into view, no
 // editing, and sorting by header clicks.
 
+#include "platform/ui/GridHeader.h"
 #include "platform/ui/LiveGrid.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QTest>
 
 namespace {
@@ -79,6 +81,35 @@ TEST_F(LiveGridTest, HeaderShowsRowZeroAndFollowsTheRowHeightUntilSetItself) {
 
 // Markup is painted, never shown as characters: a header of empty tags looks blank. The
 // header of the sort column, beside its arrow, too.
+double laidHeight(const QString& text, const QFont& font, int width) {
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+    document.setPlainText(text);
+    document.setTextWidth(width);
+    return document.size().height();
+}
+
+TEST(GridHeaderFit, ATextThatWrapsHigherThanItsSectionIsDrawnSmallerUntilItFits) {
+    QFont font;
+    font.setPixelSize(13);
+    const QString text = QStringLiteral("Ambient Dose [uSv/h]");
+    // Beside a sort arrow the text wraps onto two lines, higher than a one-line header.
+    const QSize besideArrow(120, 20);
+    ASSERT_GT(laidHeight(text, font, besideArrow.width()), besideArrow.height());
+    const QFont fitted = ui::headerFontFit(text, font, Qt::AlignCenter, besideArrow);
+    EXPECT_LT(fitted.pixelSize(), 13);
+    EXPECT_GE(fitted.pixelSize(), 8);
+    EXPECT_LE(laidHeight(text, fitted, besideArrow.width()), besideArrow.height());
+
+    EXPECT_EQ(ui::headerFontFit(text, font, Qt::AlignCenter, QSize(200, 20)).pixelSize(), 13) << "it fits as it is";
+    EXPECT_EQ(ui::headerFontFit(QStringLiteral("Start date\nday time"), font, Qt::AlignCenter, QSize(150, 44)).pixelSize(), 13)
+        << "two lines in a two-line header";
+}
+
 TEST_F(LiveGridTest, HeaderTagsArePaintedNotShown) {
     grid.show();
     const auto headerImage = [&](const QString& text) {
