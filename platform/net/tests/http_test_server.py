@@ -91,6 +91,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.answer(200, b"x" * int(rest))
         elif path.startswith("/unsized/"):
             self.answer(200, b"x" * int(rest), sized=False)
+        elif path == "/cut-short":
+            self.send_response(200)
+            self.send_header("Content-Length", "100")
+            self.end_headers()
+            self.wfile.write(b"x" * 10)
+            self.close_connection = True
         elif path.startswith("/chain/") or path.startswith("/slow-chain/"):
             kind, left = path.split("/")[1], int(rest)
             if kind == "slow-chain":
