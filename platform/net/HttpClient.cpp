@@ -1,0 +1,61 @@
+#include "platform/net/HttpClient.h"
+
+#include "platform/net/HttpConnection.h"
+#include "platform/net/HttpRedirect.h"
+
+#include <chrono>
+#include <string>
+
+namespace net {
+
+namespace {
+
+constexpr int kMaxRedirects = 10;
+
+HttpResponse failure(std::string_view url, long status, const std::string& reason) {
+    HttpResponse response;
+    response.status = status;
+    response.error = "Failed to get ";
+    response.error += url;
+    response.error += ": " + reason;
+    return response;
+}
+
+} // namespace
+
+HttpClient::HttpClient(HttpOptions options)
+    : totalTimeout_(options.totalTimeout), connection_(std::make_unique<HttpConnection>(options)) {}
+
+HttpClient::~HttpClient() = default;
+
+HttpResponse HttpClient::get(std::string_view url) {
+    HttpConnection& connection = *connection_;
+    if (!connection.setupError().empty())
+        return failure(url, 0, connection.setupError());
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + totalTimeout_;
+    std::string hopUrl(url);
+    UrlScheme scheme = urlScheme(hopUrl);
+    for (int redirects = 0;; ++redirects) {
+        const auto timeLeft =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (timeLeft.count() <= 0)
+            return failure(url, 0, "timed out");
+        HttpHop hop = connection.request(hopUrl, timeLeft);
+        const long status = hop.answer.status;
+        if (!hop.answer.ok)
+            return failure(url, status, hop.answer.error);
+        if (hop.redirectUrl.empty())
+            return std::move(hop.answer);
+        if (redirects == kMaxRedirects)
+            return failure(url, status,
+                           "more than " + std::to_string(kMaxRedirects) + " redirects");
+        const UrlScheme next = urlScheme(hop.redirectUrl);
+        if (!redirectAllowed(scheme, next))
+            return failure(url, status, "refused the redirect to " + hop.redirectUrl);
+        scheme = next;
+        hopUrl = std::move(hop.redirectUrl);
+    }
+}
+
+} // namespace net

@@ -1,0 +1,34 @@
+#pragma once
+// One HTTP(S) client for the update feed and the firmware download: a synchronous GET on the
+// caller's thread, the whole body taken into memory. Cookies stay for the client's life; redirects
+// are followed (at most 10, http and https only, never from https back to http); TLS is verified;
+// an error status, a time-out or an oversize body fails. Used by one thread at a time.
+
+#include "platform/net/HttpOptions.h"
+#include "platform/net/HttpResponse.h"
+
+#include <chrono>
+#include <memory>
+#include <string_view>
+
+namespace net {
+
+class HttpConnection;
+
+class HttpClient {
+public:
+    explicit HttpClient(HttpOptions options = {});
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // GETs the URL as given (neither checked nor escaped) and returns the final answer's body, or
+    // no bytes and the reason.
+    HttpResponse get(std::string_view url);
+
+private:
+    std::chrono::milliseconds totalTimeout_;
+    std::unique_ptr<HttpConnection> connection_;
+};
+
+} // namespace net

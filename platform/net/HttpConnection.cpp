@@ -1,0 +1,118 @@
+#include "platform/net/HttpConnection.h"
+
+#include "platform/net/HttpHeaders.h"
+
+#include <curl/curl.h>
+
+#include <string_view>
+
+namespace net {
+
+// The handle and what it points into, kept at fixed addresses for libcurl.
+struct HttpConnection::Handle {
+    struct EasyCleanup {
+        void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    };
+    struct ListFree {
+        void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    };
+    // The body of the answer in hand, refused whole once it passes the cap: a length the server
+    // declares is refused by libcurl before any byte, an undeclared one here as the bytes arrive.
+    struct BodySink {
+        std::size_t maxBytes = 0;
+        std::string bytes;
+        bool oversize = false;
+    };
+
+    static std::size_t bodyWrite(char* data, std::size_t, std::size_t count, void* context) {
+        auto& sink = *static_cast<BodySink*>(context);
+        if (count > sink.maxBytes - sink.bytes.size()) {
+            sink.oversize = true;
+            return 0;
+        }
+        sink.bytes.append(data, count);
+        return count;
+    }
+
+    // Every fixed setting; false when libcurl refused one, for a handle that might then, say,
+    // follow any scheme must not be used at all.
+    bool settingsApply(const HttpOptions& options);
+
+    std::unique_ptr<CURL, EasyCleanup> easy{curl_easy_init()};
+    std::unique_ptr<curl_slist, ListFree> headers;
+    BodySink sink;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+bool HttpConnection::Handle::settingsApply(const HttpOptions& options) {
+    CURL* const handle = easy.get();
+    const std::string userAgent(kUserAgent);
+    return curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_COOKIEFILE, "") == CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get()) == CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_USERAGENT, userAgent.c_str()) == CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_PROXY, "") == CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1}) ==
+               CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L) == CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
+           (options.caFile.empty() ||
+            curl_easy_setopt(handle, CURLOPT_CAINFO, options.caFile.c_str()) == CURLE_OK) &&
+           curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
+                            long(options.connectTimeout.count())) == CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long(options.stallTime.count())) ==
+               CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes)) ==
+               CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &bodyWrite) == CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink) == CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText) == CURLE_OK;
+}
+
+HttpConnection::HttpConnection(const HttpOptions& options) : handle_(std::make_unique<Handle>()) {
+    handle_->sink.maxBytes = options.maxBytes;
+    const std::string accept(kAcceptHeader);
+    handle_->headers.reset(curl_slist_append(nullptr, accept.c_str()));
+    if (!handle_->easy || !handle_->headers || !handle_->settingsApply(options))
+        setupError_ = "the HTTP library could not be set up";
+}
+
+HttpConnection::~HttpConnection() = default;
+
+HttpHop HttpConnection::request(const std::string& url, std::chrono::milliseconds timeLeft) {
+    CURL* easy = handle_->easy.get();
+    Handle::BodySink& sink = handle_->sink;
+    sink.bytes.clear();
+    sink.oversize = false;
+    handle_->errorText[0] = '\0';
+
+    HttpHop hop;
+    HttpResponse& answer = hop.answer;
+    CURLcode code = curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    if (code == CURLE_OK)
+        code = curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(timeLeft.count()));
+    if (code == CURLE_OK)
+        code = curl_easy_perform(easy);
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &answer.status);
+    if (code != CURLE_OK) {
+        if (sink.oversize || code == CURLE_FILESIZE_EXCEEDED)
+            answer.error = "the answer is larger than " + std::to_string(sink.maxBytes) + " bytes";
+        else
+            answer.error =
+                handle_->errorText[0] != '\0' ? handle_->errorText : curl_easy_strerror(code);
+        return hop;
+    }
+    answer.ok = true;
+    answer.bytes = std::move(sink.bytes);
+    char* redirect = nullptr;
+    if (answer.status >= 300 && answer.status < 400 &&
+        curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &redirect) == CURLE_OK && redirect)
+        hop.redirectUrl = redirect;
+    return hop;
+}
+
+} // namespace net

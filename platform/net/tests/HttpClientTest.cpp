@@ -1,0 +1,176 @@
+// The client's rules against a local server: what comes back, what fails and why, and what a
+// request carries (headers, cookies). Every case runs on a fresh client with short waits.
+
+#include "HttpTestServer.h"
+
+#include "platform/net/HttpClient.h"
+#include "platform/net/HttpLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace net::test {
+namespace {
+
+using namespace std::literals;
+
+// libcurl set up once for the program, before any test runs.
+class HttpLibraryEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { library_.emplace(); }
+    void TearDown() override { library_.reset(); }
+
+private:
+    std::optional<HttpLibrary> library_;
+};
+[[maybe_unused]] const auto* const kLibraryEnvironment =
+    ::testing::AddGlobalTestEnvironment(new HttpLibraryEnvironment);
+
+constexpr std::size_t kTestMaxBytes = 4096;
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server_ = std::make_unique<HttpTestServer>(); }
+    static void TearDownTestSuite() { server_.reset(); }
+
+    // Waits short enough for quick tests, the server's certificate trusted.
+    static HttpOptions testOptions() {
+        return {.caFile = server_->caFile(),
+                .connectTimeout = 2s,
+                .stallTime = 1s,
+                .totalTimeout = 5s,
+                .maxBytes = kTestMaxBytes};
+    }
+
+    static inline std::unique_ptr<HttpTestServer> server_;
+};
+
+struct HttpCase {
+    const char* name;
+    // Fetched in order by one client; only the last answer is checked.
+    std::vector<const char*> urls;
+    bool ok;
+    long status;
+    std::string bytes;
+    // A part of the reason a failure gives, so that a case fails for its own cause.
+    const char* reason = "";
+    void (*optionsAdjust)(HttpOptions&) = nullptr;
+};
+
+void PrintTo(const HttpCase& httpCase, std::ostream* out) {
+    *out << httpCase.name;
+}
+
+const HttpCase kCases[] = {
+    {"Body", {"{http}/ok"}, true, 200, "hello"},
+    {"BodyOverTls", {"{https}/ok"}, true, 200, "hello"},
+    {"EmptyBody", {"{http}/empty"}, true, 200, ""},
+    {"ZeroByteKept", {"{http}/nul"}, true, 200, "ab\0cd"s},
+    {"NotFound", {"{http}/status/404"}, false, 404, "", "404"},
+    {"ServerError", {"{https}/status/500"}, false, 500, "", "500"},
+    {"RefusedPort", {"{refused}/ok"}, false, 0, "", "connect"},
+    {"NotAUrl", {"no url at all"}, false, 0, "", "format"},
+    {"FileUrl", {"file:///etc/hostname"}, false, 0, "", "not supported"},
+    {"TenRedirects", {"{http}/chain/10"}, true, 200, "end of chain"},
+    {"ElevenRedirects", {"{http}/chain/11"}, false, 302, "", "more than 10 redirects"},
+    {"HttpToHttps", {"{http}/to-https/ok"}, true, 200, "hello"},
+    {"HttpsToHttp", {"{https}/to-http/ok"}, false, 302, "", "refused the redirect to http:"},
+    {"BackToHttpAfterHttps",
+     {"{http}/to-https/to-http/ok"},
+     false,
+     302,
+     "",
+     "refused the redirect to http:"},
+    {"RedirectToFile", {"{http}/to-file"}, false, 302, "", "refused the redirect to file:"},
+    {"UnknownCa",
+     {"{https}/ok"},
+     false,
+     0,
+     "",
+     "certificate",
+     [](HttpOptions& options) { options.caFile.clear(); }},
+    {"HostNotInCertificate", {"{https-by-name}/ok"}, false, 0, "", "localhost"},
+    {"DeclaredSizeAtTheCap", {"{http}/sized/4096"}, true, 200, std::string(kTestMaxBytes, 'x')},
+    {"DeclaredSizeOverTheCap", {"{http}/sized/4097"}, false, 200, "", "larger than 4096 bytes"},
+    {"UndeclaredSizeAtTheCap", {"{http}/unsized/4096"}, true, 200, std::string(kTestMaxBytes, 'x')},
+    {"UndeclaredSizeOverTheCap", {"{http}/unsized/4097"}, false, 200, "", "larger than 4096 bytes"},
+    {"CutShortBody", {"{http}/cut-short"}, false, 200, "", "remaining"},
+    {"SilentServer", {"{http}/silent"}, false, 0, "", "too slow"},
+    {"TotalTimeCoversTheRedirects",
+     {"{http}/slow-chain/3"},
+     false,
+     0,
+     "",
+     "timed out",
+     [](HttpOptions& options) { options.totalTimeout = 1s; }},
+    {"CookieSentBack", {"{http}/cookie/set", "{http}/cookie/check"}, true, 200, "cookie back"},
+    {"CookieFromARedirect", {"{https}/cookie/set-then/cookie/check"}, true, 200, "cookie back"},
+    {"NoCookieUnlessSet", {"{http}/cookie/check"}, false, 403, "", "403"},
+    {"HeadersAsExpected", {"{http}/headers"}, true, 200, "headers as expected"},
+    {"HeadersAsExpectedOverTls", {"{https}/to-https/headers"}, true, 200, "headers as expected"},
+    {"SuccessAfterAFailure", {"{http}/status/404", "{http}/ok"}, true, 200, "hello"},
+    {"SuccessAfterACutShortBody", {"{http}/cut-short", "{http}/ok"}, true, 200, "hello"},
+    {"SuccessAfterOversize", {"{http}/unsized/5000", "{http}/ok"}, true, 200, "hello"},
+    {"NothingLeftFromTheLastBody", {"{http}/ok", "{http}/empty"}, true, 200, ""},
+    {"NoStatusLeftFromTheLastAnswer", {"{http}/ok", "{refused}/ok"}, false, 0, "", "connect"},
+};
+
+class HttpRules : public HttpClientTest, public ::testing::WithParamInterface<HttpCase> {};
+
+TEST_P(HttpRules, AnswerOrReason) {
+    const HttpCase& httpCase = GetParam();
+    HttpOptions options = testOptions();
+    if (httpCase.optionsAdjust)
+        httpCase.optionsAdjust(options);
+    HttpClient client(options);
+    HttpResponse response;
+    std::string url;
+    for (const char* pattern : httpCase.urls) {
+        url = server_->url(pattern);
+        response = client.get(url);
+    }
+    EXPECT_EQ(response.ok, httpCase.ok) << response.error;
+    EXPECT_EQ(response.status, httpCase.status);
+    EXPECT_EQ(response.bytes, httpCase.bytes);
+    if (httpCase.ok) {
+        EXPECT_EQ(response.error, "");
+    } else {
+        EXPECT_TRUE(response.error.starts_with("Failed to get " + url + ": ")) << response.error;
+        EXPECT_NE(response.error.find(httpCase.reason), std::string::npos) << response.error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HttpRules, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return info.param.name; });
+
+// The jar belongs to one client: another client, or a later one, starts without cookies.
+TEST_F(HttpClientTest, CookiesStayWithTheirClient) {
+    HttpClient setter(testOptions());
+    ASSERT_TRUE(setter.get(server_->url("{http}/cookie/set")).ok);
+    HttpClient other(testOptions());
+    EXPECT_EQ(other.get(server_->url("{http}/cookie/check")).status, 403);
+    EXPECT_EQ(setter.get(server_->url("{http}/cookie/check")).bytes, "cookie back");
+}
+
+// A proxy named in the environment is not used: requests go straight to the server.
+TEST_F(HttpClientTest, ProxyFromTheEnvironmentIgnored) {
+    const char* names[] = {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"};
+    const std::string deadProxy = server_->url("{refused}");
+    for (const char* name : names)
+        setenv(name, deadProxy.c_str(), 1);
+    HttpClient client(testOptions());
+    const HttpResponse plain = client.get(server_->url("{http}/ok"));
+    const HttpResponse secure = client.get(server_->url("{https}/ok"));
+    for (const char* name : names)
+        unsetenv(name);
+    EXPECT_EQ(plain.bytes, "hello") << plain.error;
+    EXPECT_EQ(secure.bytes, "hello") << secure.error;
+}
+
+} // namespace
+} // namespace net::test
