@@ -115,8 +115,6 @@ private:
     void menuBuild();
     void actionsBuild();
     void actionsLink();
-    ui::Action* actionMake(const char* name);
-    ui::MenuItem* menuItemMake(const char* name);
 
     // Construction, teardown and polling (TFramePX420.cpp).
     // The main window's date and time formats.

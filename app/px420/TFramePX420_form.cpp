@@ -276,60 +276,47 @@ void TFramePX420::dataViewsBuild(QWidget* area) {
 void TFramePX420::menuBuild() {
     menu_ = new ui::PopupMenu(this);
     menu_->setObjectName(QStringLiteral("menu_"));
-    menuAutoUpdt_ = menuItemMake("menuAutoUpdt_");
-    menuShowHints_ = menuItemMake("menuShowHints_");
+    menuAutoUpdt_ = ui::menuItemMake(menu_, "menuAutoUpdt_");
+    menuShowHints_ = ui::menuItemMake(menu_, "menuShowHints_");
     menu_->addSeparator();
-    menuDateTimeFormat_ = menuItemMake("menuDateTimeFormat_");
-    menuLang_ = menuItemMake("menuLang_");
+    menuDateTimeFormat_ = ui::menuItemMake(menu_, "menuDateTimeFormat_");
+    menuLang_ = ui::menuItemMake(menu_, "menuLang_");
     menu_->addSeparator();
-    menuCheckUpdt_ = menuItemMake("menuCheckUpdt_");
-    menuCheckFwUpdt_ = menuItemMake("menuCheckFwUpdt_");
+    menuCheckUpdt_ = ui::menuItemMake(menu_, "menuCheckUpdt_");
+    menuCheckFwUpdt_ = ui::menuItemMake(menu_, "menuCheckFwUpdt_");
     menu_->addSeparator();
-    menuCustomers_ = menuItemMake("menuCustomers_");
+    menuCustomers_ = ui::menuItemMake(menu_, "menuCustomers_");
     menu_->addSeparator();
-    menuAbout_ = menuItemMake("menuAbout_");
-}
-
-ui::MenuItem* TFramePX420::menuItemMake(const char* name) {
-    auto* item = new ui::MenuItem(QString::fromLatin1(name), menu_);
-    item->setObjectName(QString::fromLatin1(name));
-    return item;
+    menuAbout_ = ui::menuItemMake(menu_, "menuAbout_");
 }
 
 void TFramePX420::actionsBuild() {
     act_ = new ui::ActionList(this);
     act_->setObjectName(QStringLiteral("act_"));
-    actBtnStartStop_ = actionMake("actBtnStartStop_");
-    actStngsCbLcdAlwOn_ = actionMake("actStngsCbLcdAlwOn_");
-    actBtnMenu_ = actionMake("actBtnMenu_");
-    actBtnDataMode_ = actionMake("actBtnDataMode_");
-    actBtnChartAutoScroll_ = actionMake("actBtnChartAutoScroll_");
-    actBtnChartAxisRange_ = actionMake("actBtnChartAxisRange_");
-    actBtnMagnifyUndo_ = actionMake("actBtnMagnifyUndo_");
-    actFileSave_ = actionMake("actFileSave_");
-    actFileLoad_ = actionMake("actFileLoad_");
-    actBtnSerDescrEdit_ = actionMake("actBtnSerDescrEdit_");
-    actMenuShowHitns_ = actionMake("actMenuShowHitns_");
-    actMenuCheckUpdates_ = actionMake("actMenuCheckUpdates_");
-    actMenuChangeLang_ = actionMake("actMenuChangeLang_");
-    actMenuFirmwareUpdate_ = actionMake("actMenuFirmwareUpdate_");
-    actBtnDownload_ = actionMake("actBtnDownload_");
-    actBtnDelete_ = actionMake("actBtnDelete_");
-    actBtnAdvStngs_ = actionMake("actBtnAdvStngs_");
-    actBtnMakrs_ = actionMake("actBtnMakrs_");
-    actMenuCustomerService_ = actionMake("actMenuCustomerService_");
-    actBtnConnection_ = actionMake("actBtnConnection_");
-    actMenuAutoUpdater_ = actionMake("actMenuAutoUpdater_");
-    actBtnSaveSessionDescr_ = actionMake("actBtnSaveSessionDescr_");
-    actBtnShowReferenceManual_ = actionMake("actBtnShowReferenceManual_");
-    actBtnClockSync_ = actionMake("actBtnClockSync_");
-}
-
-ui::Action* TFramePX420::actionMake(const char* name) {
-    auto* action = new ui::Action(act_);
-    action->setObjectName(QString::fromLatin1(name));
-    action->textSet(QString::fromLatin1(name));
-    return action;
+    actBtnStartStop_ = ui::actionMake(act_, "actBtnStartStop_");
+    actStngsCbLcdAlwOn_ = ui::actionMake(act_, "actStngsCbLcdAlwOn_");
+    actBtnMenu_ = ui::actionMake(act_, "actBtnMenu_");
+    actBtnDataMode_ = ui::actionMake(act_, "actBtnDataMode_");
+    actBtnChartAutoScroll_ = ui::actionMake(act_, "actBtnChartAutoScroll_");
+    actBtnChartAxisRange_ = ui::actionMake(act_, "actBtnChartAxisRange_");
+    actBtnMagnifyUndo_ = ui::actionMake(act_, "actBtnMagnifyUndo_");
+    actFileSave_ = ui::actionMake(act_, "actFileSave_");
+    actFileLoad_ = ui::actionMake(act_, "actFileLoad_");
+    actBtnSerDescrEdit_ = ui::actionMake(act_, "actBtnSerDescrEdit_");
+    actMenuShowHitns_ = ui::actionMake(act_, "actMenuShowHitns_");
+    actMenuCheckUpdates_ = ui::actionMake(act_, "actMenuCheckUpdates_");
+    actMenuChangeLang_ = ui::actionMake(act_, "actMenuChangeLang_");
+    actMenuFirmwareUpdate_ = ui::actionMake(act_, "actMenuFirmwareUpdate_");
+    actBtnDownload_ = ui::actionMake(act_, "actBtnDownload_");
+    actBtnDelete_ = ui::actionMake(act_, "actBtnDelete_");
+    actBtnAdvStngs_ = ui::actionMake(act_, "actBtnAdvStngs_");
+    actBtnMakrs_ = ui::actionMake(act_, "actBtnMakrs_");
+    actMenuCustomerService_ = ui::actionMake(act_, "actMenuCustomerService_");
+    actBtnConnection_ = ui::actionMake(act_, "actBtnConnection_");
+    actMenuAutoUpdater_ = ui::actionMake(act_, "actMenuAutoUpdater_");
+    actBtnSaveSessionDescr_ = ui::actionMake(act_, "actBtnSaveSessionDescr_");
+    actBtnShowReferenceManual_ = ui::actionMake(act_, "actBtnShowReferenceManual_");
+    actBtnClockSync_ = ui::actionMake(act_, "actBtnClockSync_");
 }
 
 void TFramePX420::actionsLink() {

@@ -136,7 +136,6 @@ private:
     void actionsBuild();
     void actionsLink();
     ui::Action* actionMake(const char* name);
-    ui::MenuItem* menuItemMake(const char* name);
 
     // Construction and the data flow (TFrameTelmoOne.cpp).
     void modeStart(screenMode mode);

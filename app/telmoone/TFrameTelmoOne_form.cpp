@@ -203,24 +203,18 @@ void TFrameTelmoOne::dataViewsBuild(QWidget* area) {
 void TFrameTelmoOne::menuBuild() {
     menu_ = new ui::PopupMenu(this);
     menu_->setObjectName(QStringLiteral("menu_"));
-    menuAutoUpdt_ = menuItemMake("menuAutoUpdt_");
-    menuShowHints_ = menuItemMake("menuShowHints_");
+    menuAutoUpdt_ = ui::menuItemMake(menu_, "menuAutoUpdt_");
+    menuShowHints_ = ui::menuItemMake(menu_, "menuShowHints_");
     menu_->addSeparator();
-    menuDateTimeFormat_ = menuItemMake("menuDateTimeFormat_");
-    menuLang_ = menuItemMake("menuLang_");
+    menuDateTimeFormat_ = ui::menuItemMake(menu_, "menuDateTimeFormat_");
+    menuLang_ = ui::menuItemMake(menu_, "menuLang_");
     menu_->addSeparator();
-    menuCheckUpdt_ = menuItemMake("menuCheckUpdt_");
-    menuCheckFwUpdt_ = menuItemMake("menuCheckFwUpdt_");
+    menuCheckUpdt_ = ui::menuItemMake(menu_, "menuCheckUpdt_");
+    menuCheckFwUpdt_ = ui::menuItemMake(menu_, "menuCheckFwUpdt_");
     menu_->addSeparator();
-    menuCustomerService_ = menuItemMake("menuCustomerService_");
+    menuCustomerService_ = ui::menuItemMake(menu_, "menuCustomerService_");
     menu_->addSeparator();
-    menuAbout_ = menuItemMake("menuAbout_");
-}
-
-ui::MenuItem* TFrameTelmoOne::menuItemMake(const char* name) {
-    auto* item = new ui::MenuItem(QString::fromLatin1(name), menu_);
-    item->setObjectName(QString::fromLatin1(name));
-    return item;
+    menuAbout_ = ui::menuItemMake(menu_, "menuAbout_");
 }
 
 void TFrameTelmoOne::actionsBuild() {
@@ -254,9 +248,7 @@ void TFrameTelmoOne::actionsBuild() {
 }
 
 ui::Action* TFrameTelmoOne::actionMake(const char* name) {
-    auto* action = new ui::Action(act_);
-    action->setObjectName(QString::fromLatin1(name));
-    action->textSet(QString::fromLatin1(name));
+    ui::Action* action = ui::actionMake(act_, name);
     action->onUpdate = [this, action] { act_Update(action); };
     return action;
 }

@@ -4,8 +4,11 @@
 // has no layout yet; a container with a Qt layout of another kind takes no made controls).
 //
 //   btnOK_ = ui::make<ui::Button>(layBtns_, "btnOK_", {.align = ui::Align::Right, .width = 90});
+//   actOK_ = ui::actionMake(act_, "actOK_");
 
+#include "platform/ui/Action.h"
 #include "platform/ui/AlignLayout.h"
+#include "platform/ui/MenuItem.h"
 #include "platform/ui/Placement.h"
 
 #include <QString>
@@ -18,6 +21,21 @@ template <class Control> Control* make(QWidget* container, const char* name, con
     control->setObjectName(QString::fromLatin1(name));
     AlignLayout::of(container)->add(control, placement);
     return control;
+}
+
+// A menu entry and an action of the list, each named as designed and showing its name until
+// the texts routine gives it its caption.
+inline MenuItem* menuItemMake(QObject* menu, const char* name) {
+    auto* item = new MenuItem(QString::fromLatin1(name), menu);
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+inline Action* actionMake(ActionList* list, const char* name) {
+    auto* action = new Action(list);
+    action->setObjectName(QString::fromLatin1(name));
+    action->textSet(QString::fromLatin1(name));
+    return action;
 }
 
 } // namespace ui
