@@ -7,6 +7,7 @@ namespace {
 
 std::atomic<TranslateFn> translator{nullptr};
 std::atomic<LogPostFn> logPoster{nullptr};
+std::atomic<MainThreadWaitFn> mainThreadWaiter{nullptr};
 
 } // namespace
 
@@ -28,6 +29,15 @@ void logPost(std::int32_t level, const OvString& text, const OvVariant& data) {
     if (fn != nullptr) {
         fn(level, text, data);
     }
+}
+
+void mainThreadWaitSet(MainThreadWaitFn fn) {
+    mainThreadWaiter = fn;
+}
+
+bool mainThreadWait(const std::function<bool()>& done) {
+    const MainThreadWaitFn fn = mainThreadWaiter;
+    return fn != nullptr && fn(done);
 }
 
 } // namespace OvCoreHooks

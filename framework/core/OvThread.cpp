@@ -121,6 +121,10 @@ void OvThread::stop() {
         return;
     }
     stopRequest();
+    // On the main thread the worker may be waiting for it (a box it raised): the main loop's
+    // wait serves or gives up such requests until the run has ended, where a bare join would
+    // wait for ever.
+    OvCoreHooks::mainThreadWait([this] { return stateGet() == idle; });
     thread_.join();
     OvCriticalSectionLocker locker(lock_);
     state_ = idle;

@@ -1,6 +1,9 @@
 #include "platform/ui/MessageBox.h"
 
+#include "framework/codecs/OvAppLog.h"
 #include "framework/core/Exception.h"
+#include "framework/reflection/OvVariant.h"
+#include "platform/ui/UiString.h"
 #include "platform/uicore/OvMainThread.h"
 
 #include <QApplication>
@@ -70,6 +73,11 @@ int resultOf(int standard) {
 }
 
 int boxShow(const BoxRequest& request) {
+    if (OvMainThread::interactiveGivenUp()) {
+        // The asker is being stopped: nobody is to answer, but the text is kept.
+        appLogLevel1Post(ov(request.text), OvVariant(ov(request.caption)));
+        return request.defaultResult;
+    }
     if (script()) {
         return script()(request);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The message box of the screens, with the system's result numbers. Its owner is the active
 // window. From a worker thread the box is raised on the main thread and the worker waits for
-// the answer; when no main loop serves it any more, the default answer comes back at once.
+// the answer; when no main loop serves it any more, or the main thread is stopping the worker
+// (a joining wait), the default answer comes back at once without showing anything.
 // A script, when set, answers every box instead of the user (the tests set one that fails
 // any box they did not expect).
 //

@@ -2,7 +2,10 @@
 // Hand-over between worker threads and the main thread, the one that runs the application's
 // event loop. Work is posted without waiting, or called and waited for when the worker needs
 // an answer; the main thread waits for a worker through waitServing, which serves the
-// workers' calls meanwhile, so that neither side can wait for the other for ever.
+// workers' calls meanwhile, so that neither side can wait for the other for ever. A worker
+// that is being stopped gets no answer from the user: waitJoining gives its boxes up (and
+// OvThread::stop on the main thread waits through it). Once the application's main loop has
+// ended, calls that wait and new ones are given up at once, until an event loop runs again.
 //
 //   OvMainThread::post(context_, [this] { button_.enabledSet(true); });   // any thread
 //   const bool answer = OvMainThread::call([&] { return screen.askUser(); });
@@ -30,7 +33,8 @@ public:
     // Runs the work on the main thread and returns when it has run; on the main thread it
     // runs at once. Served by every event loop, nested ones included, and by waitServing.
     // What the work throws is thrown again here. Raises OvException when there is no
-    // application object, or when it goes away before serving the call.
+    // application object, when it goes away before serving the call, and when the main loop
+    // has ended with the call waiting or before it was made (no event loop has run since).
     static void call(const std::function<void()>& work);
 
     // The same for work that gives an answer.
@@ -46,4 +50,12 @@ public:
     static void waitServing(const std::function<bool()>& done);
     // The same for at most the limit; true when done() became true.
     static bool waitServing(const std::function<bool()>& done, std::chrono::milliseconds limit);
+
+    // Waits as waitServing does for a worker that is going away: the calls are served, but
+    // what would ask the user (boxes, modal forms) gives its default answer instead, as the
+    // asker's owner is being torn down. OvThread::stop waits through it on the main thread.
+    static void waitJoining(const std::function<bool()>& done);
+    // True while a joining wait serves a call on the main thread: a box or modal form then
+    // logs its text as an "applog" line and gives its default answer without showing.
+    static bool interactiveGivenUp();
 };

@@ -1,8 +1,10 @@
 // The workers' blocking calls: each waits in one process-wide list that every event loop
-// (through a queued wake-up) and every waitServing serve, whichever comes first.
+// (through a queued wake-up) and every waitServing serve, whichever comes first. The list
+// refuses calls from the end of the application's main loop until an event loop runs again.
 
 #include "platform/uicore/OvMainThread.h"
 
+#include "framework/core/OvCoreHooks.h"
 #include "framework/core/OvException.h"
 
 #include <QCoreApplication>
@@ -40,12 +42,35 @@ public:
         return *list;
     }
 
-    void add(const std::shared_ptr<PendingCall>& call) {
+    // False, and nothing added, while calls are refused.
+    bool add(const std::shared_ptr<PendingCall>& call) {
         {
             std::lock_guard<std::mutex> guard(lock_);
+            if (refusing_) {
+                return false;
+            }
             pending_.push_back(call);
         }
         changed_.notify_all();
+        return true;
+    }
+
+    // Gives up every waiting call and refuses new ones until accept().
+    void refuse() {
+        {
+            std::lock_guard<std::mutex> guard(lock_);
+            refusing_ = true;
+            for (const std::shared_ptr<PendingCall>& call : pending_) {
+                call->state = PendingCall::State::abandoned;
+            }
+            pending_.clear();
+        }
+        changed_.notify_all();
+    }
+
+    void accept() {
+        std::lock_guard<std::mutex> guard(lock_);
+        refusing_ = false;
     }
 
     // Main thread: runs every waiting call, in arrival order, and those that arrive meanwhile.
@@ -108,6 +133,7 @@ private:
     std::mutex lock_;
     std::condition_variable changed_;
     std::deque<std::shared_ptr<PendingCall>> pending_;
+    bool refusing_ = false;
 };
 
 // Rides with a call's wake-up through the event loop. When the wake-up is discarded unrun
@@ -126,6 +152,17 @@ private:
 [[noreturn]] void unservedThrow() {
     OvException::Throw(u"No main thread serves the call");
 }
+
+// Joining waits under way; read and written on the main thread only.
+int joiningDepth = 0;
+
+class JoiningScope {
+public:
+    JoiningScope() { ++joiningDepth; }
+    ~JoiningScope() { --joiningDepth; }
+    JoiningScope(const JoiningScope&) = delete;
+    JoiningScope& operator=(const JoiningScope&) = delete;
+};
 
 bool waitUntil(const std::function<bool()>& done,
                const std::optional<std::chrono::steady_clock::time_point>& deadline) {
@@ -167,7 +204,9 @@ void OvMainThread::call(const std::function<void()>& work) {
     }
     CallList& calls = CallList::instance();
     const auto pending = std::make_shared<PendingCall>(work);
-    calls.add(pending);
+    if (!calls.add(pending)) {
+        unservedThrow();
+    }
     QMetaObject::invokeMethod(
         application,
         [ticket = std::make_shared<WakeTicket>(pending)] { CallList::instance().serve(); },
@@ -187,3 +226,41 @@ void OvMainThread::waitServing(const std::function<bool()>& done) {
 bool OvMainThread::waitServing(const std::function<bool()>& done, std::chrono::milliseconds limit) {
     return waitUntil(done, std::chrono::steady_clock::now() + limit);
 }
+
+void OvMainThread::waitJoining(const std::function<bool()>& done) {
+    const JoiningScope joining;
+    waitUntil(done, std::nullopt);
+}
+
+bool OvMainThread::interactiveGivenUp() {
+    return isCurrent() && joiningDepth > 0;
+}
+
+namespace {
+
+bool mainThreadJoin(const std::function<bool()>& done) {
+    if (!OvMainThread::isCurrent()) {
+        return false;
+    }
+    OvMainThread::waitJoining(done);
+    return true;
+}
+
+// Runs as each application object is made, in every program that can make a blocking call
+// (it is linked with OvMainThread::call): threads stopped on the main thread wait through the
+// joining wait, and the end of the main loop gives up the calls, where nothing would serve
+// them any more; a later event loop, in a nested box for instance, serves them again.
+void mainLoopWatch() {
+    CallList::instance().accept();
+    OvCoreHooks::mainThreadWaitSet(&mainThreadJoin);
+    QCoreApplication* application = QCoreApplication::instance();
+    QObject::connect(application, &QCoreApplication::aboutToQuit, application, [application] {
+        CallList::instance().refuse();
+        QMetaObject::invokeMethod(
+            application, [] { CallList::instance().accept(); }, Qt::QueuedConnection);
+    });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(mainLoopWatch)

@@ -1,7 +1,7 @@
 // The client's rules against a local server: what comes back, what fails and why, and what a
 // request carries (headers, cookies). Every case runs on a fresh client with short waits.
 
-#include "HttpTestServer.h"
+#include "platform/net/testing/HttpTestServer.h"
 
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpLibrary.h"

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""A local HTTP and HTTPS server for the client's tests.
+"""A local HTTP and HTTPS server for the tests that fetch over the network.
 
 Usage: http_test_server.py OPENSSL
 Makes a throw-away certificate for 127.0.0.1 with `OPENSSL req`, serves http and https on free
@@ -18,6 +18,7 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.parse
 
 ACCEPT = "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"
 USER_AGENT = "Mozilla/3.0 (compatible; Indy Library)"
@@ -87,6 +88,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.answer(200)
         elif path == "/nul":
             self.answer(200, b"ab\0cd")
+        elif path.startswith("/bytes?"):
+            # The body given as hex digits, with the charset declared when one is given.
+            query = urllib.parse.parse_qs(path.split("?", 1)[1])
+            charset = query.get("charset", [None])[0]
+            headers = [("Content-Type", "text/plain; charset=" + charset)] if charset else []
+            self.answer(200, bytes.fromhex(query.get("hex", [""])[0]), headers)
+        elif path.startswith("/hex-digits/"):
+            self.answer(200, (b"0123456789ABCDEF" * (int(rest) // 16 + 1))[:int(rest)])
         elif path.startswith("/sized/"):
             self.answer(200, b"x" * int(rest))
         elif path.startswith("/unsized/"):

@@ -1,6 +1,6 @@
 #pragma once
-// The local server of the client's tests (http_test_server.py): http and https on 127.0.0.1 with a
-// throw-away certificate, started with the object and stopped with it.
+// The local server of the tests that fetch over the network (http_test_server.py): http and
+// https on 127.0.0.1 with a throw-away certificate, started with the object and stopped with it.
 
 #include <string>
 #include <string_view>

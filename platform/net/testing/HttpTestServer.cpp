@@ -1,4 +1,4 @@
-#include "HttpTestServer.h"
+#include "platform/net/testing/HttpTestServer.h"
 
 #include <cstdio>
 #include <fcntl.h>

@@ -1,0 +1,40 @@
+#include "app/update/dialog/firmwareHttpGet.h"
+
+#include "framework/codecs/OvAppLog.h"
+#include "framework/reflection/OvVariant.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+namespace {
+
+// The body's bytes up to the first zero byte; nothing when the request failed in any way.
+std::string bodyFetch(net::HttpClient& client, const OvString& url) {
+    try {
+        const OvString address = url.substr(0, url.find(u'\0'));
+        net::HttpResponse response = client.get(OvString::toUtf8(address));
+        if (!response.ok) {
+            appLogLevel1Post(OvString::fromNarrow(response.error), OvVariant(address));
+            return std::string();
+        }
+        const std::size_t zero = response.bytes.find('\0');
+        if (zero != std::string::npos) {
+            response.bytes.resize(zero);
+        }
+        return std::move(response.bytes);
+    } catch (...) {
+        appLogLevel1Post(OvString(u"The feed request failed"), OvVariant(url));
+        return std::string();
+    }
+}
+
+} // namespace
+
+OvString firmwareHttpGet(net::HttpClient& client, const OvString& url) {
+    const std::string bytes = bodyFetch(client, url);
+    if (bytes.empty()) {
+        return OvString::null();
+    }
+    return OvString::fromUtf8(bytes);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The firmware versions the user chose to skip, per instrument: the per-user settings file
+// "updater", with a context per instrument family, one per serial number inside it, and the
+// skipped version as its "SKIP" value. An automatic check does not offer a version at or below
+// the one skipped. The file is read when the records are made and written when they go (when
+// it was missing or has changed), so skips reach the disk when the dialog goes.
+//
+//   firmwareSkipRecords skips(u"PX420");
+//   if (silent && skips.isVersionSkipped(serial, newest)) { return; }
+//   skips.skippedVersionAdd(serial, offered);        // "Skip this version"
+
+#include "framework/core/OvString.h"
+#include "framework/streams/OvStreamIntf.h"
+
+#include <mutex>
+
+class firmwareSkipRecords {
+public:
+    // Opens the file of the user's data folder for the family's records; a file that is
+    // there but cannot be read as an object stream throws OvException, so that a damaged
+    // file is never overwritten unseen.
+    explicit firmwareSkipRecords(const OvString& deviceName);
+    firmwareSkipRecords(const firmwareSkipRecords&) = delete;
+    firmwareSkipRecords& operator=(const firmwareSkipRecords&) = delete;
+
+    // True when the version skipped for the serial number is at or above the version, in the
+    // order of firmware versions ("1.9" does not hide "1.10"). A "SKIP" without a value counts
+    // as no skip. Opening the records creates the family's and the serial number's contexts
+    // when they are missing, so the file keeps the instruments that were checked.
+    bool isVersionSkipped(const OvString& serial, const OvString& version);
+    // Records the version as the serial number's skip, replacing an earlier one, lower or not.
+    void skippedVersionAdd(const OvString& serial, const OvString& version);
+
+private:
+    OvString deviceName_;
+    // The check thread asks while the dialog may record: one operation at a time.
+    std::mutex lock_;
+    OvStreamIntfPtr settings_;
+};
