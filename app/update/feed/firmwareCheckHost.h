@@ -1,0 +1,30 @@
+#pragma once
+// What the web check asks of the firmware dialog that runs it. Every call comes from the check
+// thread; an implementation hands the work that belongs to the interface thread over to it and
+// returns when it is done.
+
+#include "framework/core/OvString.h"
+
+#include <vector>
+
+class firmwareCheckHost {
+public:
+    virtual ~firmwareCheckHost() = default;
+    // The document at the address, whole; the empty text for any failure.
+    virtual OvString httpGet(const OvString& url) = 0;
+    // The numbered error boxes: the cast could not be fetched (1), was not a cast (2), the
+    // instrument is banned (100).
+    virtual void errorCodeShow1() = 0;
+    virtual void errorCodeShow2() = 0;
+    virtual void errorCodeShow100() = 0;
+    // An information box with the text as given.
+    virtual void messageShow(const OvString& text) = 0;
+    // True when the user skipped this version or a higher one for the instrument.
+    virtual bool isVersionSkipped(const OvString& serial, const OvString& version) = 0;
+    // The release notes to show, one document per version, highest first.
+    virtual void releaseNotesGet(const std::vector<OvString>& notes) = 0;
+    // The offer's texts for the version.
+    virtual void textsUpdate(const OvString& newVersion) = 0;
+    // Announces the offer (firmwareUpdaterEventPost): the dialog is shown later, on its own thread.
+    virtual void offerPost() = 0;
+};
