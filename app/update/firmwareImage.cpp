@@ -17,8 +17,8 @@ OvString type1Key(const firmwareKeys::Keys& keys, const OvString& name) {
 }
 
 OvString type2Key(const firmwareKeys::Keys& keys, const OvString& name, const OvString& version) {
-    std::u16string key(1, static_cast<char16_t>(name[name.length() - 1] << 8 |
-                                                version[version.length() - 1]));
+    std::u16string key(
+        1, static_cast<char16_t>(name[name.length() - 1] << 8 | version[version.length() - 1]));
     for (const OvString& piece : {version, keys.type2FirstTag, keys.type2Separator, name,
                                   keys.type2SecondTag, keys.type2Separator, keys.type2ThirdTag}) {
         key += piece.view();
@@ -51,8 +51,8 @@ OvString firmwareKeyDerive(const OvString& name, const OvString& version, std::u
     }
 }
 
-OvString firmwareImageDecipher(const OvString& image, const OvString& name,
-                               const OvString& version, std::uint32_t imageType) {
+OvString firmwareImageDecipher(const OvString& image, const OvString& name, const OvString& version,
+                               std::uint32_t imageType) {
     if (image.empty() || imageType == 0 || imageType > 2) {
         return OvString();
     }

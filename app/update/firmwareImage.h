@@ -22,5 +22,5 @@ OvString firmwareKeyDerive(const OvString& name, const OvString& version, std::u
 // refuses, digits that are not whole pairs of hexadecimal digits or not whole cipher blocks,
 // a wrong key, damaged data. The caller cannot tell these apart and needs not: each leaves
 // nothing to flash.
-OvString firmwareImageDecipher(const OvString& image, const OvString& name,
-                               const OvString& version, std::uint32_t imageType);
+OvString firmwareImageDecipher(const OvString& image, const OvString& name, const OvString& version,
+                               std::uint32_t imageType);

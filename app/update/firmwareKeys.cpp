@@ -66,11 +66,16 @@ struct piece {
 
 bool isWellFormed(const Keys& keys) {
     const std::initializer_list<piece> pieces = {
-        {keys.fallbackMissingInputs, 46, isVisible}, {keys.fallbackOtherType, 37, isVisible},
-        {keys.type1Head, 7, isPrintable},            {keys.type1Tail, 22, isPrintable},
-        {keys.type2FirstTag, 4, isPrintable},        {keys.type2Separator, 1, isPrintable},
-        {keys.type2SecondTag, 4, isPrintable},       {keys.type2ThirdTag, 3, isPrintable},
-        {keys.type2ClosingPiece, 1, isPrintable},    {keys.modelWordPx420, 5, isPrintable},
+        {keys.fallbackMissingInputs, 46, isVisible},
+        {keys.fallbackOtherType, 37, isVisible},
+        {keys.type1Head, 7, isPrintable},
+        {keys.type1Tail, 22, isPrintable},
+        {keys.type2FirstTag, 4, isPrintable},
+        {keys.type2Separator, 1, isPrintable},
+        {keys.type2SecondTag, 4, isPrintable},
+        {keys.type2ThirdTag, 3, isPrintable},
+        {keys.type2ClosingPiece, 1, isPrintable},
+        {keys.modelWordPx420, 5, isPrintable},
         {keys.modelWordTelmoOne, 8, isLetter},
     };
     return std::all_of(pieces.begin(), pieces.end(),

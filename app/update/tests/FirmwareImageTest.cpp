@@ -2,9 +2,10 @@
 // types, failures that must give the empty text without an exception, the shapes of the keys
 // and the key pieces as settings.
 
-#include "app/data/files/stringCipher.h"
 #include "app/update/firmwareImage.h"
+#include "app/data/files/stringCipher.h"
 #include "app/update/firmwareKeys.h"
+#include "app/update/tests/FirmwareTestImages.h"
 #include "framework/core/Exception.h"
 #include "framework/core/tests/OvCoreTestSupport.h"
 
@@ -15,12 +16,6 @@
 #include <string>
 
 namespace {
-
-const OvString firmware = u":100000000C9434000C9446000C9446000C944600AA\n:00000001FF\n";
-
-OvString encipheredFor(const OvString& name, const OvString& version, std::uint32_t type) {
-    return stringCipher(firmwareKeyDerive(name, version, type)).encrypt(firmware, false);
-}
 
 // The text the running sum was taken over: each unit less the one before it.
 std::u16string unitsBeforeSum(const OvString& key) {
@@ -57,9 +52,9 @@ class FirmwareImageRoundTripTest : public ::testing::TestWithParam<roundTripCase
 
 TEST_P(FirmwareImageRoundTripTest, AnImageEncipheredUnderItsKeyDeciphersBack) {
     const roundTripCase& c = GetParam();
-    const OvString image = encipheredFor(c.model, c.version, c.type);
-    EXPECT_EQ(firmwareImageDecipher(image, c.model, c.version, c.type), firmware);
-    EXPECT_EQ(firmwareImageDecipher(lowerCased(image), c.model, c.version, c.type), firmware)
+    const OvString image = testImageFor(c.model, c.version, c.type);
+    EXPECT_EQ(firmwareImageDecipher(image, c.model, c.version, c.type), testFirmware);
+    EXPECT_EQ(firmwareImageDecipher(lowerCased(image), c.model, c.version, c.type), testFirmware)
         << "lower-case digits";
 }
 
@@ -76,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FirmwareImageTest, ImageTypesOtherThanOneAndTwoAreRefusedBeforeAnyKey) {
     // Enciphered under the very key that such types derive: only the type check refuses it.
     for (const std::uint32_t type : {0u, 3u, 0xFFFFFFFFu}) {
-        const OvString image = encipheredFor(u"TelmoOne", u"1.7", type);
+        const OvString image = testImageFor(u"TelmoOne", u"1.7", type);
         EXPECT_EQ(firmwareImageDecipher(image, u"TelmoOne", u"1.7", type), OvString())
             << "type " << type;
     }
@@ -92,7 +87,7 @@ struct failureCase {
 class FirmwareImageFailureTest : public ::testing::TestWithParam<failureCase> {};
 
 TEST_P(FirmwareImageFailureTest, GivesTheEmptyTextAndRaisesNothing) {
-    const OvString image = GetParam().spoil(encipheredFor(u"PX420", u"2.1", 2));
+    const OvString image = GetParam().spoil(testImageFor(u"PX420", u"2.1", 2));
     OvString plain = u"untouched";
     EXPECT_NO_THROW(plain = firmwareImageDecipher(image, u"PX420", GetParam().version, 2));
     EXPECT_EQ(plain, OvString());
@@ -108,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
     Damage, FirmwareImageFailureTest,
     ::testing::Values(
         failureCase{"KeyOfAnotherVersion", [](const OvString& image) { return image; }, u"2.2"},
-        failureCase{"NotAHexDigit",
-                    [](const OvString& image) { return withUnit(image, 5, u'G'); }, u"2.1"},
+        failureCase{"NotAHexDigit", [](const OvString& image) { return withUnit(image, 5, u'G'); },
+                    u"2.1"},
         failureCase{"UnitBeyondAscii",
                     [](const OvString& image) { return withUnit(image, 0, u'\u0661'); }, u"2.1"},
         failureCase{"OddNumberOfDigits",
@@ -160,21 +155,21 @@ TEST_F(FirmwareImageTest, TheTypeTwoRunningSumWrapsAndKeepsAZeroUnit) {
     EXPECT_EQ(key[0], 0xFF31);
     EXPECT_EQ(key[1], 0);
     EXPECT_EQ(static_cast<char16_t>(key[2] - key[1]), u'1');
-    const OvString image = stringCipher(key).encrypt(firmware, false);
-    EXPECT_EQ(firmwareImageDecipher(image, name, version, 2), firmware);
+    const OvString image = stringCipher(key).encrypt(testFirmware, false);
+    EXPECT_EQ(firmwareImageDecipher(image, name, version, 2), testFirmware);
 }
 
 TEST_F(FirmwareImageTest, TypeOneKeysIgnoreTheVersionAndTypeTwoKeysDoNot) {
     EXPECT_EQ(firmwareKeyDerive(u"TelmoOne", u"1.7", 1), firmwareKeyDerive(u"TelmoOne", u"2.0", 1));
     EXPECT_EQ(firmwareKeyDerive(u"TelmoOne", u"1.7", 1).length(), 29u + 8u);
     EXPECT_NE(firmwareKeyDerive(u"TelmoOne", u"1.7", 2), firmwareKeyDerive(u"TelmoOne", u"2.0", 2));
-    const OvString image = encipheredFor(u"TelmoOne", u"1.7", 1);
-    EXPECT_EQ(firmwareImageDecipher(image, u"TelmoOne", u"9.9", 1), firmware);
+    const OvString image = testImageFor(u"TelmoOne", u"1.7", 1);
+    EXPECT_EQ(firmwareImageDecipher(image, u"TelmoOne", u"9.9", 1), testFirmware);
 }
 
 TEST_F(FirmwareImageTest, ATypeOneKeyOfANameUnderThreeCharactersIsRefusedByTheCipher) {
     EXPECT_EQ(firmwareKeyDerive(u"PX", u"1.0", 1).length(), 31u);
-    const OvString image = encipheredFor(u"PXA", u"1.0", 1);
+    const OvString image = testImageFor(u"PXA", u"1.0", 1);
     OvString plain = u"untouched";
     EXPECT_NO_THROW(plain = firmwareImageDecipher(image, u"PX", u"1.0", 1));
     EXPECT_EQ(plain, OvString());
@@ -203,13 +198,13 @@ firmwareKeys::Keys otherPieces() {
 TEST_F(FirmwareImageTest, ImagesOfOtherPiecesDecipherOnceThosePiecesAreSet) {
     const OvString defaultKey = firmwareKeyDerive(u"TelmoOne", u"1.7", 2);
     firmwareKeys::set(otherPieces());
-    const OvString image = encipheredFor(u"TelmoOne", u"1.7", 2);
+    const OvString image = testImageFor(u"TelmoOne", u"1.7", 2);
     EXPECT_EQ(firmwareKeys::get().modelWordTelmoOne, OvString(u"PocketDm"));
     firmwareKeys::reset();
     EXPECT_EQ(firmwareKeyDerive(u"TelmoOne", u"1.7", 2), defaultKey);
     EXPECT_EQ(firmwareImageDecipher(image, u"TelmoOne", u"1.7", 2), OvString());
     firmwareKeys::set(otherPieces());
-    EXPECT_EQ(firmwareImageDecipher(image, u"TelmoOne", u"1.7", 2), firmware);
+    EXPECT_EQ(firmwareImageDecipher(image, u"TelmoOne", u"1.7", 2), testFirmware);
 }
 
 struct malformedCase {
@@ -230,7 +225,8 @@ TEST_P(FirmwareKeysMalformedTest, IsRefusedAndChangesNothing) {
         firmwareKeys::set(keys);
         ADD_FAILURE() << "accepted";
     } catch (const Exception& e) {
-        EXPECT_EQ(ovTestText(e.Message()), "Firmware key pieces do not have their lengths and forms");
+        EXPECT_EQ(ovTestText(e.Message()),
+                  "Firmware key pieces do not have their lengths and forms");
     }
     EXPECT_EQ(firmwareKeyDerive(u"TelmoOne", u"1.7", 2), before);
 }
