@@ -1,5 +1,7 @@
 #include "app/update/bootloaderTelmoOne.h"
 
+#include "app/update/firmwareImage.h"
+#include "app/update/firmwareKeys.h"
 #include "framework/comm/OvProtocolFrame.h"
 
 namespace {
@@ -8,9 +10,13 @@ constexpr ovU8 handshakeCommand = 0x83;
 constexpr ovU8 pingCommand = 0x87;
 constexpr ovU32 packetLength = 8;
 constexpr ovU32 checkedLength = 6;
-constexpr ovU32 typeId = 42001;
+constexpr ovU32 typeIdOffset = 1;
+constexpr ovU32 versionOffset = 5;
+constexpr ovU8 flashedVersion = 1;
 constexpr ovU32 handshakeWaitMs = 500;
 constexpr ovU32 pingWaitMs = 200;
+constexpr ovU32 restartWaitMs = 1000;
+constexpr ovU32 firmwareRate = 9600;
 
 OvBinBuffer packetOf(ovU8 command) {
     OvBinBuffer packet(packetLength);
@@ -27,22 +33,47 @@ bool isReplyTo(const OvBinBuffer& reply, ovU8 command) {
            frameChecksum(reply.data(), packetLength) == 0;
 }
 
-ovU32 typeIdOf(const OvBinBuffer& reply) {
-    return static_cast<ovU32>(reply[1]) | static_cast<ovU32>(reply[2]) << 8 |
-           static_cast<ovU32>(reply[3]) << 16 | static_cast<ovU32>(reply[4]) << 24;
-}
-
 } // namespace
 
 bootloaderTelmoOne::bootloaderTelmoOne(const OvString& portName) : bootloader(portName, rate) {}
 
+bootloaderTelmoOne::bootloaderTelmoOne(const OvReflectedClassIntfPtr& channel)
+    : bootloader(channel, rate) {}
+
 bool bootloaderTelmoOne::handshake() {
-    const OvBinBuffer reply = commandSend(handshakeCommand, handshakeWaitMs);
-    return !reply.empty() && typeIdOf(reply) == typeId;
+    const std::optional<identity> reply = handshakeReplyRead();
+    return reply && reply->typeId == typeId;
 }
 
 bool bootloaderTelmoOne::ping() {
     return !commandSend(pingCommand, pingWaitMs).empty();
+}
+
+std::int32_t bootloaderTelmoOne::flash(const OvString& image) {
+    return knownStepsRun(
+        imageGet(image, version, imageType), [this] { return handshakeReplyRead(); }, typeId);
+}
+
+void bootloaderTelmoOne::finish() {
+    pause(restartWaitMs);
+    reopen(firmwareRate);
+}
+
+OvString bootloaderTelmoOne::imageGet(const OvString& image, const OvString& imageVersion,
+                                      std::uint32_t type) const {
+    if (imageVersion.empty() || image.empty()) {
+        return OvString();
+    }
+    return firmwareImageDecipher(image, firmwareKeys::get().modelWordTelmoOne, imageVersion, type);
+}
+
+std::optional<bootloader::identity> bootloaderTelmoOne::handshakeReplyRead() {
+    const OvBinBuffer reply = commandSend(handshakeCommand, handshakeWaitMs);
+    if (reply.empty()) {
+        return std::nullopt;
+    }
+    return identity{.typeId = wordAt(reply, typeIdOffset),
+                    .accepted = reply[versionOffset] == flashedVersion};
 }
 
 OvBinBuffer bootloaderTelmoOne::commandSend(ovU8 command, ovU32 waitMs) {

@@ -24,4 +24,30 @@ inline constexpr std::array<std::uint64_t, 4> desDerivationKeys = {
 inline constexpr const char16_t* dataFileHeaderKey = u"TelmoLab data file header key 2026/1.0";
 inline constexpr const char16_t* dataFileBodyKeySecret = u"TelmoLab data file body key secret 1.0";
 
+// The pieces that firmware-image keys are built from, with the image's model word, version and
+// type. They must equal those of the side that enciphers the images.
+// Taken when the model word or the version is missing (46 printable characters, no blanks).
+inline constexpr const char16_t* firmwareFallbackKeyMissingInputs =
+    u"TelmoLab-firmware-key:name-or-version-missing!";
+// Taken for an image type other than 1 and 2 (37 printable characters, no blanks).
+inline constexpr const char16_t* firmwareFallbackKeyOtherType =
+    u"TelmoLab-firmware-key:other-imagekind";
+// Type 1: head (7 characters), model word, tail (22 characters).
+inline constexpr const char16_t* firmwareType1Head = u"TLfw#1<";
+inline constexpr const char16_t* firmwareType1Tail = u">TelmoLab-firmware-key";
+// Type 2: version, first tag (4), separator (1), model word, second tag (4), separator, third
+// tag (3), control unit (below 32), closing piece (1); filled up to 33 units by the fill step.
+inline constexpr const char16_t* firmwareType2FirstTag = u"<fw2";
+inline constexpr const char16_t* firmwareType2Separator = u"|";
+inline constexpr const char16_t* firmwareType2SecondTag = u"TLab";
+inline constexpr const char16_t* firmwareType2ThirdTag = u"v2>";
+inline constexpr char16_t firmwareType2ControlUnit = 0x1D;
+inline constexpr const char16_t* firmwareType2ClosingPiece = u"#";
+inline constexpr std::uint16_t firmwareType2FillStep = 7;
+
+// The bootloader clients' model words: 5 characters for the PX420's, 8 letters for the
+// TelmoOne's.
+inline constexpr const char16_t* firmwareModelWordPx420 = u"PX420";
+inline constexpr const char16_t* firmwareModelWordTelmoOne = u"TelmoOne";
+
 } // namespace OvKeyDefaults
