@@ -14,6 +14,7 @@
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/LiveGrid.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
 #include "tools/simulator/families/TelmoOneFamily.h"
 
