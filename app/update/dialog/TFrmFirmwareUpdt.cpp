@@ -1,9 +1,13 @@
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 
 #include "app/shell/TDmMain.h"
+#include "app/update/dialog/TFrmFirmwareUpdtModal.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Rtti.h"
+
+#include <QLabel>
+#include <QProgressBar>
 
 namespace {
 
@@ -14,33 +18,78 @@ OvString orMainModules(const OvString& url, OvString (TDmMain::*fallback)() cons
     return (DmMain->*fallback)();
 }
 
+// The one instrument whose version cannot be skipped: it answers only in its bootloader.
+constexpr const char16_t* bootloaderSerial = u"boot";
+
 } // namespace
 
 TFrmFirmwareUpdt::TFrmFirmwareUpdt(QObject* owner, const OvString& deviceName, const OvString& updateCastUrl,
                                    const OvString& banListUrl, const OvString& forcedUpdateUrl)
-    : deviceName_(deviceName), updateCastUrl_(updateCastUrl),
-      banListUrl_(orMainModules(banListUrl, &TDmMain::banListUrlGet)),
-      forcedUpdateUrl_(orMainModules(forcedUpdateUrl, &TDmMain::forcedUpdateUrlGet)) {
-    setObjectName(QStringLiteral("FrmFirmwareUpdt"));
+    : i18nClient(this, nullptr), eventHandler(*this) {
     if (owner != nullptr) {
         ui::own(owner, this);
     }
+    formBuild();
+    captionSet(ovUiTranslated(u"Firmware update"));
+    this->updateCastUrl = updateCastUrl;
+    this->deviceName = deviceName;
+    this->banListUrl = orMainModules(banListUrl, &TDmMain::banListUrlGet);
+    this->forcedUpdateUrl = orMainModules(forcedUpdateUrl, &TDmMain::forcedUpdateUrlGet);
+    // The designed texts in the current language, as the translation manager shows the rest.
+    fixedTextsSet(u"Release Notes:");
+    if (DmMain != nullptr) {
+        i18nClient.managerSet(DmMain->i18nManager, true);
+    }
+    // Only now: a language change, not the construction, runs it.
+    i18nClient.onLocaleChanged = [this](QObject*) { captionsTranslate(); };
 }
 
+TFrmFirmwareUpdt::~TFrmFirmwareUpdt() = default;
+
 void TFrmFirmwareUpdt::screenEventsSet(const OvString& category, std::uint32_t pauseId, std::uint32_t resumeId) {
-    eventCategory_ = category;
-    pauseId_ = pauseId;
-    resumeId_ = resumeId;
+    screenEventCategory = category;
+    screenPauseEventId = pauseId;
+    screenResumeEventId = resumeId;
+    screenEventsOn = true;
 }
 
 void TFrmFirmwareUpdt::checkStart(const OvString& serial, const OvString& version, const OvString& languageCode,
                                   bool silent) {
+    serialNumber = serial;
+    currentVersion = version;
+    this->languageCode = languageCode;
+    this->silent = silent;
     lastCheck_ = {serial, version, languageCode, silent};
     ++checksStarted_;
 }
 
-void TFrmFirmwareUpdt::instrumentMissingReport() {
-    ++instrumentsMissing_;
-    ui::messageBox(ovUiTranslated(u"The device is not connected. The firmware cannot be updated."),
-                   ovUiTranslated(u"Firmware update"), ui::BoxButtons::ok, ui::BoxIcon::error, ui::idOk);
+bool TFrmFirmwareUpdt::offerShow() {
+    pb_->setValue(0);
+    btnUpdate_->setFocus();
+    btnSkip_->setEnabled(!serialNumber.empty() && serialNumber != OvString(bootloaderSerial));
+    // The user sees the offer: what goes wrong from here on is told.
+    silent = false;
+    return firmwareFormModalRun(*this) == ui::mrOk;
+}
+
+void TFrmFirmwareUpdt::captionsTranslate() {
+    fixedTextsSet(u"Release notes");
+}
+
+void TFrmFirmwareUpdt::fixedTextsSet(const char16_t* notesLabel) {
+    btnSkip_->setText(ovUiTranslated(u"Skip this version"));
+    btnUpdate_->setText(ovUiTranslated(u"Update"));
+    btnLater_->setText(ovUiTranslated(u"Remind me later"));
+    lblReleaseNotes_->setText(ovUiTranslated(notesLabel));
+    lblProgress_->setText(ovUiTranslated(u"Progress"));
+}
+
+TFrmFirmwareUpdt::Handler::Handler(TFrmFirmwareUpdt& owner) : OvEventSubscriber(eventCategory, 1000), owner(owner) {}
+
+void TFrmFirmwareUpdt::Handler::notify(const OvEventIntfPtr& event) {
+    if (event->idGet() != 0 || event->categoryGet() != OvString(eventCategory)) {
+        return;
+    }
+    owner.offerShow();
+    event->consume();
 }

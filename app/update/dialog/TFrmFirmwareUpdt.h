@@ -1,26 +1,47 @@
 #pragma once
 // The firmware update dialog of an instrument screen, built hidden with the screen. It checks
-// the maker's feed for a newer firmware of the instrument and, before and after flashing it,
-// tells its screen to let go of the instrument and to take it back, by events of the screen's
-// category. For now it takes the check requests and keeps the last one; the feed check and the
-// flashing come with the update work.
+// the maker's feed for a newer firmware of the instrument; when a check offers a version, the
+// event ("firmwareUpdater", 0) has the dialog's own subscriber show it modally, with the offer,
+// its release notes and three buttons: "Skip this version", "Update", "Remind me later".
+// Before and after flashing it tells its screen to let go of the instrument and to take it
+// back, by events of the screen's category. Every failure reaches the user as one text with a
+// numbered error code; a silent check shows none of them until the user is looking at the
+// dialog.
 //
 //   firmwareDialog_ = new TFrmFirmwareUpdt(this, u"PX420", castUrl, OvString(), OvString());
 //   firmwareDialog_->screenEventsSet(px420EventCategory, 14, 15);
 //   firmwareDialog_->checkStart(serial, version, u"en", true);
 
 #include "framework/core/OvString.h"
+#include "framework/events/OvEventSubscriber.h"
+#include "framework/gui/widgets/OvI18nManagerClient.h"
 #include "platform/ui/Form.h"
+#include "platform/uicore/OvUiTimer.h"
 
 #include <cstdint>
+
+class QLabel;
+class QProgressBar;
+
+namespace ui {
+class Button;
+class Layout;
+class Memo;
+class Rectangle;
+} // namespace ui
 
 class TFrmFirmwareUpdt : public ui::Form {
     Q_OBJECT
 
 public:
-    // An empty ban-list or forced-update address stands for the main data module's.
+    // The category of the event that shows the offer; id 0 is the offer.
+    static constexpr const char16_t* eventCategory = u"firmwareUpdater";
+
+    // An empty ban-list or forced-update address stands for the main data module's. Captioned
+    // and labelled in the current language, and kept so across language changes.
     TFrmFirmwareUpdt(QObject* owner, const OvString& deviceName, const OvString& updateCastUrl,
                      const OvString& banListUrl, const OvString& forcedUpdateUrl);
+    ~TFrmFirmwareUpdt() override;
 
     // The events posted around a flashing: the pause id before it, the resume id after it.
     void screenEventsSet(const OvString& category, std::uint32_t pauseId, std::uint32_t resumeId);
@@ -33,6 +54,35 @@ public:
     // the user is told, and no update starts.
     void instrumentMissingReport();
 
+    // Shows the offer modally, "Update" focused, the bar at 0; "Skip this version" only for an
+    // instrument with a serial number that is not in its bootloader. True only when a flashing
+    // closed it with success. From here on errors are shown: the user is looking.
+    bool offerShow();
+    // The buttons' and labels' fixed texts in the current language; run after each change of
+    // the interface language.
+    void captionsTranslate();
+
+    // The offer's headline and sentence for the offered version, the instrument's name and its
+    // installed version filled in; a translation that lacks a placeholder is shown as it is.
+    void textsUpdate(const OvString& newVersion);
+    // Fills the notes memo with the documents, highest version first, laid out for its width.
+    void releaseNotesGet(const OvStringArray& notes);
+
+    // The numbered error box, unless the dialog is silent.
+    void errorShow(std::int32_t code);
+    // The update cast could not be fetched.
+    void errorCodeShow1();
+    // The update cast is not one.
+    void errorCodeShow2();
+    // The instrument is on the ban list.
+    void errorCodeShow100();
+    // The information box with a text the caller has translated; shown even when silent.
+    void messageShow(const OvString& text);
+    // The box for a flashing outcome: success, or the error code of the failure.
+    void outcomeReport(std::int32_t outcome);
+    // The warning form with this caption and text and a "Continue" button, until it is closed.
+    void warningShow(const OvString& caption, const OvString& text);
+
     // What it was given, for the screens' tests.
     struct checkRequest {
         OvString serial;
@@ -43,22 +93,71 @@ public:
     std::uint32_t checksStartedGet() const { return checksStarted_; }
     std::uint32_t instrumentsMissingGet() const { return instrumentsMissing_; }
     const checkRequest& lastCheckGet() const { return lastCheck_; }
-    const OvString& deviceNameGet() const { return deviceName_; }
-    const OvString& updateCastUrlGet() const { return updateCastUrl_; }
-    const OvString& banListUrlGet() const { return banListUrl_; }
-    const OvString& forcedUpdateUrlGet() const { return forcedUpdateUrl_; }
-    const OvString& eventCategoryGet() const { return eventCategory_; }
-    std::uint32_t pauseIdGet() const { return pauseId_; }
-    std::uint32_t resumeIdGet() const { return resumeId_; }
+    const OvString& deviceNameGet() const { return deviceName; }
+    const OvString& updateCastUrlGet() const { return updateCastUrl; }
+    const OvString& banListUrlGet() const { return banListUrl; }
+    const OvString& forcedUpdateUrlGet() const { return forcedUpdateUrl; }
+    const OvString& eventCategoryGet() const { return screenEventCategory; }
+    std::uint32_t pauseIdGet() const { return screenPauseEventId; }
+    std::uint32_t resumeIdGet() const { return screenResumeEventId; }
 
 private:
-    OvString deviceName_;
-    OvString updateCastUrl_;
-    OvString banListUrl_;
-    OvString forcedUpdateUrl_;
-    OvString eventCategory_;
-    std::uint32_t pauseId_ = 0;
-    std::uint32_t resumeId_ = 0;
+    // Shows the offer when the check posts it, on the main thread.
+    class Handler : public OvEventSubscriber {
+    public:
+        explicit Handler(TFrmFirmwareUpdt& owner);
+        void notify(const OvEventIntfPtr& event) override;
+
+    private:
+        TFrmFirmwareUpdt& owner;
+    };
+
+    void formBuild();
+    // The five fixed texts; the notes label's own text differs between construction and a
+    // change of language.
+    void fixedTextsSet(const char16_t* notesLabel);
+
+    ui::Memo* txtReleaseNotes_ = nullptr;
+    ui::Layout* layReleaseNotes_ = nullptr;
+    ui::Rectangle* pnlReleaseNotes_ = nullptr;
+    ui::Button* btnSkip_ = nullptr;
+    ui::Layout* layBtns_ = nullptr;
+    ui::Layout* layFwAbout_ = nullptr;
+    QLabel* lblReleaseNotes_ = nullptr;
+    ui::Button* btnUpdate_ = nullptr;
+    QLabel* txtNewVersionAvailable_ = nullptr;
+    QLabel* txtAboutVersions_ = nullptr;
+    QProgressBar* pb_ = nullptr;
+    ui::Layout* layUpdtProgress_ = nullptr;
+    QLabel* lblProgress_ = nullptr;
+    OvUiTimer timerPb_;
+    ui::Button* btnLater_ = nullptr;
+    ui::Rectangle* rColor_ = nullptr;
+
+    OvString updateCastUrl;
+    OvString banListUrl;
+    OvString forcedUpdateUrl;
+    // The instrument family's name: "PX420" or "TELMO ONE".
+    OvString deviceName;
+    // Of the connected instrument, set by each check start; "0.0" in its bootloader.
+    OvString currentVersion;
+    // Of the connected instrument, set by each check start; "boot" in its bootloader.
+    OvString serialNumber;
+    OvString languageCode;
+    // Error boxes are held back while set.
+    bool silent = false;
+    // What the progress timer raises the bar to.
+    float progressValue = 0.0f;
+    // The pause and resume events reach the screen only once it has named them.
+    bool screenEventsOn = false;
+    OvString screenEventCategory;
+    std::uint32_t screenPauseEventId = 0;
+    std::uint32_t screenResumeEventId = 0;
+    // 0 until a flashing ends, then 1 success or 2 failure.
+    std::uint32_t flashOutcome = 0;
+    OvI18nManagerClient i18nClient;
+    Handler eventHandler;
+
     checkRequest lastCheck_;
     std::uint32_t checksStarted_ = 0;
     std::uint32_t instrumentsMissing_ = 0;

@@ -76,16 +76,16 @@ Step reopened() {
     return {Step::reopen};
 }
 
-struct SkipCase {
+struct SkipRecordCase {
     const char* name;
     std::vector<Step> steps;
 };
 
-void PrintTo(const SkipCase& c, std::ostream* os) {
+void PrintTo(const SkipRecordCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SkipRecordsAnswer : public SkipRecordsFile, public ::testing::WithParamInterface<SkipCase> {};
+class SkipRecordsAnswer : public SkipRecordsFile, public ::testing::WithParamInterface<SkipRecordCase> {};
 
 // Each step runs on the records of its family; another family's step ends the dialog before.
 TEST_P(SkipRecordsAnswer, AsTheUserSkipped) {
@@ -115,25 +115,25 @@ TEST_P(SkipRecordsAnswer, AsTheUserSkipped) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, SkipRecordsAnswer,
     ::testing::Values(
-        SkipCase{"NothingSkipped", {asked(px420, u"S", u"1.5", false)}},
-        SkipCase{"TheVersionAndThoseBelowAreHidden",
+        SkipRecordCase{"NothingSkipped", {asked(px420, u"S", u"1.5", false)}},
+        SkipRecordCase{"TheVersionAndThoseBelowAreHidden",
                  {skips(px420, u"S", u"1.5"), asked(px420, u"S", u"1.5", true), asked(px420, u"S", u"1.4", true),
                   asked(px420, u"S", u"1.6", false), asked(px420, u"S", u"1.5.1", false)}},
         // Mended: compared as texts, a skipped 1.9 hid 1.10.
-        SkipCase{"VersionsComparedPartByPart",
+        SkipRecordCase{"VersionsComparedPartByPart",
                  {skips(px420, u"S", u"1.9"), asked(px420, u"S", u"1.10", false), asked(px420, u"S", u"2.0", false),
                   asked(px420, u"S", u"1.8", true), skips(px420, u"S", u"1.10"), asked(px420, u"S", u"1.9", true)}},
-        SkipCase{"AnotherSerialStillOffered", {skips(px420, u"S", u"1.5"), asked(px420, u"T", u"1.5", false)}},
-        SkipCase{"FamiliesKeptApart",
+        SkipRecordCase{"AnotherSerialStillOffered", {skips(px420, u"S", u"1.5"), asked(px420, u"T", u"1.5", false)}},
+        SkipRecordCase{"FamiliesKeptApart",
                  {skips(px420, u"S", u"1.5"), asked(telmoOne, u"S", u"1.5", false),
                   skips(telmoOne, u"S", u"0.9"), asked(px420, u"S", u"1.5", true),
                   asked(telmoOne, u"S", u"1.0", false)}},
-        SkipCase{"ALowerSkipReplacesTheHigher",
+        SkipRecordCase{"ALowerSkipReplacesTheHigher",
                  {skips(px420, u"S", u"1.5"), skips(px420, u"S", u"1.4"), asked(px420, u"S", u"1.5", false),
                   asked(px420, u"S", u"1.4", true)}},
-        SkipCase{"KeptForTheNextDialog",
+        SkipRecordCase{"KeptForTheNextDialog",
                  {skips(px420, u"S", u"1.5"), reopened(), asked(px420, u"S", u"1.5", true)}}),
-    [](const ::testing::TestParamInfo<SkipCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SkipRecordCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SkipRecordsFile, RecordsThatWereNotUsedWriteAFileWithoutContexts) {
     { firmwareSkipRecords records(px420); }

@@ -1,0 +1,88 @@
+// The firmware dialog's boxes: one error text with a number for every failure on the firmware
+// road, the information box, the report of a flashing's outcome and the warning before it.
+
+#include "app/update/dialog/TFrmFirmwareUpdt.h"
+
+#include "app/update/dialog/TFrmUpdtWrngMsg.h"
+#include "framework/core/OvLocale.h"
+#include "framework/gui/OvStringI18n.h"
+#include "framework/gui/widgets/OvUiTranslated.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/UiString.h"
+
+namespace {
+
+OvString boxTranslated(const char16_t* text) {
+    return OvStringI18n::instanceGet().translationGet(text, OvString::null());
+}
+
+void firmwareBoxShow(const OvString& text, ui::BoxIcon icon) {
+    ui::messageBox(ui::qt(text), ovUiTranslated(u"Firmware update"), ui::BoxButtons::ok, icon, ui::idOk);
+}
+
+// The error code that reports a flashing outcome other than success.
+std::int32_t outcomeErrorCode(std::int32_t outcome) {
+    switch (outcome) {
+    case 2:
+        return 7;
+    case 3:
+        return 6;
+    case 4:
+        return 8;
+    case 5:
+        return 9;
+    case 7:
+        return 10;
+    default:
+        return 11;
+    }
+}
+
+constexpr std::int32_t flashSucceeded = 1;
+
+} // namespace
+
+void TFrmFirmwareUpdt::errorShow(std::int32_t code) {
+    if (silent) {
+        return;
+    }
+    const OvString text = OvString::format(OvLocale::defaultGet(), u"%s.\n%s: %d.",
+                                           boxTranslated(u"Please check your Internet connection or try again later"),
+                                           boxTranslated(u"Error code"), code);
+    firmwareBoxShow(text, ui::BoxIcon::error);
+}
+
+void TFrmFirmwareUpdt::errorCodeShow1() {
+    errorShow(1);
+}
+
+void TFrmFirmwareUpdt::errorCodeShow2() {
+    errorShow(2);
+}
+
+void TFrmFirmwareUpdt::errorCodeShow100() {
+    errorShow(100);
+}
+
+void TFrmFirmwareUpdt::messageShow(const OvString& text) {
+    firmwareBoxShow(text, ui::BoxIcon::information);
+}
+
+void TFrmFirmwareUpdt::outcomeReport(std::int32_t outcome) {
+    if (outcome == flashSucceeded) {
+        messageShow(boxTranslated(u"Device has been updated successfully."));
+    } else {
+        errorShow(outcomeErrorCode(outcome));
+    }
+}
+
+void TFrmFirmwareUpdt::warningShow(const OvString& caption, const OvString& text) {
+    TFrmUpdtWrngMsg box(nullptr);
+    box.modalShow(caption, text, boxTranslated(u"Continue"));
+}
+
+void TFrmFirmwareUpdt::instrumentMissingReport() {
+    ++instrumentsMissing_;
+    firmwareBoxShow(boxTranslated(u"The device is not connected. The firmware cannot be updated."),
+                    ui::BoxIcon::error);
+}

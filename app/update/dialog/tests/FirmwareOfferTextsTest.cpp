@@ -1,0 +1,123 @@
+// The offer's headline and sentence, and the release notes in the memo, as the check sets them
+// before the dialog shows.
+
+#include "app/update/dialog/TFrmFirmwareUpdt.h"
+#include "app/update/dialog/tests/FirmwareDialogTestSupport.h"
+
+#include "app/data/services/platformServices.h"
+#include "platform/ui/Memo.h"
+#include "platform/ui/Rtti.h"
+#include "platform/ui/UiString.h"
+#include "platform/ui/testing/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include <string>
+
+namespace {
+
+const char16_t* const headlineKey = u"A new firmware version of %%deviceName%% is available!";
+const char16_t* const sentenceKey =
+    u"%%deviceName%% %%newVersion%% is now available (you have %%currentVersion%%).\nWould you like to update it now?";
+
+class OfferTexts : public ::testing::Test {
+protected:
+    QString headline() const { return label("txtNewVersionAvailable_"); }
+    QString sentence() const { return label("txtAboutVersions_"); }
+    QString label(const char* name) const {
+        return ui::find<QLabel>(dialog_.get(), QString::fromLatin1(name))->text();
+    }
+    ui::Memo& memo() const { return *ui::find<ui::Memo>(dialog_.get(), QStringLiteral("txtReleaseNotes_")); }
+
+    fwtest::DialogFixture fixture_;
+    std::unique_ptr<TFrmFirmwareUpdt> dialog_ = fixture_.dialogMake(u"TELMO ONE");
+};
+
+TEST_F(OfferTexts, UntranslatedTheyNameTheInstrumentAndBothVersions) {
+    dialog_->checkStart(u"1234", u"1.0", u"en", true);
+    dialog_->textsUpdate(u"1.1");
+    EXPECT_EQ(headline(), QStringLiteral("A new firmware version of TELMO ONE is available!"));
+    EXPECT_EQ(sentence(), QStringLiteral("TELMO ONE 1.1 is now available (you have 1.0).\nWould you like to update it now?"));
+}
+
+TEST_F(OfferTexts, ASecondOfferReplacesBothTextsAndTheBootloadersSerialIsNotShown) {
+    dialog_->checkStart(u"1234", u"1.0", u"en", true);
+    dialog_->textsUpdate(u"1.1");
+    dialog_->checkStart(u"boot", u"0.0", u"en", false);
+    dialog_->textsUpdate(u"2.0");
+    EXPECT_EQ(sentence(), QStringLiteral("TELMO ONE 2.0 is now available (you have 0.0).\nWould you like to update it now?"));
+    EXPECT_FALSE(headline().contains(QStringLiteral("boot")));
+}
+
+TEST_F(OfferTexts, RussianFromTheProgramsCatalogue) {
+    const fwtest::Language russian(fixture_.module(), u"ru_RU");
+    dialog_->checkStart(u"1234", u"1.0", u"ru", true);
+    dialog_->textsUpdate(u"1.1");
+    EXPECT_EQ(headline(), QStringLiteral("Доступна новая версия прошивки TELMO ONE!"));
+    EXPECT_EQ(sentence(), QStringLiteral("Доступна версия 1.1 для TELMO ONE (установлена 1.0).\nОбновить сейчас?"));
+}
+
+struct TranslationCase {
+    std::string name;
+    const char16_t* headline;
+    const char16_t* sentence;
+    QString headlineShown;
+    QString sentenceShown;
+};
+
+class OfferTranslations : public OfferTexts, public ::testing::WithParamInterface<TranslationCase> {};
+
+TEST_P(OfferTranslations, FillEachPlaceholderOnceWhereverItStands) {
+    const TranslationCase& c = GetParam();
+    fwtest::Language language(fixture_.module(), u"en_GB");
+    language.entriesOnly({{headlineKey, c.headline}, {sentenceKey, c.sentence}});
+    dialog_->checkStart(u"1234", u"1.0", u"de", true);
+    dialog_->textsUpdate(u"1.1");
+    EXPECT_EQ(headline(), c.headlineShown);
+    EXPECT_EQ(sentence(), c.sentenceShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, OfferTranslations,
+    ::testing::Values(
+        TranslationCase{"OtherOrder", u"%%deviceName%%: neue Firmware!",
+                        u"%%currentVersion%% -> %%newVersion%% (%%deviceName%%)",
+                        QStringLiteral("TELMO ONE: neue Firmware!"), QStringLiteral("1.0 -> 1.1 (TELMO ONE)")},
+        TranslationCase{"PlaceholderTwiceOnlyTheFirstFilled", u"%%deviceName%% %%deviceName%%",
+                        u"%%newVersion%% %%newVersion%% %%deviceName%% %%currentVersion%%",
+                        QStringLiteral("TELMO ONE %%deviceName%%"), QStringLiteral("1.1 %%newVersion%% TELMO ONE 1.0")},
+        // Mended: a missing placeholder emptied the text and every later step.
+        TranslationCase{"MissingPlaceholdersLeaveTheTextAsItIs", u"Neue Firmware!",
+                        u"%%deviceName%%: Version %%newVersion%% jetzt?", QStringLiteral("Neue Firmware!"),
+                        QStringLiteral("TELMO ONE: Version 1.1 jetzt?")}),
+    uitest::caseName<TranslationCase>);
+
+TEST_F(OfferTexts, NotesFillTheMemoOneDocumentAfterTheOtherAndAnEmptyListClearsIt) {
+    dialog_->releaseNotesGet({u"1.2: faster start\r\n", u"1.1: clock fixed"});
+    EXPECT_EQ(memo().textGet(), QStringLiteral("1.2: faster start\r\n1.1: clock fixed"));
+    dialog_->releaseNotesGet({});
+    EXPECT_EQ(memo().textGet(), QString());
+}
+
+TEST_F(OfferTexts, ALongNoteWrapsWithinTheMemoInItsOwnFont) {
+    OvString note;
+    for (int word = 0; word < 60; ++word) {
+        note += u"improved ";
+    }
+    dialog_->releaseNotesGet({note});
+    const QStringList lines = memo().linesGet();
+    ASSERT_GT(lines.size(), 1);
+    EXPECT_FALSE(lines.front().startsWith(QLatin1Char(' ')));
+    for (const QString& line : lines) {
+        // Each word's width is truncated before it is added: up to a pixel a word beyond.
+        const auto words = static_cast<float>(line.count(QLatin1Char(' ')));
+        EXPECT_LE(textWidthGet(memo().font(), ui::ov(line)), 436.0f + words) << line.toStdString();
+    }
+    for (qsizetype index = 1; index < lines.size(); ++index) {
+        EXPECT_TRUE(lines[index].startsWith(QStringLiteral("     "))) << index;
+    }
+}
+
+} // namespace
