@@ -8,11 +8,16 @@
 #include "framework/streams/OvStreamFlag.h"
 #include "framework/streams/OvStreamXml.h"
 
+#include <mutex>
 #include <optional>
 
 namespace {
 
 constexpr const char16_t* skipValueName = u"SKIP";
+
+// Every dialog's check thread and every dialog's skip go through the one file: one read and
+// write at a time in the program.
+std::mutex fileLock;
 
 // The contexts of one instrument, open while it lives, the inner one closed first.
 class instrumentRecord {
@@ -34,20 +39,27 @@ private:
 } // namespace
 
 firmwareSkipRecords::firmwareSkipRecords(const OvString& deviceName)
-    : deviceName_(deviceName),
-      settings_(OvStreamXml::create(OvReflection::OvStreamFlag::Read | OvReflection::OvStreamFlag::Write |
-                                        OvReflection::OvStreamFlag::File,
-                                    userDataXmlPathGet(u"updater"), OvBaseIntfPtr())) {}
+    : deviceName_(deviceName), path_(userDataXmlPathGet(u"updater")) {
+    const std::lock_guard<std::mutex> guard(fileLock);
+    fileOpen();
+}
+
+OvStreamIntfPtr firmwareSkipRecords::fileOpen() const {
+    return OvStreamXml::create(OvReflection::OvStreamFlag::Read | OvReflection::OvStreamFlag::Write |
+                                   OvReflection::OvStreamFlag::File,
+                               path_, OvBaseIntfPtr());
+}
 
 bool firmwareSkipRecords::isVersionSkipped(const OvString& serial, const OvString& version) {
-    std::lock_guard<std::mutex> guard(lock_);
-    const instrumentRecord record(settings_, deviceName_, serial);
-    if (!record.opened() || !settings_->valueExists(skipValueName)) {
+    const std::lock_guard<std::mutex> guard(fileLock);
+    const OvStreamIntfPtr settings = fileOpen();
+    const instrumentRecord record(settings, deviceName_, serial);
+    if (!record.opened() || !settings->valueExists(skipValueName)) {
         return false;
     }
     OvString skipped;
     try {
-        skipped = settings_->valueRead(skipValueName, OvVariant()).asString();
+        skipped = settings->valueRead(skipValueName, OvVariant()).asString();
     } catch (const Exception&) {
         // A value without a text (a damaged or hand-edited file) is no skip: the check goes on.
         return false;
@@ -56,9 +68,10 @@ bool firmwareSkipRecords::isVersionSkipped(const OvString& serial, const OvStrin
 }
 
 void firmwareSkipRecords::skippedVersionAdd(const OvString& serial, const OvString& version) {
-    std::lock_guard<std::mutex> guard(lock_);
-    const instrumentRecord record(settings_, deviceName_, serial);
+    const std::lock_guard<std::mutex> guard(fileLock);
+    const OvStreamIntfPtr settings = fileOpen();
+    const instrumentRecord record(settings, deviceName_, serial);
     if (record.opened()) {
-        settings_->valueWrite(skipValueName, OvVariant(version));
+        settings->valueWrite(skipValueName, OvVariant(version));
     }
 }

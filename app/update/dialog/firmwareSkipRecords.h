@@ -2,8 +2,9 @@
 // The firmware versions the user chose to skip, per instrument: the per-user settings file
 // "updater", with a context per instrument family, one per serial number inside it, and the
 // skipped version as its "SKIP" value. An automatic check does not offer a version at or below
-// the one skipped. The file is read when the records are made and written when they go (when
-// it was missing or has changed), so skips reach the disk when the dialog goes.
+// the one skipped. Each question and each skip reads the file as it stands and writes it back at
+// once when it changed: the dialogs of both families share the file, and one dialog's copy
+// written at its end would undo the skips the other one recorded meanwhile.
 //
 //   firmwareSkipRecords skips(u"PX420");
 //   if (silent && skips.isVersionSkipped(serial, newest)) { return; }
@@ -12,13 +13,11 @@
 #include "framework/core/OvString.h"
 #include "framework/streams/OvStreamIntf.h"
 
-#include <mutex>
-
 class firmwareSkipRecords {
 public:
-    // Opens the file of the user's data folder for the family's records; a file that is
-    // there but cannot be read as an object stream throws OvException, so that a damaged
-    // file is never overwritten unseen.
+    // Checks the file of the user's data folder (made when missing); a file that is there but
+    // cannot be read as an object stream throws OvException, so that a damaged file is never
+    // overwritten unseen. The questions and skips throw alike.
     explicit firmwareSkipRecords(const OvString& deviceName);
     firmwareSkipRecords(const firmwareSkipRecords&) = delete;
     firmwareSkipRecords& operator=(const firmwareSkipRecords&) = delete;
@@ -32,8 +31,9 @@ public:
     void skippedVersionAdd(const OvString& serial, const OvString& version);
 
 private:
+    // The file as it stands, written back when the stream goes and has changed.
+    OvStreamIntfPtr fileOpen() const;
+
     OvString deviceName_;
-    // The check thread asks while the dialog may record: one operation at a time.
-    std::mutex lock_;
-    OvStreamIntfPtr settings_;
+    OvString path_;
 };

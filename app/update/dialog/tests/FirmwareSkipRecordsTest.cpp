@@ -166,6 +166,21 @@ TEST_F(SkipRecordsFile, ASkipIsWrittenAsTheVersionText) {
     EXPECT_EQ(skip.asString(), OvString(u"2.10"));
 }
 
+// Both screens keep a dialog for the program's life: the one that goes last must not take back
+// what the other one recorded meanwhile.
+TEST_F(SkipRecordsFile, TheRecordsOfBothFamiliesLiveSideBySideWithoutUndoingEachOther) {
+    {
+        firmwareSkipRecords pocketDosimeters(telmoOne);
+        firmwareSkipRecords radonMonitors(px420);
+        pocketDosimeters.skippedVersionAdd(u"S", u"1.5");
+        EXPECT_FALSE(radonMonitors.isVersionSkipped(u"S", u"1.5"));
+        radonMonitors.skippedVersionAdd(u"T", u"2.0");
+    }
+    firmwareSkipRecords later(telmoOne);
+    EXPECT_TRUE(later.isVersionSkipped(u"S", u"1.5"));
+    EXPECT_TRUE(firmwareSkipRecords(px420).isVersionSkipped(u"T", u"2.0"));
+}
+
 TEST_F(SkipRecordsFile, AFileThatIsNoDocumentStopsTheRecordsAndStays) {
     std::filesystem::create_directories(file().parent_path());
     std::ofstream(file()) << "<CONTEXT NAME=\"ROOT\"><CONTEXT";
