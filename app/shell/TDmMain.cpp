@@ -7,6 +7,8 @@
 #include "app/shell/namedMutex.h"
 #include "app/shell/programIdentity.h"
 #include "app/shell/shellAddresses.h"
+#include "framework/codecs/OvAppLog.h"
+#include "framework/core/OvLocale.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/reflection/OvVariant.h"
@@ -30,7 +32,8 @@ constexpr const char16_t* nativeLocale = u"en_GB";
 TDmMain::Handler::Handler(TDmMain& owner) : OvEventSubscriber(appInitCategory, 1000), owner(owner) {}
 
 TDmMain::TDmMain(QObject* owner, mainWindowFactory mainWindowCreate)
-    : ui::DataModule(owner), handler(*this), mainWindowCreate_(std::move(mainWindowCreate)) {
+    : ui::DataModule(owner), handler(*this), mainWindowCreate_(std::move(mainWindowCreate)),
+      feedBaseUrl_(shellAddresses::feedBase) {
     setObjectName(QStringLiteral("DmMain"));
     evtTicker_.start();
     DmMain = this;
@@ -59,7 +62,20 @@ void TDmMain::translationsSetup() {
 }
 
 OvString TDmMain::feedBaseUrlGet() const {
-    return shellAddresses::feedBase;
+    return feedBaseUrl_;
+}
+
+void TDmMain::feedBaseUrlSet(const OvString& url) {
+    // The feed documents are fetched over the web only: no files, no other schemes.
+    for (const char16_t* scheme : {u"http://", u"https://"}) {
+        const OvString prefix(scheme);
+        if (url.length() > prefix.length() &&
+            OvString::compare(url.substr(0, prefix.length()), prefix, true, OvLocale::defaultGet()) == 0) {
+            feedBaseUrl_ = url;
+            return;
+        }
+    }
+    appLogPost(1, u"The feed base is not an http or https address: ignored", OvVariant(url));
 }
 
 OvString TDmMain::banListUrlGet() const {

@@ -27,7 +27,11 @@ public:
     explicit TDmMain(QObject* owner, mainWindowFactory mainWindowCreate = {});
     ~TDmMain() override;
 
+    // Where the update feeds lie: the maker's download area unless a setting named another.
     OvString feedBaseUrlGet() const;
+    // Takes an http or https address (no trailing "/"); anything else is logged and the feed
+    // stays where it was.
+    void feedBaseUrlSet(const OvString& url);
     OvString banListUrlGet() const;
     OvString forcedUpdateUrlGet() const;
     // The maker's web site for the interface language, a bare host name.
@@ -72,6 +76,7 @@ private:
     Handler handler;
     mainWindowFactory mainWindowCreate_;
     startupWindow* mainWindow_ = nullptr;
+    OvString feedBaseUrl_;
     TFrmStartLogo* startLogo = nullptr;
     bool fileOpenedAtStart = false;
     bool deviceOpenedAtStart = false;

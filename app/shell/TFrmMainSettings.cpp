@@ -56,6 +56,10 @@ void TFrmMain::genericSettingsRead() {
         autoUpdateRead_ = *autoUpdate;
         autoUpdater_->automaticCheckSet(autoUpdateRead_);
     }
+    // Before any screen is built: their firmware dialogs take their feed addresses once.
+    if (const auto feedBase = settingsStringRead(settingsStream_, u"FeedBase")) {
+        DmMain->feedBaseUrlSet(*feedBase);
+    }
     hintsEnabled_ = settingsBoolRead(settingsStream_, u"Hints").value_or(hintsEnabled_);
     colorEditorFull_ = settingsBoolRead(settingsStream_, u"ColorEditorFull").value_or(colorEditorFull_);
     dateFormat_ = choiceRead(settingsStream_, u"DateFormat", 2).value_or(dateFormat_);

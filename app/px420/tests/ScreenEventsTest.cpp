@@ -123,11 +123,12 @@ const DispatchCase dispatchCases[] = {
     {"BootloaderMode", px420Event::bootloaderMode, [] { return OvVariant(); }, {}, {},
      [](ScreenFixture& f) {
          EXPECT_EQ(f.screen().deviceTextsGet().versionTextGet(), u"0.0");
-         const TFrmFirmwareUpdt::checkRequest& check = f.screen().firmwareDialogGet()->lastCheckGet();
-         EXPECT_EQ(f.screen().firmwareDialogGet()->checksStartedGet(), 1U);
-         EXPECT_EQ(check.serial, u"boot");
-         EXPECT_EQ(check.version, u"0.0");
-         EXPECT_FALSE(check.silent);
+         const TFrmFirmwareUpdt& dialog = *f.screen().firmwareDialogGet();
+         EXPECT_EQ(dialog.serialNumberGet(), u"boot");
+         EXPECT_EQ(dialog.currentVersionGet(), u"0.0");
+         EXPECT_FALSE(dialog.silentGet());
+         // Not silent: the feed that cannot be reached is reported.
+         EXPECT_TRUE(shelltest::unreachableFeedReportAnswer());
      }},
     // Mended: the overlay of a download the worker never ran stayed up.
     {"InstrumentLost", px420Event::disconnected, [] { return OvVariant(); }, overlayShow,

@@ -130,7 +130,8 @@ TEST_F(ScreenMenu, CustomerServiceShowsItsDialogModally) {
 
 TEST_F(ScreenMenu, DeviceUpdatesAreUnavailableWithoutAnInstrument) {
     pick("menuCheckFwUpdt_");
-    EXPECT_EQ(screen().firmwareDialogGet()->checksStartedGet(), 0U);
+    // A check start stores the interface language even when it starts nothing.
+    EXPECT_TRUE(screen().firmwareDialogGet()->languageCodeGet().empty());
 }
 
 TEST(ScreenMenuConnected, DeviceUpdatesCheckTheConnectedInstrumentAndShowTheOutcome) {
@@ -148,12 +149,12 @@ TEST(ScreenMenuConnected, DeviceUpdatesCheckTheConnectedInstrumentAndShowTheOutc
     ASSERT_TRUE(ScreenFixture::deliveredUntil([&] { return screen.menuCheckFwUpdt_->isEnabled(); }));
     const uitest::MenuPicks picks("menuCheckFwUpdt_");
     screen.actBtnMenu_->execute();
-    ASSERT_EQ(screen.firmwareDialogGet()->checksStartedGet(), 1U);
-    const TFrmFirmwareUpdt::checkRequest& check = screen.firmwareDialogGet()->lastCheckGet();
-    EXPECT_EQ(check.serial, u"010203-0049-001234");
-    EXPECT_EQ(check.version, u"1.7");
-    EXPECT_EQ(check.languageCode, u"en");
-    EXPECT_FALSE(check.silent);
+    const TFrmFirmwareUpdt& dialog = *screen.firmwareDialogGet();
+    EXPECT_EQ(dialog.serialNumberGet(), u"010203-0049-001234");
+    EXPECT_EQ(dialog.currentVersionGet(), u"1.7");
+    EXPECT_EQ(dialog.languageCodeGet(), u"en");
+    EXPECT_FALSE(dialog.silentGet());
+    EXPECT_TRUE(shelltest::unreachableFeedReportAnswer());
 }
 
 struct GuideCase {

@@ -5,6 +5,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Rtti.h"
+#include "platform/ui/testing/UiTestSupport.h"
+#include "platform/uicore/tests/UiCoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,22 @@ MainWindowFixture::~MainWindowFixture() {
     delete window_;
     FrmMain = nullptr;
     eventsDrain();
+}
+
+QString firmwareErrorText(int code) {
+    return QStringLiteral("Please check your Internet connection or try again later.\nError code: %1.").arg(code);
+}
+
+bool unreachableFeedReportAnswer() {
+    const uitest::ScriptedBoxes boxes{ui::idOk};
+    if (!uicoretest::spinUntil([&boxes] {
+            eventsDrain();
+            return !boxes.asked().empty();
+        })) {
+        return false;
+    }
+    EXPECT_EQ(boxes.asked().front().text, firmwareErrorText(1));
+    return true;
 }
 
 RecordedScreen* MainWindowFixture::screen() const {

@@ -57,7 +57,8 @@ public:
     ~RecordedScreens();
 };
 
-// The main window of a data module whose start-up is held; closed and freed with the fixture.
+// The main window of a data module whose start-up is held and whose update feeds cannot be
+// reached; closed and freed with the fixture.
 class MainWindowFixture {
 public:
     MainWindowFixture();
@@ -74,8 +75,17 @@ private:
     TemporaryUserFolder folder_;
     RecordedScreens screens_;
     TDmMain module_{nullptr};
+    UnreachableFeed feed_{module_};
     TFrmMain* window_;
 };
+
+// The English text of the firmware dialog's numbered error box.
+QString firmwareErrorText(int code);
+
+// The box of a firmware check that is not silent on the fixture's unreachable feed (the update
+// cast could not be fetched), answered once it comes; the main loop runs, events delivered,
+// until then. False when it did not come.
+bool unreachableFeedReportAnswer();
 
 // Acts on the device selection dialog while it is up modally: on each tick of its loop the
 // first step runs, and is dropped once it reports itself done. A dialog that comes up with no

@@ -3,8 +3,12 @@
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 
+#include <arpa/inet.h>
 #include <cstdlib>
 #include <fstream>
+#include <netinet/in.h>
+#include <stdexcept>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace shelltest {
@@ -55,6 +59,22 @@ SteppingClock::SteppingClock(std::int64_t step) : step_(step) {
 
 SteppingClock::~SteppingClock() {
     monotonicClockSet(std::move(previous_));
+}
+
+UnreachableFeed::UnreachableFeed(TDmMain& module) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        throw std::runtime_error("no local port for the unreachable feed");
+    }
+    module.feedBaseUrlSet(OvString::fromUtf8("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/feed"));
+}
+
+UnreachableFeed::~UnreachableFeed() {
+    ::close(socket_);
 }
 
 void eventsDrain() {

@@ -63,6 +63,21 @@ private:
     monotonicClock previous_;
 };
 
+// Points the data module's update feeds at a local port that refuses every connection, for
+// its lifetime: a firmware check of a screen under test fails at once and never goes out to
+// the maker's feed.
+class UnreachableFeed {
+public:
+    explicit UnreachableFeed(TDmMain& module);
+    ~UnreachableFeed();
+    UnreachableFeed(const UnreachableFeed&) = delete;
+    UnreachableFeed& operator=(const UnreachableFeed&) = delete;
+
+private:
+    // Bound and never listening: the system refuses the connections.
+    int socket_ = -1;
+};
+
 // Delivers every queued event until the queue is empty.
 void eventsDrain();
 

@@ -122,6 +122,32 @@ TEST_F(MainWindowSettings, WithoutTheUpdateLibraryTheStoredChoiceIsKept) {
     }
 }
 
+// Tests and users point the firmware feeds elsewhere; only a web address is taken, and the
+// key goes back into the file as it was read.
+TEST_F(MainWindowSettings, AFeedBaseSettingReplacesTheMakersFeedWhenItIsAWebAddress) {
+    const OvString makers = module_.feedBaseUrlGet();
+    const struct {
+        const char16_t* stored;
+        OvString expected;
+    } cases[] = {
+        {u"http://127.0.0.1:8080/feed", u"http://127.0.0.1:8080/feed"},
+        {u"HTTPS://mirror.example/telmolab", u"HTTPS://mirror.example/telmolab"},
+        {u"file:///srv/feed", makers},
+        {u"ftp://mirror.example/feed", makers},
+        {u"https://", makers},
+        {u"mirror.example/feed", makers},
+        {u"", makers},
+    };
+    for (const auto& c : cases) {
+        module_.feedBaseUrlSet(makers);
+        sectionWrite(u"Generic", [&c](const OvStreamIntfPtr& stream) { stream->valueWrite(u"FeedBase", OvVariant(c.stored)); });
+        windowRun();
+        EXPECT_EQ(module_.feedBaseUrlGet(), c.expected) << OvString::toUtf8(c.stored);
+        EXPECT_EQ(module_.banListUrlGet(), c.expected + u"/banlist.xml");
+        EXPECT_EQ(valueRead(u"Generic", u"FeedBase").asString(), OvString(c.stored));
+    }
+}
+
 TEST_F(MainWindowSettings, AnUnknownVersionLeavesTheSamplesFolderOn) {
     sectionWrite(u"Variable", [](const OvStreamIntfPtr& stream) {
         stream->valueWrite(u"Version", OvVariant(u"1.2"));

@@ -59,13 +59,14 @@ TEST(ScreenConstruction, TheBootloaderModeStartsOneForcedCheckOnceInPlace) {
     ScreenFixture fixture;
     TFrameTelmoOne& screen = fixture.make(nullptr, screenMode::bootloader);
     const TFrmFirmwareUpdt& dialog = *screen.firmwareDialogGet();
-    EXPECT_EQ(dialog.checksStartedGet(), 0U);
+    EXPECT_TRUE(dialog.languageCodeGet().empty()) << "the check waits for its event";
     ScreenFixture::deliver();
-    ASSERT_EQ(dialog.checksStartedGet(), 1U);
-    EXPECT_EQ(dialog.lastCheckGet().serial, OvString(u"boot"));
-    EXPECT_EQ(dialog.lastCheckGet().version, OvString(u"0.0"));
-    EXPECT_FALSE(dialog.lastCheckGet().silent);
+    EXPECT_EQ(dialog.serialNumberGet(), OvString(u"boot"));
+    EXPECT_EQ(dialog.currentVersionGet(), OvString(u"0.0"));
+    EXPECT_FALSE(dialog.silentGet());
     EXPECT_EQ(screen.deviceTextsGet().versionTextGet(), OvString(u"0.0"));
+    // Not silent: the feed that cannot be reached is reported, once.
+    EXPECT_TRUE(shelltest::unreachableFeedReportAnswer());
 }
 
 TEST(ScreenConstruction, TheFirmwareDialogKnowsTheScreensFeedAndEvents) {

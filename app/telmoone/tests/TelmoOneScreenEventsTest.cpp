@@ -15,6 +15,7 @@
 #include "platform/ui/LiveGrid.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/testing/UiTestSupport.h"
+#include "platform/uicore/tests/UiCoreTestSupport.h"
 #include "tools/simulator/families/TelmoOneRecords.h"
 
 #include "platform/ui/UiString.h"
@@ -48,6 +49,17 @@ public:
     void notify(const OvEventIntfPtr& event) override { ids.push_back(event->idGet()); }
     std::vector<std::uint32_t> ids;
 };
+
+// Marks the dialog, once its check has ended, so that a later check start shows: a start
+// stores the language code even when it starts nothing, as this one does.
+void checkProbeSet(TFrmFirmwareUpdt& dialog) {
+    ASSERT_TRUE(uicoretest::spinUntil([&dialog] { return !dialog.checkRunningGet(); }));
+    dialog.checkStart(OvString(), OvString(), u"probe", false);
+}
+
+bool checkAskedSinceProbe(const TFrmFirmwareUpdt& dialog) {
+    return dialog.languageCodeGet() != OvString(u"probe");
+}
 
 class ScreenEvents : public ::testing::Test {
 protected:
@@ -129,13 +141,14 @@ TEST_F(ScreenEvents, TheFirstReadingFillsTilesRowAndPointsAndStartsTheSilentChec
     EXPECT_DOUBLE_EQ(screen().serCpm_->yValuesGet()[0], 37.0);
     EXPECT_EQ(screen().serActivity_->labelGet(0), QStringLiteral("14:05:09"));
     EXPECT_FALSE(screen().serDose_->hasLabels());
-    const TFrmFirmwareUpdt& dialog = *screen().firmwareDialogGet();
-    EXPECT_EQ(dialog.checksStartedGet(), 1U);
-    EXPECT_TRUE(dialog.lastCheckGet().silent);
+    TFrmFirmwareUpdt& dialog = *screen().firmwareDialogGet();
+    EXPECT_TRUE(dialog.silentGet());
+    EXPECT_EQ(dialog.languageCodeGet(), u"en");
+    checkProbeSet(dialog);
     ScreenFixture::post(liveData, livePayload(readingTime + 10000, 12, 150000, 37));
     EXPECT_EQ(rows()->cellGet(0, 2), QStringLiteral("2"));
     EXPECT_EQ(screen().serActivity_->labelGet(1), QStringLiteral("14:05:19"));
-    EXPECT_EQ(dialog.checksStartedGet(), 1U);
+    EXPECT_FALSE(checkAskedSinceProbe(dialog)) << "one silent check a connection";
 }
 
 struct sessionCase {
@@ -178,8 +191,9 @@ TEST_P(ScreenPreviousSession, AsksWhetherToContinueAndEndsOnTheLastRow) {
     EXPECT_EQ(std::filesystem::exists(scratch.at("kept.telmoOne")), c.saved);
     // The same instrument is no reason for a second silent check.
     EXPECT_FALSE(screen.firmwareCheckPendingGet());
+    checkProbeSet(*screen.firmwareDialogGet());
     ScreenFixture::post(liveData, livePayload(readingTime, 1, 1, 1));
-    EXPECT_EQ(screen.firmwareDialogGet()->checksStartedGet(), 1U);
+    EXPECT_FALSE(checkAskedSinceProbe(*screen.firmwareDialogGet()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ScreenPreviousSession,

@@ -3,6 +3,7 @@
 #include "app/shell/TDmMain.h"
 #include "app/update/dialog/TFrmFirmwareUpdtModal.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Rtti.h"
 
@@ -25,7 +26,7 @@ constexpr const char16_t* bootloaderSerial = u"boot";
 
 TFrmFirmwareUpdt::TFrmFirmwareUpdt(QObject* owner, const OvString& deviceName, const OvString& updateCastUrl,
                                    const OvString& banListUrl, const OvString& forcedUpdateUrl)
-    : i18nClient(this, nullptr), eventHandler(*this) {
+    : http_(std::make_unique<net::HttpClient>()), i18nClient(this, nullptr), eventHandler(*this) {
     if (owner != nullptr) {
         ui::own(owner, this);
     }
@@ -42,25 +43,20 @@ TFrmFirmwareUpdt::TFrmFirmwareUpdt(QObject* owner, const OvString& deviceName, c
     }
     // Only now: a language change, not the construction, runs it.
     i18nClient.onLocaleChanged = [this](QObject*) { captionsTranslate(); };
+    settingsStreamCreate();
 }
 
-TFrmFirmwareUpdt::~TFrmFirmwareUpdt() = default;
+TFrmFirmwareUpdt::~TFrmFirmwareUpdt() {
+    // The check uses the members: it ends before any of them goes. Its boxes are given up, so
+    // nothing is shown for a dialog that is going.
+    webChecker.stop();
+}
 
 void TFrmFirmwareUpdt::screenEventsSet(const OvString& category, std::uint32_t pauseId, std::uint32_t resumeId) {
     screenEventCategory = category;
     screenPauseEventId = pauseId;
     screenResumeEventId = resumeId;
     screenEventsOn = true;
-}
-
-void TFrmFirmwareUpdt::checkStart(const OvString& serial, const OvString& version, const OvString& languageCode,
-                                  bool silent) {
-    serialNumber = serial;
-    currentVersion = version;
-    this->languageCode = languageCode;
-    this->silent = silent;
-    lastCheck_ = {serial, version, languageCode, silent};
-    ++checksStarted_;
 }
 
 bool TFrmFirmwareUpdt::offerShow() {
@@ -90,6 +86,9 @@ void TFrmFirmwareUpdt::Handler::notify(const OvEventIntfPtr& event) {
     if (event->idGet() != 0 || event->categoryGet() != OvString(eventCategory)) {
         return;
     }
+    // The check that posted the offer has ended; no other starts before the dialog closes.
+    owner.offer = {owner.webChecker.cast, owner.webChecker.offeredVersion};
     owner.offerShow();
+    owner.offerOpen_ = false;
     event->consume();
 }

@@ -12,16 +12,27 @@
 //   firmwareDialog_->screenEventsSet(px420EventCategory, 14, 15);
 //   firmwareDialog_->checkStart(serial, version, u"en", true);
 
+#include "app/update/dialog/firmwareOffer.h"
+#include "app/update/dialog/firmwareSkipRecords.h"
+#include "app/update/feed/firmwareCheckHost.h"
+#include "app/update/feed/firmwareWebChecker.h"
 #include "framework/core/OvString.h"
 #include "framework/events/OvEventSubscriber.h"
 #include "framework/gui/widgets/OvI18nManagerClient.h"
 #include "platform/ui/Form.h"
 #include "platform/uicore/OvUiTimer.h"
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
+
+namespace net {
+class HttpClient;
+struct HttpOptions;
+} // namespace net
 
 namespace ui {
 class Button;
@@ -45,8 +56,10 @@ public:
 
     // The events posted around a flashing: the pause id before it, the resume id after it.
     void screenEventsSet(const OvString& category, std::uint32_t pauseId, std::uint32_t resumeId);
-    // Checks the feed for the instrument; a silent check shows no errors and no "latest
-    // version" message. The serial text "boot" stands for an instrument in its bootloader.
+    // Checks the feed for the instrument in the background; a silent check shows no errors and
+    // no "latest version" message. The serial text "boot" stands for an instrument in its
+    // bootloader. Refused, with nothing stored, while a check runs and from an offer's post
+    // until the dialog has closed, so that an offer never changes under the user.
     void checkStart(const OvString& serial, const OvString& version, const OvString& languageCode,
                     bool silent);
 
@@ -83,16 +96,19 @@ public:
     // The warning form with this caption and text and a "Continue" button, until it is closed.
     void warningShow(const OvString& caption, const OvString& text);
 
-    // What it was given, for the screens' tests.
-    struct checkRequest {
-        OvString serial;
-        OvString version;
-        OvString languageCode;
-        bool silent = false;
-    };
-    std::uint32_t checksStartedGet() const { return checksStarted_; }
+    // The document at the address, whole; the empty text for any failure.
+    OvString httpGet(const OvString& url);
+    // For tests: the feed client made anew with these options (certificates, time-outs); only
+    // while no check runs.
+    void httpOptionsSet(const net::HttpOptions& options);
+
+    // What the last check start stored, and whether its check still runs, for the tests.
+    const OvString& serialNumberGet() const { return serialNumber; }
+    const OvString& currentVersionGet() const { return currentVersion; }
+    const OvString& languageCodeGet() const { return languageCode; }
+    bool silentGet() const { return silent; }
+    bool checkRunningGet() const { return webChecker.stateGet() == OvThread::running; }
     std::uint32_t instrumentsMissingGet() const { return instrumentsMissing_; }
-    const checkRequest& lastCheckGet() const { return lastCheck_; }
     const OvString& deviceNameGet() const { return deviceName; }
     const OvString& updateCastUrlGet() const { return updateCastUrl; }
     const OvString& banListUrlGet() const { return banListUrl; }
@@ -102,6 +118,25 @@ public:
     std::uint32_t resumeIdGet() const { return screenResumeEventId; }
 
 private:
+    // What the web check asks of the dialog. Called on the check thread: the dialog's controls
+    // are changed on the main thread, which the check waits for.
+    class checkHost : public firmwareCheckHost {
+    public:
+        explicit checkHost(TFrmFirmwareUpdt& owner) : owner(owner) {}
+        OvString httpGet(const OvString& url) override;
+        void errorCodeShow1() override;
+        void errorCodeShow2() override;
+        void errorCodeShow100() override;
+        void messageShow(const OvString& text) override;
+        bool isVersionSkipped(const OvString& serial, const OvString& version) override;
+        void releaseNotesGet(const OvStringArray& notes) override;
+        void textsUpdate(const OvString& newVersion) override;
+        void offerPost() override;
+
+    private:
+        TFrmFirmwareUpdt& owner;
+    };
+
     // Shows the offer when the check posts it, on the main thread.
     class Handler : public OvEventSubscriber {
     public:
@@ -113,6 +148,8 @@ private:
     };
 
     void formBuild();
+    // The skipped-version records of the family, read from the user's "updater" file.
+    void settingsStreamCreate();
     // The five fixed texts; the notes label's own text differs between construction and a
     // change of language.
     void fixedTextsSet(const char16_t* notesLabel);
@@ -133,6 +170,8 @@ private:
     OvUiTimer timerPb_;
     ui::Button* btnLater_ = nullptr;
     ui::Rectangle* rColor_ = nullptr;
+    // Every feed document and firmware image, one request at a time.
+    std::unique_ptr<net::HttpClient> http_;
 
     OvString updateCastUrl;
     OvString banListUrl;
@@ -148,6 +187,7 @@ private:
     bool silent = false;
     // What the progress timer raises the bar to.
     float progressValue = 0.0f;
+    std::unique_ptr<firmwareSkipRecords> settings;
     // The pause and resume events reach the screen only once it has named them.
     bool screenEventsOn = false;
     OvString screenEventCategory;
@@ -155,10 +195,18 @@ private:
     std::uint32_t screenResumeEventId = 0;
     // 0 until a flashing ends, then 1 success or 2 failure.
     std::uint32_t flashOutcome = 0;
+    // What the open dialog offers, taken from the check when the offer is shown.
+    firmwareOffer offer;
+    // Set from an offer's post until the dialog showing it has closed.
+    std::atomic<bool> offerOpen_{false};
+    checkHost checkHost_{*this};
+    firmwareWebChecker webChecker{checkHost_};
     OvI18nManagerClient i18nClient;
     Handler eventHandler;
 
-    checkRequest lastCheck_;
-    std::uint32_t checksStarted_ = 0;
     std::uint32_t instrumentsMissing_ = 0;
 };
+
+// Announces the offer of the check that just ended: the event ("firmwareUpdater", 0) with no
+// payload, which the dialog's subscriber shows later on the main thread. Any thread.
+void firmwareUpdaterEventPost();

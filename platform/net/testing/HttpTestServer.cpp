@@ -24,7 +24,7 @@ std::string lineRead(int fd) {
 
 } // namespace
 
-HttpTestServer::HttpTestServer() {
+HttpTestServer::HttpTestServer(std::string folder) {
     int input[2];
     int output[2];
     if (pipe2(input, O_CLOEXEC) != 0)
@@ -36,7 +36,7 @@ HttpTestServer::HttpTestServer() {
         throw std::runtime_error("no pipe for the test server");
     }
     output_ = output[0];
-    const int spawned = spawn(input[0], output[1]);
+    const int spawned = spawn(input[0], output[1], folder);
     close(input[0]);
     close(output[1]);
     const std::string ready = spawned == 0 ? lineRead(output_) : "";
@@ -53,13 +53,13 @@ HttpTestServer::~HttpTestServer() {
     stop();
 }
 
-int HttpTestServer::spawn(int input, int output) {
+int HttpTestServer::spawn(int input, int output, const std::string& folder) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     const char* arguments[] = {OV_NET_TEST_PYTHON, OV_NET_TEST_SERVER, OV_NET_TEST_OPENSSL,
-                               nullptr};
+                               folder.empty() ? nullptr : folder.c_str(), nullptr};
     const int spawned = posix_spawn(&process_, arguments[0], &actions, nullptr,
                                     const_cast<char**>(arguments), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -1,6 +1,8 @@
 #pragma once
 // The local server of the tests that fetch over the network (http_test_server.py): http and
 // https on 127.0.0.1 with a throw-away certificate, started with the object and stopped with it.
+// Besides its fixed answers it serves the files of a folder under "/files/", and "/slow/MS/..."
+// answers as "/..." does after MS milliseconds.
 
 #include <string>
 #include <string_view>
@@ -10,8 +12,9 @@ namespace net::test {
 
 class HttpTestServer {
 public:
-    // Throws std::runtime_error when the server does not come up.
-    HttpTestServer();
+    // Serves the files of the folder, when one is given, as they are at each request. Throws
+    // std::runtime_error when the server does not come up.
+    explicit HttpTestServer(std::string folder = {});
     ~HttpTestServer();
     HttpTestServer(const HttpTestServer&) = delete;
     HttpTestServer& operator=(const HttpTestServer&) = delete;
@@ -25,7 +28,7 @@ public:
 
 private:
     // posix_spawn's result: 0 when the server runs on the two pipe ends.
-    int spawn(int input, int output);
+    int spawn(int input, int output, const std::string& folder);
     void stop();
 
     pid_t process_ = -1;

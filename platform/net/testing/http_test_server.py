@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """A local HTTP and HTTPS server for the tests that fetch over the network.
 
-Usage: http_test_server.py OPENSSL
+Usage: http_test_server.py OPENSSL [FOLDER]
 Makes a throw-away certificate for 127.0.0.1 with `OPENSSL req`, serves http and https on free
-ports of 127.0.0.1, and prints one line: "http=PORT https=PORT refused=PORT ca=CERTIFICATE", where
+ports of 127.0.0.1 (the files of FOLDER, when given, under /files/), and prints one line: "http=PORT https=PORT refused=PORT ca=CERTIFICATE", where
 nothing listens on the refused port. Serves until its standard input closes, then removes the
 certificate and ends.
 """
@@ -26,6 +26,7 @@ HEADERS_NEVER_SENT = ("Range", "Authorization", "Proxy-Authorization", "Proxy-Co
 
 stopping = threading.Event()
 ports = {}
+served_folder = None
 
 
 def certificate_make(openssl, folder):
@@ -77,10 +78,27 @@ class Handler(http.server.BaseHTTPRequestHandler):
         sent = [name for name in HEADERS_NEVER_SENT if name in self.headers]
         return "sent " + ", ".join(sent) if sent else None
 
+    def file_answer(self, relative):
+        # Only files inside the folder: no way out of it by "..".
+        root = os.path.realpath(served_folder or "")
+        name = os.path.realpath(os.path.join(root, urllib.parse.unquote(relative)))
+        if served_folder is None or not name.startswith(root + os.sep) or not os.path.isfile(name):
+            self.answer(404, b"no such file")
+            return
+        with open(name, "rb") as served:
+            self.answer(200, served.read())
+
     def do_GET(self):
         path = self.path
+        if path.startswith("/slow/"):
+            # "/slow/MS/rest": the answer to "/rest", after MS milliseconds.
+            delay, _, path = path[len("/slow/"):].partition("/")
+            stopping.wait(int(delay) / 1000)
+            path = "/" + path
         rest = path.split("/", 2)[2] if path.count("/") >= 2 else ""
-        if path == "/ok":
+        if path.startswith("/files/"):
+            self.file_answer(rest)
+        elif path == "/ok":
             self.answer(200, b"hello")
         elif path.startswith("/status/"):
             self.answer(int(rest), b"<html>an error page</html>")
@@ -156,6 +174,8 @@ def serve(server):
 
 
 def main():
+    global served_folder
+    served_folder = sys.argv[2] if len(sys.argv) > 2 else None
     folder = tempfile.mkdtemp(prefix="http-test-server-")
     try:
         cert, key = certificate_make(sys.argv[1], folder)

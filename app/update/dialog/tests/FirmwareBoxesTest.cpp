@@ -2,6 +2,7 @@
 // silent; the information box, never held back; the outcome of a flashing as a box; and the
 // warning form before flashing.
 
+#include "app/shell/testing/MainWindowTestSupport.h"
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "app/update/dialog/TFrmUpdtWrngMsg.h"
 #include "app/update/dialog/tests/FirmwareDialogTestSupport.h"
@@ -21,9 +22,7 @@
 
 namespace {
 
-QString errorText(int code) {
-    return QStringLiteral("Please check your Internet connection or try again later.\nError code: %1.").arg(code);
-}
+using shelltest::firmwareErrorText;
 
 const QString updated = QStringLiteral("Device has been updated successfully.");
 
@@ -44,7 +43,7 @@ protected:
 
 TEST_P(FirmwareBoxes, ShowOneOkBoxUnderTheDialogsCaptionOrNoneWhileSilent) {
     const BoxCase& c = GetParam();
-    dialog_->checkStart(u"0643-00117", u"1.0", u"en", c.silent);
+    fwtest::checkFails(*dialog_, u"0643-00117", u"1.0", u"en", c.silent);
     const uitest::ScriptedBoxes boxes = c.text ? uitest::ScriptedBoxes{ui::idOk} : uitest::ScriptedBoxes{};
     c.report(*dialog_);
     if (!c.text) {
@@ -65,26 +64,26 @@ std::function<void(TFrmFirmwareUpdt&)> outcome(int value) {
 INSTANTIATE_TEST_SUITE_P(
     Reports, FirmwareBoxes,
     ::testing::Values(
-        BoxCase{"Error4", [](TFrmFirmwareUpdt& d) { d.errorShow(4); }, false, errorText(4)},
+        BoxCase{"Error4", [](TFrmFirmwareUpdt& d) { d.errorShow(4); }, false, firmwareErrorText(4)},
         BoxCase{"Error4Silent", [](TFrmFirmwareUpdt& d) { d.errorShow(4); }, true, std::nullopt},
-        BoxCase{"CastNotFetched", [](TFrmFirmwareUpdt& d) { d.errorCodeShow1(); }, false, errorText(1)},
-        BoxCase{"CastNotValid", [](TFrmFirmwareUpdt& d) { d.errorCodeShow2(); }, false, errorText(2)},
-        BoxCase{"Banned", [](TFrmFirmwareUpdt& d) { d.errorCodeShow100(); }, false, errorText(100)},
+        BoxCase{"CastNotFetched", [](TFrmFirmwareUpdt& d) { d.errorCodeShow1(); }, false, firmwareErrorText(1)},
+        BoxCase{"CastNotValid", [](TFrmFirmwareUpdt& d) { d.errorCodeShow2(); }, false, firmwareErrorText(2)},
+        BoxCase{"Banned", [](TFrmFirmwareUpdt& d) { d.errorCodeShow100(); }, false, firmwareErrorText(100)},
         BoxCase{"BannedSilent", [](TFrmFirmwareUpdt& d) { d.errorCodeShow100(); }, true, std::nullopt},
         BoxCase{"MessageSilent", [](TFrmFirmwareUpdt& d) { d.messageShow(u"You have the latest firmware version (1.0)."); },
                 true, QStringLiteral("You have the latest firmware version (1.0)."), ui::BoxIcon::information},
-        BoxCase{"Outcome0NoAttempt", outcome(0), false, errorText(11)},
+        BoxCase{"Outcome0NoAttempt", outcome(0), false, firmwareErrorText(11)},
         BoxCase{"Outcome1Success", outcome(1), false, updated, ui::BoxIcon::information},
         BoxCase{"Outcome1SuccessSilent", outcome(1), true, updated, ui::BoxIcon::information},
-        BoxCase{"Outcome2NoHandshake", outcome(2), false, errorText(7)},
+        BoxCase{"Outcome2NoHandshake", outcome(2), false, firmwareErrorText(7)},
         BoxCase{"Outcome2Silent", outcome(2), true, std::nullopt},
-        BoxCase{"Outcome3EmptyImage", outcome(3), false, errorText(6)},
-        BoxCase{"Outcome4OtherFamily", outcome(4), false, errorText(8)},
-        BoxCase{"Outcome5BootloaderRefused", outcome(5), false, errorText(9)},
-        BoxCase{"Outcome6WriteFailed", outcome(6), false, errorText(11)},
-        BoxCase{"Outcome7NotProvided", outcome(7), false, errorText(10)},
-        BoxCase{"Outcome8Unknown", outcome(8), false, errorText(11)},
-        BoxCase{"OutcomeNegative", outcome(-1), false, errorText(11)},
+        BoxCase{"Outcome3EmptyImage", outcome(3), false, firmwareErrorText(6)},
+        BoxCase{"Outcome4OtherFamily", outcome(4), false, firmwareErrorText(8)},
+        BoxCase{"Outcome5BootloaderRefused", outcome(5), false, firmwareErrorText(9)},
+        BoxCase{"Outcome6WriteFailed", outcome(6), false, firmwareErrorText(11)},
+        BoxCase{"Outcome7NotProvided", outcome(7), false, firmwareErrorText(10)},
+        BoxCase{"Outcome8Unknown", outcome(8), false, firmwareErrorText(11)},
+        BoxCase{"OutcomeNegative", outcome(-1), false, firmwareErrorText(11)},
         BoxCase{"InstrumentMissing", [](TFrmFirmwareUpdt& d) { d.instrumentMissingReport(); }, true,
                 QStringLiteral("The device is not connected. The firmware cannot be updated.")}),
     uitest::caseName<BoxCase>);

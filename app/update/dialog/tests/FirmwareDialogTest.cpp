@@ -184,7 +184,7 @@ class FirmwareDialogSkip : public FirmwareDialog, public ::testing::WithParamInt
 
 TEST_P(FirmwareDialogSkip, OnlyAnInstrumentWithASerialOutsideItsBootloaderMaySkip) {
     const SkipCase& c = GetParam();
-    dialog_->checkStart(c.serial, u"1.0", u"en", true);
+    fwtest::checkFails(*dialog_, c.serial, u"1.0", u"en", true);
     control<QProgressBar>("pb_")->setValue(40);
     bool skipEnabled = !c.skipEnabled;
     int barValue = -1;
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Mended: a silent check kept every error after the user's "Update" from being shown.
 TEST_F(FirmwareDialog, ShowingTheOfferEndsTheSilenceOfTheCheck) {
-    dialog_->checkStart(u"0643-00117", u"1.0", u"en", true);
+    fwtest::checkFails(*dialog_, u"0643-00117", u"1.0", u"en", true);
     {
         const uitest::ScriptedBoxes none{};
         dialog_->errorShow(4);

@@ -1,10 +1,12 @@
 #include "app/update/dialog/tests/FirmwareDialogTestSupport.h"
 
+#include "app/shell/testing/MainWindowTestSupport.h"
 #include "app/update/dialog/TFrmFirmwareUpdtModal.h"
 #include "framework/gui/OvStringI18n.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Rtti.h"
+#include "platform/uicore/tests/UiCoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,24 @@ DialogFixture::~DialogFixture() = default;
 std::unique_ptr<TFrmFirmwareUpdt> DialogFixture::dialogMake(const char16_t* deviceName) {
     return std::make_unique<TFrmFirmwareUpdt>(nullptr, deviceName, module_.feedBaseUrlGet() + u"/px420/updtcast.xml",
                                               OvString(), OvString());
+}
+
+void checkEnd(const TFrmFirmwareUpdt& dialog) {
+    EXPECT_TRUE(uicoretest::spinUntil([&dialog] {
+        shelltest::eventsDrain();
+        return !dialog.checkRunningGet();
+    })) << "the check did not end";
+    // An offer posted just before the check ended.
+    shelltest::eventsDrain();
+}
+
+void checkFails(TFrmFirmwareUpdt& dialog, const char16_t* serial, const char16_t* version,
+                const char16_t* languageCode, bool silent) {
+    dialog.checkStart(serial, version, languageCode, silent);
+    if (!silent) {
+        EXPECT_TRUE(shelltest::unreachableFeedReportAnswer());
+    }
+    checkEnd(dialog);
 }
 
 Language::Language(TDmMain& module, const char16_t* locale) : module_(module) {

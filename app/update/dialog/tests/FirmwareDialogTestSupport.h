@@ -47,7 +47,8 @@ ScriptedForms::Step click(const char* button);
 ScriptedForms::Step closeByTitleBar();
 
 // A data module that does not start up, with its own user folder, as the dialog's owner
-// screens have one.
+// screens have one; its update feeds refuse every connection until a test points them at its
+// own server.
 class DialogFixture {
 public:
     DialogFixture();
@@ -62,7 +63,17 @@ private:
     shelltest::TemporaryUserFolder folder_;
     shelltest::StartupHeld startupHeld_;
     TDmMain module_{nullptr};
+    shelltest::UnreachableFeed feed_{module_};
 };
+
+// Runs the main loop, events delivered, until the dialog's check has ended and the offer it
+// posted, if any, has been shown.
+void checkEnd(const TFrmFirmwareUpdt& dialog);
+// A check of the instrument on the fixture's unreachable feed, run to its end: the dialog
+// holds the texts and the silence the check was started with. The box of a check that is not
+// silent is answered.
+void checkFails(TFrmFirmwareUpdt& dialog, const char16_t* serial, const char16_t* version,
+                const char16_t* languageCode, bool silent);
 
 // Switches the interface language through the data module's translation manager, from the
 // program's own catalogues; English again afterwards. Entries added meanwhile go with it.

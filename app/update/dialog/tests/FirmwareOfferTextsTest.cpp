@@ -36,16 +36,16 @@ protected:
 };
 
 TEST_F(OfferTexts, UntranslatedTheyNameTheInstrumentAndBothVersions) {
-    dialog_->checkStart(u"1234", u"1.0", u"en", true);
+    fwtest::checkFails(*dialog_, u"1234", u"1.0", u"en", true);
     dialog_->textsUpdate(u"1.1");
     EXPECT_EQ(headline(), QStringLiteral("A new firmware version of TELMO ONE is available!"));
     EXPECT_EQ(sentence(), QStringLiteral("TELMO ONE 1.1 is now available (you have 1.0).\nWould you like to update it now?"));
 }
 
 TEST_F(OfferTexts, ASecondOfferReplacesBothTextsAndTheBootloadersSerialIsNotShown) {
-    dialog_->checkStart(u"1234", u"1.0", u"en", true);
+    fwtest::checkFails(*dialog_, u"1234", u"1.0", u"en", true);
     dialog_->textsUpdate(u"1.1");
-    dialog_->checkStart(u"boot", u"0.0", u"en", false);
+    fwtest::checkFails(*dialog_, u"boot", u"0.0", u"en", false);
     dialog_->textsUpdate(u"2.0");
     EXPECT_EQ(sentence(), QStringLiteral("TELMO ONE 2.0 is now available (you have 0.0).\nWould you like to update it now?"));
     EXPECT_FALSE(headline().contains(QStringLiteral("boot")));
@@ -53,7 +53,7 @@ TEST_F(OfferTexts, ASecondOfferReplacesBothTextsAndTheBootloadersSerialIsNotShow
 
 TEST_F(OfferTexts, RussianFromTheProgramsCatalogue) {
     const fwtest::Language russian(fixture_.module(), u"ru_RU");
-    dialog_->checkStart(u"1234", u"1.0", u"ru", true);
+    fwtest::checkFails(*dialog_, u"1234", u"1.0", u"ru", true);
     dialog_->textsUpdate(u"1.1");
     EXPECT_EQ(headline(), QStringLiteral("Доступна новая версия прошивки TELMO ONE!"));
     EXPECT_EQ(sentence(), QStringLiteral("Доступна версия 1.1 для TELMO ONE (установлена 1.0).\nОбновить сейчас?"));
@@ -73,7 +73,7 @@ TEST_P(OfferTranslations, FillEachPlaceholderOnceWhereverItStands) {
     const TranslationCase& c = GetParam();
     fwtest::Language language(fixture_.module(), u"en_GB");
     language.entriesOnly({{headlineKey, c.headline}, {sentenceKey, c.sentence}});
-    dialog_->checkStart(u"1234", u"1.0", u"de", true);
+    fwtest::checkFails(*dialog_, u"1234", u"1.0", u"de", true);
     dialog_->textsUpdate(u"1.1");
     EXPECT_EQ(headline(), c.headlineShown);
     EXPECT_EQ(sentence(), c.sentenceShown);

@@ -1,0 +1,379 @@
+// The whole road of a feed check through the real dialog, against a local https server that
+// serves a feed folder the test writes: what a check shows, silent or not; the offer with its
+// notes and texts; the skipped versions; the ban, the forced version and a cast that fails; a
+// check asked for while another runs or while the offer is open; and a dialog that goes while
+// its check runs.
+
+#include "app/shell/testing/MainWindowTestSupport.h"
+#include "app/update/dialog/TFrmFirmwareUpdt.h"
+#include "app/update/dialog/firmwareSkipRecords.h"
+#include "app/update/dialog/tests/FirmwareDialogTestSupport.h"
+
+#include "framework/events/OvEventSubscriber.h"
+#include "platform/net/HttpOptions.h"
+#include "platform/net/testing/HttpTestServer.h"
+#include "platform/ui/Memo.h"
+#include "platform/ui/Rtti.h"
+#include "platform/ui/UiString.h"
+#include "platform/ui/testing/UiTestSupport.h"
+#include "platform/uicore/tests/UiCoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char16_t* roadSerial = u"0643-00117";
+
+// What the offer showed when it came up.
+struct RoadOfferSeen {
+    QString headline;
+    QString sentence;
+    QString notes;
+};
+
+// The feed folder, a server on it for the whole suite, and the dialog made on the feed.
+class FirmwareCheckRoad : public ::testing::Test {
+public:
+    static void fileWrite(const std::string& relative, const std::string& text) {
+        const std::filesystem::path path = *folder_ / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    static void fileRemove(const std::string& relative) {
+        std::filesystem::remove(*folder_ / relative);
+    }
+
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new std::filesystem::path(testing::TempDir() + "telmolab-feed-" +
+                                            std::to_string(::getpid()));
+        std::filesystem::create_directories(*folder_);
+        server_ = new net::test::HttpTestServer(folder_->string());
+    }
+    static void TearDownTestSuite() {
+        delete server_;
+        std::filesystem::remove_all(*folder_);
+        delete folder_;
+    }
+
+    FirmwareCheckRoad() {
+        for (const auto& entry : std::filesystem::directory_iterator(*folder_)) {
+            std::filesystem::remove_all(entry.path());
+        }
+        castWrite();
+    }
+
+    // The feed's address, every answer delayed by the milliseconds given.
+    static std::string base(int delayMs = 0) {
+        return server_->url(delayMs > 0 ? "{https}/slow/" + std::to_string(delayMs) + "/files"
+                                        : "{https}/files");
+    }
+
+    // 1.8 and 1.9 with notes in both languages, 1.10 in English only: an offer of 1.10 shows
+    // the fallback for it. The addresses are the server's without a delay.
+    static void castWrite() {
+        const std::string notes = base() + "/px420/notes-";
+        fileWrite("px420/updtcast.xml", "<updateCast>"
+                                        "<item version='1.8' url='" +
+                                            base() +
+                                            "/px420/1.8.hex' length='4' type='2'>"
+                                            "<notes lang='en' url='" +
+                                            notes + "1.8-en.txt'/><notes lang='ru' url='" + notes +
+                                            "1.8-ru.txt'/></item>"
+                                            "<item version='1.10' url='" +
+                                            base() +
+                                            "/px420/1.10.hex' length='4' type='2'>"
+                                            "<notes lang='en' url='" +
+                                            notes +
+                                            "1.10-en.txt'/></item>"
+                                            "<item version='1.9' url='" +
+                                            base() +
+                                            "/px420/1.9.hex' length='4' type='2'>"
+                                            "<notes lang='en' url='" +
+                                            notes + "1.9-en.txt'/><notes lang='ru' url='" + notes +
+                                            "1.9-ru.txt'/></item>"
+                                            "</updateCast>");
+        for (const char* name : {"1.8-en", "1.8-ru", "1.9-en", "1.9-ru", "1.10-en"}) {
+            fileWrite(std::string("px420/notes-") + name + ".txt", std::string("Notes ") + name);
+        }
+    }
+
+    // The dialog as the PX420 screen makes it on the feed, trusting the server's certificate.
+    std::unique_ptr<TFrmFirmwareUpdt> dialogMake(int delayMs = 0) {
+        fixture_.module().feedBaseUrlSet(OvString::fromUtf8(base(delayMs)));
+        std::unique_ptr<TFrmFirmwareUpdt> dialog = fixture_.dialogMake();
+        net::HttpOptions options;
+        options.caFile = server_->caFile();
+        options.connectTimeout = std::chrono::seconds(5);
+        options.totalTimeout = std::chrono::seconds(10);
+        dialog->httpOptionsSet(options);
+        return dialog;
+    }
+
+    // A check run to its end, its offer shown.
+    static void checkRun(TFrmFirmwareUpdt& dialog, const char16_t* installed, bool silent,
+                         const char16_t* languageCode = u"en") {
+        dialog.checkStart(roadSerial, installed, languageCode, silent);
+        fwtest::checkEnd(dialog);
+    }
+
+    // A form step that keeps what the offer shows, then does the step given.
+    static fwtest::ScriptedForms::Step
+    offerKept(std::optional<RoadOfferSeen>& seen,
+              fwtest::ScriptedForms::Step then = fwtest::click("btnLater_")) {
+        return [&seen, then](ui::Form& form) {
+            const auto label = [&form](const char* name) {
+                return ui::find<QLabel>(&form, QString::fromLatin1(name))->text();
+            };
+            seen = RoadOfferSeen{
+                label("txtNewVersionAvailable_"), label("txtAboutVersions_"),
+                ui::find<ui::Memo>(&form, QStringLiteral("txtReleaseNotes_"))->toPlainText()};
+            then(form);
+        };
+    }
+
+    static std::filesystem::path* folder_;
+    static net::test::HttpTestServer* server_;
+    fwtest::DialogFixture fixture_;
+};
+
+std::filesystem::path* FirmwareCheckRoad::folder_ = nullptr;
+net::test::HttpTestServer* FirmwareCheckRoad::server_ = nullptr;
+
+TEST_F(FirmwareCheckRoad, NothingNewerIsToldOnlyToTheUserWhoAsked) {
+    const auto dialog = dialogMake();
+    {
+        const uitest::ScriptedBoxes none{};
+        checkRun(*dialog, u"1.10", true);
+    }
+    const uitest::ScriptedBoxes boxes{ui::idOk};
+    checkRun(*dialog, u"1.10", false);
+    ASSERT_EQ(boxes.asked().size(), 1);
+    EXPECT_EQ(boxes.asked().front().text,
+              QStringLiteral("You have the latest firmware version (1.10)."));
+    EXPECT_EQ(boxes.asked().front().icon, ui::BoxIcon::information);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+struct RoadNotesCase {
+    std::string name;
+    const char16_t* locale;
+    const char16_t* languageCode;
+    // The notes of 1.10, then those of 1.9.
+    const char* newest;
+    const char* next;
+};
+
+class FirmwareCheckNotes : public FirmwareCheckRoad,
+                           public ::testing::WithParamInterface<RoadNotesCase> {};
+
+// 1.10 has no Russian notes: the fallback stands in for them, 1.9's are the user's.
+TEST_P(FirmwareCheckNotes, TheOfferShowsTheNotesHighestFirstAndBothVersions) {
+    const RoadNotesCase& c = GetParam();
+    const fwtest::Language language(fixture_.module(), c.locale);
+    const auto dialog = dialogMake();
+    std::optional<RoadOfferSeen> seen;
+    const fwtest::ScriptedForms forms{offerKept(seen)};
+    checkRun(*dialog, u"1.8", true, c.languageCode);
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_TRUE(seen->headline.contains(QStringLiteral("PX420"))) << seen->headline.toStdString();
+    EXPECT_TRUE(seen->sentence.contains(QStringLiteral("1.10"))) << seen->sentence.toStdString();
+    EXPECT_TRUE(seen->sentence.contains(QStringLiteral("1.8"))) << seen->sentence.toStdString();
+    const qsizetype newest = seen->notes.indexOf(QString::fromLatin1(c.newest));
+    const qsizetype next = seen->notes.indexOf(QString::fromLatin1(c.next));
+    EXPECT_GE(newest, 0) << seen->notes.toStdString();
+    EXPECT_GT(next, newest) << seen->notes.toStdString();
+    EXPECT_FALSE(seen->notes.contains(QStringLiteral("Notes 1.8")))
+        << "the installed version's notes";
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, FirmwareCheckNotes,
+    ::testing::Values(RoadNotesCase{"Russian", u"ru_RU", u"ru", "Notes 1.10-en", "Notes 1.9-ru"},
+                      RoadNotesCase{"English", u"en_GB", u"en", "Notes 1.10-en", "Notes 1.9-en"}),
+    uitest::caseName<RoadNotesCase>);
+
+// "Remind me later" records nothing; while the offer is open no other check changes it.
+TEST_F(FirmwareCheckRoad, RemindMeLaterOffersTheSameVersionAgainAndAnOpenOfferStaysAsItIs) {
+    const auto dialog = dialogMake();
+    std::optional<RoadOfferSeen> first;
+    std::optional<RoadOfferSeen> second;
+    bool startedWhileOpen = true;
+    const fwtest::ScriptedForms forms{offerKept(first), offerKept(second, [&](ui::Form& form) {
+                                          dialog->checkStart(u"other", u"1.0", u"ru", false);
+                                          startedWhileOpen =
+                                              dialog->checkRunningGet() ||
+                                              dialog->serialNumberGet() == OvString(u"other");
+                                          fwtest::click("btnLater_")(form);
+                                      })};
+    checkRun(*dialog, u"1.8", true);
+    checkRun(*dialog, u"1.8", true);
+    ASSERT_TRUE(first.has_value() && second.has_value());
+    EXPECT_EQ(second->sentence, first->sentence);
+    EXPECT_EQ(second->notes, first->notes);
+    EXPECT_FALSE(startedWhileOpen);
+}
+
+struct RoadSkipCase {
+    std::string name;
+    const char* skipped;
+    bool silent;
+    // The version offered, or none.
+    const char* offered;
+};
+
+class FirmwareCheckSkip : public FirmwareCheckRoad,
+                          public ::testing::WithParamInterface<RoadSkipCase> {};
+
+// The user's skip as "Skip this version" leaves it in the file, read by the dialog made next.
+TEST_P(FirmwareCheckSkip, AnAutomaticCheckPassesOverTheSkippedVersionOnly) {
+    const RoadSkipCase& c = GetParam();
+    firmwareSkipRecords(u"PX420").skippedVersionAdd(roadSerial, OvString::fromUtf8(c.skipped));
+    const auto dialog = dialogMake();
+    std::optional<RoadOfferSeen> seen;
+    const fwtest::ScriptedForms forms =
+        c.offered != nullptr ? fwtest::ScriptedForms{offerKept(seen)} : fwtest::ScriptedForms{};
+    checkRun(*dialog, u"1.8", c.silent);
+    ASSERT_EQ(seen.has_value(), c.offered != nullptr);
+    if (c.offered != nullptr) {
+        EXPECT_TRUE(seen->sentence.startsWith(
+            QStringLiteral("PX420 %1 ").arg(QString::fromLatin1(c.offered))))
+            << seen->sentence.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Skips, FirmwareCheckSkip,
+                         ::testing::Values(RoadSkipCase{"NewestSkipped", "1.10", true, nullptr},
+                                           RoadSkipCase{"LowerSkipped", "1.9", true, "1.10"},
+                                           RoadSkipCase{"AskedByTheUser", "1.10", false, "1.10"}),
+                         uitest::caseName<RoadSkipCase>);
+
+struct RoadRefusalCase {
+    std::string name;
+    std::function<void()> feedChange;
+    bool silent;
+    // The error code shown, or none.
+    int code;
+};
+
+class FirmwareCheckRefusal : public FirmwareCheckRoad,
+                             public ::testing::WithParamInterface<RoadRefusalCase> {};
+
+TEST_P(FirmwareCheckRefusal, EndsTheCheckWithItsErrorUnlessSilent) {
+    const RoadRefusalCase& c = GetParam();
+    c.feedChange();
+    const auto dialog = dialogMake();
+    const uitest::ScriptedBoxes boxes =
+        c.code != 0 ? uitest::ScriptedBoxes{ui::idOk} : uitest::ScriptedBoxes{};
+    checkRun(*dialog, u"1.8", c.silent);
+    if (c.code != 0) {
+        ASSERT_EQ(boxes.asked().size(), 1);
+        EXPECT_EQ(boxes.asked().front().text, shelltest::firmwareErrorText(c.code));
+        EXPECT_EQ(boxes.asked().front().icon, ui::BoxIcon::error);
+    }
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+void roadBanned() {
+    FirmwareCheckRoad::fileWrite("banlist.xml",
+                                 "<banList><banned device='PX420' serial='0643-00117'/></banList>");
+}
+void roadCastMissing() {
+    FirmwareCheckRoad::fileRemove("px420/updtcast.xml");
+}
+void roadCastMalformed() {
+    FirmwareCheckRoad::fileWrite("px420/updtcast.xml",
+                                 "<updateCast><item version='1.9'/></updateCast>");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feeds, FirmwareCheckRefusal,
+    ::testing::Values(RoadRefusalCase{"Banned", roadBanned, false, 100},
+                      RoadRefusalCase{"BannedSilently", roadBanned, true, 0},
+                      RoadRefusalCase{"CastMissing", roadCastMissing, false, 1},
+                      RoadRefusalCase{"CastMalformed", roadCastMalformed, false, 2},
+                      RoadRefusalCase{"CastMalformedSilently", roadCastMalformed, true, 0}),
+    uitest::caseName<RoadRefusalCase>);
+
+// A recall: the version forced on the instrument is below the installed one, with its own notes.
+TEST_F(FirmwareCheckRoad, AForcedVersionIsOfferedWithItsNotesAlone) {
+    fileWrite("forcedUpdate.xml", "<forcedUpdates><forced device='PX420' serial='0643-00117' "
+                                  "version='1.9'/></forcedUpdates>");
+    const auto dialog = dialogMake();
+    std::optional<RoadOfferSeen> seen;
+    const fwtest::ScriptedForms forms{offerKept(seen)};
+    checkRun(*dialog, u"1.10", true);
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_TRUE(seen->sentence.startsWith(QStringLiteral("PX420 1.9 ")))
+        << seen->sentence.toStdString();
+    EXPECT_TRUE(seen->notes.contains(QStringLiteral("Notes 1.9-en")));
+    EXPECT_FALSE(seen->notes.contains(QStringLiteral("Notes 1.10")));
+}
+
+TEST_F(FirmwareCheckRoad, AMenuCheckWhileTheAutomaticCheckRunsDoesNothing) {
+    const auto dialog = dialogMake(150);
+    const uitest::ScriptedBoxes none{};
+    dialog->checkStart(roadSerial, u"1.10", u"en", true);
+    ASSERT_TRUE(dialog->checkRunningGet());
+    dialog->checkStart(u"other", u"1.0", u"ru", false);
+    EXPECT_EQ(dialog->serialNumberGet(), roadSerial);
+    EXPECT_EQ(dialog->currentVersionGet(), u"1.10");
+    EXPECT_EQ(dialog->languageCodeGet(), u"en");
+    EXPECT_TRUE(dialog->silentGet());
+    // Still silent when it ends: nothing newer, and nothing said.
+    fwtest::checkEnd(*dialog);
+}
+
+// Sees the offer events that no dialog took.
+class RoadOfferEventsLeft : public OvEventSubscriber {
+public:
+    RoadOfferEventsLeft() : OvEventSubscriber(TFrmFirmwareUpdt::eventCategory, 2000) {}
+    void notify(const OvEventIntfPtr&) override { ++reached; }
+    int reached = 0;
+};
+
+struct RoadGoneCase {
+    std::string name;
+    // What the check would have ended with: an offer, or the "latest version" box.
+    const char16_t* installed;
+    int offersPosted;
+};
+
+class FirmwareCheckDialogGone : public FirmwareCheckRoad,
+                                public ::testing::WithParamInterface<RoadGoneCase> {};
+
+TEST_P(FirmwareCheckDialogGone, WaitsForTheCheckAndShowsNothingOfIt) {
+    const RoadGoneCase& c = GetParam();
+    const RoadOfferEventsLeft left;
+    const uitest::ScriptedBoxes none{};
+    const fwtest::ScriptedForms noForms{};
+    auto dialog = dialogMake(150);
+    dialog->checkStart(roadSerial, c.installed, u"en", false);
+    ASSERT_TRUE(dialog->checkRunningGet());
+    const auto before = uicoretest::Clock::now();
+    dialog.reset();
+    // At least the cast's answer was still on its way.
+    EXPECT_GE(uicoretest::msBetween(before, uicoretest::Clock::now()), 100);
+    shelltest::eventsDrain();
+    uicoretest::spinFor(uicoretest::milliseconds(100));
+    EXPECT_EQ(left.reached, c.offersPosted) << "an offer event reaches no dialog once it is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, FirmwareCheckDialogGone,
+                         ::testing::Values(RoadGoneCase{"WithAnOffer", u"1.8", 1},
+                                           RoadGoneCase{"NothingNewer", u"1.10", 0}),
+                         uitest::caseName<RoadGoneCase>);
+
+} // namespace
