@@ -99,11 +99,11 @@ struct RussianText {
 };
 
 const std::vector<RussianText> russianTexts = {
-    {"btnSkip_", QStringLiteral("Пропустить эту версию"), QStringLiteral("Пропустить эту версию")},
+    {"btnSkip_", QStringLiteral("Пропустить версию"), QStringLiteral("Пропустить версию")},
     {"btnUpdate_", QStringLiteral("Обновить"), QStringLiteral("Обновить")},
     {"btnLater_", QStringLiteral("Напомнить позже"), QStringLiteral("Напомнить позже")},
     {"lblReleaseNotes_", QStringLiteral("Примечания к выпуску:"), QStringLiteral("Примечания к выпуску")},
-    {"lblProgress_", QStringLiteral("Ход обновления"), QStringLiteral("Ход обновления")},
+    {"lblProgress_", QStringLiteral("Прогресс"), QStringLiteral("Прогресс")},
 };
 
 TEST_F(FirmwareDialog, BuiltInRussianShowsTheDesignedTextsTranslated) {
