@@ -5,6 +5,7 @@
 #include "app/data/files/tests/DataFilesTestSupport.h"
 #include "app/telmoone/tests/TelmoOneScreenTestSupport.h"
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
+#include "framework/events/OvEventDispatcher.h"
 #include "framework/events/OvEventIntf.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/Chart.h"
@@ -247,7 +248,11 @@ TEST_F(ScreenEvents, APauseWithoutTheInstrumentIsSkippedAndTheDialogTellsTheUser
 }
 
 TEST_F(ScreenEvents, AResumeStartsTheFlowAndEnablesTheCommands) {
-    ScreenFixture::post(resume, OvVariant(1U));
+    // The resume alone: the worker it starts finds no instrument here, and its report of that,
+    // delivered too, would stop the flow again.
+    ScreenFixture::deliver();
+    OvEventDispatcher::eventPost(telmoOneEventCategory, resume, OvVariant(1U));
+    ASSERT_TRUE(OvEventDispatcher::eventProcess());
     EXPECT_TRUE(screen().dataFlowOnGet());
     EXPECT_TRUE(screen().actBtnSaveDeviceSettings_->enabledGet());
     EXPECT_TRUE(screen().actBtnResetDose_->enabledGet());
