@@ -25,7 +25,7 @@ constexpr const char16_t* bootloaderSerial = u"boot";
 
 TFrmFirmwareUpdt::TFrmFirmwareUpdt(QObject* owner, const OvString& deviceName, const OvString& updateCastUrl,
                                    const OvString& banListUrl, const OvString& forcedUpdateUrl)
-    : i18nClient(this, nullptr), eventHandler(*this) {
+    : i18nClient(this, nullptr), eventHandler(*this), skipRecords(deviceName) {
     if (owner != nullptr) {
         ui::own(owner, this);
     }
@@ -44,7 +44,10 @@ TFrmFirmwareUpdt::TFrmFirmwareUpdt(QObject* owner, const OvString& deviceName, c
     i18nClient.onLocaleChanged = [this](QObject*) { captionsTranslate(); };
 }
 
-TFrmFirmwareUpdt::~TFrmFirmwareUpdt() = default;
+TFrmFirmwareUpdt::~TFrmFirmwareUpdt() {
+    // It uses the members: it ends before they go, its boxes given up unseen.
+    updaterThread.stop();
+}
 
 void TFrmFirmwareUpdt::screenEventsSet(const OvString& category, std::uint32_t pauseId, std::uint32_t resumeId) {
     screenEventCategory = category;
@@ -55,6 +58,10 @@ void TFrmFirmwareUpdt::screenEventsSet(const OvString& category, std::uint32_t p
 
 void TFrmFirmwareUpdt::checkStart(const OvString& serial, const OvString& version, const OvString& languageCode,
                                   bool silent) {
+    // A flashing uses the members a check would change.
+    if (updaterThread.stateGet() == OvThread::running) {
+        return;
+    }
     serialNumber = serial;
     currentVersion = version;
     this->languageCode = languageCode;

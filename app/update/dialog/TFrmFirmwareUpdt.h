@@ -12,13 +12,22 @@
 //   firmwareDialog_->screenEventsSet(px420EventCategory, 14, 15);
 //   firmwareDialog_->checkStart(serial, version, u"en", true);
 
+#include "app/update/bootloaderSearch.h"
+#include "app/update/dialog/firmwareOffer.h"
+#include "app/update/dialog/firmwareSkipRecords.h"
+#include "app/update/firmwareProgress.h"
+#include "app/update/flashAttempts.h"
 #include "framework/core/OvString.h"
+#include "framework/core/OvThread.h"
 #include "framework/events/OvEventSubscriber.h"
 #include "framework/gui/widgets/OvI18nManagerClient.h"
 #include "platform/ui/Form.h"
+#include "platform/uicore/OvMainThreadContext.h"
 #include "platform/uicore/OvUiTimer.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
@@ -83,6 +92,25 @@ public:
     // The warning form with this caption and text and a "Continue" button, until it is closed.
     void warningShow(const OvString& caption, const OvString& text);
 
+    // The offer the open dialog stands by, copied from the check that made it.
+    firmwareOffer offer;
+
+    // "Update": the offered image downloaded and its length checked, the screen paused, the
+    // warning, the instrument's bootloader found and the updater thread started. Every way
+    // that stops short of flashing after the pause resumes the screen.
+    void btnUpdate_Click();
+    // "Skip this version": the offered version recorded as skipped for the instrument.
+    void btnSkip_Click();
+    // Raises the bar to the progress the bootloader client reports, never lowering it.
+    void timerPb_Timer();
+
+    // How "Update" reaches the instrument and how the flashing waits: the main window's
+    // instrument channel, the family's clients and real pauses unless set. The pause serves
+    // the bootloader search, the client's step after flashing and the waits before closing.
+    void flashSetupSet(bootloaderSearchSetup setup);
+    // What the bootloader client reports its progress into.
+    firmwareProgress& progressGet() { return progress; }
+
     // What it was given, for the screens' tests.
     struct checkRequest {
         OvString serial;
@@ -112,10 +140,51 @@ private:
         TFrmFirmwareUpdt& owner;
     };
 
+    // The flashing thread: the client's attempts with the image, then the client finished
+    // and released, the outcome told and the dialog closed. Everything it changes on the
+    // dialog's controls is posted to the main thread, in order.
+    class updater : public OvThread {
+    public:
+        explicit updater(TFrmFirmwareUpdt& owner);
+        ~updater() override;
+
+        // Handed over by the Update click before the start.
+        std::unique_ptr<bootloader> bootloaderClient;
+        OvString image;
+
+    protected:
+        void onEnterWorker() override;
+        std::int32_t worker() override;
+        void onExitWorker() override;
+
+    private:
+        // The client's step after flashing, then the client deleted.
+        void clientRelease();
+
+        TFrmFirmwareUpdt& owner;
+        flashAttempts attempts;
+    };
+
     void formBuild();
     // The five fixed texts; the notes label's own text differs between construction and a
     // change of language.
     void fixedTextsSet(const char16_t* notesLabel);
+
+    // Gives the client, the image and the offer's version and type to the updater thread and
+    // starts it.
+    void flashingStart(std::unique_ptr<bootloader> client, const OvString& image, const OvString& version);
+    // The last step of a flashing, on the updater thread: the screen resumed with the
+    // outcome, the buttons back and the dialog closed, 1 on success, else 2.
+    void flashingEnd(bool success);
+    // The screen's pause and resume events, when it named them.
+    void screenPausePost();
+    void screenResumePost(std::uint32_t outcome);
+    void flashPause(std::uint32_t ms) const;
+    // Runs the change on the main thread, after the changes posted before it.
+    void onMainThread(std::function<void()> change);
+    // Buttons off and the progress timer on while a flashing runs.
+    void flashingControlsSet();
+    static bootloaderSearchSetup flashSetupDefault();
 
     ui::Memo* txtReleaseNotes_ = nullptr;
     ui::Layout* layReleaseNotes_ = nullptr;
@@ -147,7 +216,7 @@ private:
     // Error boxes are held back while set.
     bool silent = false;
     // What the progress timer raises the bar to.
-    float progressValue = 0.0f;
+    firmwareProgress progress;
     // The pause and resume events reach the screen only once it has named them.
     bool screenEventsOn = false;
     OvString screenEventCategory;
@@ -156,7 +225,13 @@ private:
     // 0 until a flashing ends, then 1 success or 2 failure.
     std::uint32_t flashOutcome = 0;
     OvI18nManagerClient i18nClient;
+    updater updaterThread{*this};
     Handler eventHandler;
+    bootloaderSearchSetup flashSetup_ = flashSetupDefault();
+    // The skipped versions of the instrument family.
+    firmwareSkipRecords skipRecords;
+    // The updater thread's changes to the controls; those still queued go with the dialog.
+    OvMainThreadContext mainThread_;
 
     checkRequest lastCheck_;
     std::uint32_t checksStarted_ = 0;

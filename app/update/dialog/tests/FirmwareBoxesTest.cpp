@@ -21,9 +21,7 @@
 
 namespace {
 
-QString errorText(int code) {
-    return QStringLiteral("Please check your Internet connection or try again later.\nError code: %1.").arg(code);
-}
+using fwtest::errorText;
 
 const QString updated = QStringLiteral("Device has been updated successfully.");
 

@@ -48,6 +48,10 @@ ScriptedForms::~ScriptedForms() {
     EXPECT_TRUE(steps_.empty()) << steps_.size() << " scripted firmware forms did not come up";
 }
 
+QString errorText(int code) {
+    return QStringLiteral("Please check your Internet connection or try again later.\nError code: %1.").arg(code);
+}
+
 ScriptedForms::Step click(const char* button) {
     return [button](ui::Form& form) {
         auto* pressed = ui::find<ui::Button>(&form, QString::fromLatin1(button));

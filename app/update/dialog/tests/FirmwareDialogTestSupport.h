@@ -42,6 +42,9 @@ private:
     std::deque<Seen> seen_;
 };
 
+// The text of the numbered error box, untranslated.
+QString errorText(int code);
+
 // Steps: the named button of the form clicked, or the form closed from its title bar.
 ScriptedForms::Step click(const char* button);
 ScriptedForms::Step closeByTitleBar();
