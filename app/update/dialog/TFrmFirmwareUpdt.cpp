@@ -59,7 +59,7 @@ void TFrmFirmwareUpdt::screenEventsSet(const OvString& category, std::uint32_t p
 void TFrmFirmwareUpdt::checkStart(const OvString& serial, const OvString& version, const OvString& languageCode,
                                   bool silent) {
     // A flashing uses the members a check would change.
-    if (updaterThread.stateGet() == OvThread::running) {
+    if (isFlashing()) {
         return;
     }
     serialNumber = serial;

@@ -108,6 +108,8 @@ public:
     // instrument channel, the family's clients and real pauses unless set. The pause serves
     // the bootloader search, the client's step after flashing and the waits before closing.
     void flashSetupSet(bootloaderSearchSetup setup);
+    // True while the updater thread runs a flashing, its report and closing included.
+    bool isFlashing() const { return updaterThread.stateGet() == OvThread::running; }
     // What the bootloader client reports its progress into.
     firmwareProgress& progressGet() { return progress; }
 

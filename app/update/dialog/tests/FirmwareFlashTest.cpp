@@ -3,7 +3,7 @@
 // updater thread with a client double, the bar, and "Skip this version".
 
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
-#include "app/update/dialog/testing/FirmwareFlashTestSupport.h"
+#include "app/update/dialog/tests/FirmwareFlashTestSupport.h"
 #include "app/update/dialog/tests/FirmwareDialogTestSupport.h"
 #include "app/update/tests/ScriptedBootloader.h"
 
@@ -18,10 +18,8 @@
 
 #include <QProgressBar>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -43,14 +41,6 @@ const OvString offered = u"1.10";
 using fwtest::errorText;
 const QString noInstrumentText = QStringLiteral("The device is not connected. The firmware cannot be updated.");
 const QString updatedText = QStringLiteral("Device has been updated successfully.");
-
-// "Update" clicked, then "Remind me later" in the dialog that a failure left open.
-fwtest::ScriptedForms::Step updateThenLater() {
-    return [](ui::Form& form) {
-        fwtest::click("btnUpdate_")(form);
-        fwtest::click("btnLater_")(form);
-    };
-}
 
 class FirmwareFlash : public ::testing::Test {
 protected:
@@ -111,40 +101,23 @@ protected:
 
     // Shows the offer; the forms and boxes are the test's to script.
     bool offerRun() {
-        QObject run;
-        run_ = &run;
         const bool result = dialog_->offerShow();
-        run_ = nullptr;
         fwflashtest::eventsDeliver();
         return result;
     }
-    // "Update" clicked; the updater thread is to close the dialog, and a dialog it leaves open
-    // fails the test instead of holding it.
-    fwtest::ScriptedForms::Step updateToTheEnd() {
-        return [this](ui::Form& form) {
-            fwtest::click("btnUpdate_")(form);
-            QTimer::singleShot(std::chrono::seconds(10), run_, [&form] {
-                ADD_FAILURE() << "The flashing left the dialog open";
-                form.close();
-            });
-        };
-    }
-
     template <class Control> Control* control(const char* name) const {
         return ui::find<Control>(dialog_.get(), QString::fromLatin1(name));
     }
 
     static inline std::unique_ptr<fwflashtest::ImageServer> server_;
     fwtest::DialogFixture fixture_;
-    ScreenEvents events_{screenCategory};
+    ScreenEvents events_{screenCategory, pauseId, resumeId};
     std::vector<std::string> log_;
     std::vector<std::unique_ptr<bootloader>> clients_;
     std::size_t clientsMade_ = 0;
     bool pausedBeforeSearch_ = false;
     std::mutex pausesLock_;
     std::vector<ovU32> pauses_;
-    // Lives while the offer is shown.
-    QObject* run_ = nullptr;
     // Last: it goes first, its updater thread with it, before what the doubles use.
     std::unique_ptr<TFrmFirmwareUpdt> dialog_ = fixture_.dialogMake();
 };
@@ -170,7 +143,7 @@ TEST_P(FirmwareFlashBeforePause, ShowsItsErrorPostsNothingAndStaysOpen) {
     dialog_->offer = fwflashtest::offerOf(offered, c.url ? std::vector<fwflashtest::castItem>{{offered, url, c.length}}
                                                          : std::vector<fwflashtest::castItem>{{u"1.9", server_->imageUrl(c.length), c.length}});
     scriptsSet({});
-    const fwtest::ScriptedForms forms{updateThenLater()};
+    const fwtest::ScriptedForms forms{fwflashtest::updateClick(*dialog_)};
     const uitest::ScriptedBoxes boxes{ui::idOk};
     EXPECT_FALSE(offerRun());
     ASSERT_EQ(boxes.asked().size(), 1);
@@ -216,7 +189,7 @@ TEST_P(FirmwareFlashSearch, ShowsItsErrorAndResumesTheScreenWithFailure) {
     }
     // Silent until the warning: the search's errors are shown all the same.
     dialog_->checkStart(u"0643-00117", u"1.9", u"en", true);
-    const fwtest::ScriptedForms forms{updateThenLater(), fwtest::click("btn_")};
+    const fwtest::ScriptedForms forms{fwflashtest::updateClick(*dialog_), fwtest::click("btn_")};
     const uitest::ScriptedBoxes boxes{ui::idOk};
     EXPECT_FALSE(offerRun());
     ASSERT_EQ(forms.seen().size(), 2);
@@ -241,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FirmwareFlash, TheScreenIsPausedBeforeTheSearchAndTheBootloaderGetsItsMoment) {
     scriptsSet({{{false}}, {{false}}, {{false}}, {{false}}});
-    const fwtest::ScriptedForms forms{updateThenLater(), fwtest::click("btn_")};
+    const fwtest::ScriptedForms forms{fwflashtest::updateClick(*dialog_), fwtest::click("btn_")};
     const uitest::ScriptedBoxes boxes{ui::idOk};
     offerRun();
     EXPECT_TRUE(pausedBeforeSearch_) << "the pause was still queued when the search began";
@@ -252,7 +225,7 @@ TEST_F(FirmwareFlash, AChannelThatFailsDuringTheSearchIsShownAndResumesTheScreen
     bootloaderSearchSetup failing;
     failing.channel = []() -> OvReflectedClassIntfPtr { throw std::runtime_error("the port went away"); };
     dialog_->flashSetupSet(std::move(failing));
-    const fwtest::ScriptedForms forms{updateThenLater(), fwtest::click("btn_")};
+    const fwtest::ScriptedForms forms{fwflashtest::updateClick(*dialog_), fwtest::click("btn_")};
     const uitest::ScriptedBoxes boxes{ui::idOk};
     EXPECT_FALSE(offerRun());
     ASSERT_EQ(boxes.asked().size(), 1);
@@ -278,7 +251,7 @@ class FirmwareFlashRun : public FirmwareFlash, public ::testing::WithParamInterf
 TEST_P(FirmwareFlashRun, ReportsTheOutcomeResumesTheScreenAndCloses) {
     const FlashCase& c = GetParam();
     scriptsSet({{c.handshakes, c.flashes}});
-    const fwtest::ScriptedForms forms{updateToTheEnd(), fwtest::click("btn_")};
+    const fwtest::ScriptedForms forms{fwflashtest::updateClick(*dialog_), fwtest::click("btn_")};
     const uitest::ScriptedBoxes boxes{ui::idOk};
     EXPECT_EQ(offerRun(), c.payload == 1);
     ASSERT_EQ(boxes.asked().size(), 1);
@@ -329,7 +302,7 @@ TEST_F(FirmwareFlash, ASuccessHandsTheOfferOverFillsTheBarAndStopsTheTimer) {
     std::vector<std::unique_ptr<bootloader>> clients;
     clients.push_back(std::make_unique<recordingBootloader>(log_, given));
     clientsSet(std::move(clients));
-    const fwtest::ScriptedForms forms{updateToTheEnd(), fwtest::click("btn_")};
+    const fwtest::ScriptedForms forms{fwflashtest::updateClick(*dialog_), fwtest::click("btn_")};
     const uitest::ScriptedBoxes boxes{ui::idOk};
     EXPECT_TRUE(offerRun());
     EXPECT_EQ(given.image.length(), imageLength);
@@ -349,12 +322,12 @@ TEST_F(FirmwareFlash, ASuccessHandsTheOfferOverFillsTheBarAndStopsTheTimer) {
 TEST_F(FirmwareFlash, AClientThatThrowsAfterAnEarlierSuccessResumesTheScreenWithFailure) {
     scriptsSet({{{true, true}, {1}}});
     {
-        const fwtest::ScriptedForms forms{updateToTheEnd(), fwtest::click("btn_")};
+        const fwtest::ScriptedForms forms{fwflashtest::updateClick(*dialog_), fwtest::click("btn_")};
         const uitest::ScriptedBoxes boxes{ui::idOk};
         ASSERT_TRUE(offerRun());
     }
     scriptsSet({{{true, true}}});
-    const fwtest::ScriptedForms forms{updateToTheEnd(), fwtest::click("btn_")};
+    const fwtest::ScriptedForms forms{fwflashtest::updateClick(*dialog_), fwtest::click("btn_")};
     const uitest::ScriptedBoxes boxes{ui::idOk};
     EXPECT_FALSE(offerRun());
     ASSERT_EQ(boxes.asked().size(), 1);
@@ -367,7 +340,7 @@ TEST_F(FirmwareFlash, WithoutScreenEventsNothingIsPostedAndTheResumeWaitIsSkippe
     dialog_ = fixture_.dialogMake();
     dialog_->offer = fwflashtest::offerOf(offered, {{offered, server_->imageUrl(imageLength), imageLength}});
     scriptsSet({{{true, true}, {1}}});
-    const fwtest::ScriptedForms forms{updateToTheEnd(), fwtest::click("btn_")};
+    const fwtest::ScriptedForms forms{fwflashtest::updateClick(*dialog_), fwtest::click("btn_")};
     const uitest::ScriptedBoxes boxes{ui::idOk};
     EXPECT_TRUE(offerRun());
     EXPECT_TRUE(events_.seen.empty());
@@ -385,7 +358,7 @@ TEST_F(FirmwareFlash, AChecksIsRefusedWhileTheUpdaterRuns) {
         return ui::idOk;
     });
     {
-        const fwtest::ScriptedForms forms{updateToTheEnd(), fwtest::click("btn_")};
+        const fwtest::ScriptedForms forms{fwflashtest::updateClick(*dialog_), fwtest::click("btn_")};
         offerRun();
     }
     ui::messageBoxScriptSet(previous);
