@@ -16,6 +16,7 @@
 #include "framework/events/OvEventSubscriber.h"
 #include "framework/gui/OvAutoUpdater.h"
 #include "framework/gui/widgets/OvI18nManagerClient.h"
+#include "framework/reflection/OvReflectedClassIntf.h"
 #include "framework/streams/OvStreamIntf.h"
 #include "platform/ui/Form.h"
 
@@ -54,6 +55,9 @@ public:
     // it is of the wanted family; null otherwise, and the link held so far stays.
     OvRpcMasterIntfPtr* deviceSelect(deviceFamily wanted);
     deviceScreen* screenGet() const;
+    // The connected instrument's channel, callable by name; null without an instrument (no
+    // RPC master, or a master without a channel). The master is read under its own lock.
+    OvReflectedClassIntfPtr rpcChannelGet() const;
     // The program's arguments, its own path first; those it was started with unless set.
     void argumentsSet(const QStringList& arguments) { arguments_ = arguments; }
     // How the device selection dialogs it makes search; the system's ports at the protocol's

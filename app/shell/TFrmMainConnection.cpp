@@ -208,6 +208,14 @@ bool TFrmMain::deviceLinkMake(TFrmDeviceSelect& dialog) {
     return true;
 }
 
+OvReflectedClassIntfPtr TFrmMain::rpcChannelGet() const {
+    const OvRpcMasterIntfPtr master(rpcMaster_);
+    if (master.isNull()) {
+        return OvReflectedClassIntfPtr();
+    }
+    return OvReflectedClassIntfPtr(master->channelGet());
+}
+
 OvRpcMasterIntfPtr* TFrmMain::deviceSelect(deviceFamily wanted) {
     deviceSelect_ = std::make_unique<TFrmDeviceSelect>(this, deviceSearch_);
     const bool found = deviceSelect_->searchDoneWait() == 1 && deviceSelect_->selectedFamilyGet() == wanted;

@@ -91,6 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   screenMode::bootloader, 0}),
     uitest::caseName<ConnectCase>);
 
+// The firmware update flashes through the channel of the connected instrument's master.
+TEST_F(MainWindowConnection, TheInstrumentsChannelIsThatOfTheConnectedMasterNoneBefore) {
+    EXPECT_TRUE(window().rpcChannelGet().isNull());
+    searchStart({{family::px420, mode::normal}});
+    ASSERT_EQ(window().deviceSearchWait(), 1);
+    ASSERT_TRUE(window().deviceSelectRun());
+    const OvReflectedClassIntfPtr channel = window().rpcChannelGet();
+    ASSERT_FALSE(channel.isNull());
+    EXPECT_TRUE(channel == (*screen()->link)->channelGet());
+}
+
 TEST_F(MainWindowConnection, TwoInstrumentsBringUpTheDialogAndThePickedOneConnects) {
     searchStart({{family::telmoOne, mode::normal}, {family::px420, mode::normal}});
     ASSERT_EQ(window().deviceSearchWait(), 2);

@@ -47,9 +47,10 @@ TFrmFirmwareUpdt::TFrmFirmwareUpdt(QObject* owner, const OvString& deviceName, c
 }
 
 TFrmFirmwareUpdt::~TFrmFirmwareUpdt() {
-    // The check uses the members: it ends before any of them goes. Its boxes are given up, so
-    // nothing is shown for a dialog that is going.
+    // The check and the flashing use the members: they end before any of them goes, the
+    // check first, their boxes given up so nothing is shown for a dialog that is going.
     webChecker.stop();
+    updaterThread.stop();
 }
 
 void TFrmFirmwareUpdt::screenEventsSet(const OvString& category, std::uint32_t pauseId, std::uint32_t resumeId) {

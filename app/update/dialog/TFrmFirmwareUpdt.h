@@ -12,18 +12,24 @@
 //   firmwareDialog_->screenEventsSet(px420EventCategory, 14, 15);
 //   firmwareDialog_->checkStart(serial, version, u"en", true);
 
+#include "app/update/bootloaderSearch.h"
 #include "app/update/dialog/firmwareOffer.h"
 #include "app/update/dialog/firmwareSkipRecords.h"
 #include "app/update/feed/firmwareCheckHost.h"
 #include "app/update/feed/firmwareWebChecker.h"
+#include "app/update/firmwareProgress.h"
+#include "app/update/flashAttempts.h"
 #include "framework/core/OvString.h"
+#include "framework/core/OvThread.h"
 #include "framework/events/OvEventSubscriber.h"
 #include "framework/gui/widgets/OvI18nManagerClient.h"
 #include "platform/ui/Form.h"
+#include "platform/uicore/OvMainThreadContext.h"
 #include "platform/uicore/OvUiTimer.h"
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -108,6 +114,28 @@ public:
     const OvString& languageCodeGet() const { return languageCode; }
     bool silentGet() const { return silent; }
     bool checkRunningGet() const { return webChecker.stateGet() == OvThread::running; }
+
+    // The offer the open dialog stands by, copied from the check that made it.
+    firmwareOffer offer;
+
+    // "Update": the offered image downloaded and its length checked, the screen paused, the
+    // warning, the instrument's bootloader found and the updater thread started. Every way
+    // that stops short of flashing after the pause resumes the screen.
+    void btnUpdate_Click();
+    // "Skip this version": the offered version recorded as skipped for the instrument.
+    void btnSkip_Click();
+    // Raises the bar to the progress the bootloader client reports, never lowering it.
+    void timerPb_Timer();
+
+    // How "Update" reaches the instrument and how the flashing waits: the main window's
+    // instrument channel, the family's clients and real pauses unless set. The pause serves
+    // the bootloader search, the client's step after flashing and the waits before closing.
+    void flashSetupSet(bootloaderSearchSetup setup);
+    // True while the updater thread runs a flashing, its report and closing included.
+    bool isFlashing() const { return updaterThread.stateGet() == OvThread::running; }
+    // What the bootloader client reports its progress into.
+    firmwareProgress& progressGet() { return progress; }
+
     std::uint32_t instrumentsMissingGet() const { return instrumentsMissing_; }
     const OvString& deviceNameGet() const { return deviceName; }
     const OvString& updateCastUrlGet() const { return updateCastUrl; }
@@ -147,12 +175,53 @@ private:
         TFrmFirmwareUpdt& owner;
     };
 
+    // The flashing thread: the client's attempts with the image, then the client finished
+    // and released, the outcome told and the dialog closed. Everything it changes on the
+    // dialog's controls is posted to the main thread, in order.
+    class updater : public OvThread {
+    public:
+        explicit updater(TFrmFirmwareUpdt& owner);
+        ~updater() override;
+
+        // Handed over by the Update click before the start.
+        std::unique_ptr<bootloader> bootloaderClient;
+        OvString image;
+
+    protected:
+        void onEnterWorker() override;
+        std::int32_t worker() override;
+        void onExitWorker() override;
+
+    private:
+        // The client's step after flashing, then the client deleted.
+        void clientRelease();
+
+        TFrmFirmwareUpdt& owner;
+        flashAttempts attempts;
+    };
+
     void formBuild();
     // The skipped-version records of the family, read from the user's "updater" file.
     void settingsStreamCreate();
     // The five fixed texts; the notes label's own text differs between construction and a
     // change of language.
     void fixedTextsSet(const char16_t* notesLabel);
+
+    // Gives the client, the image and the offer's version and type to the updater thread and
+    // starts it.
+    void flashingStart(std::unique_ptr<bootloader> client, const OvString& image, const OvString& version);
+    // The last step of a flashing, on the updater thread: the screen resumed with the
+    // outcome, the buttons back and the dialog closed, 1 on success, else 2.
+    void flashingEnd(bool success);
+    // The screen's pause and resume events, when it named them.
+    void screenPausePost();
+    void screenResumePost(std::uint32_t outcome);
+    void flashPause(std::uint32_t ms) const;
+    // Runs the change on the main thread, after the changes posted before it.
+    void onMainThread(std::function<void()> change);
+    // Buttons off and the progress timer on while a flashing runs.
+    void flashingControlsSet();
+    static bootloaderSearchSetup flashSetupDefault();
 
     ui::Memo* txtReleaseNotes_ = nullptr;
     ui::Layout* layReleaseNotes_ = nullptr;
@@ -185,8 +254,9 @@ private:
     OvString languageCode;
     // Error boxes are held back while set.
     bool silent = false;
-    // What the progress timer raises the bar to.
-    float progressValue = 0.0f;
+    // What the bootloader client reports its progress into; the timer raises the bar to it.
+    firmwareProgress progress;
+    // The skipped versions of the instrument family, made last by the constructor.
     std::unique_ptr<firmwareSkipRecords> settings;
     // The pause and resume events reach the screen only once it has named them.
     bool screenEventsOn = false;
@@ -195,14 +265,16 @@ private:
     std::uint32_t screenResumeEventId = 0;
     // 0 until a flashing ends, then 1 success or 2 failure.
     std::uint32_t flashOutcome = 0;
-    // What the open dialog offers, taken from the check when the offer is shown.
-    firmwareOffer offer;
     // Set from an offer's post until the dialog showing it has closed.
     std::atomic<bool> offerOpen_{false};
     checkHost checkHost_{*this};
     firmwareWebChecker webChecker{checkHost_};
     OvI18nManagerClient i18nClient;
+    updater updaterThread{*this};
     Handler eventHandler;
+    bootloaderSearchSetup flashSetup_ = flashSetupDefault();
+    // The updater thread's changes to the controls; those still queued go with the dialog.
+    OvMainThreadContext mainThread_;
 
     std::uint32_t instrumentsMissing_ = 0;
 };

@@ -15,9 +15,9 @@
 
 void TFrmFirmwareUpdt::checkStart(const OvString& serial, const OvString& version,
                                   const OvString& languageCode, bool silent) {
-    // The running check reads the members without a lock, and an offer on the way or open
-    // stays as the user sees it.
-    if (webChecker.stateGet() == OvThread::running || offerOpen_ || isVisible()) {
+    // The running check and a flashing read the members without a lock, and an offer on the
+    // way or open stays as the user sees it.
+    if (webChecker.stateGet() == OvThread::running || isFlashing() || offerOpen_ || isVisible()) {
         return;
     }
     currentVersion = version;

@@ -76,8 +76,10 @@ void TFrmFirmwareUpdt::formBuild() {
     layBtns_ = ui::make<ui::Layout>(rColor_, "layBtns_", {.align = Align::MostBottom, .height = 22, .margins = {0, 4, 0, 8}});
     btnSkip_ = ui::make<ui::Button>(layBtns_, "btnSkip_", {.align = Align::Left, .width = 130});
     btnSkip_->setText(QStringLiteral("Skip this version"));
+    btnSkip_->onClick = [this] { btnSkip_Click(); };
     btnUpdate_ = ui::make<ui::Button>(layBtns_, "btnUpdate_", {.align = Align::Right, .width = 100, .margins = {15, 0, 0, 0}});
     btnUpdate_->setText(QStringLiteral("Update"));
+    btnUpdate_->onClick = [this] { btnUpdate_Click(); };
     btnLater_ = ui::make<ui::Button>(layBtns_, "btnLater_", {.align = Align::Right, .width = 130});
     btnLater_->setText(QStringLiteral("Remind me later"));
     btnLater_->modalResultSet(ui::mrCancel);
@@ -93,6 +95,7 @@ void TFrmFirmwareUpdt::formBuild() {
 
     timerPb_.intervalSet(10);
     timerPb_.enabledSet(false);
+    timerPb_.onTimerSet([this] { timerPb_Timer(); });
 
     dockedNow(this);
 }

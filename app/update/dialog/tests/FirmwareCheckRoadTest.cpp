@@ -226,6 +226,20 @@ TEST_F(FirmwareCheckRoad, RemindMeLaterOffersTheSameVersionAgainAndAnOpenOfferSt
     EXPECT_FALSE(startedWhileOpen);
 }
 
+// "Skip this version" in the offer: the next automatic check passes over it, the user's own
+// check offers it again.
+TEST_F(FirmwareCheckRoad, SkipThisVersionHoldsBackTheNextAutomaticCheckOnly) {
+    const auto dialog = dialogMake();
+    std::optional<RoadOfferSeen> skipped;
+    std::optional<RoadOfferSeen> asked;
+    const fwtest::ScriptedForms forms{offerKept(skipped, fwtest::click("btnSkip_")), offerKept(asked)};
+    checkRun(*dialog, u"1.8", true);
+    checkRun(*dialog, u"1.8", true);
+    checkRun(*dialog, u"1.8", false);
+    ASSERT_TRUE(skipped.has_value() && asked.has_value());
+    EXPECT_EQ(asked->sentence, skipped->sentence);
+}
+
 struct RoadSkipCase {
     std::string name;
     const char* skipped;
