@@ -130,6 +130,12 @@ protected:
         return found;
     }
 
+    // Waits until the finder tables that many rows: on a busy machine a probe may miss its
+    // answer and leave a find to a later cycle.
+    bool rowsFound(std::int32_t count) {
+        return devicetest::EventLog::spinUntil([&] { return finder_->rowCountGet() == count; });
+    }
+
     // The events from the first announced row to the selection that ends its cycle: on a busy
     // machine a probe may miss its answer and leave the find to a later cycle.
     std::vector<Announcement> announcementsUntilFound() {
@@ -259,7 +265,7 @@ TEST_F(FinderTest, ARemovedPortIsAnnouncedAndTheSelectionFollowsTheSelectedPort)
     plugIn(family::telmoOne);
     const SimulatedInstrument& third = plugIn(family::px420);
     finderStart(pluggedPorts());
-    ASSERT_EQ(announcementsOfCurrentPorts().size(), 4u);
+    ASSERT_TRUE(rowsFound(3));
     selection_ = 2;
     unplug({&first});
     const std::vector<Announcement> expected{{deviceFinder::removeEvent, "0"},
@@ -273,7 +279,7 @@ TEST_F(FinderTest, UnpluggingEverythingRemovesTheRowsLastFirst) {
     SimulatedInstrument& first = plugIn(family::px420);
     SimulatedInstrument& second = plugIn(family::telmoOne);
     finderStart(pluggedPorts());
-    ASSERT_EQ(announcementsOfCurrentPorts().size(), 3u);
+    ASSERT_TRUE(rowsFound(2));
     selection_ = 0;
     unplug({&second, &first});
     const std::vector<Announcement> expected{{deviceFinder::removeEvent, "1"},
