@@ -1,0 +1,58 @@
+#include "platform/appupdate/UpdateNotice.h"
+
+#include "platform/ui/Shell.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace appupdate {
+
+namespace {
+
+UpdateNoticeScript& script() {
+    static UpdateNoticeScript current;
+    return current;
+}
+
+void windowShow(const UpdateNoticeRequest& request) {
+    auto* window = new QDialog;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QStringLiteral("Program update"));
+    auto* layout = new QVBoxLayout(window);
+    auto* text = new QLabel(request.text, window);
+    text->setTextFormat(Qt::PlainText);
+    layout->addWidget(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
+    if (!request.page.isEmpty()) {
+        QPushButton* open =
+            buttons->addButton(QStringLiteral("Open the download page"), QDialogButtonBox::AcceptRole);
+        const QString page = request.page;
+        QObject::connect(open, &QPushButton::clicked, window, [window, page] {
+            ui::Shell::open(page);
+            window->close();
+        });
+    }
+    layout->addWidget(buttons);
+    window->show();
+}
+
+} // namespace
+
+void updateNoticeShow(const UpdateNoticeRequest& request) {
+    if (!script()) {
+        windowShow(request);
+    } else if (script()(request) && !request.page.isEmpty()) {
+        ui::Shell::open(request.page);
+    }
+}
+
+UpdateNoticeScript updateNoticeScriptSet(UpdateNoticeScript replacement) {
+    return std::exchange(script(), std::move(replacement));
+}
+
+} // namespace appupdate

@@ -1,0 +1,27 @@
+#pragma once
+// The small window that tells the user what a check found. Not modal: the program goes on while
+// it is open. Its page button opens the offered page through the shell; nothing is downloaded.
+// A script, when set, answers in place of the window (tests set one that fails any notice they
+// did not expect).
+
+#include <QString>
+
+#include <functional>
+
+namespace appupdate {
+
+struct UpdateNoticeRequest {
+    QString text;
+    // The page offering the newer version; empty when there is none to open.
+    QString page;
+};
+
+// Main thread only.
+void updateNoticeShow(const UpdateNoticeRequest& request);
+
+// Answers true to press the page button. Returns the script it replaces; an empty script gives
+// the notices back to the user.
+using UpdateNoticeScript = std::function<bool(const UpdateNoticeRequest&)>;
+UpdateNoticeScript updateNoticeScriptSet(UpdateNoticeScript script);
+
+} // namespace appupdate

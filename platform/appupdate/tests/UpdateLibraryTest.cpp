@@ -1,0 +1,216 @@
+// The update library as the program meets it: loaded from its file, driven through its C entry
+// points, fetching appcasts from the local test server. Notices are answered by a script.
+
+#include "platform/net/HttpLibrary.h"
+#include "platform/net/testing/HttpTestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTest>
+
+#include <dlfcn.h>
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Notice {
+    QString text;
+    QString page;
+};
+
+std::vector<Notice> notices;
+std::vector<std::string> opened;
+bool pressPage = false;
+
+int noticeRecord(const char16_t* text, const char16_t* page) {
+    notices.push_back({QString::fromUtf16(text), QString::fromUtf16(page)});
+    return pressPage ? 1 : 0;
+}
+
+int openRecord(const char* url) {
+    opened.emplace_back(url);
+    return 1;
+}
+
+// The library's entry points, looked up once: the process keeps the library to its end.
+struct UpdateLibrary {
+    void (*init)();
+    void (*cleanup)();
+    void (*setAppcastUrl)(const char*);
+    void (*setAppDetails)(const char16_t*, const char16_t*, const char16_t*);
+    std::time_t (*lastCheckTime)();
+    void (*automaticCheckSet)(std::int32_t);
+    std::int32_t (*automaticCheckGet)();
+    void (*checkWithUi)();
+    void (*checkWithoutUi)();
+    void (*scriptSet)(int (*)(const char16_t*, const char16_t*), int (*)(const char*));
+
+    static const UpdateLibrary& get() {
+        static const UpdateLibrary library = load();
+        return library;
+    }
+
+private:
+    template <typename Entry>
+    static void resolve(void* handle, const char* name, Entry& entry) {
+        entry = reinterpret_cast<Entry>(::dlsym(handle, name));
+        if (entry == nullptr) {
+            throw std::runtime_error(std::string("missing entry point ") + name);
+        }
+    }
+
+    static UpdateLibrary load() {
+        void* handle = ::dlopen(OV_UPDATE_LIBRARY, RTLD_NOW);
+        if (handle == nullptr) {
+            throw std::runtime_error(::dlerror());
+        }
+        UpdateLibrary library{};
+        resolve(handle, "win_sparkle_init", library.init);
+        resolve(handle, "win_sparkle_cleanup", library.cleanup);
+        resolve(handle, "win_sparkle_set_appcast_url", library.setAppcastUrl);
+        resolve(handle, "win_sparkle_set_app_details", library.setAppDetails);
+        resolve(handle, "win_sparkle_get_last_check_time", library.lastCheckTime);
+        resolve(handle, "win_sparkle_set_automatic_check_for_updates", library.automaticCheckSet);
+        resolve(handle, "win_sparkle_get_automatic_check_for_updates", library.automaticCheckGet);
+        resolve(handle, "win_sparkle_check_update_with_ui", library.checkWithUi);
+        resolve(handle, "win_sparkle_check_update_without_ui", library.checkWithoutUi);
+        resolve(handle, "telmolab_update_script_set", library.scriptSet);
+        return library;
+    }
+};
+
+class UpdateLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        notices.clear();
+        opened.clear();
+        pressPage = false;
+        library_.scriptSet(noticeRecord, openRecord);
+        // Off before init, so that init itself starts no check.
+        library_.automaticCheckSet(0);
+    }
+
+    void TearDown() override {
+        library_.cleanup();
+        library_.scriptSet(nullptr, nullptr);
+    }
+
+    void prepare(const char16_t* programVersion, const std::string& appcastPath) {
+        library_.setAppDetails(u"TelmoLab", u"TelmoLab", programVersion);
+        library_.setAppcastUrl(server_.url("{http}" + appcastPath).c_str());
+        library_.init();
+    }
+
+    // Starts a check and returns when it has ended and its notice, if any, has been shown.
+    void checkRun(bool withUi) {
+        const std::time_t started = secondOfItsOwn();
+        withUi ? library_.checkWithUi() : library_.checkWithoutUi();
+        checkAwait(started);
+    }
+
+    // The last-check time counts seconds: a check started in a second of its own shows its end.
+    std::time_t secondOfItsOwn() const {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return std::time(nullptr) > library_.lastCheckTime(); }, 2000));
+        return std::time(nullptr);
+    }
+
+    void checkAwait(std::time_t started) const {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return library_.lastCheckTime() >= started; }, 10'000));
+        QCoreApplication::processEvents();
+    }
+
+    const UpdateLibrary& library_ = UpdateLibrary::get();
+    net::HttpLibrary http_;
+    net::test::HttpTestServer server_{OV_APPCAST_FOLDER};
+};
+
+struct CheckCase {
+    const char* name;
+    const char16_t* programVersion;
+    const char* appcastPath;
+    bool withUi;
+    // Empty: no notice at all.
+    const char* notice;
+    const char* page;
+};
+
+class UpdateCheckTest : public UpdateLibraryTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(UpdateCheckTest, TellsWhatTheNewestItemMeans) {
+    const CheckCase& check = GetParam();
+    prepare(check.programVersion, check.appcastPath);
+    checkRun(check.withUi);
+    if (std::string(check.notice).empty()) {
+        EXPECT_TRUE(notices.empty()) << notices.front().text.toStdString();
+        return;
+    }
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_EQ(notices[0].text.toStdString(), check.notice);
+    EXPECT_EQ(notices[0].page.toStdString(), check.page);
+    EXPECT_TRUE(opened.empty()) << "opened without the page button";
+}
+
+constexpr const char* newer = "Version 1.10 is available (you have 1.9.5).";
+constexpr const char* latest = "You have the latest version.";
+constexpr const char* failed = "The update check failed.";
+constexpr const char* page110 = "https://example.com/telmolab/1.10";
+
+INSTANTIATE_TEST_SUITE_P(
+    Appcasts, UpdateCheckTest,
+    ::testing::Values(
+        // 1.10 beats 1.9.5 by number, not by text; the newest item counts, not the first.
+        CheckCase{"NewerWithUi", u"1.9.5", "/files/two-items.xml", true, newer, page110},
+        CheckCase{"NewerSilent", u"1.9.5", "/files/two-items.xml", false, newer, page110},
+        CheckCase{"SameWithUi", u"1.10.0", "/files/two-items.xml", true, latest, ""},
+        CheckCase{"SameSilent", u"1.10.0", "/files/two-items.xml", false, "", ""},
+        CheckCase{"OlderWithUi", u"2.0", "/files/two-items.xml", true, latest, ""},
+        CheckCase{"OlderSilent", u"2.0", "/files/two-items.xml", false, "", ""},
+        CheckCase{"MalformedWithUi", u"1.0", "/files/unclosed.xml", true, failed, ""},
+        CheckCase{"MalformedSilent", u"1.0", "/files/unclosed.xml", false, "", ""},
+        CheckCase{"NonWebPageWithUi", u"1.0", "/files/file-link.xml", true, failed, ""},
+        CheckCase{"WordInVersionWithUi", u"1.0", "/files/word-version.xml", true, failed, ""},
+        CheckCase{"MissingWithUi", u"1.0", "/files/absent.xml", true, failed, ""},
+        CheckCase{"MissingSilent", u"1.0", "/files/absent.xml", false, "", ""}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateLibraryTest, PageButtonOpensTheOfferedPageOnly) {
+    pressPage = true;
+    prepare(u"1.9.5", "/files/two-items.xml");
+    checkRun(true);
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_EQ(opened, std::vector<std::string>{page110});
+}
+
+TEST_F(UpdateLibraryTest, AutomaticCheckAtInitIsSilentAndStoredInMemory) {
+    EXPECT_EQ(library_.automaticCheckGet(), 0);
+    library_.automaticCheckSet(1);
+    EXPECT_EQ(library_.automaticCheckGet(), 1);
+    const std::time_t started = secondOfItsOwn();
+    // The interval has passed since the last check, so init checks on its own.
+    library_.setAppDetails(u"TelmoLab", u"TelmoLab", u"1.9.5");
+    library_.setAppcastUrl(server_.url("{http}/files/two-items.xml").c_str());
+    library_.checkWithUi(); // before init: ignored
+    library_.init();
+    checkAwait(started);
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_EQ(notices[0].text.toStdString(), newer);
+}
+
+TEST_F(UpdateLibraryTest, CleanupDuringASlowFetchReturnsAndDropsTheNotice) {
+    prepare(u"1.9.5", "/slow/1500/files/two-items.xml");
+    const auto started = std::chrono::steady_clock::now();
+    library_.checkWithUi();
+    library_.cleanup();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    QTest::qWait(50);
+    EXPECT_TRUE(notices.empty());
+}
+
+} // namespace
