@@ -201,6 +201,8 @@ private:
     };
 
     void formBuild();
+    // A fixed text of the dialog in the current language (the application catalogue).
+    static OvString catalogueText(const char16_t* text);
     // The skipped-version records of the family, read from the user's "updater" file.
     void settingsStreamCreate();
     // The five fixed texts; the notes label's own text differs between construction and a

@@ -12,10 +12,6 @@
 
 namespace {
 
-OvString boxTranslated(const char16_t* text) {
-    return OvStringI18n::instanceGet().translationGet(text, OvString::null());
-}
-
 void firmwareBoxShow(const OvString& text, ui::BoxIcon icon) {
     ui::messageBox(ui::qt(text), ovUiTranslated(u"Firmware update"), ui::BoxButtons::ok, icon, ui::idOk);
 }
@@ -47,8 +43,8 @@ void TFrmFirmwareUpdt::errorShow(std::int32_t code) {
         return;
     }
     const OvString text = OvString::format(OvLocale::defaultGet(), u"%s.\n%s: %d.",
-                                           boxTranslated(u"Please check your Internet connection or try again later"),
-                                           boxTranslated(u"Error code"), code);
+                                           catalogueText(u"Please check your Internet connection or try again later"),
+                                           catalogueText(u"Error code"), code);
     firmwareBoxShow(text, ui::BoxIcon::error);
 }
 
@@ -70,7 +66,7 @@ void TFrmFirmwareUpdt::messageShow(const OvString& text) {
 
 void TFrmFirmwareUpdt::outcomeReport(std::int32_t outcome) {
     if (outcome == flashSucceeded) {
-        messageShow(boxTranslated(u"Device has been updated successfully."));
+        messageShow(catalogueText(u"Device has been updated successfully."));
     } else {
         errorShow(outcomeErrorCode(outcome));
     }
@@ -78,11 +74,15 @@ void TFrmFirmwareUpdt::outcomeReport(std::int32_t outcome) {
 
 void TFrmFirmwareUpdt::warningShow(const OvString& caption, const OvString& text) {
     TFrmUpdtWrngMsg box(nullptr);
-    box.modalShow(caption, text, boxTranslated(u"Continue"));
+    box.modalShow(caption, text, catalogueText(u"Continue"));
 }
 
 void TFrmFirmwareUpdt::instrumentMissingReport() {
     ++instrumentsMissing_;
-    firmwareBoxShow(boxTranslated(u"The device is not connected. The firmware cannot be updated."),
+    firmwareBoxShow(catalogueText(u"The device is not connected. The firmware cannot be updated."),
                     ui::BoxIcon::error);
+}
+
+OvString TFrmFirmwareUpdt::catalogueText(const char16_t* text) {
+    return OvStringI18n::instanceGet().translationGet(text, OvString::null());
 }

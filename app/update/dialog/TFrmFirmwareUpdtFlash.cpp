@@ -7,7 +7,6 @@
 
 #include "app/shell/TFrmMain.h"
 #include "framework/events/OvEventDispatcher.h"
-#include "framework/gui/OvStringI18n.h"
 #include "framework/reflection/OvVariant.h"
 #include "platform/ui/Layout.h"
 #include "platform/uicore/OvGuardedCall.h"
@@ -39,10 +38,6 @@ public:
 private:
     std::function<void()> work_;
 };
-
-OvString catalogueText(const char16_t* text) {
-    return OvStringI18n::instanceGet().translationGet(text, OvString::null());
-}
 
 // Lets the screen's pause run now: it may still be queued behind the warning, and the
 // instrument must be in its bootloader before the search.
