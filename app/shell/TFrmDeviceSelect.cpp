@@ -67,7 +67,8 @@ TFrmDeviceSelect::TFrmDeviceSelect(QWidget* owner, deviceSearchOptions how)
         rpcMaster_->packetTimeoutSet(how.answerWaitMs);
     }
     channel_ = OvReflectedClassIntfPtr(OvChannelIoFactory::channelCreate(u"OvChannelIoUart"));
-    finder_ = std::make_unique<deviceFinder>(channel_, rpcMaster_, selection_, std::move(how.lister));
+    finder_ = std::make_unique<deviceFinder>(channel_, rpcMaster_, selection_, std::move(how.lister),
+                                             std::move(how.refused));
     lstAvalibleDevices_->onChange = [this] { selection_ = lstAvalibleDevices_->itemIndexGet(); };
     actBtnOk_->onUpdate = [this] { actBtnOk_Update(); };
     btnOffline_->onClick = [this] { btnOffline_Click(); };
@@ -149,6 +150,10 @@ OvString TFrmDeviceSelect::selectedPortGet() const {
 OvString TFrmDeviceSelect::selectedTextGet() const {
     const std::optional<deviceSelectionEntry> entry = selectedEntryGet();
     return entry ? entry->listText : OvString();
+}
+
+OvString TFrmDeviceSelect::refusedPortGet() const {
+    return finder_->refusedPortGet();
 }
 
 void TFrmDeviceSelect::actBtnOk_Update() {

@@ -38,10 +38,11 @@ class Rectangle;
 
 // How a device selection dialog searches: the communication library's port list unless a
 // lister is given, the protocol's wait for an answer unless one is given (a busy test machine
-// needs more).
+// needs more), the device files' access rights unless a refusal check is given.
 struct deviceSearchOptions {
     deviceFinder::portLister lister;
     ovU32 answerWaitMs = 0;
+    deviceFinder::refusalCheck refused;
 };
 
 class TFrmDeviceSelect : public ui::Form {
@@ -72,6 +73,8 @@ public:
     screenMode selectedModeGet() const;
     OvString selectedPortGet() const;
     OvString selectedTextGet() const;
+    // A port of the finder's last cycle that the system refused this user; empty when none.
+    OvString refusedPortGet() const;
 
     bool offlineRequestedGet() const { return offlineRequested_; }
     std::int32_t selectionGet() const { return selection_; }

@@ -4,6 +4,7 @@
 #include "app/shell/TFrmChartColorEditor.h"
 #include "app/shell/hintManager.h"
 #include "app/shell/programIdentity.h"
+#include "framework/gui/widgets/OvCatalogueTranslator.h"
 #include "framework/gui/widgets/OvCoreGuiUtilities.h"
 #include "framework/core/OvLocale.h"
 #include "framework/events/OvEventDispatcher.h"
@@ -64,6 +65,8 @@ TFrmMain::TFrmMain(QObject* owner)
     autoUpdater_ = std::make_unique<OvAutoUpdater>(programIdentity::updateCompany, programIdentity::title,
                                                    programIdentity::version);
     autoUpdater_->automaticCheckSet(true);
+    // The update library looks its notices' texts up through Qt under "appupdate".
+    QCoreApplication::installTranslator(new OvCatalogueTranslator("appupdate", this));
     settingsLoad();
     hintsApply();
 }

@@ -124,6 +124,7 @@ private:
     bool deviceLinkMake(TFrmDeviceSelect& dialog);
     // Connects the selected instrument; when its port does not open, the dialog's search goes on.
     bool deviceOneConnect(TFrmDeviceSelect& dialog);
+    void refusalTell(const TFrmDeviceSelect& dialog);
     // The dialog shown until the user connects an instrument whose port opens, or leaves it.
     int deviceChoiceRun(TFrmDeviceSelect& dialog);
     bool dataFileChoose();

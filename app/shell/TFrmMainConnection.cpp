@@ -38,8 +38,8 @@ deviceFamily familyOfDataFile(dataFileType type) {
 
 // A port the system refuses needs the user in its group; any other failure is most likely a
 // port held by another program.
-QString portNotOpenedText(const OvString& port) {
-    const OvString group = ovPortAccessRefused(port) ? ovPortGroupGet(port) : OvString();
+QString portNotOpenedText(const OvString& port, bool refused) {
+    const OvString group = refused ? ovPortGroupGet(port) : OvString();
     if (group.empty()) {
         return ovUiTranslated(u"The port %1 could not be opened. It may be in use by another program.")
             .arg(ui::qt(port));
@@ -49,8 +49,8 @@ QString portNotOpenedText(const OvString& port) {
         .arg(ui::qt(port), ui::qt(group));
 }
 
-void portNotOpenedShow(const OvString& port) {
-    ui::messageBox(portNotOpenedText(port), ovUiTranslated(u"Please connect the device"), ui::BoxButtons::ok,
+void portNotOpenedShow(const OvString& port, bool refused) {
+    ui::messageBox(portNotOpenedText(port, refused), ovUiTranslated(u"Please connect the device"), ui::BoxButtons::ok,
                    ui::BoxIcon::warning, ui::idOk);
 }
 
@@ -156,7 +156,11 @@ bool TFrmMain::deviceSelectRun() {
         return false;
     }
     TFrmDeviceSelect& dialog = *deviceSelect_;
-    bool shown = dialog.searchDoneWait() == 1 && deviceOneConnect(dialog);
+    const std::int32_t found = dialog.searchDoneWait();
+    bool shown = found == 1 && deviceOneConnect(dialog);
+    if (found == 0) {
+        refusalTell(dialog);
+    }
     if (!shown) {
         shown = deviceChoiceRun(dialog) == ui::mrOk || (dialog.offlineRequestedGet() && dataFileChoose());
     }
@@ -169,6 +173,15 @@ bool TFrmMain::deviceSelectRun() {
         deviceFrameCreate(deviceFamily_, screenMode_);
     }
     return shown;
+}
+
+void TFrmMain::refusalTell(const TFrmDeviceSelect& dialog) {
+    // An instrument on a port this user may not open is never found: say what to do about it
+    // before the empty list comes up.
+    const OvString port = dialog.refusedPortGet();
+    if (!port.empty()) {
+        portNotOpenedShow(port, true);
+    }
 }
 
 bool TFrmMain::deviceOneConnect(TFrmDeviceSelect& dialog) {
@@ -211,7 +224,7 @@ bool TFrmMain::deviceLinkMake(TFrmDeviceSelect& dialog) {
         // A selection whose row the finder dropped meanwhile names no port to tell of.
         const OvString port = dialog.selectedPortGet();
         if (!port.empty()) {
-            portNotOpenedShow(port);
+            portNotOpenedShow(port, ovPortAccessRefused(port));
         }
         return false;
     }

@@ -3,6 +3,7 @@
 #include "app/devices/devicePortAsk.h"
 #include "app/devices/failureLog.h"
 #include "framework/comm/OvChannelIoUart.h"
+#include "framework/comm/OvPortAccess.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/reflection/OvVariant.h"
 
@@ -22,9 +23,10 @@ void eventPost(deviceFinder::eventId id, const OvVariant& payload) {
 } // namespace
 
 deviceFinder::deviceFinder(const OvReflectedClassIntfPtr& channel, const OvRpcMasterIntfPtr& master,
-                           const std::atomic<std::int32_t>& selection, portLister lister)
+                           const std::atomic<std::int32_t>& selection, portLister lister, refusalCheck refused)
     : channel_(channel), master_(master), selection_(selection),
-      lister_(lister ? std::move(lister) : portLister(portsList)) {}
+      lister_(lister ? std::move(lister) : portLister(portsList)),
+      refused_(refused ? std::move(refused) : refusalCheck(ovPortAccessRefused)) {}
 
 deviceFinder::~deviceFinder() {
     // The worker uses this object's members, which go before the base's destructor runs.
@@ -42,6 +44,11 @@ std::optional<deviceSelectionEntry> deviceFinder::rowGet(std::int32_t index) con
         return std::nullopt;
     }
     return entries_[static_cast<std::size_t>(index)];
+}
+
+OvString deviceFinder::refusedPortGet() const {
+    const OvCriticalSectionLocker locker(entriesLock_);
+    return refusedPort_;
 }
 
 std::int32_t deviceFinder::worker() {
@@ -93,6 +100,7 @@ void deviceFinder::entriesPurge() {
 }
 
 void deviceFinder::newPortsProbe() {
+    OvString refused;
     for (const OvSharedPtr<OvUartInfo>& port : ports_) {
         if (!port || hasRow(port->devicePath)) {
             continue;
@@ -100,8 +108,12 @@ void deviceFinder::newPortsProbe() {
         if (const std::optional<deviceSelectionEntry> entry =
                 devicePortAsk(channel_, master_, port->devicePath, port->displayName)) {
             entryAdd(*entry);
+        } else if (refused_(port->devicePath)) {
+            refused = port->devicePath;
         }
     }
+    const OvCriticalSectionLocker locker(entriesLock_);
+    refusedPort_ = refused;
 }
 
 void deviceFinder::selectionRestore(const OvString& previous) {

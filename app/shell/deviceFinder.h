@@ -8,6 +8,8 @@
 //   id 0 (VAR_INT)    the row to select after a cycle, -1 for none;
 //   id 1 (VAR_STRING) the list text of the row just appended at the end;
 //   id 2 (VAR_INT)    the index of the row just erased (rows behind it move up).
+// A port that the system refuses to open for this user is remembered, so that the user can be
+// told what to do about it when no instrument is found.
 // A cycle that fails is logged and still marks the search done, so that a wait for the first
 // search always ends; the next cycle tries again.
 //
@@ -38,12 +40,15 @@ public:
 
     // Fills the list with the serial ports present now.
     using portLister = std::function<void(OvUartInfoList& ports)>;
+    // Whether the system refuses this user the port's device file.
+    using refusalCheck = std::function<bool(const OvString& path)>;
 
     // The channel, the master and the selection index are the dialog's and outlive the
     // finder; the holders are read at each probe, so they may be filled after construction.
-    // The ports come from the communication library's port list unless a lister is given.
+    // The ports come from the communication library's port list unless a lister is given; the
+    // refusals from the device files' access rights unless a check is given.
     deviceFinder(const OvReflectedClassIntfPtr& channel, const OvRpcMasterIntfPtr& master,
-                 const std::atomic<std::int32_t>& selection, portLister lister = {});
+                 const std::atomic<std::int32_t>& selection, portLister lister = {}, refusalCheck refused = {});
     ~deviceFinder() override;
 
     // Set at the end of the first cycle, also of one that failed, and never cleared.
@@ -51,6 +56,8 @@ public:
     std::int32_t rowCountGet() const;
     // The row at the index; none when the index is not a row.
     std::optional<deviceSelectionEntry> rowGet(std::int32_t index) const;
+    // A port of the last cycle that the system refused; empty when there was none.
+    OvString refusedPortGet() const;
 
 protected:
     std::int32_t worker() override;
@@ -71,8 +78,10 @@ private:
     const OvRpcMasterIntfPtr& master_;
     const std::atomic<std::int32_t>& selection_;
     portLister lister_;
+    refusalCheck refused_;
     OvUartInfoList ports_;
     std::atomic<bool> searchDone_{false};
     std::vector<deviceSelectionEntry> entries_;
+    OvString refusedPort_;
     mutable OvCriticalSection entriesLock_;
 };

@@ -1,6 +1,7 @@
 #include "platform/appupdate/UpdateCheck.h"
 
 #include "platform/appupdate/Appcast.h"
+#include "platform/appupdate/UpdateTexts.h"
 
 namespace appupdate {
 
@@ -21,12 +22,12 @@ CheckResult checkResult(const net::HttpResponse& fetched, std::string_view progr
 QString checkResultText(const CheckResult& result, const QString& programVersion, bool withUi) {
     switch (result.outcome) {
     case CheckOutcome::newer:
-        return QStringLiteral("Version %1 is available (you have %2).")
+        return updateText("Version %1 is available (you have %2).")
             .arg(result.newVersion, programVersion);
     case CheckOutcome::latest:
-        return withUi ? QStringLiteral("You have the latest version.") : QString();
+        return withUi ? updateText("You have the latest version.") : QString();
     case CheckOutcome::failed:
-        return withUi ? QStringLiteral("The update check failed.") : QString();
+        return withUi ? updateText("The update check failed.") : QString();
     }
     return {};
 }

@@ -23,7 +23,8 @@ struct CheckResult {
 // an appcast whose newest item is not newer than the program reads as the latest.
 CheckResult checkResult(const net::HttpResponse& fetched, std::string_view programVersion);
 
-// The notice's text for a result; empty when a check without interface stays silent.
+// The notice's text for a result, in the program's language (main thread only); empty when a
+// check without interface stays silent.
 QString checkResultText(const CheckResult& result, const QString& programVersion, bool withUi);
 
 } // namespace appupdate

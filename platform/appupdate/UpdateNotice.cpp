@@ -1,5 +1,6 @@
 #include "platform/appupdate/UpdateNotice.h"
 
+#include "platform/appupdate/UpdateTexts.h"
 #include "platform/ui/Shell.h"
 
 #include <QCoreApplication>
@@ -21,16 +22,18 @@ UpdateNoticeScript& script() {
 void windowShow(const UpdateNoticeRequest& request) {
     auto* window = new QDialog;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(QStringLiteral("Program update"));
+    window->setWindowTitle(updateText("Program update"));
     auto* layout = new QVBoxLayout(window);
     auto* text = new QLabel(request.text, window);
     text->setTextFormat(Qt::PlainText);
     layout->addWidget(text);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
+    auto* buttons = new QDialogButtonBox(window);
+    // Our own "Close": a standard button would take Qt's wording, not the program's language.
+    buttons->addButton(updateText("Close"), QDialogButtonBox::RejectRole);
     QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
     if (!request.page.isEmpty()) {
         QPushButton* open =
-            buttons->addButton(QStringLiteral("Open the download page"), QDialogButtonBox::AcceptRole);
+            buttons->addButton(updateText("Open the download page"), QDialogButtonBox::AcceptRole);
         const QString page = request.page;
         QObject::connect(open, &QPushButton::clicked, window, [window, page] {
             ui::Shell::open(page);

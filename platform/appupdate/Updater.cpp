@@ -62,13 +62,17 @@ void Updater::checkStart(bool withUi) {
 void Updater::checkRun(const std::string& url, const QString& programVersion, bool withUi) {
     net::HttpClient client;
     const CheckResult result = checkResult(client.get(url), programVersion.toStdString());
-    const QString text = checkResultText(result, programVersion, withUi);
-    if (!text.isEmpty()) {
-        // The receiver lives until cleanup has joined this thread.
-        QMetaObject::invokeMethod(
-            receiver_.get(), [request = UpdateNoticeRequest{text, result.page}] { updateNoticeShow(request); },
-            Qt::QueuedConnection);
-    }
+    // The receiver lives until cleanup has joined this thread. The text is made on the main
+    // thread, in the language the program has when the notice shows.
+    QMetaObject::invokeMethod(
+        receiver_.get(),
+        [result, programVersion, withUi] {
+            const QString text = checkResultText(result, programVersion, withUi);
+            if (!text.isEmpty()) {
+                updateNoticeShow({text, result.page});
+            }
+        },
+        Qt::QueuedConnection);
     // Stored after the notice is queued: whoever sees the time finds the notice waiting.
     lastCheck_ = std::time(nullptr);
     checking_ = false;

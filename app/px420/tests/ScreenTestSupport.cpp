@@ -8,7 +8,7 @@ namespace px420test {
 
 ScreenFixture::ScreenFixture() {
     devicetest::classesRegister();
-    main_.window().deviceSearchSet({{}, devicetest::SimulatedPort::patientAnswerMs});
+    main_.window().deviceSearchSet(shelltest::patientSearch());
     OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(TELMOLAB_CATALOGUES)});
 }
 

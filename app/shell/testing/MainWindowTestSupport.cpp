@@ -1,6 +1,7 @@
 #include "app/shell/testing/MainWindowTestSupport.h"
 
 #include "app/data/files/dataFileDialog.h"
+#include "app/devices/testing/DeviceTestSupport.h"
 #include "framework/events/OvEventIntf.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ListBox.h"
@@ -12,9 +13,18 @@
 
 #include <QTest>
 
+#include <utility>
+
 #include <stdlib.h>
 
 namespace shelltest {
+
+deviceSearchOptions patientSearch(deviceFinder::refusalCheck refused) {
+    deviceSearchOptions how;
+    how.answerWaitMs = devicetest::SimulatedPort::patientAnswerMs;
+    how.refused = std::move(refused);
+    return how;
+}
 
 namespace {
 

@@ -20,6 +20,10 @@
 
 namespace shelltest {
 
+// The search of the simulated instruments' tests: the patient wait for an answer that a busy
+// machine needs, the device files' own refusals unless a check is given.
+deviceSearchOptions patientSearch(deviceFinder::refusalCheck refused = {});
+
 // A PX420 data file holding the table, in a scratch folder removed with the object.
 class Px420DataFile {
 public:

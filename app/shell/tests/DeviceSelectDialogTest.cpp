@@ -25,6 +25,12 @@
 
 namespace {
 
+deviceSearchOptions listing(deviceFinder::portLister lister) {
+    deviceSearchOptions how;
+    how.lister = std::move(lister);
+    return how;
+}
+
 class DeviceSelectDialog : public ::testing::Test {
 protected:
     DeviceSelectDialog() {
@@ -32,7 +38,7 @@ protected:
         OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(TELMOLAB_CATALOGUES)});
         // No port on this machine is asked anything.
         dialog_ = std::make_unique<TFrmDeviceSelect>(
-            nullptr, deviceSearchOptions{[](OvUartInfoList& ports) { ports.clear(); }});
+            nullptr, listing([](OvUartInfoList& ports) { ports.clear(); }));
     }
 
     ui::ListBox& list() { return *ui::find<ui::ListBox>(dialog_.get(), QStringLiteral("lstAvalibleDevices_")); }
@@ -124,10 +130,10 @@ INSTANTIATE_TEST_SUITE_P(Ways, DeviceSelectExit,
 TEST_F(DeviceSelectDialog, TheWaitForTheFirstSearchIsBounded) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    dialog_ = std::make_unique<TFrmDeviceSelect>(nullptr, deviceSearchOptions{[released](OvUartInfoList& ports) {
+    dialog_ = std::make_unique<TFrmDeviceSelect>(nullptr, listing([released](OvUartInfoList& ports) {
                                                               released.wait();
                                                               ports.clear();
-                                                          }});
+                                                          }));
     {
         const shelltest::SteppingClock clock(TFrmDeviceSelect::searchWaitLimitMs / 2);
         EXPECT_EQ(dialog_->searchDoneWait(), 0);

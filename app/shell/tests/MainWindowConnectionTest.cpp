@@ -32,7 +32,7 @@ class MainWindowConnection : public ::testing::Test {
 protected:
     MainWindowConnection() {
         devicetest::classesRegister();
-        window().deviceSearchSet({{}, devicetest::SimulatedPort::patientAnswerMs});
+        window().deviceSearchSet(shelltest::patientSearch());
     }
 
     // Plugs the instruments in and lets the window make its dialog, as start-up does.
@@ -162,6 +162,26 @@ TEST_F(MainWindowConnection, TheOnlyInstrumentWhosePortDoesNotOpenIsToldAndTheDi
     EXPECT_EQ(screen(), nullptr) << "never a screen on a dead link";
 }
 
+// The system refusing this user the port (not in its group) hides the instrument from the
+// search: the user is told what to do before the empty list comes up.
+TEST_F(MainWindowConnection, ARefusedPortWithNoInstrumentFoundIsToldBeforeTheList) {
+    const shelltest::SimulatedInstrument& refused = instruments_.plugIn(family::px420);
+    const OvString refusedPath = refused.path();
+    window().deviceSearchSet(
+        shelltest::patientSearch([refusedPath](const OvString& path) { return path == refusedPath; }));
+    const shelltest::PortHeldElsewhere unopenable(refused);
+    searchStart({});
+    ASSERT_EQ(window().deviceSearchWait(), 0);
+    uitest::ScriptedBoxes told{ui::idOk};
+    DialogScript script({DialogScript::close()});
+    EXPECT_FALSE(window().deviceSelectRun());
+    ASSERT_EQ(told.asked().size(), 1);
+    const QString text = told.asked().front().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("was refused")) && text.contains(ui::qt(refusedPath)))
+        << text.toStdString();
+    EXPECT_EQ(script.shownGet(), 1);
+}
+
 // What the user does in the dialog when no instrument was found, and what comes of it.
 struct NoInstrumentCase {
     const char* name;
@@ -265,7 +285,7 @@ TEST(StartupWithInstruments, TheDialogListsWhatTheFinderFindsAndThePickConnects)
     const DialogScript script({DialogScript::pick(1), DialogScript::press("btnOK_")});
     TDmMain module(nullptr, [](TDmMain& owner) {
         FrmMain = new TFrmMain(&owner);
-        FrmMain->deviceSearchSet({{}, devicetest::SimulatedPort::patientAnswerMs});
+        FrmMain->deviceSearchSet(shelltest::patientSearch());
         return FrmMain;
     });
     OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(TELMOLAB_CATALOGUES)});

@@ -9,7 +9,7 @@ namespace telmoonetest {
 
 ScreenFixture::ScreenFixture() {
     devicetest::classesRegister();
-    main_.window().deviceSearchSet({{}, devicetest::SimulatedPort::patientAnswerMs});
+    main_.window().deviceSearchSet(shelltest::patientSearch());
     OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(TELMOLAB_CATALOGUES)});
 }
 

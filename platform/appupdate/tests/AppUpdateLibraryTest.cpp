@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QTest>
+#include <QTranslator>
 
 #include <dlfcn.h>
 
@@ -86,7 +87,7 @@ private:
     }
 };
 
-class UpdateLibraryTest : public ::testing::Test {
+class AppUpdateLibrary : public ::testing::Test {
 protected:
     void SetUp() override {
         notices.clear();
@@ -141,7 +142,7 @@ struct CheckCase {
     const char* page;
 };
 
-class UpdateCheckTest : public UpdateLibraryTest, public ::testing::WithParamInterface<CheckCase> {};
+class UpdateCheckTest : public AppUpdateLibrary, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(UpdateCheckTest, TellsWhatTheNewestItemMeans) {
     const CheckCase& check = GetParam();
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"MissingSilent", u"1.0", "/files/absent.xml", false, "", ""}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
-TEST_F(UpdateLibraryTest, PageButtonOpensTheOfferedPageOnly) {
+TEST_F(AppUpdateLibrary, PageButtonOpensTheOfferedPageOnly) {
     pressPage = true;
     prepare(u"1.9.5", "/files/two-items.xml");
     checkRun(true);
@@ -188,7 +189,7 @@ TEST_F(UpdateLibraryTest, PageButtonOpensTheOfferedPageOnly) {
     EXPECT_EQ(opened, std::vector<std::string>{page110});
 }
 
-TEST_F(UpdateLibraryTest, AutomaticCheckAtInitIsSilentAndStoredInMemory) {
+TEST_F(AppUpdateLibrary, AutomaticCheckAtInitIsSilentAndStoredInMemory) {
     EXPECT_EQ(library_.automaticCheckGet(), 0);
     library_.automaticCheckSet(1);
     EXPECT_EQ(library_.automaticCheckGet(), 1);
@@ -203,7 +204,7 @@ TEST_F(UpdateLibraryTest, AutomaticCheckAtInitIsSilentAndStoredInMemory) {
     EXPECT_EQ(notices[0].text.toStdString(), newer);
 }
 
-TEST_F(UpdateLibraryTest, CleanupDuringASlowFetchReturnsAndDropsTheNotice) {
+TEST_F(AppUpdateLibrary, CleanupDuringASlowFetchReturnsAndDropsTheNotice) {
     prepare(u"1.9.5", "/slow/1500/files/two-items.xml");
     const auto started = std::chrono::steady_clock::now();
     library_.checkWithUi();
@@ -211,6 +212,39 @@ TEST_F(UpdateLibraryTest, CleanupDuringASlowFetchReturnsAndDropsTheNotice) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
     QTest::qWait(50);
     EXPECT_TRUE(notices.empty());
+}
+
+// The program hands the library's texts to its catalogue through a Qt translator; this one
+// stands for it with a German catalogue of two texts.
+class GermanTexts : public QTranslator {
+public:
+    QString translate(const char* context, const char* text, const char*, int) const override {
+        if (std::string(context) != "appupdate") {
+            return {};
+        }
+        if (std::string(text) == "Version %1 is available (you have %2).") {
+            return QStringLiteral("Version %1 ist verfügbar (Sie haben %2).");
+        }
+        return std::string(text) == "You have the latest version." ? QStringLiteral("Sie haben die neueste Version.")
+                                                                     : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(AppUpdateLibrary, NoticesSpeakTheLanguageOfTheProgramsTranslator) {
+    GermanTexts german;
+    QCoreApplication::installTranslator(&german);
+    prepare(u"1.9.5", "/files/two-items.xml");
+    checkRun(true);
+    prepare(u"2.0", "/files/two-items.xml");
+    checkRun(true);
+    prepare(u"1.0", "/files/absent.xml");
+    checkRun(true);
+    ASSERT_EQ(notices.size(), 3U);
+    EXPECT_EQ(notices[0].text, QStringLiteral("Version 1.10 ist verfügbar (Sie haben 1.9.5)."));
+    EXPECT_EQ(notices[1].text, QStringLiteral("Sie haben die neueste Version."));
+    // A text the translator does not know stays English.
+    EXPECT_EQ(notices[2].text.toStdString(), failed);
 }
 
 } // namespace
