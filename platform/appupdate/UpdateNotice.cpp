@@ -42,6 +42,9 @@ void windowShow(const UpdateNoticeRequest& request) {
     }
     layout->addWidget(buttons);
     window->show();
+    // It comes while the user works in the program's windows: in front of them.
+    window->raise();
+    window->activateWindow();
 }
 
 } // namespace
