@@ -19,7 +19,7 @@ OvBinBuffer dumpOf(const std::vector<std::vector<std::uint8_t>>& records) {
     return dump;
 }
 
-bool sessionSave(const std::filesystem::path& file, const OvBinBuffer& dump) {
+bool seriesFileWrite(const std::filesystem::path& file, const OvBinBuffer& dump) {
     px420Session session;
     if (!session.settings.unpack(recordBufferOf(simulator::px420SettingsEncode(simulator::Px420Settings{}))) ||
         !session.decode(dump)) {
@@ -31,6 +31,6 @@ bool sessionSave(const std::filesystem::path& file, const OvBinBuffer& dump) {
 } // namespace
 
 bool px420ExamplesWrite(const std::filesystem::path& folder) {
-    return sessionSave(folder / "PX420-two-series.px420", dumpOf(simulator::px420DemoRecords())) &&
-           sessionSave(folder / "PX420-one-series.px420", dumpOf(simulator::px420DemoSeriesRecords(2)));
+    return seriesFileWrite(folder / "PX420-two-series.px420", dumpOf(simulator::px420DemoRecords())) &&
+           seriesFileWrite(folder / "PX420-one-series.px420", dumpOf(simulator::px420DemoSeriesRecords(2)));
 }

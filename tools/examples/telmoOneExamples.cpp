@@ -63,7 +63,7 @@ private:
     chartAxisHelper axes_{chart_};
 };
 
-bool sessionSave(const std::filesystem::path& file, int seconds) {
+bool readingsFileWrite(const std::filesystem::path& file, int seconds) {
     SessionView view;
     return view.readingsAppend(seconds) && view.save(file);
 }
@@ -71,6 +71,6 @@ bool sessionSave(const std::filesystem::path& file, int seconds) {
 } // namespace
 
 bool telmoOneExamplesWrite(const std::filesystem::path& folder) {
-    return sessionSave(folder / "TELMOOne-one-minute.telmoOne", 60) &&
-           sessionSave(folder / "TELMOOne-ten-minutes.telmoOne", 600);
+    return readingsFileWrite(folder / "TELMOOne-one-minute.telmoOne", 60) &&
+           readingsFileWrite(folder / "TELMOOne-ten-minutes.telmoOne", 600);
 }
