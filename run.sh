@@ -45,7 +45,7 @@ fi
 
 ./scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOV_TESTS=OFF
-cmake --build build/release -j "$(nproc)" --target telmolab telmolab-sim
+cmake --build build/release -j "$(nproc)" --target telmolab telmolab-sim telmolab_examples
 
 program=build/release/app/telmolab
 if [[ $simulated == no ]]; then

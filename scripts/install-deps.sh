@@ -8,7 +8,7 @@ packages=(
   zlib1g-dev libpugixml-dev libxml2-utils gettext
   qt6-base-dev qt6-svg-dev libqcustomplot-dev fonts-dejavu-core
   libfreexl-dev python3-xlrd python3-olefile libspreadsheet-parseexcel-perl
-  libcurl4-openssl-dev python3 openssl
+  libcurl4-openssl-dev python3 openssl desktop-file-utils
 )
 
 missing=()

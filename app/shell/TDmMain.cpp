@@ -56,7 +56,7 @@ void TDmMain::translationsSetup() {
     i18nManager = new OvI18nManager(this, programIdentity::shortName);
     i18nManager->translatablePropertiesSet(&ui::Form::staticMetaObject, u"Caption", false);
     i18nManager->componentTranslate(nullptr, true, false);
-    OvI18nManager::translationSearchPathsSet({exeFolderGet() + u"locale"});
+    OvI18nManager::translationSearchPathsSet({programDataFolderGet() + u"locale"});
     OvI18nManager::defaultLocaleSet(nativeLocale);
     i18nManager->localeSet(systemLanguageGet());
 }
@@ -93,7 +93,7 @@ OvString TDmMain::webSiteUrlGet() const {
 }
 
 OvString TDmMain::samplesPathGet() const {
-    return exeFolderGet() + u"samples";
+    return programDataFolderGet() + u"samples";
 }
 
 void TDmMain::aboutShow() {

@@ -194,5 +194,5 @@ bool TFrmMain::isFirmwareAutoCheckBlocked() const {
 }
 
 OvString manualsPathGet() {
-    return exeFolderGet() + u"manuals/";
+    return programDataFolderGet() + u"manuals/";
 }

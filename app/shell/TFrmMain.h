@@ -179,5 +179,5 @@ private:
 // The one main window, once start-up has made it.
 extern TFrmMain* FrmMain;
 
-// The "manuals" folder beside the executable, with a trailing separator.
+// The "manuals" folder of the program's data folder, with a trailing separator.
 OvString manualsPathGet();

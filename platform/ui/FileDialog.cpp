@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace ui {
 
@@ -17,14 +18,21 @@ FileDialogScript& script() {
     return current;
 }
 
+// The user's documents folder (XDG_DOCUMENTS_DIR), made when missing: where a user looks for
+// the files they saved, unlike the hidden data folders. The home folder when it cannot be made.
 QString perUserFolderGet() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return !documents.isEmpty() && QDir().mkpath(documents) ? documents : QDir::homePath();
 }
 
+// Whether a file can be made there, found by making one: the mode bits alone would pass a
+// read-only mount, or any folder for root.
 bool isWritableFolder(const QString& folder) {
-    const QFileInfo info(folder);
-    return !folder.isEmpty() && info.isDir() && info.isWritable();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        return false;
+    }
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-probe-XXXXXX")));
+    return probe.open();
 }
 
 bool endsWithOffered(const QString& name, const QList<FileFilter>& filters) {

@@ -2,7 +2,8 @@
 // The open and save dialogs of data files and exports, on Qt's own widget dialog. The filter
 // list comes in its designed form ("description|masks|…", FileFilters.h), the filter index
 // counts from 1. The save dialog never asks about overwriting (its callers ask their own
-// question) and starts in a per-user folder when its start folder cannot be written. On
+// question) and starts in the user's documents folder, made when missing, when its start
+// folder cannot be written (the examples folder of a system-wide install). On
 // acceptance a saved name gets the selected filter's extension (else the default extension)
 // unless it already ends with an offered one, whatever its case: names such as
 // "PX420-15.12.2026-14.05" hold dots. The open dialog accepts existing files only. A

@@ -77,7 +77,7 @@ std::int32_t dataFileDialog::kindOfExtGet(const OvString& ext, std::int32_t kind
 
 std::int32_t dataFileDialog::saveDialogRun(std::int32_t kindMask, std::int32_t defaultKind) {
     ui::FileDialog dialog(ui::FileDialogKind::save);
-    dialog.initialDirSet(ui::qt(exeFolderGet() + u"examples"));
+    dialog.initialDirSet(ui::qt(programDataFolderGet() + u"examples"));
     dialog.filterSet(ui::qt(filterGet(kindMask)));
     dialog.defaultExtSet(ui::qt(defaultExtGet(defaultKind)));
     dialog.fileNameSet(ui::qt(suggestedName));

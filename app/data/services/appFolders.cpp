@@ -3,6 +3,8 @@
 #include "framework/system/OvPath.h"
 #include "framework/system/OvPathFlag.h"
 
+#include <filesystem>
+
 namespace {
 
 constexpr const char16_t* makerFolder = u"VELNIK-TOR";
@@ -18,6 +20,21 @@ OvString exeFolderGet() {
     using OvReflection::OvPathFlag;
     return OvPath::createFromFilePath(executable)
         .pathGet(OvPathFlag::Default | OvPathFlag::ExcludeFile | OvPathFlag::AppendSeparator, OvString());
+}
+
+OvString programDataFolderGet() {
+    const OvString exeFolder = exeFolderGet();
+    if (exeFolder.empty()) {
+        return exeFolder;
+    }
+    // The build system names the installed data folder relative to the installed executable.
+    const std::filesystem::path installed =
+        (std::filesystem::path(OvString::toUtf8(exeFolder)) / TELMOLAB_INSTALLED_DATA_FOLDER).lexically_normal();
+    std::error_code error;
+    if (!std::filesystem::is_directory(installed, error)) {
+        return exeFolder;
+    }
+    return OvString::fromUtf8((installed / "").string());
 }
 
 OvString userDataPathGet(const OvString& name, const OvString& extension) {

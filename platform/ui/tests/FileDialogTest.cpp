@@ -16,6 +16,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
+
+#include <unistd.h>
+
 namespace {
 
 const QString saveFilter =
@@ -71,21 +75,78 @@ const FinishCase finishCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, SaveNameTest, ::testing::ValuesIn(finishCases),
                          uitest::caseName<FinishCase>);
 
-TEST(FileDialogTest, SaveStartsInAPerUserFolderWhenItsFolderCannotBeWritten) {
-    const QTemporaryDir writable;
-    ui::FileDialog dialog(ui::FileDialogKind::save);
-    dialog.initialDirSet(writable.path());
-    EXPECT_EQ(dialog.startFolderGet(), writable.path());
-    dialog.initialDirSet(writable.path() + QStringLiteral("/absent"));
-    const QString perUser = dialog.startFolderGet();
-    EXPECT_NE(perUser, writable.path() + QStringLiteral("/absent"));
-    EXPECT_TRUE(QFileInfo(perUser).isDir());
-    QFile(writable.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly);
-    dialog.initialDirSet(writable.filePath(QStringLiteral("file")));
-    EXPECT_EQ(dialog.startFolderGet(), perUser);
-    dialog.initialDirSet(QString());
-    EXPECT_EQ(dialog.startFolderGet(), perUser);
+// The start folder of a dialog given a folder inside a scratch folder, which stands for the
+// user's home; without an XDG user-dirs file the documents folder is <home>/Documents.
+struct StartCase {
+    const char* name;
+    ui::FileDialogKind kind;
+    std::function<QString(const QDir& scratch)> folderMake;
+    bool startsInDocuments;
+};
+
+class StartFolderTest : public ::testing::TestWithParam<StartCase> {
+protected:
+    void SetUp() override {
+        homeSaved_ = qgetenv("HOME");
+        configSaved_ = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", scratch_.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", scratch_.filePath(QStringLiteral(".config")).toUtf8());
+    }
+    void TearDown() override {
+        qputenv("HOME", homeSaved_);
+        configSaved_.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", configSaved_);
+    }
+
+    QTemporaryDir scratch_;
+    QByteArray homeSaved_;
+    QByteArray configSaved_;
+};
+
+TEST_P(StartFolderTest, SaveStartsInTheDocumentsFolderWhenItsOwnCannotBeWritten) {
+    const StartCase& c = GetParam();
+    const QDir scratch(scratch_.path());
+    const QString folder = c.folderMake(scratch);
+    ui::FileDialog dialog(c.kind);
+    dialog.initialDirSet(folder);
+    const QString documents = scratch.filePath(QStringLiteral("Documents"));
+    EXPECT_EQ(dialog.startFolderGet(), c.startsInDocuments ? documents : folder);
+    EXPECT_EQ(QFileInfo(documents).isDir(), c.startsInDocuments) << "made when missing, and only when needed";
+    if (QFileInfo(folder).isDir()) {
+        EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".write-probe-*")}, QDir::Hidden | QDir::Files).isEmpty())
+            << "no probe left behind";
+    }
 }
+
+QString folderOf(const QDir& scratch, const char* name) {
+    scratch.mkdir(QString::fromUtf8(name));
+    return scratch.filePath(QString::fromUtf8(name));
+}
+
+// Mode bits refuse anybody but root, who may write there indeed.
+QString readOnlyFolderOf(const QDir& scratch) {
+    const QString folder = folderOf(scratch, "readonly");
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    return folder;
+}
+
+const StartCase startCases[] = {
+    {"Writable", ui::FileDialogKind::save, [](const QDir& s) { return folderOf(s, "examples"); }, false},
+    {"Missing", ui::FileDialogKind::save, [](const QDir& s) { return s.filePath(QStringLiteral("absent")); }, true},
+    {"AFile",
+     ui::FileDialogKind::save,
+     [](const QDir& s) {
+         QFile(s.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly);
+         return s.filePath(QStringLiteral("file"));
+     },
+     true},
+    {"NoneGiven", ui::FileDialogKind::save, [](const QDir&) { return QString(); }, true},
+    // The kernel's sysfs takes no new file from anybody, root included, whatever access() says.
+    {"NobodyMayMakeAFile", ui::FileDialogKind::save, [](const QDir&) { return QStringLiteral("/sys"); }, true},
+    {"ReadOnlyModeBits", ui::FileDialogKind::save, readOnlyFolderOf, ::geteuid() != 0},
+    {"OpenKeepsAnUnwritableFolder", ui::FileDialogKind::open, [](const QDir&) { return QStringLiteral("/sys"); }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, StartFolderTest, ::testing::ValuesIn(startCases), uitest::caseName<StartCase>);
 
 TEST(FileDialogTest, AScriptSeesTheRequestAndAnswersForTheUser) {
     const QTemporaryDir folder;

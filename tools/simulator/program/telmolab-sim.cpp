@@ -5,10 +5,10 @@
 // wanders about the natural background while its dose grows.
 
 #include "tools/simulator/Simulator.h"
+#include "tools/simulator/families/DemoReadings.h"
 #include "tools/simulator/families/Px420Family.h"
 #include "tools/simulator/families/TelmoOneFamily.h"
 
-#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <exception>
@@ -26,47 +26,21 @@ namespace flag = simulator::px420ReadingFlag;
 
 constexpr std::uint8_t wholeReading = flag::airSample | flag::activityValid | flag::climateValid;
 constexpr std::int64_t hourMs = 3'600'000;
-// 1 March 2024, 09:00, in the instrument's milliseconds since 2000.
-constexpr std::int64_t demoStartMs = 8826 * 24 * hourMs + 9 * hourMs;
-
-// Hourly results of two series with a daily swing, the first of them cooler and drier.
-std::vector<std::vector<std::uint8_t>> demoRecords() {
-    std::vector<std::vector<std::uint8_t>> records;
-    for (std::uint16_t series = 1; series <= 2; ++series) {
-        const int points = series == 1 ? 30 : 48;
-        for (int point = 0; point < points; ++point) {
-            simulator::Px420StoredRecord record;
-            const double swing = std::sin(point * 0.26);
-            record.reading = {.seriesId = series,
-                              .pointIndex = static_cast<std::uint16_t>(point),
-                              .exposition = 3600,
-                              .flags = wholeReading,
-                              .activity = static_cast<float>(180 + 120 * swing + 9 * (point % 5)),
-                              .temperature = static_cast<float>(series == 1 ? -2.5 + 3 * swing : 19.5 + 2 * swing),
-                              .humidity = static_cast<float>(series == 1 ? 35 + 5 * swing : 48 + 8 * swing),
-                              .timestamp = demoStartMs + (series == 1 ? 0 : 40 * hourMs) + point * hourMs};
-            records.push_back(simulator::px420StoredRecordEncode(record));
-        }
-    }
-    return records;
-}
 
 void px420DemoSet(simulator::Simulator& instrument) {
     simulator::Px420Family family(instrument);
     family.stateChange([](simulator::Px420State& state) {
-        simulator::DeviceIdentity identity = simulator::identityOf(simulator::px420TypeId);
-        identity.regionNumber = 49;
-        state.identity = simulator::identityEncode(identity);
+        state.identity = simulator::identityEncode(simulator::demoIdentityOf(simulator::px420TypeId));
         state.measurementState = simulator::px420Measurement::running;
         simulator::Px420LiveBlock live;
         live.latest = {.seriesId = 3, .pointIndex = 7, .exposition = 3600, .flags = wholeReading, .activity = 236.4f,
-                       .temperature = 21.3f, .humidity = 44, .timestamp = demoStartMs + 90 * hourMs};
+                       .temperature = 21.3f, .humidity = 44, .timestamp = simulator::demoStartMs + 90 * hourMs};
         live.average = 214.8f;
         live.maximum = 301.2f;
         live.minimum = 152.7f;
         live.elapsedSeconds = 7 * 3600 + 20 * 60;
         state.liveBlock = simulator::px420LiveBlockEncode(live);
-        state.records = demoRecords();
+        state.records = simulator::px420DemoRecords();
     });
 }
 
@@ -74,21 +48,16 @@ void px420DemoSet(simulator::Simulator& instrument) {
 std::jthread telmoOneDemoStart(simulator::Simulator& instrument) {
     auto family = std::make_shared<simulator::TelmoOneFamily>(instrument);
     family->stateChange([](simulator::TelmoOneState& state) {
-        simulator::DeviceIdentity identity = simulator::identityOf(simulator::telmoOneTypeId);
-        identity.regionNumber = 49;
-        state.identity = simulator::identityEncode(identity);
+        state.identity = simulator::identityEncode(simulator::demoIdentityOf(simulator::telmoOneTypeId));
         state.settings = simulator::telmoOneSettingsEncode({simulator::telmoOneAlarm::sound, 30});
     });
     return std::jthread([family](const std::stop_token& stop) {
         constexpr auto step = std::chrono::milliseconds(500);
-        double dose = 1234.0;
-        for (int tick = 0; !stop.stop_requested(); ++tick) {
-            // 0.01 µSv/h units: about 0.14 µSv/h with slow waves and a brief rise now and then.
-            const double rate = 14.0 + 4.0 * std::sin(tick / 9.0) + 2.0 * std::sin(tick / 2.3) + (tick % 97 < 6 ? 25.0 : 0.0);
-            dose += rate / 7200.0;
+        simulator::TelmoOneDemoReadings readings;
+        while (!stop.stop_requested()) {
+            const simulator::TelmoOneLiveRecord reading = readings.next();
             family->stateChange([&](simulator::TelmoOneState& state) {
-                state.liveRecord = simulator::telmoOneLiveRecordEncode(
-                    {static_cast<std::uint32_t>(rate), static_cast<std::uint32_t>(dose), static_cast<std::uint32_t>(rate * 1.7)});
+                state.liveRecord = simulator::telmoOneLiveRecordEncode(reading);
             });
             std::this_thread::sleep_for(step);
         }

@@ -40,6 +40,24 @@ TEST(ExeFolder, IsTheTestProgramsFolderWithATrailingSeparator) {
     EXPECT_EQ(folder, program.parent_path().string() + "/");
 }
 
+// One test, not two: the installed folder it makes beside the test program would be seen by a
+// neighbour running at the same time.
+TEST(ProgramDataFolder, IsTheInstalledDataFolderWhenThereElseTheExecutablesFolder) {
+    const std::filesystem::path exeFolder = std::filesystem::path(utf8(exeFolderGet()));
+    const std::filesystem::path installed = (exeFolder / TELMOLAB_INSTALLED_DATA_FOLDER).lexically_normal();
+    ASSERT_FALSE(std::filesystem::exists(installed));
+    EXPECT_EQ(programDataFolderGet(), exeFolderGet()) << "the build tree";
+
+    // The first folder of the installed path that is missing, removed again at the end.
+    std::filesystem::path made = installed;
+    while (!std::filesystem::exists(made.parent_path())) {
+        made = made.parent_path();
+    }
+    std::filesystem::create_directories(installed);
+    EXPECT_EQ(utf8(programDataFolderGet()), (installed / "").string()) << "installed";
+    std::filesystem::remove_all(made);
+}
+
 TEST_F(UserDataFolder, SettingsFileLiesInTheMakersAndProgramsFolderWhichIsMade) {
     const std::string path = utf8(userDataXmlPathGet(u"appSettings"));
     EXPECT_EQ(path, (root_ / "VELNIK-TOR" / "Telmovia" / "appSettings.xml").string());
