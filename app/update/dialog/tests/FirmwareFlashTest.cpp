@@ -363,6 +363,8 @@ TEST_F(FirmwareFlash, AChecksIsRefusedWhileTheUpdaterRuns) {
     }
     ui::messageBoxScriptSet(previous);
     EXPECT_EQ(serialDuringFlashing, serialBefore);
+    // The dialog closes from the updater thread, which ends a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog_->isFlashing(); }, 5000));
     fwtest::checkFails(*dialog_, u"after", u"1.9", u"en", true);
     EXPECT_EQ(dialog_->serialNumberGet(), OvString(u"after")) << "a check after the flashing starts";
 }
