@@ -11,7 +11,7 @@ namespace {
 
 // Translated when the table is built; "№" is a sign, not a word.
 constexpr std::array<const char16_t*, px420ExportColumnCount> headerTexts = {
-    ovText(u"Series"),      ovText(u"\u2116"),     ovText(u"Start date"),
+    ovText(u"Series"),      u"\u2116",     ovText(u"Start date"),
     ovText(u"Start time"),  ovText(u"Exposition"), ovText(u"Rn activity"),
     ovText(u"Temperature"), ovText(u"Humidity"),   ovText(u"Descripton")};
 constexpr std::size_t numberColumn = 1;
