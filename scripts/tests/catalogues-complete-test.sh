@@ -18,8 +18,15 @@ msgcmp --use-untranslated "$locales/TelmoLab.pot" "$extracted" ||
 msgcmp --use-untranslated "$extracted" "$locales/TelmoLab.pot" ||
     fail "TelmoLab.pot holds texts the sources no longer have: run scripts/catalogue-template.sh"
 
-# The plural-forms count each language needs.
-declare -A pluralCounts=([en]=2 [de]=2 [fr]=2 [ru]=3 [ja]=1 [ko]=1)
+# The plural forms of each language, blanks left out.
+declare -A pluralForms=(
+    [en]='nplurals=2;plural=(n!=1);'
+    [de]='nplurals=2;plural=(n!=1);'
+    [fr]='nplurals=2;plural=(n>1);'
+    [ru]='nplurals=3;plural=(n%10==1&&n%100!=11?0:n%10>=2&&n%10<=4&&(n%100<10||n%100>=20)?1:2);'
+    [ja]='nplurals=1;plural=0;'
+    [ko]='nplurals=1;plural=0;'
+)
 
 # The value of a header line of the catalogue.
 header() { sed -n "s/^\"$2: \(.*\)\\\\n\"\$/\1/p" "$1" | head -n 1; }
@@ -31,11 +38,11 @@ for catalogue in "$locales"/*.po; do
     msgcmp "$catalogue" "$extracted" || fail "$locale: texts missing or untranslated"
     [[ $(header "$catalogue" Language) == "$locale" ]] || fail "$locale: the Language header is not $locale"
     [[ $(header "$catalogue" Content-Type) == "text/plain; charset=UTF-8" ]] || fail "$locale: not UTF-8"
-    expected=${pluralCounts[${locale%%_*}]:-}
+    expected=${pluralForms[${locale%%_*}]:-}
     if [[ -z $expected ]]; then
-        fail "$locale: no plural-forms count known for its language"
-    elif ! header "$catalogue" Plural-Forms | grep -q "^nplurals=$expected;"; then
-        fail "$locale: Plural-Forms does not give nplurals=$expected"
+        fail "$locale: no plural forms known for its language"
+    elif [[ $(header "$catalogue" Plural-Forms | tr -d ' ') != "$expected" ]]; then
+        fail "$locale: Plural-Forms is not $expected"
     fi
 done
 
