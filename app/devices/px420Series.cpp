@@ -5,6 +5,7 @@
 #include "app/data/valuetexts/temperatureValue.h"
 #include "framework/core/OvCoreHooks.h"
 #include "framework/core/OvLocale.h"
+#include "framework/core/OvText.h"
 
 #include <algorithm>
 #include <limits>
@@ -31,8 +32,8 @@ void px420Series::build(dateTimeFormats formats) {
     });
     texts.numberText = decimalText(static_cast<std::uint64_t>(id) + 1);
     texts.pointCountText = decimalText(points.size());
-    texts.mediumText =
-        OvCoreHooks::translate(medium() == activityValue::waterSample ? u"WATER" : u"AIR");
+    texts.mediumText = OvCoreHooks::translate(
+        medium() == activityValue::waterSample ? ovText(u"WATER") : ovText(u"AIR"));
     activityStatisticsBuild();
     pointColumnsBuild();
     dateTimeTextsBuild(formats);

@@ -8,6 +8,7 @@
 #include "app/shell/TDmResources.h"
 #include "app/shell/TFrmMain.h"
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
+#include "framework/core/OvText.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/gui/widgets/OvBusyMessage.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
@@ -153,7 +154,8 @@ void TFramePX420::pollingStop() {
 void TFramePX420::connectionStateUpdate(bool connected) {
     const QString pictureName = connected ? QStringLiteral("usbOn") : QStringLiteral("usbOff");
     bmConnectionState_->pictureSet(DmResources != nullptr ? DmResources->img_->find(pictureName) : QIcon());
-    txtDvcConnected_->setText(ovUiTranslated(connected ? u"Connected" : u"Offline"));
+    txtDvcConnected_->setText(
+        ovUiTranslated(connected ? ovText(u"Connected") : ovText(u"Offline")));
     ui::fontColorSet(txtDvcConnected_, QColor::fromRgba(connected ? connectedColour : offlineColour));
     layBatteryState_->setVisible(connected);
     laySettings_->setEnabled(connected);

@@ -5,6 +5,7 @@
 #include "app/px420/TFramePX420.h"
 
 #include "app/devices/px420WorkerCommand.h"
+#include "framework/core/OvText.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/Chart.h"
@@ -45,13 +46,14 @@ void TFramePX420::btnDataDownload_Click() {
 }
 
 void TFramePX420::btnDataDelete_Click() {
-    if (confirmed(u"All saved data will be lost. Are you sure?", u"Delete")) {
+    if (confirmed(ovText(u"All saved data will be lost. Are you sure?"), ovText(u"Delete"))) {
         workerCommandPost(commandId(px420WorkerCommand::storageErase), OvVariant(0));
     }
 }
 
 void TFramePX420::btnTimeSync_Click() {
-    if (confirmed(u"Current measurement will be lost. Are you sure?", u"Clock Synchronization")) {
+    if (confirmed(ovText(u"Current measurement will be lost. Are you sure?"),
+                  ovText(u"Clock Synchronization"))) {
         workerCommandPost(commandId(px420WorkerCommand::clockSet), OvVariant(0));
         workerCommandPost(commandId(px420WorkerCommand::poll), OvVariant(0));
     }

@@ -4,6 +4,7 @@
 #include "app/px420/TFramePX420.h"
 
 #include "app/data/valuetexts/px420GridCompare.h"
+#include "framework/core/OvText.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/ChartAxis.h"
@@ -63,8 +64,8 @@ void TFramePX420::gridSetup() {
     rows->sortFormatSet(px420GridDateTimeColumn, ui::SortFormat::Custom);
     rows->sortFormatSet(px420GridActivityColumn, ui::SortFormat::Custom);
     rows->cellSet(0, 0, QStringLiteral("\u2116"));
-    rows->cellSet(1, 0, twoLines(u"Start date", u"day time"));
-    rows->cellSet(2, 0, twoLines(u"Exposition", u"hour:min"));
+    rows->cellSet(1, 0, twoLines(ovText(u"Start date"), ovText(u"day time")));
+    rows->cellSet(2, 0, twoLines(ovText(u"Exposition"), ovText(u"hour:min")));
     rows->cellSet(activityColumn, 0, ovUiTranslated(u"Rn activity"));
     rows->cellSet(temperatureColumn, 0, ovUiTranslated(u"Temperature"));
     rows->cellSet(humidityColumn, 0, ovUiTranslated(u"Humidity"));

@@ -8,6 +8,7 @@
 #include "app/px420/px420Language.h"
 #include "app/shell/TFrmMain.h"
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
+#include "framework/core/OvText.h"
 #include "framework/gui/widgets/OvBusyMessage.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/Action.h"
@@ -86,11 +87,11 @@ void TFramePX420::downloadingShow(bool show) {
 }
 
 void TFramePX420::downloadErrorShow() {
-    downloadBoxShow(u"Failure to download data.");
+    downloadBoxShow(ovText(u"Failure to download data."));
 }
 
 void TFramePX420::storageEmptyShow() {
-    downloadBoxShow(u"Device storage is empty.");
+    downloadBoxShow(ovText(u"Device storage is empty."));
 }
 
 void TFramePX420::actBtnConnection_Execute() {

@@ -6,6 +6,7 @@
 #include "app/px420/TFramePX420.h"
 
 #include "app/devices/px420WorkerCommand.h"
+#include "framework/core/OvText.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/Layout.h"
@@ -21,9 +22,11 @@ struct failureText {
 };
 
 constexpr failureText failureTexts[]{
-    {px420WorkerCommand::settingsWrite, u"Failure to upload settings.", u"Settings"},
-    {px420WorkerCommand::clockSet, u"Failure to set the device clock.", u"Clock Synchronization"},
-    {px420WorkerCommand::storageErase, u"Failure to delete saved data.", u"Delete"},
+    {px420WorkerCommand::settingsWrite, ovText(u"Failure to upload settings."),
+     ovText(u"Settings")},
+    {px420WorkerCommand::clockSet, ovText(u"Failure to set the device clock."),
+     ovText(u"Clock Synchronization")},
+    {px420WorkerCommand::storageErase, ovText(u"Failure to delete saved data."), ovText(u"Delete")},
 };
 
 } // namespace

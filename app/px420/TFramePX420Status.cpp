@@ -9,6 +9,7 @@
 #include "app/devices/px420Events.h"
 #include "app/devices/px420LiveData.h"
 #include "app/px420/px420SelectorLine.h"
+#include "framework/core/OvText.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
@@ -58,7 +59,7 @@ void TFramePX420::disconnectedShow() {
 
 void TFramePX420::batteryShow(bool charging) {
     charging_ = charging;
-    txtBattState_->setText(ovUiTranslated(charging ? u"Charging" : u"Charged"));
+    txtBattState_->setText(ovUiTranslated(charging ? ovText(u"Charging") : ovText(u"Charged")));
 }
 
 void TFramePX420::serialAndVersionShow(const OvString& serial, const OvString& version) {

@@ -6,6 +6,7 @@
 #include "app/data/services/platformServices.h"
 #include "app/px420/px420Language.h"
 #include "app/px420/selectorColumns.h"
+#include "framework/core/OvText.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/MenuItem.h"
@@ -75,7 +76,8 @@ void TFramePX420::textsUpdate() {
     if (!txtBattState_->text().isEmpty()) {
         batteryShow(charging_);
     }
-    liveCaptionWidthFit(lblLiveSerResultNum_, ui::ov(captionFormat(u"Results", captionForm::colon)));
+    liveCaptionWidthFit(lblLiveSerResultNum_,
+                        ui::ov(captionFormat(ovText(u"Results"), captionForm::colon)));
     liveCaptionWidthFit(lblLiveSince_, ui::ov(ovUiTranslated(u"Since:")));
     for (QLabel* heading : {lblSelectorNum_, lblSelectorPoints_, lblSelectorAvg_, lblSelectorMax_, lblSelectorSt_,
                             lblSelectorEnd_, lblSelectorDescr_}) {
@@ -88,6 +90,7 @@ void TFramePX420::textsUpdate() {
         txtWaitForMeasurement_->setText(ui::qt(measurementWaitTextGet()));
     }
     actBtnShowReferenceManual_->visibleSet(isLanguageRu());
+    // xgettext:no-c-format (a named place-holder, replaced below)
     actBtnShowReferenceManual_->hintSet(ovUiTranslated(u"Open %deviceName% user guide").replace(QStringLiteral("%deviceName%"), QStringLiteral("PX420")));
     actBtnShowReferenceManual_->textSet(ovUiTranslated(u"User guide"));
     seriesSelectorTextsRefresh();
@@ -95,38 +98,38 @@ void TFramePX420::textsUpdate() {
 
 void TFramePX420::captionsSet() {
     const std::initializer_list<std::pair<ui::MenuItem*, const char16_t*>> menuCaptions{
-        {menuLang_, u"Language"},
-        {menuShowHints_, u"Show hints"},
-        {menuAbout_, u"About"},
-        {menuAutoUpdt_, u"Auto update"},
-        {menuCheckUpdt_, u"Check for software updates"},
-        {menuCheckFwUpdt_, u"Check for device updates"},
-        {menuDateTimeFormat_, u"Date and Time"},
-        {menuCustomers_, u"Customer service"},
+        {menuLang_, ovText(u"Language")},
+        {menuShowHints_, ovText(u"Show hints")},
+        {menuAbout_, ovText(u"About")},
+        {menuAutoUpdt_, ovText(u"Auto update")},
+        {menuCheckUpdt_, ovText(u"Check for software updates")},
+        {menuCheckFwUpdt_, ovText(u"Check for device updates")},
+        {menuDateTimeFormat_, ovText(u"Date and Time")},
+        {menuCustomers_, ovText(u"Customer service")},
     };
     for (const auto& [item, text] : menuCaptions) {
         item->setText(ovUiTranslated(text));
     }
     gbLiveSecondaryRn_->setTitle(ovUiTranslated(u"Rn activity"));
     const std::initializer_list<labelCaption> labelCaptions{
-        {lblDvcName_, u"PX420 Radon Radiometer", captionForm::plain},
-        {lblLiveAvg_, u"Avg", captionForm::colon},
-        {lblLiveMax_, u"Max", captionForm::colon},
-        {lblLiveMin_, u"Min", captionForm::colon},
-        {lblLiveTemperature_, u"Temp", captionForm::colon},
-        {lblLiveHumidity_, u"RH", captionForm::colon},
-        {txtBattery_, u"Battery", captionForm::colon},
-        {lblSettings_, u"Settings", captionForm::plain},
-        {lblStngsAudio_, u"Audio:", captionForm::plain},
-        {lblStngsThresholds_, u"Threshold:", captionForm::plain},
-        {lblSelectorNum_, u"Ser", captionForm::numero},
-        {lblSelectorPoints_, u"Results", captionForm::plain},
-        {lblSelectorAvg_, u"Avg", captionForm::radon},
-        {lblSelectorMax_, u"Max", captionForm::radon},
-        {lblSelectorSt_, u"Start Date", captionForm::plain},
-        {lblSelectorEnd_, u"End Date", captionForm::plain},
-        {lblSelectorDescr_, u"Description", captionForm::plain},
-        {lblWriteDescr_, u"Edit the Series Description", captionForm::plain},
+        {lblDvcName_, ovText(u"PX420 Radon Radiometer"), captionForm::plain},
+        {lblLiveAvg_, ovText(u"Avg"), captionForm::colon},
+        {lblLiveMax_, ovText(u"Max"), captionForm::colon},
+        {lblLiveMin_, ovText(u"Min"), captionForm::colon},
+        {lblLiveTemperature_, ovText(u"Temp"), captionForm::colon},
+        {lblLiveHumidity_, ovText(u"RH"), captionForm::colon},
+        {txtBattery_, ovText(u"Battery"), captionForm::colon},
+        {lblSettings_, ovText(u"Settings"), captionForm::plain},
+        {lblStngsAudio_, ovText(u"Audio:"), captionForm::plain},
+        {lblStngsThresholds_, ovText(u"Threshold:"), captionForm::plain},
+        {lblSelectorNum_, ovText(u"Ser"), captionForm::numero},
+        {lblSelectorPoints_, ovText(u"Results"), captionForm::plain},
+        {lblSelectorAvg_, ovText(u"Avg"), captionForm::radon},
+        {lblSelectorMax_, ovText(u"Max"), captionForm::radon},
+        {lblSelectorSt_, ovText(u"Start Date"), captionForm::plain},
+        {lblSelectorEnd_, ovText(u"End Date"), captionForm::plain},
+        {lblSelectorDescr_, ovText(u"Description"), captionForm::plain},
+        {lblWriteDescr_, ovText(u"Edit the Series Description"), captionForm::plain},
     };
     for (const labelCaption& caption : labelCaptions) {
         caption.label->setText(captionFormat(caption.text, caption.form));
@@ -135,24 +138,31 @@ void TFramePX420::captionsSet() {
 
 void TFramePX420::actionTextsSet() {
     startStopCaptionSet();
-    actBtnStartStop_->hintSet(ovUiTranslated(measurementState_ == 1 ? u"Start new series of measurements"
-                                                                    : u"Stop current series of measurements"));
+    actBtnStartStop_->hintSet(ovUiTranslated(measurementState_ == 1
+                                                 ? ovText(u"Start new series of measurements")
+                                                 : ovText(u"Stop current series of measurements")));
     const std::initializer_list<actionCaption> actionCaptions{
-        {actBtnDownload_, u"Download", u"Download saved series of measurements"},
-        {actBtnDelete_, u"Delete", u"Delete saved series of measurements"},
-        {actBtnAdvStngs_, u"Advanced", u"Show advanced settings"},
-        {actBtnChartAutoScroll_, u"Horizontal scale", u"Change the scale of horizontal axis"},
-        {actBtnChartAxisRange_, u"Vertical scale", u"Change the scale of vertical axis"},
-        {actBtnMagnifyUndo_, u"Zoom reset", u"Zoom reset"},
-        {actFileSave_, u"Export", u"Export session data"},
-        {actFileLoad_, u"Import", u"Import session data"},
-        {actBtnSerDescrEdit_, u"Description", u"Edit selected series of measurements description"},
-        {actBtnSaveSessionDescr_, u"Apply", u"Apply new series of measurements description"},
-        {actBtnDataMode_, u"Data mode", u"Show chart or table"},
-        {actBtnMakrs_, u"Data", u"Show additional data window for the chart"},
-        {actBtnConnection_, u"Establish connection", u"Attempt to establish connection with the device"},
-        {actBtnMenu_, u"Settings", u"Application settings"},
-        {actBtnClockSync_, u"Clock", u"Synchronize the device clock with your PC clock"},
+        {actBtnDownload_, ovText(u"Download"), ovText(u"Download saved series of measurements")},
+        {actBtnDelete_, ovText(u"Delete"), ovText(u"Delete saved series of measurements")},
+        {actBtnAdvStngs_, ovText(u"Advanced"), ovText(u"Show advanced settings")},
+        {actBtnChartAutoScroll_, ovText(u"Horizontal scale"),
+         ovText(u"Change the scale of horizontal axis")},
+        {actBtnChartAxisRange_, ovText(u"Vertical scale"),
+         ovText(u"Change the scale of vertical axis")},
+        {actBtnMagnifyUndo_, ovText(u"Zoom reset"), ovText(u"Zoom reset")},
+        {actFileSave_, ovText(u"Export"), ovText(u"Export session data")},
+        {actFileLoad_, ovText(u"Import"), ovText(u"Import session data")},
+        {actBtnSerDescrEdit_, ovText(u"Description"),
+         ovText(u"Edit selected series of measurements description")},
+        {actBtnSaveSessionDescr_, ovText(u"Apply"),
+         ovText(u"Apply new series of measurements description")},
+        {actBtnDataMode_, ovText(u"Data mode"), ovText(u"Show chart or table")},
+        {actBtnMakrs_, ovText(u"Data"), ovText(u"Show additional data window for the chart")},
+        {actBtnConnection_, ovText(u"Establish connection"),
+         ovText(u"Attempt to establish connection with the device")},
+        {actBtnMenu_, ovText(u"Settings"), ovText(u"Application settings")},
+        {actBtnClockSync_, ovText(u"Clock"),
+         ovText(u"Synchronize the device clock with your PC clock")},
     };
     for (const actionCaption& caption : actionCaptions) {
         caption.action->textSet(ovUiTranslated(caption.text));

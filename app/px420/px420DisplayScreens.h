@@ -5,6 +5,7 @@
 // settings, its caption's English key and the name of its preview picture.
 
 #include "app/devices/px420DeviceSettings.h"
+#include "framework/core/OvText.h"
 
 #include <array>
 
@@ -16,20 +17,20 @@ struct px420DisplayScreen {
 
 inline constexpr std::array<px420DisplayScreen, px420DeviceSettings::screenCount>
     px420DisplayScreens{{
-        {"cbShowScreen0_", u"Current Rn", "rn_live"},
-        {"cbShowScreen1_", u"Minimum Rn", "rn_min"},
-        {"cbShowScreen2_", u"Average Rn", "rn_avg"},
-        {"cbShowScreen3_", u"Maximum Rn", "rn_max"},
+        {"cbShowScreen0_", ovText(u"Current Rn"), "rn_live"},
+        {"cbShowScreen1_", ovText(u"Minimum Rn"), "rn_min"},
+        {"cbShowScreen2_", ovText(u"Average Rn"), "rn_avg"},
+        {"cbShowScreen3_", ovText(u"Maximum Rn"), "rn_max"},
         // The key as the catalogues have it, misspelt.
-        {"cbShowScreen4_", u"Rn Historgam", "rn_hist"},
-        {"cbShowScreen5_", u"Current Temp", "temp_live"},
-        {"cbShowScreen6_", u"Minimum Temp", "temp_min"},
-        {"cbShowScreen7_", u"Maximum Temp", "temp_max"},
-        {"cbShowScreen8_", u"Temp Histogram", "temp_hist"},
-        {"cbShowScreen9_", u"Current RH", "hm_live"},
-        {"cbShowScreen10_", u"Minimum RH", "hm_min"},
-        {"cbShowScreen11_", u"Maximum RH", "hm_max"},
-        {"cbShowScreen12_", u"RH Histogram", "hm_hist"},
+        {"cbShowScreen4_", ovText(u"Rn Historgam"), "rn_hist"},
+        {"cbShowScreen5_", ovText(u"Current Temp"), "temp_live"},
+        {"cbShowScreen6_", ovText(u"Minimum Temp"), "temp_min"},
+        {"cbShowScreen7_", ovText(u"Maximum Temp"), "temp_max"},
+        {"cbShowScreen8_", ovText(u"Temp Histogram"), "temp_hist"},
+        {"cbShowScreen9_", ovText(u"Current RH"), "hm_live"},
+        {"cbShowScreen10_", ovText(u"Minimum RH"), "hm_min"},
+        {"cbShowScreen11_", ovText(u"Maximum RH"), "hm_max"},
+        {"cbShowScreen12_", ovText(u"RH Histogram"), "hm_hist"},
     }};
 
 // Screens 0 to 7 run down the left column of the advanced settings, the rest down the right.

@@ -2,10 +2,11 @@
 // steps (the splash paints, the finder's events arrive), and the catalogue check.
 
 #include "app/shell/TDmMain.h"
-#include "app/shell/TFrmStartLogo.h"
 #include "app/shell/TFrmMain.h"
+#include "app/shell/TFrmStartLogo.h"
 #include "app/shell/programIdentity.h"
 #include "framework/core/OvLocale.h"
+#include "framework/core/OvText.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/events/OvEventIntf.h"
 #include "framework/gui/OvStringI18n.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char16_t* appInitCategory = u"appInit";
 constexpr const char16_t* verifiedLocale = u"ru_RU";
-constexpr const char16_t* verificationText = u"Locale verification";
+constexpr const char16_t* verificationText = ovText(u"Locale verification");
 
 enum startupStep : std::uint32_t { splash, mainWindow, commandLineFile, deviceSearch, appUpdate, deviceChoice, last };
 

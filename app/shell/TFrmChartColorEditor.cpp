@@ -1,5 +1,6 @@
 #include "app/shell/TFrmChartColorEditor.h"
 
+#include "framework/core/OvText.h"
 #include "framework/gui/widgets/OvCoreGuiUtilities.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/Button.h"
@@ -56,7 +57,7 @@ ovU32 TFrmChartColorEditor::colorGet() const {
 
 void TFrmChartColorEditor::fullSet(bool full) {
     full_ = full;
-    btnMore_->setText(ovUiTranslated(full ? u"<< Less" : u"More >>"));
+    btnMore_->setText(ovUiTranslated(full ? ovText(u"<< Less") : ovText(u"More >>")));
     layMore_->setVisible(full);
     setFixedSize(full ? fullWidth : compactWidth, height());
 }

@@ -4,6 +4,7 @@
 #include "app/data/valuetexts/textUtilities.h"
 #include "app/shell/TDmMain.h"
 #include "app/shell/shellAddresses.h"
+#include "framework/core/OvText.h"
 #include "framework/gui/OvStringI18n.h"
 #include "framework/gui/widgets/OvCoreGuiUtilities.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
@@ -106,17 +107,19 @@ void TFrmCostumerService::callRowSet() {
 }
 
 OvString TFrmCostumerService::phoneListGet() {
-    OvString phones = entriesJoined({OvString(u"phone 1=") + shellAddresses::supportPhone, u"phone 2=", u"phone 3=",
-                                     u"phone 4=", u"phone 5="},
-                                    phonePrefixLength);
+    OvString phones =
+        entriesJoined({OvString(u"phone 1=") + shellAddresses::supportPhone, ovText(u"phone 2="),
+                       ovText(u"phone 3="), ovText(u"phone 4="), ovText(u"phone 5=")},
+                      phonePrefixLength);
     phonesCount_ = occurrencesCount(phones, lineBreak);
     finalBreakRemove(phones);
     return phones;
 }
 
 OvString TFrmCostumerService::phoneInfoListGet() {
-    OvString info = entriesJoined({u"phone info 1=  10 a.m. - 6 p.m.",
-                                   OvString(u"phone info 2=  ") + shellAddresses::supportOffice, u"phone info 3="},
+    OvString info = entriesJoined({ovText(u"phone info 1=  10 a.m. - 6 p.m."),
+                                   OvString(u"phone info 2=  ") + shellAddresses::supportOffice,
+                                   ovText(u"phone info 3=")},
                                   phoneInfoPrefixLength);
     finalBreakRemove(info);
     return info;
@@ -125,7 +128,8 @@ OvString TFrmCostumerService::phoneInfoListGet() {
 void TFrmCostumerService::copyMenuSet() {
     mCopyUrl_->setText(ovUiTranslated(u"Copy URL"));
     mCopyEmail_->setText(ovUiTranslated(u"Copy E-mail"));
-    mCopyPhones_->setText(ovUiTranslated(phonesCount_ < 2 ? u"Copy phone number" : u"Copy phone numbers"));
+    mCopyPhones_->setText(ovUiTranslated(phonesCount_ < 2 ? ovText(u"Copy phone number")
+                                                          : ovText(u"Copy phone numbers")));
 }
 
 void TFrmCostumerService::layoutFit() {

@@ -5,6 +5,7 @@
 #include "app/shell/TFrmMain.h"
 #include "app/shell/menuTick.h"
 #include "framework/core/OvLocale.h"
+#include "framework/core/OvText.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/UiString.h"
@@ -110,8 +111,8 @@ void dateTimeFormatMenu::textsUpdate() {
     if (dateMenu->itemsGet().isEmpty() || timeMenu->itemsGet().isEmpty()) {
         return;
     }
-    captionsSet(dateMenu, u"Date", dateFormatName);
-    captionsSet(timeMenu, u"Time", timeFormatName);
+    captionsSet(dateMenu, ovText(u"Date"), dateFormatName);
+    captionsSet(timeMenu, ovText(u"Time"), timeFormatName);
 }
 
 void dateTimeFormatMenu::captionsSet(ui::MenuItem* menu, const char16_t* title, OvString (*caption)(std::int32_t)) {

@@ -3,6 +3,7 @@
 #include "app/shell/TDmMain.h"
 #include "app/shell/TDmResources.h"
 #include "app/shell/TFrmMain.h"
+#include "framework/core/OvText.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/BitmapContainer.h"
@@ -93,13 +94,15 @@ void plainDeviceScreen::textsUpdate() {
     }
     switch (mode_) {
     case screenMode::device:
-        lblState_->setText(ovUiTranslated(linked_ ? u"Instrument connected" : u"No instrument"));
+        lblState_->setText(
+            ovUiTranslated(linked_ ? ovText(u"Instrument connected") : ovText(u"No instrument")));
         break;
     case screenMode::bootloader:
         lblState_->setText(ovUiTranslated(u"Instrument in its bootloader"));
         break;
     case screenMode::dataFile:
-        lblState_->setText(ovUiTranslated(u"Data file of %1 with %2 rows").arg(ui::qt(serial_)).arg(tableRows_));
+        lblState_->setText(
+            ovUiTranslated(u"Data file of %1, rows: %2").arg(ui::qt(serial_)).arg(tableRows_));
         break;
     default:
         lblState_->clear();

@@ -10,6 +10,7 @@
 #include "app/telmoone/telmoOneChart.h"
 #include "app/telmoone/telmoOnePreferences.h"
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
+#include "framework/core/OvText.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/Action.h"
@@ -76,9 +77,11 @@ void TFrameTelmoOne::startStopUpdate() {
     btnStartStop_->pictureSet(buttonPicture(dataFlowOn_ ? "pause" : "start"));
     actBtnClear_->enabledSet(true);
     actFileSaveGrid_->enabledSet(true);
-    actBtnStartStopDataFlow_->hintSet(ovUiTranslated(dataFlowOn_ ? u"Click to stop a connection with the device"
-                                                                 : u"Click to establich a connection with the device"));
-    actBtnStartStopDataFlow_->textSet(ovUiTranslated(dataFlowOn_ ? u"Stop" : u"Start"));
+    actBtnStartStopDataFlow_->hintSet(
+        ovUiTranslated(dataFlowOn_ ? ovText(u"Click to stop a connection with the device")
+                                   : ovText(u"Click to establich a connection with the device")));
+    actBtnStartStopDataFlow_->textSet(
+        ovUiTranslated(dataFlowOn_ ? ovText(u"Stop") : ovText(u"Start")));
 }
 
 void TFrameTelmoOne::firmwareCheck(const OvString& serial, const OvString& version) {
@@ -122,8 +125,8 @@ void TFrameTelmoOne::previousSessionAsk(bool sameDevice) {
     if (rows->rowCountGet() <= 1) {
         return;
     }
-    if (!answeredYes(u"Do you want to continiue the previous session?")) {
-        if (answeredYes(u"Do you want to save it?")) {
+    if (!answeredYes(ovText(u"Do you want to continiue the previous session?"))) {
+        if (answeredYes(ovText(u"Do you want to save it?"))) {
             tableSave();
         }
         sessionClear();

@@ -7,6 +7,7 @@
 #include "app/data/services/platformServices.h"
 #include "app/data/valuetexts/textUtilities.h"
 #include "app/devices/telmoOneLiveData.h"
+#include "framework/core/OvText.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/ComboBox.h"
@@ -47,11 +48,11 @@ OvString TFrameTelmoOne::cpmTitleGet() {
 
 void TFrameTelmoOne::textsUpdate() {
     const std::initializer_list<std::pair<QLabel*, const char16_t*>> labels{
-        {lblDeviceSettings_, u"Alarm settings"},
-        {lblSettingsSound_, u"audio"},
-        {lblSettingsVibro_, u"vibro"},
-        {lblThreshold_, u"alarm threshold"},
-        {lblRefreshPeriodSec_, u"sec"},
+        {lblDeviceSettings_, ovText(u"Alarm settings")},
+        {lblSettingsSound_, ovText(u"audio")},
+        {lblSettingsVibro_, ovText(u"vibro")},
+        {lblThreshold_, ovText(u"alarm threshold")},
+        {lblRefreshPeriodSec_, ovText(u"sec")},
     };
     for (const auto& [label, text] : labels) {
         label->setText(ovUiTranslated(text));
@@ -59,12 +60,12 @@ void TFrameTelmoOne::textsUpdate() {
     lblThresholdUSvH_->setText(ui::qt(telmoOneLiveData::doseRateUnitText()));
     refreshLabelFit();
     const std::initializer_list<std::pair<ui::Action*, const char16_t*>> menuTexts{
-        {actMenuChangeLang_, u"Language"},
-        {actMenuShowHitns_, u"Show hints"},
-        {actMenuAutoUpdater_, u"Auto update"},
-        {actMenuCheckUpdates_, u"Check for software updates"},
-        {actMenuFirmwareUpdate_, u"Check for device updates"},
-        {actMenuCustomerService_, u"Customer service"},
+        {actMenuChangeLang_, ovText(u"Language")},
+        {actMenuShowHitns_, ovText(u"Show hints")},
+        {actMenuAutoUpdater_, ovText(u"Auto update")},
+        {actMenuCheckUpdates_, ovText(u"Check for software updates")},
+        {actMenuFirmwareUpdate_, ovText(u"Check for device updates")},
+        {actMenuCustomerService_, ovText(u"Customer service")},
     };
     // The menu items show their actions' texts.
     for (const auto& [action, text] : menuTexts) {
@@ -79,27 +80,33 @@ void TFrameTelmoOne::textsUpdate() {
         action->textSet(ui::qt(title));
     }
     startStopUpdate();
+    // xgettext:no-c-format (a named place-holder, replaced below)
     OvString manualHint = ui::ov(ovUiTranslated(u"Open %deviceName% user guide"));
     textReplaceAll(manualHint, u"%deviceName%", u"TELMO ONE");
     actShowReferenceManual_->hintSet(ui::qt(manualHint));
     const std::initializer_list<actionTexts> actions{
-        {actCbActivity_, nullptr, u"Ambient dose rate equivalent"},
-        {actCbDose_, nullptr, u"Accumulated dose"},
-        {actCbCpm_, nullptr, u"Counts Per Minute"},
-        {actBtnResetDose_, u"reset dose", u"Reset accumulated dose"},
-        {actBtnSaveDeviceSettings_, u"save", u"Apply new settings"},
-        {actFileSaveGrid_, u"Export", u"Export session data"},
-        {actFileImportGrid_, u"Import", u"Import session data"},
-        {actBtnClear_, u"Clear", u"Clear current session data"},
-        {actBtnChartAutoScroll_, u"Horizontal scale", u"Change the scale of horizontal axis"},
-        {actBtnChartAxisRange_, u"Vertical scale", u"Change the scale of vertical axis"},
-        {actBtnShowAdditionalDataWindow_, u"Data", u"Show additional data window for the chart"},
-        {actBtnMagnifyUndo_, u"Zoom reset", u"Zoom reset"},
-        {actBtnGridAutoScroll_, u"Grid auto-scroll", u"Scroll down the grid automatically"},
-        {actShowReferenceManual_, u"User guide", nullptr},
-        {actShowDangerousLvl_, u"Radiation level", u"How much radiation is dangerous?"},
-        {actBntChartGrid_, u"Data mode", u"Show chart or table"},
-        {actMenu_, u"Refresh", u"Application settings"},
+        {actCbActivity_, nullptr, ovText(u"Ambient dose rate equivalent")},
+        {actCbDose_, nullptr, ovText(u"Accumulated dose")},
+        {actCbCpm_, nullptr, ovText(u"Counts Per Minute")},
+        {actBtnResetDose_, ovText(u"reset dose"), ovText(u"Reset accumulated dose")},
+        {actBtnSaveDeviceSettings_, ovText(u"save"), ovText(u"Apply new settings")},
+        {actFileSaveGrid_, ovText(u"Export"), ovText(u"Export session data")},
+        {actFileImportGrid_, ovText(u"Import"), ovText(u"Import session data")},
+        {actBtnClear_, ovText(u"Clear"), ovText(u"Clear current session data")},
+        {actBtnChartAutoScroll_, ovText(u"Horizontal scale"),
+         ovText(u"Change the scale of horizontal axis")},
+        {actBtnChartAxisRange_, ovText(u"Vertical scale"),
+         ovText(u"Change the scale of vertical axis")},
+        {actBtnShowAdditionalDataWindow_, ovText(u"Data"),
+         ovText(u"Show additional data window for the chart")},
+        {actBtnMagnifyUndo_, ovText(u"Zoom reset"), ovText(u"Zoom reset")},
+        {actBtnGridAutoScroll_, ovText(u"Grid auto-scroll"),
+         ovText(u"Scroll down the grid automatically")},
+        {actShowReferenceManual_, ovText(u"User guide"), nullptr},
+        {actShowDangerousLvl_, ovText(u"Radiation level"),
+         ovText(u"How much radiation is dangerous?")},
+        {actBntChartGrid_, ovText(u"Data mode"), ovText(u"Show chart or table")},
+        {actMenu_, ovText(u"Refresh"), ovText(u"Application settings")},
     };
     for (const actionTexts& texts : actions) {
         if (texts.text != nullptr) {

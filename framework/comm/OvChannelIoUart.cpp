@@ -4,6 +4,7 @@
 #include "framework/core/OvCoreHooks.h"
 #include "framework/core/OvException.h"
 #include "framework/core/OvLocale.h"
+#include "framework/core/OvText.h"
 
 OvChannelIoUart::OvChannelIoUart() {
     classInfoGetStatic().propertiesResetToDefault(static_cast<OvBaseIntf*>(this));
@@ -67,7 +68,7 @@ std::int32_t OvChannelIoUart::bitsGet() const {
 }
 
 void OvChannelIoUart::bitsSet(const std::int32_t& value) {
-    guardedStore(bits_, value, u"Cannot change data bit length while channel is active.");
+    guardedStore(bits_, value, ovText(u"Cannot change data bit length while channel is active."));
 }
 
 std::int32_t OvChannelIoUart::parityGet() const {
@@ -76,7 +77,7 @@ std::int32_t OvChannelIoUart::parityGet() const {
 }
 
 void OvChannelIoUart::paritySet(const std::int32_t& value) {
-    guardedStore(parity_, value, u"Cannot change parity while channel is active.");
+    guardedStore(parity_, value, ovText(u"Cannot change parity while channel is active."));
 }
 
 std::int32_t OvChannelIoUart::stopBitsGet() const {
@@ -85,7 +86,7 @@ std::int32_t OvChannelIoUart::stopBitsGet() const {
 }
 
 void OvChannelIoUart::stopBitsSet(const std::int32_t& value) {
-    guardedStore(stopBits_, value, u"Cannot change stop bits while channel is active.");
+    guardedStore(stopBits_, value, ovText(u"Cannot change stop bits while channel is active."));
 }
 
 std::int32_t OvChannelIoUart::rxBuffLenGet() const {
@@ -94,7 +95,8 @@ std::int32_t OvChannelIoUart::rxBuffLenGet() const {
 }
 
 void OvChannelIoUart::rxBuffLenSet(const std::int32_t& value) {
-    guardedStore(rxBuffLen_, value, u"Cannot change RX buffer length while channel is active.");
+    guardedStore(rxBuffLen_, value,
+                 ovText(u"Cannot change RX buffer length while channel is active."));
 }
 
 std::int32_t OvChannelIoUart::txBuffLenGet() const {
@@ -103,7 +105,8 @@ std::int32_t OvChannelIoUart::txBuffLenGet() const {
 }
 
 void OvChannelIoUart::txBuffLenSet(const std::int32_t& value) {
-    guardedStore(txBuffLen_, value, u"Cannot change TX buffer length while channel is active.");
+    guardedStore(txBuffLen_, value,
+                 ovText(u"Cannot change TX buffer length while channel is active."));
 }
 
 bool OvChannelIoUart::resetOnRxTmoGet() const {

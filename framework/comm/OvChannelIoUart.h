@@ -24,6 +24,7 @@
 #include "framework/comm/OvUartInfo.h"
 #include "framework/core/OvMutex.h"
 #include "framework/core/OvString.h"
+#include "framework/core/OvText.h"
 #include "framework/core/OvTypes.h"
 #include "framework/reflection/OvReflectedImpl.h"
 #include "framework/reflection/OvVariant.h"
@@ -123,7 +124,7 @@ private:
     enum class Event { opened, closed, bytesSent, bytesReceived, error };
 
     // The refusal of the rate every time estimate divides by.
-    static constexpr const char16_t* zeroRateRefusal = u"Baud rate 0 is not supported.";
+    static constexpr const char16_t* zeroRateRefusal = ovText(u"Baud rate 0 is not supported.");
 
     // The reflected class methods "new" and "enumerate".
     static OvBaseIntfPtr create();

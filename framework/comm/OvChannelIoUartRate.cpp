@@ -4,6 +4,7 @@
 
 #include "framework/core/OvCoreHooks.h"
 #include "framework/core/OvException.h"
+#include "framework/core/OvText.h"
 #include "framework/reflection/OvPropertyDescriptor.h"
 
 namespace {
@@ -80,7 +81,7 @@ bool OvChannelIoUart::baudTrySet(const std::int32_t& value, bool doThrow) {
     if (value == refusedRate) {
         refusal = zeroRateRefusal;
     } else if (handleGet()) {
-        refusal = u"Cannot change baud rate while channel is active.";
+        refusal = ovText(u"Cannot change baud rate while channel is active.");
     }
     if (refusal == nullptr) {
         baud_ = value;

@@ -3,6 +3,7 @@
 // order in which error reports list them. The values are the classic serial-port codes that
 // callers and stored logs already know.
 
+#include "framework/core/OvText.h"
 #include "framework/core/OvTypes.h"
 
 namespace OvCommErrorFlags {
@@ -22,15 +23,16 @@ struct Text {
 };
 
 inline constexpr Text texts[] = {
-    {mode, u"The requested mode is not supported, or the file handle is invalid."},
-    {breakDetected, u"The hardware detected a break condition."},
-    {frame, u"The hardware detected a framing error."},
-    {ioError, u"An I/O error occurred during communications with the device."},
-    {overrun, u"A character-buffer overrun has occurred. The next character is lost."},
-    {rxOver, u"An input buffer overflow has occurred. There is either no room in the input "
-             u"buffer, or a character was received after the end-of-file (EOF) character."},
-    {rxParity, u"The hardware detected a parity error."},
-    {txFull, u"The application tried to transmit a character, but the output buffer was full."},
+    {mode, ovText(u"The requested mode is not supported, or the file handle is invalid.")},
+    {breakDetected, ovText(u"The hardware detected a break condition.")},
+    {frame, ovText(u"The hardware detected a framing error.")},
+    {ioError, ovText(u"An I/O error occurred during communications with the device.")},
+    {overrun, ovText(u"A character-buffer overrun has occurred. The next character is lost.")},
+    {rxOver, ovText(u"An input buffer overflow has occurred. There is either no room in the input "
+                    u"buffer, or a character was received after the end-of-file (EOF) character.")},
+    {rxParity, ovText(u"The hardware detected a parity error.")},
+    {txFull,
+     ovText(u"The application tried to transmit a character, but the output buffer was full.")},
 };
 
 } // namespace OvCommErrorFlags

@@ -2,6 +2,7 @@
 
 #include "framework/core/OvCoreHooks.h"
 #include "framework/core/OvLocale.h"
+#include "framework/core/OvText.h"
 #include "framework/reflection/OvVariant.h"
 
 #include <array>
@@ -44,16 +45,16 @@ constexpr std::array<const char16_t*, 32> signatureNames = {
 };
 
 constexpr std::array<const char16_t*, 10> statusTexts = {
-    u"RPC succeeded",
-    u"RPC with this idGet is not implemented in client",
-    u"RPC stack is corrupt and unusable",
-    u"RPC execution was prematurely cancelled due to timeout",
-    u"RPC has to many parameters, breaking call to prevent stack overflow",
-    u"RPC signature is unknown",
-    u"RPC signatures of caller and callee do not match",
-    u"RPC idGet of response does not match one of request",
-    u"RPC failed due to communication layer",
-    u"RPC not ready to respond (requested data not ready and|or device is busy)",
+    ovText(u"RPC succeeded"),
+    ovText(u"RPC with this idGet is not implemented in client"),
+    ovText(u"RPC stack is corrupt and unusable"),
+    ovText(u"RPC execution was prematurely cancelled due to timeout"),
+    ovText(u"RPC has to many parameters, breaking call to prevent stack overflow"),
+    ovText(u"RPC signature is unknown"),
+    ovText(u"RPC signatures of caller and callee do not match"),
+    ovText(u"RPC idGet of response does not match one of request"),
+    ovText(u"RPC failed due to communication layer"),
+    ovText(u"RPC not ready to respond (requested data not ready and|or device is busy)"),
 };
 
 // Statuses 10 to 15 name the parameter (0 to 5) that the device refused.
@@ -64,15 +65,15 @@ constexpr std::uint32_t cancelledStatus = 16;
 constexpr std::uint32_t protocolErrorFirst = 0xFF00;
 
 constexpr std::array<const char16_t*, 9> protocolErrorTexts = {
-    u"Data size in header does not equal to real data size; data packet may be incomplete.",
-    u"Wrong data size alignment (not multiple of 2).",
-    u"CRC data error.",
-    u"Unknown command.",
-    u"Pending data packet is too long.",
-    u"Actual data size is unexpected for this command.",
-    u"Requested rate value is not supported.",
-    u"Requested device address is out of range.",
-    u"Device is not ready.",
+    ovText(u"Data size in header does not equal to real data size; data packet may be incomplete."),
+    ovText(u"Wrong data size alignment (not multiple of 2)."),
+    ovText(u"CRC data error."),
+    ovText(u"Unknown command."),
+    ovText(u"Pending data packet is too long."),
+    ovText(u"Actual data size is unexpected for this command."),
+    ovText(u"Requested rate value is not supported."),
+    ovText(u"Requested device address is out of range."),
+    ovText(u"Device is not ready."),
 };
 
 OvString translatedFormat(const char16_t* pattern, std::int32_t value) {

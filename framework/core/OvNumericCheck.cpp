@@ -2,6 +2,7 @@
 
 #include "framework/core/OvCoreHooks.h"
 #include "framework/core/OvException.h"
+#include "framework/core/OvText.h"
 
 namespace {
 
@@ -36,32 +37,35 @@ void rangeCheck(const RangeMessages& messages, T min, T max, T value, const OvSt
 } // namespace
 
 void OvNumericCheck::checkRangeFloat(double min, double max, double value, const OvString& name) {
-    rangeCheck({u"Value '%s'=%f is out of [%f, %f] range", u"Value %f is out of [%f, %f] range"},
+    rangeCheck({ovText(u"Value '%s'=%f is out of [%f, %f] range"),
+                ovText(u"Value %f is out of [%f, %f] range")},
                min, max, value, name);
 }
 
 void OvNumericCheck::checkRangeInteger(std::int32_t min, std::int32_t max, std::int32_t value,
                                        const OvString& name) {
-    rangeCheck({u"Value '%s'=%d is out of [%d, %d] range", u"Value %d is out of [%d, %d] range"},
+    rangeCheck({ovText(u"Value '%s'=%d is out of [%d, %d] range"),
+                ovText(u"Value %d is out of [%d, %d] range")},
                min, max, value, name);
 }
 
 void OvNumericCheck::checkRangeUInteger(std::uint32_t min, std::uint32_t max, std::uint32_t value,
                                         const OvString& name) {
-    rangeCheck({u"Value '%s'=%u is out of [%u, %u] range", u"Value %u is out of [%u, %u] range"},
+    rangeCheck({ovText(u"Value '%s'=%u is out of [%u, %u] range"),
+                ovText(u"Value %u is out of [%u, %u] range")},
                min, max, value, name);
 }
 
 void OvNumericCheck::checkRangeLLInteger(std::int64_t min, std::int64_t max, std::int64_t value,
                                          const OvString& name) {
-    rangeCheck({u"Value '%s'=%lld is out of [%lld, %lld] range",
-                u"Value %lld is out of [%lld, %lld] range"},
+    rangeCheck({ovText(u"Value '%s'=%lld is out of [%lld, %lld] range"),
+                ovText(u"Value %lld is out of [%lld, %lld] range")},
                min, max, value, name);
 }
 
 void OvNumericCheck::checkRangeULLInteger(std::uint64_t min, std::uint64_t max, std::uint64_t value,
                                           const OvString& name) {
-    rangeCheck({u"Value '%s'=%llu is out of [%llu, %llu] range",
-                u"Value %llu is out of [%llu, %llu] range"},
+    rangeCheck({ovText(u"Value '%s'=%llu is out of [%llu, %llu] range"),
+                ovText(u"Value %llu is out of [%llu, %llu] range")},
                min, max, value, name);
 }

@@ -3,6 +3,7 @@
 #include "framework/core/OvCoreHooks.h"
 #include "framework/core/OvException.h"
 #include "framework/core/OvNumericCheck.h"
+#include "framework/core/OvText.h"
 #include "framework/core/OvThreadPriority.h"
 
 #include <unistd.h>
@@ -208,14 +209,14 @@ void OvThread::runHooks() {
             onEnterWorker();
             return 0;
         },
-        u"Unknown exception occured on entering worker thread");
+        ovText(u"Unknown exception occured on entering worker thread"));
     if (entered.failed) {
         outcomeRecord(entered.result, entered.text);
     }
     // An enter hook that fails with code 0 lets the worker run.
     if (!entered.failed || entered.result == 0) {
-        const Outcome worked =
-            guarded([this] { return worker(); }, u"Unknown exception occured in worker thread");
+        const Outcome worked = guarded([this] { return worker(); },
+                                       ovText(u"Unknown exception occured in worker thread"));
         outcomeRecord(worked.result, worked.text);
     }
     const Outcome exited = guarded(
@@ -223,7 +224,7 @@ void OvThread::runHooks() {
             onExitWorker();
             return 0;
         },
-        u"Unknown exception occured upon exiting worker thread");
+        ovText(u"Unknown exception occured upon exiting worker thread"));
     if (exited.failed) {
         outcomeRecord(exited.result, exited.text);
     }

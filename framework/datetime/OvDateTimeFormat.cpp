@@ -1,4 +1,5 @@
 #include "framework/core/OvCoreHooks.h"
+#include "framework/core/OvText.h"
 #include "framework/datetime/OvCalendar.h"
 #include "framework/datetime/OvDateTime.h"
 #include "framework/datetime/OvTimeDigits.h"
@@ -9,13 +10,18 @@
 namespace {
 
 constexpr const char16_t* dayNames[7][2] = {
-    {u"Monday", u"Mon"}, {u"Tuesday", u"Tue"},  {u"Wednesday", u"Wed"}, {u"Thursday", u"Thu"},
-    {u"Friday", u"Fri"}, {u"Saturday", u"Sat"}, {u"Sunday", u"Sun"},
+    {ovText(u"Monday"), ovText(u"Mon")},    {ovText(u"Tuesday"), ovText(u"Tue")},
+    {ovText(u"Wednesday"), ovText(u"Wed")}, {ovText(u"Thursday"), ovText(u"Thu")},
+    {ovText(u"Friday"), ovText(u"Fri")},    {ovText(u"Saturday"), ovText(u"Sat")},
+    {ovText(u"Sunday"), ovText(u"Sun")},
 };
 constexpr const char16_t* monthNames[12][2] = {
-    {u"January", u"Jan"},   {u"February", u"Feb"}, {u"March", u"Mar"},    {u"April", u"Apr"},
-    {u"May", u"May"},       {u"June", u"Jun"},     {u"July", u"Jul"},     {u"August", u"Aug"},
-    {u"September", u"Sep"}, {u"October", u"Oct"},  {u"November", u"Nov"}, {u"December", u"Dec"},
+    {ovText(u"January"), ovText(u"Jan")},   {ovText(u"February"), ovText(u"Feb")},
+    {ovText(u"March"), ovText(u"Mar")},     {ovText(u"April"), ovText(u"Apr")},
+    {ovText(u"May"), ovText(u"May")},       {ovText(u"June"), ovText(u"Jun")},
+    {ovText(u"July"), ovText(u"Jul")},      {ovText(u"August"), ovText(u"Aug")},
+    {ovText(u"September"), ovText(u"Sep")}, {ovText(u"October"), ovText(u"Oct")},
+    {ovText(u"November"), ovText(u"Nov")},  {ovText(u"December"), ovText(u"Dec")},
 };
 
 // The name of a 1-based entry through the catalogue, each time anew; "?" outside the table.
@@ -114,7 +120,7 @@ void OvDateTime::specifierAppend(OvString& out, char16_t letter) const {
         ovTimeDigitsAppend(out, c.minutes, 2);
         break;
     case u'p':
-        out += OvCoreHooks::translate(c.hours < 12 ? u"AM" : u"PM");
+        out += OvCoreHooks::translate(c.hours < 12 ? ovText(u"AM") : ovText(u"PM"));
         break;
     case u'S':
         ovTimeDigitsAppend(out, c.seconds, 2);

@@ -3,6 +3,7 @@
 #include "app/data/px420table/descriptionRow.h"
 #include "app/data/valuetexts/dateTimeTexts.h"
 #include "framework/core/OvCoreHooks.h"
+#include "framework/core/OvText.h"
 
 #include <array>
 
@@ -10,8 +11,9 @@ namespace {
 
 // Translated when the table is built; "№" is a sign, not a word.
 constexpr std::array<const char16_t*, px420ExportColumnCount> headerTexts = {
-    u"Series",      u"\u2116",    u"Start date",  u"Start time", u"Exposition",
-    u"Rn activity", u"Temperature", u"Humidity", u"Descripton"};
+    ovText(u"Series"),      u"\u2116",     ovText(u"Start date"),
+    ovText(u"Start time"),  ovText(u"Exposition"), ovText(u"Rn activity"),
+    ovText(u"Temperature"), ovText(u"Humidity"),   ovText(u"Descripton")};
 constexpr std::size_t numberColumn = 1;
 
 void headerRowAppend(std::vector<OvString>& cells) {

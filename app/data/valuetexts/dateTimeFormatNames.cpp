@@ -2,6 +2,7 @@
 
 #include "app/data/valuetexts/dateTimeFormats.h"
 #include "framework/core/OvCoreHooks.h"
+#include "framework/core/OvText.h"
 
 OvString dateFormatName(std::int32_t dateFormat) {
     switch (dateFormat) {
@@ -17,5 +18,6 @@ OvString dateFormatName(std::int32_t dateFormat) {
 }
 
 OvString timeFormatName(std::int32_t timeFormat) {
-    return OvCoreHooks::translate(timeFormat == time24Hour ? u"24-hour" : u"12-hour");
+    return OvCoreHooks::translate(timeFormat == time24Hour ? ovText(u"24-hour")
+                                                           : ovText(u"12-hour"));
 }

@@ -2,6 +2,7 @@
 
 #include "framework/core/OvCoreHooks.h"
 #include "framework/core/OvLocale.h"
+#include "framework/core/OvText.h"
 #include "framework/reflection/OvVariant.h"
 
 #include <cmath>
@@ -10,7 +11,8 @@
 namespace {
 
 // From 10^-6 upward in steps of 10^3; the empty entry is the unit itself.
-constexpr const char16_t* prefixes[] = {u"u", u"m", u"", u"k", u"M", u"G"};
+constexpr const char16_t* prefixes[] = {ovText(u"u"), ovText(u"m"), u"",
+                                        ovText(u"k"), ovText(u"M"), ovText(u"G")};
 
 OvString prefixText(std::size_t step) {
     const OvString symbol(prefixes[step]);

@@ -73,7 +73,7 @@ class UnitListsTranslated : public ::testing::Test {
 protected:
     UnitListsTranslated() {
         OvStringI18n::instanceGet().localeSet(u"en_GB");
-        OvStringI18n::instanceGet().localeSet(u"de_DE");
+        OvStringI18n::instanceGet().localeSet(u"es_ES");
     }
     ~UnitListsTranslated() override { OvStringI18n::instanceGet().localeSet(u"en_GB"); }
 

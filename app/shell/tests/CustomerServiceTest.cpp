@@ -54,7 +54,7 @@ protected:
     // Into a language without a catalogue; leaving it first drops what an earlier call added.
     void entriesAdd(const Entries& entries) {
         languageSet(u"en_GB");
-        languageSet(u"de_DE");
+        languageSet(u"es_ES");
         for (const auto& [key, translation] : entries) {
             OvStringI18n::instanceGet().entryAdd(OvString(key), OvString(translation), {}, u"customerServiceTest");
         }

@@ -1,6 +1,6 @@
-// The Language submenu over catalogue folders of its own: one item per catalogue by the
-// language's own name, a pick that switches the interface and runs every texts routine, and an
-// instrument of region 0643 held to a Russian catalogue that must translate.
+// The Language submenu over catalogue folders of its own and over the program's: one item per
+// catalogue by the language's own name, a pick that switches the interface and runs every texts
+// routine, and an instrument of region 0643 held to a Russian catalogue that must translate.
 
 #include "app/shell/TDmMain.h"
 #include "app/shell/TDmResources.h"
@@ -117,6 +117,35 @@ TEST_F(LanguageMenu, ItemsAreTheInstalledLanguagesByTheirOwnNamesWithTheCurrentO
     // The build sets the current language again: the interface is translated anew.
     EXPECT_EQ(calls_, std::vector<std::string>{"texts "});
     EXPECT_EQ(locale(), "ru_RU");
+}
+
+// The shipped catalogues: each language once by its own name (English is the program's own
+// locale and its catalogue's), and a pick of each switches the interface into it.
+TEST_F(LanguageMenu, TheProgramsCataloguesAreOfferedOnceEachAndEachPickTranslates) {
+    screen_.captionSet(QStringLiteral("Date"));
+    menuMake();
+    menu_->build(OvString());
+    const QStringList offered = captions();
+    for (const QString& language :
+         {QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Русский")}) {
+        EXPECT_EQ(offered.count(language), 1)
+            << language.toStdString() << " in " << offered.join(u',').toStdString();
+    }
+    EXPECT_FALSE(offered.contains(QStringLiteral("empty")))
+        << "a catalogue of a language the menu does not know";
+
+    struct Pick {
+        QString caption;
+        std::string locale;
+        QString date;
+    };
+    for (const Pick& each : {Pick{QStringLiteral("Deutsch"), "de_DE", QStringLiteral("Datum")},
+                             Pick{QStringLiteral("Русский"), "ru_RU", QStringLiteral("Дата")},
+                             Pick{QStringLiteral("English"), "en_GB", QStringLiteral("Date")}}) {
+        pick(each.caption);
+        EXPECT_EQ(locale(), each.locale);
+        EXPECT_EQ(screen_.captionGet(), each.date) << each.locale;
+    }
 }
 
 TEST_F(LanguageMenu, AnUnlistedLanguageCanBeChosenAndACurrentLanguageWithoutACatalogueTicksNothing) {

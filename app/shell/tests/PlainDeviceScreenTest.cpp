@@ -96,8 +96,9 @@ TEST_F(PlainScreenMenu, ADataFileShowsItsSerialAndRowsAndItsRegionsLanguage) {
         const char16_t* serial;
         const char* state;
     };
-    for (const Case& c : {Case{u"010203-0001-001234", "Data file of 010203-0001-001234 with 2 rows"},
-                          Case{u"010203-0643-001234", "Файл данных прибора 010203-0643-001234, строк: 2"}}) {
+    for (const Case& c :
+         {Case{u"010203-0001-001234", "Data file of 010203-0001-001234, rows: 2"},
+          Case{u"010203-0643-001234", "Файл данных прибора 010203-0643-001234, строк: 2"}}) {
         screen_->tableOpen(textTable{{u"a", u"b", u"c", u"d"}, 2, 2}, c.serial);
         EXPECT_EQ(ui::find<QLabel>(screen_.get(), QStringLiteral("lblState_"))->text(), QString::fromUtf8(c.state));
     }

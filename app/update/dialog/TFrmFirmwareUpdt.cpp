@@ -2,6 +2,7 @@
 
 #include "app/shell/TDmMain.h"
 #include "app/update/dialog/TFrmFirmwareUpdtModal.h"
+#include "framework/core/OvText.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Button.h"
@@ -37,7 +38,7 @@ TFrmFirmwareUpdt::TFrmFirmwareUpdt(QObject* owner, const OvString& deviceName, c
     this->banListUrl = orMainModules(banListUrl, &TDmMain::banListUrlGet);
     this->forcedUpdateUrl = orMainModules(forcedUpdateUrl, &TDmMain::forcedUpdateUrlGet);
     // The designed texts in the current language, as the translation manager shows the rest.
-    fixedTextsSet(u"Release Notes:");
+    fixedTextsSet(ovText(u"Release Notes:"));
     if (DmMain != nullptr) {
         i18nClient.managerSet(DmMain->i18nManager, true);
     }
@@ -70,7 +71,7 @@ bool TFrmFirmwareUpdt::offerShow() {
 }
 
 void TFrmFirmwareUpdt::captionsTranslate() {
-    fixedTextsSet(u"Release notes");
+    fixedTextsSet(ovText(u"Release notes"));
 }
 
 void TFrmFirmwareUpdt::fixedTextsSet(const char16_t* notesLabel) {

@@ -5,6 +5,7 @@
 
 #include "app/update/dialog/TFrmUpdtWrngMsg.h"
 #include "framework/core/OvLocale.h"
+#include "framework/core/OvText.h"
 #include "framework/gui/OvStringI18n.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/MessageBox.h"
@@ -42,9 +43,10 @@ void TFrmFirmwareUpdt::errorShow(std::int32_t code) {
     if (silent) {
         return;
     }
-    const OvString text = OvString::format(OvLocale::defaultGet(), u"%s.\n%s: %d.",
-                                           catalogueText(u"Please check your Internet connection or try again later"),
-                                           catalogueText(u"Error code"), code);
+    const OvString text = OvString::format(
+        OvLocale::defaultGet(), u"%s.\n%s: %d.",
+        catalogueText(ovText(u"Please check your Internet connection or try again later")),
+        catalogueText(ovText(u"Error code")), code);
     firmwareBoxShow(text, ui::BoxIcon::error);
 }
 
@@ -66,7 +68,7 @@ void TFrmFirmwareUpdt::messageShow(const OvString& text) {
 
 void TFrmFirmwareUpdt::outcomeReport(std::int32_t outcome) {
     if (outcome == flashSucceeded) {
-        messageShow(catalogueText(u"Device has been updated successfully."));
+        messageShow(catalogueText(ovText(u"Device has been updated successfully.")));
     } else {
         errorShow(outcomeErrorCode(outcome));
     }
@@ -74,13 +76,14 @@ void TFrmFirmwareUpdt::outcomeReport(std::int32_t outcome) {
 
 void TFrmFirmwareUpdt::warningShow(const OvString& caption, const OvString& text) {
     TFrmUpdtWrngMsg box(nullptr);
-    box.modalShow(caption, text, catalogueText(u"Continue"));
+    box.modalShow(caption, text, catalogueText(ovText(u"Continue")));
 }
 
 void TFrmFirmwareUpdt::instrumentMissingReport() {
     ++instrumentsMissing_;
-    firmwareBoxShow(catalogueText(u"The device is not connected. The firmware cannot be updated."),
-                    ui::BoxIcon::error);
+    firmwareBoxShow(
+        catalogueText(ovText(u"The device is not connected. The firmware cannot be updated.")),
+        ui::BoxIcon::error);
 }
 
 OvString TFrmFirmwareUpdt::catalogueText(const char16_t* text) {

@@ -6,6 +6,7 @@
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 
 #include "app/shell/TFrmMain.h"
+#include "framework/core/OvText.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/reflection/OvVariant.h"
 #include "platform/ui/Layout.h"
@@ -76,7 +77,8 @@ void TFrmFirmwareUpdt::btnUpdate_Click() {
 
     screenPausePost();
     scopeExit resumeUnlessFlashing([this] { screenResumePost(flashResult::failure); });
-    warningShow(catalogueText(u"Warning"), catalogueText(u"Please do not power off or unplug the device."));
+    warningShow(catalogueText(ovText(u"Warning")),
+                catalogueText(ovText(u"Please do not power off or unplug the device.")));
     silent = false;
     const std::uint32_t missingBefore = instrumentsMissing_;
     queuedEventsDeliver();

@@ -101,11 +101,11 @@ Language::~Language() {
 
 void Language::entriesOnly(std::initializer_list<std::pair<const char16_t*, const char16_t*>> entries) {
     module_.i18nManager->localeSet(u"en_GB");
-    OvStringI18n::instanceGet().localeSet(u"de_DE");
+    OvStringI18n::instanceGet().localeSet(u"es_ES");
     for (const auto& [key, translation] : entries) {
         OvStringI18n::instanceGet().entryAdd(key, translation, {}, u"firmwareDialogTest");
     }
-    module_.i18nManager->localeSet(u"de_DE");
+    module_.i18nManager->localeSet(u"es_ES");
 }
 
 } // namespace fwtest
