@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 output=$(realpath -m "${1:-$root/app/locale/TelmoLab.pot}")
 
 # The calls whose first argument is a text to translate; ovText marks a text translated later.
-keywords=(ovText ovUiTranslated translate translated translationGet translatedWith translatedFormat)
+keywords=(ovText ovUiTranslated translate translated translationGet translatedWith translatedFormat updateText)
 
 # xgettext 0.21 reads u"…" but does not join adjacent u"…" pieces, so the copies it reads drop
 # the prefix; the copies keep the relative paths for the template's references.

@@ -4,8 +4,15 @@
 
 namespace appupdate {
 
+namespace {
+
+// Named, not written in the call: the context is no text to translate.
+constexpr const char* textsContext = "appupdate";
+
+} // namespace
+
 QString updateText(const char* english) {
-    return QCoreApplication::translate("appupdate", english);
+    return QCoreApplication::translate(textsContext, english);
 }
 
 } // namespace appupdate
