@@ -3,6 +3,7 @@
 #include "app/data/services/appFolders.h"
 #include "app/shell/TFrmMain.h"
 #include "app/shell/settingsFileOpen.h"
+#include "framework/events/OvEventDispatcher.h"
 #include "framework/reflection/OvVariant.h"
 #include "platform/ui/UiString.h"
 
@@ -27,6 +28,9 @@ ProgramRun::ProgramRun(ui::Application& application, const QString& family, cons
 ProgramRun::~ProgramRun() {
     if (TFrmMain* window = windowGet()) {
         window->close();
+    }
+    // A start-up cut short leaves steps queued; they go to this run's data module, not the next.
+    while (OvEventDispatcher::eventProcess()) {
     }
     modules_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

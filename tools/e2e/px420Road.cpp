@@ -69,16 +69,19 @@ bool Px420Road::exportedRowMatches(const QStringList& exported, const QStringLis
     return exported.mid(1, expected.size()) == expected;
 }
 
-// The table shows first; the button switches to the chart.
-void Px420Road::chartAndTable() {
+// The download shows the newest series in the table.
+void Px420Road::table() {
     QVERIFY(control<ui::LiveGrid>("dataGrid_")->isVisible());
+    QCOMPARE(gridCells().size(), newestSeriesPoints + 1);
+}
+
+// The button switches to the chart, which shows the table's activity column.
+void Px420Road::chart() {
     const TableRows rows = gridCells();
-    QCOMPARE(rows.size(), newestSeriesPoints + 1);
     click("btnChartGrid_");
     const ui::Chart* chart = control<ui::Chart>("chart_");
     QTRY_VERIFY_WITH_TIMEOUT(chart->isVisible(), patienceMs);
     QCOMPARE(chart->seriesGet(0)->countGet(), newestSeriesPoints);
-    // The table's activity column holds the chart's points, row by row.
     for (int point = 0; point < newestSeriesPoints; ++point) {
         QCOMPARE(rows[point + 1][3].toDouble(), chart->seriesGet(0)->yValuesGet()[point]);
     }
@@ -88,6 +91,8 @@ void Px420Road::firmwareNothingNewer() {
     // The data file opened last ended the connection: the user connects again first.
     click("btnStartConnection_");
     QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>("txtDvcConnected_")->text(), QStringLiteral("Connected"), patienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(control<QLabel>("txtSerialNum_")->text(), px420Serial, patienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!liveValueGet().isEmpty(), patienceMs);
     Road::firmwareNothingNewer();
 }
 

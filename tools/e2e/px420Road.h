@@ -17,7 +17,8 @@ private slots:
     void start();
     void measurementStopAndStart();
     void download();
-    void chartAndTable();
+    void table();
+    void chart();
     void dataFileSaved() { dataFileSave(); }
     void dataFileReopened() { dataFileReopen(); }
     void csvExported() { tableExport(QStringLiteral("csv"), csvRead); }

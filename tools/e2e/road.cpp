@@ -44,10 +44,18 @@ void Road::initTestCase() {
     run_ = std::make_unique<ProgramRun>(application_, family_.name, family_.modelName, feed_.baseGet());
 }
 
+void Road::init() {
+    if (stepFailed_) {
+        QSKIP("an earlier step failed");
+    }
+}
+
 void Road::cleanup() {
-    QCOMPARE(script_.pendingGet(), 0);
     shotTake();
+    const int pending = script_.pendingGet();
     script_.reset();
+    stepFailed_ = stepFailed_ || QTest::currentTestFailed() || pending != 0;
+    QCOMPARE(pending, 0);
 }
 
 void Road::cleanupTestCase() {

@@ -78,6 +78,7 @@ protected:
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void cleanupTestCase();
 
@@ -88,6 +89,8 @@ private:
     void shotTake() const;
 
     ui::Application& application_;
+    // Each step starts where the one before left the program: after a failed step the road ends.
+    bool stepFailed_ = false;
 };
 
 } // namespace e2e

@@ -1,6 +1,9 @@
 #include "tools/e2e/simulatorChild.h"
 
+#include <csignal>
 #include <stdexcept>
+
+#include <sys/prctl.h>
 
 namespace e2e {
 
@@ -14,6 +17,8 @@ SimulatorChild::SimulatorChild(const QString& family) {
     process_.setProgram(QStringLiteral(TELMOLAB_SIM));
     process_.setArguments({family, QStringLiteral("demo")});
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test program that crashes takes its simulator with it.
+    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process_.start();
     while (!process_.canReadLine() && process_.waitForReadyRead(startPatienceMs)) {
     }

@@ -49,7 +49,8 @@ void TelmoOneRoad::dataFlowStopAndStart() {
     QTRY_VERIFY_WITH_TIMEOUT(gridCells().size() > rowsBefore, patienceMs);
 }
 
-void TelmoOneRoad::chartAndTable() {
+// The chart shows first, a point for each reading in the table.
+void TelmoOneRoad::chart() {
     QTRY_VERIFY_WITH_TIMEOUT(gridCells().size() > readingsShown, patienceMs);
     // Stopped, so that table and chart hold the same readings while the user looks.
     click("btnStartStop_");
@@ -57,8 +58,12 @@ void TelmoOneRoad::chartAndTable() {
     const auto* screen = run_->screenGet<TFrameTelmoOne>();
     QTRY_COMPARE_WITH_TIMEOUT(screen->serActivity_->countGet(), gridCells().size() - 1, patienceMs);
     QVERIFY(control<ui::Chart>("chart_")->isVisible());
+}
+
+void TelmoOneRoad::table() {
     click("btnChartGrid_");
     QTRY_VERIFY_WITH_TIMEOUT(control<ui::LiveGrid>("m_grid_")->isVisible(), patienceMs);
+    QCOMPARE(gridCells().size(), run_->screenGet<TFrameTelmoOne>()->serActivity_->countGet() + 1);
 }
 
 void TelmoOneRoad::firmwareNothingNewer() {
@@ -69,6 +74,9 @@ void TelmoOneRoad::firmwareNothingNewer() {
     QTRY_VERIFY_WITH_TIMEOUT(flowingGet() && script_.boxesAsked().size() == 1, patienceMs);
     QCOMPARE(script_.boxesAsked().front().text, QStringLiteral("Do you want to continiue the previous session?"));
     script_.reset();
+    // The next reading joins the opened ones.
+    QTRY_VERIFY_WITH_TIMEOUT(gridCells().size() > saved_.size(), patienceMs);
+    QVERIFY(control<QLabel>("txtActivityVal_")->text().endsWith(QStringLiteral("uSv/h")));
     Road::firmwareNothingNewer();
 }
 

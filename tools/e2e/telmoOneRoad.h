@@ -16,7 +16,8 @@ public:
 private slots:
     void start();
     void dataFlowStopAndStart();
-    void chartAndTable();
+    void chart();
+    void table();
     void dataFileSaved() { dataFileSave(); }
     void dataFileReopened() { dataFileReopen(); }
     void csvExported() { tableExport(QStringLiteral("csv"), csvRead); }

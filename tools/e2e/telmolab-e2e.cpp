@@ -35,10 +35,15 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The program sees its name only: any further argument would be a data file to open.
+    QStringList arguments;
+    for (int at = 0; at < argc; ++at) {
+        arguments.append(QString::fromLocal8Bit(argv[at]));
+    }
+    int programArgc = 1;
     const net::HttpLibrary httpLibrary;
     programClassesRegister();
-    ui::Application application(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
+    ui::Application application(programArgc, argv);
     e2e::Road::shotsFolderSet(shotsOptionTake(arguments));
     e2e::UserScript script;
     e2e::LocalFeed feed;

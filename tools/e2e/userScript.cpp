@@ -7,11 +7,15 @@
 #include "platform/ui/Rtti.h"
 #include "platform/ui/Shell.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace e2e {
 
 namespace {
+
+// Longer than any scripted window needs to be answered.
+constexpr qint64 modalPatienceMs = 5000;
 
 // Marks the running step failed without leaving it: the program is inside its own call here.
 void unasked(const QString& what) {
@@ -83,6 +87,28 @@ UserScript::UserScript() {
         --shellAllowed_;
         return true;
     });
+    modalTimer_.setInterval(100);
+    QObject::connect(&modalTimer_, &QTimer::timeout, [this] { modalWatch(); });
+    modalTimer_.start();
+}
+
+void UserScript::modalWatch() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != modalSeen_) {
+        modalSeen_ = modal;
+        modalUp_.start();
+        return;
+    }
+    if (modal == nullptr || !modalUp_.hasExpired(modalPatienceMs)) {
+        return;
+    }
+    unasked(QStringLiteral("modal window ") + modal->objectName());
+    if (auto* form = qobject_cast<ui::Form*>(modal)) {
+        form->modalResultSet(ui::mrCancel);
+    } else {
+        modal->close();
+    }
+    modalSeen_ = nullptr;
 }
 
 UserScript::~UserScript() {

@@ -11,8 +11,11 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <deque>
@@ -56,6 +59,8 @@ public:
     void reset();
 
 private:
+    void modalWatch();
+
     std::deque<int> boxes_;
     std::deque<ui::FileDialogAnswer> files_;
     std::deque<MenuPick> menus_;
@@ -64,6 +69,9 @@ private:
     QList<ui::BoxRequest> boxesAsked_;
     QList<ui::FileDialogRequest> filesAsked_;
     QList<QUrl> shellOpened_;
+    QTimer modalTimer_;
+    QPointer<QWidget> modalSeen_;
+    QElapsedTimer modalUp_;
 };
 
 } // namespace e2e
