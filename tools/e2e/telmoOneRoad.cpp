@@ -15,6 +15,8 @@ namespace {
 const QString telmoOneSerial = QStringLiteral("S/N 010203-0049-001234");
 // Readings enough for a table with a first, a second and a last row that differ.
 constexpr int readingsShown = 4;
+// Two of the instrument's refresh periods (10 s) and a margin: the wait for new readings.
+constexpr int readingPatienceMs = 25000;
 
 } // namespace
 
@@ -46,12 +48,12 @@ void TelmoOneRoad::dataFlowStopAndStart() {
     click("btnStartStop_");
     QTRY_VERIFY_WITH_TIMEOUT(flowingGet() && script_.boxesAsked().size() == 1, patienceMs);
     QCOMPARE(script_.boxesAsked().front().text, QStringLiteral("Do you want to continiue the previous session?"));
-    QTRY_VERIFY_WITH_TIMEOUT(gridCells().size() > rowsBefore, patienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(gridCells().size() > rowsBefore, readingPatienceMs);
 }
 
 // The chart shows first, a point for each reading in the table.
 void TelmoOneRoad::chart() {
-    QTRY_VERIFY_WITH_TIMEOUT(gridCells().size() > readingsShown, patienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(gridCells().size() > readingsShown, 2 * readingPatienceMs);
     // Stopped, so that table and chart hold the same readings while the user looks.
     click("btnStartStop_");
     QTRY_VERIFY_WITH_TIMEOUT(!flowingGet(), patienceMs);
@@ -75,7 +77,7 @@ void TelmoOneRoad::firmwareNothingNewer() {
     QCOMPARE(script_.boxesAsked().front().text, QStringLiteral("Do you want to continiue the previous session?"));
     script_.reset();
     // The next reading joins the opened ones.
-    QTRY_VERIFY_WITH_TIMEOUT(gridCells().size() > saved_.size(), patienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(gridCells().size() > saved_.size(), readingPatienceMs);
     QVERIFY(control<QLabel>("txtActivityVal_")->text().endsWith(QStringLiteral("uSv/h")));
     Road::firmwareNothingNewer();
 }
