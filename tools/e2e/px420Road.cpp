@@ -2,7 +2,6 @@
 
 #include "app/px420/TFramePX420.h"
 #include "framework/gui/widgets/OvBusyMessage.h"
-#include "platform/ui/Action.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/ChartSeries.h"
 #include "platform/ui/ComboBox.h"
