@@ -4,6 +4,7 @@
 // families take the same way (save, reopen, exports, language, firmware check) and a picture
 // of the main window after each step when asked for.
 
+#include "app/shell/TFrmMain.h"
 #include "tools/e2e/localFeed.h"
 #include "tools/e2e/programRun.h"
 #include "tools/e2e/tableFiles.h"
