@@ -36,6 +36,7 @@ for catalogue in "$locales"/*.po; do
     msgfmt --check --output-file=/dev/null "$catalogue" || fail "$locale: msgfmt --check fails"
     # Untranslated and fuzzy entries count as missing.
     msgcmp "$catalogue" "$extracted" || fail "$locale: texts missing or untranslated"
+    "$root/scripts/tests/catalogue-placeholders.py" "$catalogue" || fail "$locale: placeholders lost or added"
     [[ $(header "$catalogue" Language) == "$locale" ]] || fail "$locale: the Language header is not $locale"
     [[ $(header "$catalogue" Content-Type) == "text/plain; charset=UTF-8" ]] || fail "$locale: not UTF-8"
     expected=${pluralForms[${locale%%_*}]:-}
