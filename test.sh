@@ -12,6 +12,5 @@ cmake --build build/check -j "$jobs"
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DOV_TESTS=OFF -DOV_BENCH=ON
 cmake --build build/bench -j "$jobs" --target benchmarks
 
-export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+source scripts/sanitizer-options.sh
 ctest --test-dir build/check --output-on-failure --timeout 300 -j "$jobs"

@@ -46,10 +46,24 @@ function(ov_tests name)
   endif()
   set(run_environment)
   if(OV_TSAN)
-    set(run_environment PROPERTIES ENVIRONMENT
-      "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan.supp:second_deadlock_stack=1")
+    set(run_environment "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan.supp:second_deadlock_stack=1")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${run_environment})
+  ov_test_suites_register(${name} "${run_environment}")
+endfunction()
+
+# One ctest test per GoogleTest suite of the program, listed each time the program is built.
+function(ov_test_suites_register name environment)
+  set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    BYPRODUCTS ${suites_file}
+    COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D WORKDIR=${CMAKE_CURRENT_BINARY_DIR}
+            -D OUTPUT=${suites_file} "-D ENVIRONMENT=${environment}" -D TIMEOUT=60
+            -P ${PROJECT_SOURCE_DIR}/cmake/OvTestSuitesList.cmake
+    VERBATIM)
+  file(WRITE ${include_file}
+    "if(EXISTS [==[${suites_file}]==])\n  include([==[${suites_file}]==])\nelse()\n  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 # A folder's fuzz/ sources become one libFuzzer program each; built only with OV_FUZZ (clang).

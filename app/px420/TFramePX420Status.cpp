@@ -9,6 +9,7 @@
 #include "app/devices/px420Events.h"
 #include "app/devices/px420LiveData.h"
 #include "app/px420/px420SelectorLine.h"
+#include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "framework/core/OvText.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/gui/widgets/OvI18nManager.h"
@@ -53,6 +54,7 @@ void TFramePX420::disconnectedShow() {
     downloadingShow(false);
     ui::messageBox(ovUiTranslated(u"The device has been disconnected"), QString(), ui::BoxButtons::ok,
                    ui::BoxIcon::none, ui::idOk);
+    firmwareDialog_->instrumentMissingTold();
     worker_.linkSet(nullptr);
     actBtnConnection_->visibleSet(true);
 }

@@ -57,6 +57,7 @@ void TFrameTelmoOne::onDisconnected() {
     channelClose();
     ui::messageBox(ovUiTranslated(u"The device has been disconnected"), QString(), ui::BoxButtons::ok,
                    ui::BoxIcon::none, ui::idOk);
+    fwDialog_->instrumentMissingTold();
 }
 
 void TFrameTelmoOne::channelClose() {

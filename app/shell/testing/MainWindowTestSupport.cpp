@@ -108,7 +108,9 @@ DialogScript::~DialogScript() {
 
 void DialogScript::tick() {
     TFrmDeviceSelect* dialog = FrmMain != nullptr ? FrmMain->findChild<TFrmDeviceSelect*>() : nullptr;
-    if (dialog == nullptr || !dialog->isModal()) {
+    // A dialog whose result is set is closing: on a busy machine this tick can come before its
+    // loop ends.
+    if (dialog == nullptr || !dialog->isModal() || dialog->modalResultGet() != ui::mrNone) {
         return;
     }
     if (dialog != watched_) {

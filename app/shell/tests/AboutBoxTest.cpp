@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include <string>
@@ -74,12 +75,13 @@ TEST_F(AboutBox, AClickOnTheShownCreditOpensItsPageAndKeepsItShown) {
 
 TEST_F(AboutBox, HintsKeepOffWhileItIsUpAndComeBackHoweverItGoes) {
     FrmMain->hintsEnabledSet(true);
-    TFrmStartLogo& first = about();
+    const QPointer<TFrmStartLogo> first = &about();
     EXPECT_FALSE(FrmMain->hintsShownGet());
     EXPECT_TRUE(FrmMain->hintsEnabledGet()) << "the user's choice is not touched";
-    // A second about box replaces the first without closing it.
+    // A second about box replaces the first without closing it. The freed first box's address
+    // may come back for the second, so the guard tells whether it went.
     TFrmStartLogo& second = about();
-    EXPECT_NE(&first, &second);
+    EXPECT_TRUE(first.isNull()) << "the first box is freed";
     EXPECT_FALSE(FrmMain->hintsShownGet());
     second.close();
     EXPECT_TRUE(FrmMain->hintsShownGet()) << "no about box keeps them off for good";

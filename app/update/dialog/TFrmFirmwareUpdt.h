@@ -72,6 +72,9 @@ public:
     // The screen could not hand the instrument over for flashing (it was lost before the pause):
     // the user is told, and no update starts.
     void instrumentMissingReport();
+    // The screen has told the user itself that its instrument is gone: an update on its way
+    // stops without a box of its own, so that one lost instrument is told once.
+    void instrumentMissingTold() { ++instrumentsMissing_; }
 
     // Shows the offer modally, "Update" focused, the bar at 0; "Skip this version" only for an
     // instrument with a serial number that is not in its bootloader. True only when a flashing

@@ -80,7 +80,7 @@ void TFrmFirmwareUpdt::warningShow(const OvString& caption, const OvString& text
 }
 
 void TFrmFirmwareUpdt::instrumentMissingReport() {
-    ++instrumentsMissing_;
+    instrumentMissingTold();
     firmwareBoxShow(
         catalogueText(ovText(u"The device is not connected. The firmware cannot be updated.")),
         ui::BoxIcon::error);

@@ -14,6 +14,8 @@
 #include "app/update/dialog/tests/FirmwareDialogTestSupport.h"
 #include "app/update/dialog/tests/FirmwareFlashTestSupport.h"
 #include "app/update/firmwareKeys.h"
+#include "framework/events/OvEventDispatcher.h"
+#include "framework/reflection/OvVariant.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "platform/ui/Rtti.h"
 #include "platform/ui/testing/UiTestSupport.h"
@@ -50,6 +52,8 @@ struct family {
     const char16_t* category;
     std::uint32_t pauseId;
     std::uint32_t resumeId;
+    // What the worker posts when it finds the line dead.
+    std::uint32_t lostId;
     std::function<OvString()> modelWord;
     std::uint32_t imageType;
     std::function<std::shared_ptr<void>(simulator::Simulator&)> install;
@@ -60,6 +64,7 @@ struct family {
 const family px420{px420EventCategory,
                    static_cast<std::uint32_t>(px420Event::pause),
                    static_cast<std::uint32_t>(px420Event::resume),
+                   static_cast<std::uint32_t>(px420Event::disconnected),
                    [] { return firmwareKeys::get().modelWordPx420; },
                    2,
                    [](simulator::Simulator& line) {
@@ -77,6 +82,7 @@ const family px420{px420EventCategory,
 const family telmoOne{telmoOneEventCategory,
                       static_cast<std::uint32_t>(telmoOneScreenEvent::pause),
                       static_cast<std::uint32_t>(telmoOneScreenEvent::resume),
+                      static_cast<std::uint32_t>(telmoOneEvent::disconnected),
                       [] { return firmwareKeys::get().modelWordTelmoOne; },
                       1,
                       [](simulator::Simulator& line) {
@@ -91,13 +97,18 @@ const family telmoOne{telmoOneEventCategory,
                       },
                       [](QWidget& screen) { return static_cast<TFrameTelmoOne&>(screen).firmwareDialogGet(); }};
 
-enum class unplug { never, beforeUpdate, afterWarning, duringSearch };
+// noticedAtTheWarning: the screen's worker finds the line dead while the warning is up, so
+// the screen tells the user before the bootloader search.
+enum class unplug { never, beforeUpdate, afterWarning, noticedAtTheWarning, duringSearch };
 
 struct RoadCase {
     std::string name;
     const family* kind;
     unplug when;
     QString box;
+    // The one box told instead when the screen's worker may notice the loss first (it polls on
+    // its own thread, so the user can unplug just before or just after a poll); empty if none.
+    QString boxIfNoticed;
     // Whether the screen's handler switched the instrument to its bootloader.
     bool bootloaderEntered;
 };
@@ -169,31 +180,41 @@ TEST_P(FirmwareFlashRoad, EndsInABoxAResumedScreenAndAClosedOrWaitingDialog) {
                                           if (c.when == unplug::afterWarning) {
                                               lineDrop();
                                           }
+                                          if (c.when == unplug::noticedAtTheWarning) {
+                                              lineDrop();
+                                              OvEventDispatcher::eventPost(c.kind->category, c.kind->lostId, OvVariant());
+                                          }
                                           fwtest::click("btn_")(warning);
                                       }};
     const uitest::ScriptedBoxes boxes{ui::idOk};
     EXPECT_FALSE(dialog.offerShow());
     fwflashtest::eventsDeliver();
-    ASSERT_EQ(boxes.asked().size(), 1);
-    EXPECT_EQ(boxes.asked().front().text, c.box);
+    ASSERT_EQ(boxes.asked().size(), 1) << "one lost instrument, one box";
+    const QString told = boxes.asked().front().text;
+    EXPECT_TRUE(told == c.box || (!c.boxIfNoticed.isEmpty() && told == c.boxIfNoticed)) << told.toStdString();
     const std::vector<posted> screenEvents{{c.kind->pauseId, -1}, {c.kind->resumeId, 2}};
     EXPECT_EQ(events_.seen, screenEvents);
     EXPECT_EQ(port_.instrument.modeGet() == simulator::SimulatorMode::bootloader, c.bootloaderEntered);
 }
 
 const QString notProvided = shelltest::firmwareErrorText(10);
+const QString lost = QStringLiteral("The device has been disconnected");
+const QString noBootloader = shelltest::firmwareErrorText(7);
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, FirmwareFlashRoad,
-    ::testing::Values(RoadCase{"Px420", &px420, unplug::never, notProvided, true},
-                      RoadCase{"TelmoOne", &telmoOne, unplug::never, notProvided, true},
-                      RoadCase{"Px420UnpluggedBeforeUpdate", &px420, unplug::beforeUpdate, shelltest::firmwareErrorText(7), false},
-                      RoadCase{"TelmoOneUnpluggedBeforeUpdate", &telmoOne, unplug::beforeUpdate, shelltest::firmwareErrorText(7), false},
-                      RoadCase{"Px420UnpluggedAfterTheWarning", &px420, unplug::afterWarning, shelltest::firmwareErrorText(7), false},
-                      RoadCase{"TelmoOneUnpluggedAfterTheWarning", &telmoOne, unplug::afterWarning, shelltest::firmwareErrorText(7),
+    ::testing::Values(RoadCase{"Px420", &px420, unplug::never, notProvided, {}, true},
+                      RoadCase{"TelmoOne", &telmoOne, unplug::never, notProvided, {}, true},
+                      RoadCase{"Px420UnpluggedBeforeUpdate", &px420, unplug::beforeUpdate, noBootloader, lost, false},
+                      RoadCase{"TelmoOneUnpluggedBeforeUpdate", &telmoOne, unplug::beforeUpdate, noBootloader, lost, false},
+                      RoadCase{"Px420UnpluggedAfterTheWarning", &px420, unplug::afterWarning, noBootloader, lost, false},
+                      RoadCase{"TelmoOneUnpluggedAfterTheWarning", &telmoOne, unplug::afterWarning, noBootloader, lost,
                                false},
-                      RoadCase{"Px420UnpluggedDuringTheSearch", &px420, unplug::duringSearch, shelltest::firmwareErrorText(7), true},
-                      RoadCase{"TelmoOneUnpluggedDuringTheSearch", &telmoOne, unplug::duringSearch, shelltest::firmwareErrorText(7),
+                      RoadCase{"Px420LossNoticedAtTheWarning", &px420, unplug::noticedAtTheWarning, lost, {}, false},
+                      RoadCase{"TelmoOneLossNoticedAtTheWarning", &telmoOne, unplug::noticedAtTheWarning, lost, {},
+                               false},
+                      RoadCase{"Px420UnpluggedDuringTheSearch", &px420, unplug::duringSearch, noBootloader, {}, true},
+                      RoadCase{"TelmoOneUnpluggedDuringTheSearch", &telmoOne, unplug::duringSearch, noBootloader, {},
                                true}),
     uitest::caseName<RoadCase>);
 
