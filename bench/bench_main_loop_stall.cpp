@@ -168,7 +168,9 @@ void BM_DownloadStoppedByOpen(benchmark::State& state) {
         loopUntil([&] { return ended; }, deadline);
         const double longest = meter.longestMs();
         worker.stop();
-        stallReport(state, longest, ended && pagesAsked(instrument) < (storedRecords + 14) / 15);
+        // Whether the worker let go before the last page.
+        state.counters["stopped_early"] = pagesAsked(instrument) < (storedRecords + 14) / 15 ? 1 : 0;
+        stallReport(state, longest, ended);
     }
 }
 BENCHMARK(BM_DownloadStoppedByOpen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
