@@ -7,16 +7,12 @@
 
 #include "app/devices/devicePortAsk.h"
 #include "app/shell/TDmMain.h"
-#include "app/shell/TDmResources.h"
 #include "app/shell/TFrmMain.h"
 #include "app/shell/deviceFinder.h"
-#include "app/shell/plainDeviceScreen.h"
+#include "bench/benchShellMain.h"
 #include "framework/comm/OvChannelIoFactory.h"
-#include "framework/comm/OvCommMain.h"
 #include "framework/comm/OvRpcMaster.h"
-#include "framework/core/registrar/OvCoreMain.h"
 #include "framework/reflection/OvVariant.h"
-#include "platform/ui/Application.h"
 #include "tools/simulator/Simulator.h"
 #include "tools/simulator/families/Px420Family.h"
 
@@ -24,7 +20,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -115,20 +110,5 @@ BENCHMARK(BM_PortToScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path home = std::filesystem::temp_directory_path() / "telmolab-bench-connect";
-    std::filesystem::create_directories(home);
-    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ovCoreClassesRegister();
-    ovCommClassesRegister();
-    ui::Application application(argc, argv);
-    // Its start-up steps wait for a main loop that the benchmark never runs.
-    const TDmMain dmMain(&application);
-    const TDmResources resources(&application);
-    deviceScreenMakerSet(deviceFamily::px420, plainDeviceScreen::makerGet(u"PX420"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(home);
-    return 0;
+    return benchShellMain(argc, argv, "telmolab-bench-connect");
 }

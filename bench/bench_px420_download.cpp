@@ -10,9 +10,8 @@
 #include "app/devices/px420Events.h"
 #include "app/devices/px420IoWorker.h"
 #include "app/devices/px420WorkerCommand.h"
-#include "framework/comm/OvChannelIoUart.h"
+#include "bench/benchPx420Line.h"
 #include "framework/comm/OvCommMain.h"
-#include "framework/comm/OvRpcMaster.h"
 #include "framework/core/registrar/OvCoreMain.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/events/OvEventSubscriber.h"
@@ -99,20 +98,8 @@ void BM_Px420DownloadAt9600(benchmark::State& state) {
 
     simulator::Simulator instrument;
     simulator::Px420Family px420(instrument);
-    px420.stateChange([](simulator::Px420State& stored) {
-        for (std::uint32_t index = 0; index < recordCount; ++index) {
-            simulator::Px420StoredRecord record;
-            record.reading.seriesId = static_cast<std::uint16_t>(index / 100);
-            record.reading.pointIndex = static_cast<std::uint16_t>(index % 100);
-            stored.records.push_back(simulator::px420StoredRecordEncode(record));
-        }
-    });
-    const OvChannelIoIntfPtr channel = ovCreate<OvChannelIoIntf, OvChannelIoUart>();
-    dynamic_cast<OvChannelIoUart&>(*channel.get())
-        .portSet(OvString::fromUtf8(instrument.slavePath()));
-    OvRpcMasterIntfPtr master = OvRpcMaster::create();
-    master->channelSet(channel);
-    master->activate();
+    benchRecordsStore(px420, recordCount);
+    OvRpcMasterIntfPtr master = benchMasterOn(instrument);
     deviceScreenTexts texts;
     px420IoWorker worker(texts, &master);
     worker.start();

@@ -5,6 +5,7 @@
 #include "framework/core/OvLocale.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/reflection/OvVariant.h"
+#include "platform/uicore/OvMainThread.h"
 
 #include <algorithm>
 
@@ -85,6 +86,14 @@ void deviceIoWorker::masterRun(const std::function<void(OvRpcMasterIntf&)>& oper
     const OvRpcMasterIntfPtr master(holder());
     if (!master.isNull()) {
         operation(*master.get());
+    }
+}
+
+void deviceIoWorker::offMainRun(const std::function<void()>& work) {
+    if (OvMainThread::isCurrent()) {
+        OvMainThread::runAside(work);
+    } else {
+        work();
     }
 }
 

@@ -92,6 +92,9 @@ protected:
     const OvRpcMasterIntfPtr& holder() const;
     // Runs the operation on the master, when the link holds one.
     void masterRun(const std::function<void(OvRpcMasterIntf&)>& operation) const;
+    // Runs the work at once, or aside when called on the main thread, which keeps its window
+    // painting meanwhile: for what the owner asks there that uses the line.
+    static void offMainRun(const std::function<void()>& work);
 
     std::int32_t worker() override;
     // Open and close the channel through the master, when there is one.

@@ -59,7 +59,19 @@ void px420IoWorker::disconnect() {
     connectionEnd();
 }
 
+void px420IoWorker::downloadAsk() {
+    ++downloadsAsked_;
+    queue_.post(commandId(px420WorkerCommand::dataDownload));
+    start();
+}
+
 bool px420IoWorker::bootloaderEnter() {
+    bool entered = false;
+    offMainRun([&] { entered = bootloaderSwitch(); });
+    return entered;
+}
+
+bool px420IoWorker::bootloaderSwitch() {
     bool entered = false;
     const OvReflectedClassIntfPtr channel = channelObjectGet();
     if (!channel.isNull() && channel->call(u"isOpen").asBool() &&

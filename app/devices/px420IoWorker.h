@@ -7,8 +7,8 @@
 // keeps the screen's clock in step with the instrument's minutes, downloads the stored records
 // as one raw dump and switches the instrument into its bootloader.
 //
-// The screen calls every public member on the main thread; only bootloaderEnter waits there on
-// the serial line. It stops the thread (stop) before destroying the worker.
+// The screen calls every public member on the main thread, none of which uses the serial line
+// there. It stops the thread (stop) before destroying the worker.
 //
 //   px420IoWorker worker(texts, &link);
 //   worker.pollStart(5000);
@@ -44,10 +44,17 @@ public:
     // it to connect when not connected; always true.
     bool pollStart(std::uint32_t interval);
     void pollStop();
-    // Drops the queued commands and the connection, and returns once a running cycle ended.
+    // Drops the queued commands and the connection, and returns once a running cycle ended;
+    // a running download ends before its next page, as downloadStop() ends it.
     void disconnect();
+    // Queues a download of the stored records and wakes the thread.
+    void downloadAsk();
+    // The downloads asked so far end before their next page and report nothing, so the
+    // screen's session stays as it was; one asked later runs.
+    void downloadStop() { downloadsStoppedUpTo_ = downloadsAsked_.load(); }
     // Sends the bootloader request when the channel is open, closes it and lets the instrument
-    // switch; the master is deactivated in every case. True when the request went out.
+    // switch; the master is deactivated in every case. True when the request went out. Asked
+    // on the main thread, it runs aside while the window goes on painting.
     bool bootloaderEnter();
 
     // Live blocks are read only while the instrument measures.
@@ -64,6 +71,7 @@ private:
     bool probe(identifyScope scope) { return identify(scope); }
     // Reads the settings and the measurement state, reports the connection and polls.
     void onConnect(bool same) override;
+    bool bootloaderSwitch();
     void commandsRun();
     void commandRun(std::int32_t id, const OvVariant& payload);
 
@@ -74,6 +82,10 @@ private:
     bool clockRead();
     void clockTimerArm(std::uint32_t deviceSeconds);
     bool dataDownload();
+    // Neither stopped nor disconnected since the download of the ticket began.
+    bool downloadGoesOn(std::uint64_t ticket) const {
+        return connectedGet() && ticket > downloadsStoppedUpTo_;
+    }
     void settingsWrite(const OvVariant& payload);
     void measurementControl(const OvVariant& payload);
     void clockSet();
@@ -87,6 +99,9 @@ private:
     OvReflectedClassIntfPtr channelObjectGet() const;
 
     std::atomic<bool> measuring_{false};
+    // Each download asked for takes the next number; a stop ends those up to the last.
+    std::atomic<std::uint64_t> downloadsAsked_{1};
+    std::atomic<std::uint64_t> downloadsStoppedUpTo_{0};
     std::mutex buttonLock_;
     std::function<void(bool)> startStopButton_;
     OvUiTimer pollTimer_;

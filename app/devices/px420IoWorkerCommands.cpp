@@ -163,8 +163,15 @@ void px420IoWorker::clockTimerArm(std::uint32_t deviceSeconds) {
 }
 
 bool px420IoWorker::dataDownload() {
+    const std::uint64_t ticket = downloadsAsked_;
     ovU16 count = 0;
-    if (!connectedGet() || !linkSucceeded(deviceLink::u16Read(holder(), rpc::recordCount, count))) {
+    const bool counted =
+        downloadGoesOn(ticket) && linkSucceeded(deviceLink::u16Read(holder(), rpc::recordCount, count));
+    // A download stopped by the screen tells nothing, here or below: the screen has moved on.
+    if (!downloadGoesOn(ticket)) {
+        return false;
+    }
+    if (!counted) {
         px420EventPost(px420Event::downloadFailed);
         return false;
     }
@@ -175,7 +182,7 @@ bool px420IoWorker::dataDownload() {
     // A page that brings other than its records is a failed read, never a short dump.
     px420DumpPages pages(count);
     std::uint32_t budget = pageFailureBudget;
-    while (!pages.isComplete() && budget != 0) {
+    while (downloadGoesOn(ticket) && !pages.isComplete() && budget != 0) {
         OvBinBuffer page;
         const ovU16 index = static_cast<ovU16>(pages.pageIndex());
         if (!linkSucceeded(deviceLink::pageRead(holder(), rpc::recordPage, index, page)) ||
@@ -183,12 +190,14 @@ bool px420IoWorker::dataDownload() {
             --budget;
         }
     }
-    if (!pages.isComplete()) {
-        px420EventPost(px420Event::downloadFailed);
-        return false;
+    if (pages.isComplete()) {
+        px420EventDataPost(px420Event::dataDownloaded, OvVariant(pages.dump()));
+        return true;
     }
-    px420EventDataPost(px420Event::dataDownloaded, OvVariant(pages.dump()));
-    return true;
+    if (downloadGoesOn(ticket)) {
+        px420EventPost(px420Event::downloadFailed);
+    }
+    return false;
 }
 
 void px420IoWorker::settingsWrite(const OvVariant& payload) {

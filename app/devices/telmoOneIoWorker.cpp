@@ -49,11 +49,13 @@ void telmoOneIoWorker::bootloaderEnter() {
     if (master.isNull()) {
         return;
     }
-    master->activate();
-    bool answer = false;
-    attemptUpTo(accessAttempts,
-                [&] { return linkSucceeded(deviceLink::boolCall(master, bootloaderRpc, answer)); });
-    master->deactivate();
+    offMainRun([&] {
+        master->activate();
+        bool answer = false;
+        attemptUpTo(accessAttempts,
+                    [&] { return linkSucceeded(deviceLink::boolCall(master, bootloaderRpc, answer)); });
+        master->deactivate();
+    });
 }
 
 void telmoOneIoWorker::cycleRun() {

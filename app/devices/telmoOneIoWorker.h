@@ -5,8 +5,8 @@
 // as "telmoOneEvt" events. On the main thread it owns the data timer that queues a live read
 // every refresh period, aligned to the middle of a wall-clock second.
 //
-// The screen calls every public member on the main thread; only bootloaderEnter waits there on
-// the serial line.
+// The screen calls every public member on the main thread, none of which uses the serial line
+// there.
 //
 //   telmoOneIoWorker worker(texts, &link);
 //   worker.dataFlowStart(1000);
@@ -44,7 +44,8 @@ public:
     // Applies a new refresh period; the next read comes no later than one new period after
     // the last one.
     void refreshPeriodChange(std::uint32_t period);
-    // Asks the instrument to switch to its bootloader; the outcome is not reported.
+    // Asks the instrument to switch to its bootloader; the outcome is not reported. Asked on
+    // the main thread, it runs aside while the window goes on painting.
     void bootloaderEnter();
 
     std::uint32_t refreshPeriodGet() const { return refreshPeriod_; }

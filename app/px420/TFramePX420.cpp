@@ -68,6 +68,7 @@ TFramePX420::TFramePX420(QWidget* parent, OvRpcMasterIntfPtr* link, screenMode m
     busyMessage_ = new OvBusyMessage(this, OvBusyMessage::Mode::Overlay);
     busyMessage_->parentSet(this);
     busyMessage_->opacitySet(busyOpacity);
+    busyMessage_->onCancel = [this](OvBusyMessage&) { worker_.downloadStop(); };
     const OvString castUrl = (DmMain != nullptr ? DmMain->feedBaseUrlGet() : OvString()) + u"/px420/updtcast.xml";
     firmwareDialog_ = new TFrmFirmwareUpdt(this, u"PX420", castUrl, OvString(), OvString());
     firmwareDialog_->screenEventsSet(px420EventCategory, static_cast<std::uint32_t>(px420Event::pause),
@@ -142,10 +143,11 @@ void TFramePX420::pollingStop() {
     if (!polling_) {
         return;
     }
+    // First, so that nothing run while the worker finishes its page stops polling twice.
+    polling_ = false;
     worker_.measuringSet(false);
     worker_.pollStop();
     worker_.disconnect();
-    polling_ = false;
     menuCheckFwUpdt_->setEnabled(false);
     // The worker's queue is gone: a download waiting in it ends no more.
     downloadingShow(false);

@@ -42,7 +42,7 @@ void TFramePX420::btnDataDownload_Click() {
         return;
     }
     downloadingShow(true);
-    workerCommandPost(commandId(px420WorkerCommand::dataDownload), OvVariant(0));
+    worker_.downloadAsk();
 }
 
 void TFramePX420::btnDataDelete_Click() {

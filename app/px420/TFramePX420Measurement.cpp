@@ -80,7 +80,8 @@ void TFramePX420::seriesListFill() {
 
 void TFramePX420::downloadingShow(bool show) {
     if (show) {
-        busyMessage_->show(ui::ov(ovUiTranslated(u"Downloading...")), busyWidth, busyHeight);
+        // Its Cancel stops the download (downloadStop), which then reports nothing.
+        busyMessage_->show(ui::ov(ovUiTranslated(u"Downloading...")), true, busyWidth, busyHeight);
     } else {
         busyMessage_->hide();
     }

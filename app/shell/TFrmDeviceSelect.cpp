@@ -1,7 +1,6 @@
 #include "app/shell/TFrmDeviceSelect.h"
 
 #include "app/shell/TDmMain.h"
-#include "app/shell/monotonicClock.h"
 #include "framework/comm/OvChannelIoFactory.h"
 #include "framework/comm/OvChannelIoIntf.h"
 #include "framework/comm/OvRpcMaster.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/UiString.h"
+#include "platform/uicore/OvMainThread.h"
 
 #include <QFontMetrics>
 #include <QResizeEvent>
@@ -92,10 +92,9 @@ void TFrmDeviceSelect::textsUpdate() {
 }
 
 std::int32_t TFrmDeviceSelect::searchDoneWait() {
-    const std::int64_t start = monotonicMillisecondsGet();
-    while (!finder_->searchDoneGet() && monotonicMillisecondsGet() - start < searchWaitLimitMs) {
-        OvThread::sleep(searchPollMs);
-    }
+    // The start logo and the main window go on painting meanwhile.
+    OvMainThread::waitLooping([this] { return finder_->searchDoneGet(); },
+                              std::chrono::milliseconds(searchWaitLimitMs));
     const std::int32_t found = finder_->rowCountGet();
     if (found == 1) {
         itemSelect(0);

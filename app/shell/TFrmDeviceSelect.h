@@ -54,7 +54,6 @@ public:
     // The longest wait for the first search: a port that hangs every probe must not keep the
     // program from coming up. The dialog, shown then, goes on listing what the finder finds.
     static constexpr std::int64_t searchWaitLimitMs = 20000;
-    static constexpr std::uint32_t searchPollMs = 100;
     // Room beside an item's text in the list.
     static constexpr int itemTextPadding = 16;
 

@@ -4,7 +4,9 @@
 #include "platform/net/HttpRedirect.h"
 
 #include <chrono>
+#include <mutex>
 #include <string>
+#include <utility>
 
 namespace net {
 
@@ -21,7 +23,25 @@ HttpResponse failure(std::string_view url, long status, const std::string& reaso
     return response;
 }
 
+std::mutex watchLock;
+std::function<void()> requestWatch;
+
+void requestWatchTell() {
+    std::function<void()> watch;
+    {
+        const std::lock_guard<std::mutex> hold(watchLock);
+        watch = requestWatch;
+    }
+    if (watch)
+        watch();
+}
+
 } // namespace
+
+void HttpClient::requestWatchSet(std::function<void()> watch) {
+    const std::lock_guard<std::mutex> hold(watchLock);
+    requestWatch = std::move(watch);
+}
 
 HttpClient::HttpClient(HttpOptions options)
     : totalTimeout_(options.totalTimeout), connection_(std::make_unique<HttpConnection>(options)) {}
@@ -29,6 +49,11 @@ HttpClient::HttpClient(HttpOptions options)
 HttpClient::~HttpClient() = default;
 
 HttpResponse HttpClient::get(std::string_view url) {
+    return get(url, Progress());
+}
+
+HttpResponse HttpClient::get(std::string_view url, const Progress& progress) {
+    requestWatchTell();
     HttpConnection& connection = *connection_;
     if (!connection.setupError().empty())
         return failure(url, 0, connection.setupError());
@@ -41,7 +66,7 @@ HttpResponse HttpClient::get(std::string_view url) {
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (timeLeft.count() <= 0)
             return failure(url, 0, "timed out");
-        HttpHop hop = connection.request(hopUrl, timeLeft);
+        HttpHop hop = connection.request(hopUrl, timeLeft, progress);
         const long status = hop.answer.status;
         if (!hop.answer.ok)
             return failure(url, status, hop.answer.error);

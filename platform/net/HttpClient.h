@@ -8,6 +8,8 @@
 #include "platform/net/HttpResponse.h"
 
 #include <chrono>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -22,9 +24,19 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
+    // Told as the body comes: the bytes received so far and the length the server declared (0
+    // when it declared none). Answering false abandons the request, which then fails.
+    using Progress = std::function<bool(std::size_t received, std::size_t declared)>;
+
     // GETs the URL as given (neither checked nor escaped) and returns the final answer's body, or
     // no bytes and the reason.
     HttpResponse get(std::string_view url);
+    // The same, telling the progress (on the calling thread) and stopping when it says so.
+    HttpResponse get(std::string_view url, const Progress& progress);
+
+    // Told on the requesting thread as each request of any client begins: the seam through
+    // which tests see which thread talks to the network. None by default.
+    static void requestWatchSet(std::function<void()> watch);
 
 private:
     std::chrono::milliseconds totalTimeout_;

@@ -34,6 +34,14 @@ struct HttpConnection::Handle {
         return count;
     }
 
+    // libcurl's transfer report, handed to the request's progress.
+    static int progressTell(void* context, curl_off_t declared, curl_off_t received, curl_off_t,
+                            curl_off_t) {
+        const auto& progress = *static_cast<const Progress*>(context);
+        return progress(static_cast<std::size_t>(received), static_cast<std::size_t>(declared)) ? 0
+                                                                                                 : 1;
+    }
+
     // Every fixed setting; false when libcurl refused one, for a handle that might then, say,
     // follow any scheme must not be used at all.
     bool settingsApply(const HttpOptions& options);
@@ -69,6 +77,7 @@ bool HttpConnection::Handle::settingsApply(const HttpOptions& options) {
            curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes)) ==
                CURLE_OK &&
            curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &bodyWrite) == CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &progressTell) == CURLE_OK &&
            curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink) == CURLE_OK &&
            curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText) == CURLE_OK;
 }
@@ -83,7 +92,22 @@ HttpConnection::HttpConnection(const HttpOptions& options) : handle_(std::make_u
 
 HttpConnection::~HttpConnection() = default;
 
-HttpHop HttpConnection::request(const std::string& url, std::chrono::milliseconds timeLeft) {
+namespace {
+
+// Reports go to the progress only while one is given.
+CURLcode progressSet(CURL* easy, const HttpConnection::Progress& progress) {
+    if (!progress)
+        return curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 1L);
+    CURLcode code = curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &progress);
+    if (code == CURLE_OK)
+        code = curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    return code;
+}
+
+} // namespace
+
+HttpHop HttpConnection::request(const std::string& url, std::chrono::milliseconds timeLeft,
+                                const Progress& progress) {
     CURL* easy = handle_->easy.get();
     Handle::BodySink& sink = handle_->sink;
     sink.bytes.clear();
@@ -96,10 +120,14 @@ HttpHop HttpConnection::request(const std::string& url, std::chrono::millisecond
     if (code == CURLE_OK)
         code = curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(timeLeft.count()));
     if (code == CURLE_OK)
+        code = progressSet(easy, progress);
+    if (code == CURLE_OK)
         code = curl_easy_perform(easy);
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &answer.status);
     if (code != CURLE_OK) {
-        if (sink.oversize || code == CURLE_FILESIZE_EXCEEDED)
+        if (code == CURLE_ABORTED_BY_CALLBACK)
+            answer.error = "abandoned";
+        else if (sink.oversize || code == CURLE_FILESIZE_EXCEEDED)
             answer.error = "the answer is larger than " + std::to_string(sink.maxBytes) + " bytes";
         else
             answer.error =

@@ -7,6 +7,8 @@
 #include "platform/net/HttpResponse.h"
 
 #include <chrono>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,8 +32,13 @@ public:
     // Empty when the handle took every setting; else why no request can be made.
     const std::string& setupError() const { return setupError_; }
 
-    // One GET of the URL, given at most `timeLeft`, which must be positive (0 would mean no limit).
-    HttpHop request(const std::string& url, std::chrono::milliseconds timeLeft);
+    // Told the bytes received and declared; false abandons the request.
+    using Progress = std::function<bool(std::size_t received, std::size_t declared)>;
+
+    // One GET of the URL, given at most `timeLeft`, which must be positive (0 would mean no limit);
+    // the progress, when given, is told as the body comes.
+    HttpHop request(const std::string& url, std::chrono::milliseconds timeLeft,
+                    const Progress& progress = Progress());
 
 private:
     struct Handle;

@@ -1,8 +1,14 @@
 #include "platform/uicore/OvEventTicker.h"
 
 #include "framework/events/OvEventDispatcher.h"
+#include "platform/uicore/OvMainThread.h"
 
 OvEventTicker::OvEventTicker() {
     timer_.intervalSet(interval);
-    timer_.onTimerSet([] { OvEventDispatcher::eventProcess(); });
+    timer_.onTimerSet([] {
+        // A handler that waits for a worker gets no other handler run inside it.
+        if (!OvMainThread::isLooping()) {
+            OvEventDispatcher::eventProcess();
+        }
+    });
 }

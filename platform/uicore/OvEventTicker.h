@@ -2,7 +2,8 @@
 // The main loop's event ticker: every 50 ms, on the main thread, it has the event dispatcher
 // deliver the oldest queued event, so that events posted by any thread reach their
 // subscribers on the main thread, one event per tick. A subscriber that throws loses only
-// its event; the ticker goes on.
+// its event; the ticker goes on. While a handler waits in OvMainThread::waitLooping the
+// events stay queued, in their order, until it returns.
 //
 //   OvEventTicker ticker;
 //   ticker.start();

@@ -10,6 +10,7 @@
 //   OvMainThread::post(context_, [this] { button_.enabledSet(true); });   // any thread
 //   const bool answer = OvMainThread::call([&] { return screen.askUser(); });
 //   OvMainThread::waitServing([&] { return !busy_; });                     // main thread
+//   OvMainThread::waitLooping([&] { return !busy_; });       // main thread, window alive
 
 #include "platform/uicore/OvMainThreadContext.h"
 
@@ -50,6 +51,22 @@ public:
     static void waitServing(const std::function<bool()>& done);
     // The same for at most the limit; true when done() became true.
     static bool waitServing(const std::function<bool()>& done, std::chrono::milliseconds limit);
+
+    // What a waitLooping does with the user's input and the dispatcher's events: holds them
+    // until it returns, or takes them as the main loop does (for a wait inside a modal form,
+    // whose own buttons may end the work).
+    enum class Input { held, taken };
+    // Waits until done() is true while the main loop goes on: on the main thread windows
+    // paint, timers fire and posted work and the workers' calls run. Elsewhere it only waits.
+    static void waitLooping(const std::function<bool()>& done, Input input = Input::held);
+    // The same for at most the limit, input held; true when done() became true.
+    static bool waitLooping(const std::function<bool()>& done, std::chrono::milliseconds limit);
+    // True on the main thread while a waitLooping that holds the input runs there.
+    static bool isLooping();
+    // Runs the work on a thread of its own and returns once it has run, the main thread
+    // waiting as waitLooping does meanwhile; what the work throws is thrown again here. For
+    // the serial line and the network, which must not hold up the window.
+    static void runAside(const std::function<void()>& work, Input input = Input::held);
 
     // Waits as waitServing does for a worker that is going away: the calls are served, but
     // what would ask the user (boxes, modal forms) gives its default answer instead, as the

@@ -613,23 +613,75 @@ TEST_F(Px420WorkerTest, AnUnknownCommandIsDroppedAndTheRestRun) {
     EXPECT_TRUE(worker->queue().isEmpty());
 }
 
-TEST_F(Px420WorkerTest, DisconnectWaitsForTheRunningDownload) {
-    recordsSet(recordsOf(150));
+// How a download is stopped half-way: by the screen's disconnect, or by its Cancel.
+struct DownloadStopCase {
+    const char* name;
+    bool disconnecting;
+};
+
+class Px420WorkerDownloadStopTest : public Px420WorkerTest,
+                                    public ::testing::WithParamInterface<DownloadStopCase> {
+protected:
+    void stop() {
+        if (GetParam().disconnecting) {
+            // Returns once the cycle has ended.
+            worker->disconnect();
+        } else {
+            worker->downloadStop();
+        }
+    }
+    // Returns once the worker has run its next command: the download is over.
+    void settle() {
+        if (!GetParam().disconnecting) {
+            ASSERT_TRUE(runUntil(px420WorkerCommand::clockRead, px420Event::deviceTime));
+        }
+    }
+};
+
+TEST_P(Px420WorkerDownloadStopTest, EndsBetweenTwoPagesAndReportsNothing) {
+    // 67 pages, slow enough that the stop comes long before the last.
+    constexpr std::size_t records = 1000;
+    constexpr std::size_t pages = (records + simulator::px420RecordsPerPage - 1) / simulator::px420RecordsPerPage;
+    recordsSet(recordsOf(records));
     connect();
     port.instrument.faultSet({.delayMs = 30});
-    queue(px420WorkerCommand::dataDownload);
+    worker->downloadAsk();
     ASSERT_TRUE(EventLog::spinUntil([&] { return requests(2056) > 0; }));
-    worker->disconnect();
-    EXPECT_FALSE(worker->connectedGet());
+    stop();
+    // The page under way may still be asked for; none after it.
+    const std::size_t pagesAsked = requests(2056);
+    settle();
     EventLog::deliver();
-    EXPECT_EQ(events->countOf(eventId(px420Event::dataDownloaded)), 1u);
+    EXPECT_LE(requests(2056), pagesAsked + 1);
+    EXPECT_LT(requests(2056), pages);
+    EXPECT_EQ(events->countOf(eventId(px420Event::dataDownloaded)), 0u);
+    EXPECT_EQ(events->countOf(eventId(px420Event::downloadFailed)), 0u);
+    EXPECT_EQ(worker->connectedGet(), !GetParam().disconnecting);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, Px420WorkerDownloadStopTest,
+                         ::testing::Values(DownloadStopCase{"Disconnect", true},
+                                           DownloadStopCase{"Cancel", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Px420WorkerTest, ADownloadAskedAfterAStopRuns) {
+    recordsSet(recordsOf(150));
+    connect();
+    worker->downloadStop();
+    worker->downloadAsk();
+    ASSERT_TRUE(events->waitFor(eventId(px420Event::dataDownloaded)));
+    EXPECT_EQ(events->lastPayload(eventId(px420Event::dataDownloaded)).asBinBuffer().length(), 150u * 32u);
 }
 
 TEST_F(Px420WorkerTest, BootloaderEnterSwitchesTheInstrumentAndFreesThePort) {
     connect();
     worker->pollStop();
     worker->disconnect();
+    const devicetest::TransferThreadWatch watch(port.uart());
+    // Asked on the main thread, as the screen asks it.
     EXPECT_TRUE(worker->bootloaderEnter());
+    EXPECT_GT(watch.monitor->transfers(), 0u);
+    EXPECT_EQ(watch.monitor->onMainThread(), 0u);
     EXPECT_EQ(port.instrument.modeGet(), simulator::SimulatorMode::bootloader);
     EXPECT_EQ(px420.stateGet().bootloaderRequestSeconds, 0u);
     EXPECT_FALSE(port.master->isActive());

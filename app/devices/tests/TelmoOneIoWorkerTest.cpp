@@ -312,10 +312,14 @@ TEST_F(TelmoOneWorkerTest, StopReturnsAfterTheRunningCycle) {
 TEST_F(TelmoOneWorkerTest, TheBootloaderRequestSwitchesTheInstrument) {
     connect();
     worker->stop();
+    const devicetest::TransferThreadWatch watch(port.uart());
+    // Asked on the main thread, as the screen asks it.
     worker->bootloaderEnter();
     EXPECT_EQ(telmoOne.stateGet().bootloaderRequests, 1u);
     EXPECT_EQ(port.instrument.modeGet(), simulator::SimulatorMode::bootloader);
     EXPECT_FALSE(port.master->isActive());
+    EXPECT_GT(watch.monitor->transfers(), 0u);
+    EXPECT_EQ(watch.monitor->onMainThread(), 0u);
 }
 
 TEST_F(TelmoOneWorkerTest, WithoutALinkNothingIsAsked) {

@@ -36,6 +36,8 @@ constexpr std::uint8_t wholeReading = flag::airSample | flag::activityValid | fl
 // A region other than 0643, which would switch the interface to Russian.
 constexpr std::uint16_t region = 49;
 constexpr auto downloadPatience = std::chrono::milliseconds(20000);
+// The pages that hold the stored points below.
+constexpr std::size_t storedPages = 3;
 
 struct storedPoint {
     std::uint16_t seriesId;
@@ -109,6 +111,9 @@ protected:
     QString liveValue() const { return fixture_.control<ui::HtmlText>("txtLiveRadVal_")->textGet(); }
     ui::ComboBox* selector() const { return fixture_.control<ui::ComboBox>("cbSeriesSelector_"); }
     void downloadClick() { fixture_.control<ui::Button>("btnDataDownload_")->click(); }
+    std::size_t pagesAsked() const {
+        return devicetest::rpcRequestCount(port_.instrument, simulator::px420Rpc::recordPage);
+    }
 
     devicetest::SimulatedPort port_;
     simulator::Px420Family instrument_{port_.instrument};
@@ -255,12 +260,69 @@ TEST_F(ScreenEndToEnd, ErasesTheStoredSeries) {
     EXPECT_EQ(fixture_.control<ui::LiveGrid>("dataGrid_")->dataGet()->rowCountGet(), 1);
 }
 
+TEST_F(ScreenEndToEnd, TheOverlaysCancelStopsTheDownloadAndKeepsTheSession) {
+    connect();
+    downloadClick();
+    ASSERT_TRUE(downloaded(2));
+    const std::size_t pointsBefore = screen().sessionGet().series.front().points.size();
+    // Slow answers, so that Cancel comes while the pages come in.
+    port_.instrument.faultSet({.delayMs = 150});
+    const std::size_t pagesBefore = pagesAsked();
+    downloadClick();
+    ASSERT_TRUE(until([&] { return pagesAsked() > pagesBefore; }));
+    fixture_.control<ui::Button>("btnCancel_")->click();
+    EXPECT_FALSE(screen().busyMessageGet()->isVisible());
+    EXPECT_TRUE(screen().workerGet().connectedGet());
+    EXPECT_EQ(screen().sessionGet().series.front().points.size(), pointsBefore);
+    // A download asked for after Cancel runs whole; the one cancelled left pages unread. An
+    // unscripted box (a failure told) fails the test.
+    port_.instrument.faultSet({});
+    downloadClick();
+    ASSERT_TRUE(downloaded(2));
+    EXPECT_LT(pagesAsked() - pagesBefore, 2 * storedPages);
+    EXPECT_EQ(screen().sessionGet().series.front().points.size(), pointsBefore);
+}
+
+TEST_F(ScreenEndToEnd, OpeningAFileMidDownloadStopsTheDownloadAtOnce) {
+    connect();
+    downloadClick();
+    ASSERT_TRUE(downloaded(2));
+    filestest::ScratchFolder scratch;
+    const QString path = ui::qt(scratch.text("cellar.px420"));
+    {
+        const uitest::ScriptedFileDialogs dialogs{{true, path, 1}};
+        screen().actFileSave_->execute();
+    }
+    const QStringList savedItems = selector()->itemsGet();
+    const devicetest::TransferThreadWatch watch(port_.uart());
+    port_.instrument.faultSet({.delayMs = 300});
+    const std::size_t pagesBefore = pagesAsked();
+    downloadClick();
+    ASSERT_TRUE(until([&] { return pagesAsked() > pagesBefore; }));
+    const std::size_t pagesAtOpen = pagesAsked();
+    {
+        const uitest::ScriptedFileDialogs dialogs{{true, path, 1}};
+        screen().actFileLoad_->execute();
+    }
+    // No page after the one under way, and nothing of the download reaches the screen.
+    EXPECT_LE(pagesAsked(), pagesAtOpen + 1);
+    EXPECT_LT(pagesAsked() - pagesBefore, storedPages);
+    EXPECT_FALSE(screen().workerGet().connectedGet());
+    EXPECT_FALSE(screen().busyMessageGet()->isVisible());
+    ScreenFixture::deliver();
+    EXPECT_EQ(selector()->itemsGet(), savedItems);
+    EXPECT_EQ(text("txtSerialNum_"), QStringLiteral("S/N 010203-0049-001234"));
+    EXPECT_GT(watch.monitor->transfers(), 0u);
+    EXPECT_EQ(watch.monitor->onMainThread(), 0u);
+}
+
 TEST_F(ScreenEndToEnd, LosingTheInstrumentMidDownloadHidesTheOverlayAndKeepsTheSession) {
     connect();
     downloadClick();
     ASSERT_TRUE(downloaded(2));
     const std::size_t seriesBefore = screen().sessionGet().series.size();
     const std::size_t pointsBefore = screen().sessionGet().series.front().points.size();
+    const devicetest::TransferThreadWatch watch(port_.uart());
     // Slow answers, so that the line drops while the pages come in.
     port_.instrument.faultSet({.delayMs = 150});
     QList<QString> told;
@@ -283,6 +345,7 @@ TEST_F(ScreenEndToEnd, LosingTheInstrumentMidDownloadHidesTheOverlayAndKeepsTheS
     EXPECT_EQ(selector()->countGet(), static_cast<int>(seriesBefore));
     EXPECT_EQ(text("txtDvcConnected_"), QStringLiteral("Offline"));
     EXPECT_FALSE(screen().pollingGet());
+    EXPECT_EQ(watch.monitor->onMainThread(), 0u);
 }
 
 } // namespace

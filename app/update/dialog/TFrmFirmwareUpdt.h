@@ -212,6 +212,9 @@ private:
     // change of language.
     void fixedTextsSet(const char16_t* notesLabel);
 
+    // Fetches the offered image aside, the bar following it and the Update and Skip buttons
+    // off meanwhile; false when the user left the dialog, which abandons the download.
+    bool imageDownload(const OvString& url, std::uint32_t length, OvString& image);
     // Gives the client, the image and the offer's version and type to the updater thread and
     // starts it.
     void flashingStart(std::unique_ptr<bootloader> client, const OvString& image, const OvString& version);

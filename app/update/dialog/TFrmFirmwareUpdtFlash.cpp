@@ -69,7 +69,11 @@ void TFrmFirmwareUpdt::btnUpdate_Click() {
     // Nothing is flashed from an empty image: a length of 0 is refused before the screen is
     // troubled, and so is any image of another length.
     const std::uint32_t length = offer.cast.length(version);
-    const OvString image = length == 0 ? OvString() : httpGet(url);
+    OvString image;
+    if (length != 0 && !imageDownload(url, length, image)) {
+        // The user closed the dialog meanwhile: nothing more to tell.
+        return;
+    }
     if (length == 0 || image.length() != length) {
         errorShow(4);
         return;
@@ -87,7 +91,8 @@ void TFrmFirmwareUpdt::btnUpdate_Click() {
         return;
     }
 
-    bootloaderSearchResult found = bootloaderSearch(deviceName, flashSetup_);
+    bootloaderSearchResult found;
+    OvMainThread::runAside([&] { found = bootloaderSearch(deviceName, flashSetup_); });
     switch (found.end) {
     case bootloaderSearchEnd::noInstrument:
         instrumentMissingReport();

@@ -10,10 +10,10 @@
 namespace {
 
 // The body's bytes up to the first zero byte; nothing when the request failed in any way.
-std::string bodyFetch(net::HttpClient& client, const OvString& url) {
+std::string bodyFetch(net::HttpClient& client, const OvString& url, const net::HttpClient::Progress& progress) {
     try {
         const OvString address = url.substr(0, url.find(u'\0'));
-        net::HttpResponse response = client.get(OvString::toUtf8(address));
+        net::HttpResponse response = client.get(OvString::toUtf8(address), progress);
         if (!response.ok) {
             appLogLevel1Post(OvString::fromNarrow(response.error), OvVariant(address));
             return std::string();
@@ -32,7 +32,11 @@ std::string bodyFetch(net::HttpClient& client, const OvString& url) {
 } // namespace
 
 OvString firmwareHttpGet(net::HttpClient& client, const OvString& url) {
-    const std::string bytes = bodyFetch(client, url);
+    return firmwareHttpGet(client, url, net::HttpClient::Progress());
+}
+
+OvString firmwareHttpGet(net::HttpClient& client, const OvString& url, const net::HttpClient::Progress& progress) {
+    const std::string bytes = bodyFetch(client, url, progress);
     if (bytes.empty()) {
         return OvString::null();
     }

@@ -15,3 +15,6 @@
 // NUL. Throws OvException only when the body is not valid UTF-8. Runs on the caller's thread;
 // the client serves one thread at a time.
 OvString firmwareHttpGet(net::HttpClient& client, const OvString& url);
+// The same, the progress told as the body comes; a progress that answers false abandons the
+// request, which then gives the empty text.
+OvString firmwareHttpGet(net::HttpClient& client, const OvString& url, const net::HttpClient::Progress& progress);

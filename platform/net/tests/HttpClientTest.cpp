@@ -10,8 +10,10 @@
 
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace net::test {
@@ -170,6 +172,54 @@ TEST_F(HttpClientTest, ProxyFromTheEnvironmentIgnored) {
         unsetenv(name);
     EXPECT_EQ(plain.bytes, "hello") << plain.error;
     EXPECT_EQ(secure.bytes, "hello") << secure.error;
+}
+
+TEST_F(HttpClientTest, TheProgressSeesTheBodyCome) {
+    HttpClient client(testOptions());
+    std::size_t lastReceived = 0;
+    std::size_t lastDeclared = 0;
+    const HttpResponse answer = client.get(server_->url("{http}/sized/3000"), [&](std::size_t received, std::size_t declared) {
+        lastReceived = received;
+        lastDeclared = declared;
+        return true;
+    });
+    ASSERT_TRUE(answer.ok) << answer.error;
+    EXPECT_EQ(answer.bytes.size(), 3000u);
+    EXPECT_EQ(lastReceived, 3000u);
+    EXPECT_EQ(lastDeclared, 3000u);
+}
+
+// A request to a server that never answers ends when its progress says so, long before any
+// of its waits would end it.
+TEST_F(HttpClientTest, AProgressThatSaysStopAbandonsTheRequest) {
+    HttpOptions patient = testOptions();
+    patient.stallTime = 600s;
+    patient.totalTimeout = 600s;
+    HttpClient client(patient);
+    const HttpResponse answer = client.get(server_->url("{http}/silent"), [](std::size_t, std::size_t) { return false; });
+    EXPECT_FALSE(answer.ok);
+    EXPECT_NE(answer.error.find("abandoned"), std::string::npos) << answer.error;
+}
+
+// The watch hears of every request, failed ones too, on the thread that makes it.
+TEST_F(HttpClientTest, TheRequestWatchIsToldOnTheRequestingThread) {
+    std::vector<std::thread::id> told;
+    std::mutex toldLock;
+    HttpClient::requestWatchSet([&] {
+        const std::lock_guard<std::mutex> hold(toldLock);
+        told.push_back(std::this_thread::get_id());
+    });
+    HttpClient client(testOptions());
+    EXPECT_TRUE(client.get(server_->url("{http}/ok")).ok);
+    std::thread::id asideId;
+    std::thread aside([&] {
+        asideId = std::this_thread::get_id();
+        EXPECT_FALSE(client.get(server_->url("{refused}")).ok);
+    });
+    aside.join();
+    HttpClient::requestWatchSet(nullptr);
+    client.get(server_->url("{http}/ok"));
+    EXPECT_EQ(told, (std::vector<std::thread::id>{std::this_thread::get_id(), asideId}));
 }
 
 } // namespace

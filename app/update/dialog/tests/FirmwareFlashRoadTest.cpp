@@ -18,7 +18,9 @@
 #include "framework/reflection/OvVariant.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "platform/ui/Rtti.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/testing/UiTestSupport.h"
+#include "platform/uicore/OvMainThread.h"
 #include "platform/uicore/tests/UiCoreTestSupport.h"
 #include "tools/simulator/families/Px420Family.h"
 #include "tools/simulator/families/TelmoOneFamily.h"
@@ -28,6 +30,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -166,6 +169,14 @@ protected:
 TEST_P(FirmwareFlashRoad, EndsInABoxAResumedScreenAndAClosedOrWaitingDialog) {
     const RoadCase& c = GetParam();
     TFrmFirmwareUpdt& dialog = connect();
+    // From here on neither the line nor the network is used on the main thread.
+    const devicetest::TransferThreadWatch lineWatch(port_.uart());
+    std::atomic<int> requests{0};
+    std::atomic<int> requestsOnMain{0};
+    net::HttpClient::requestWatchSet([&] {
+        ++requests;
+        requestsOnMain += OvMainThread::isCurrent() ? 1 : 0;
+    });
     dialog.offer = fwflashtest::imageOffer(*server_, c.kind->modelWord(), roadVersion, c.kind->imageType);
     bootloaderSearchSetup setup;
     setup.channel = [this] { return channelRead(); };
@@ -195,6 +206,10 @@ TEST_P(FirmwareFlashRoad, EndsInABoxAResumedScreenAndAClosedOrWaitingDialog) {
     const std::vector<posted> screenEvents{{c.kind->pauseId, -1}, {c.kind->resumeId, 2}};
     EXPECT_EQ(events_.seen, screenEvents);
     EXPECT_EQ(port_.instrument.modeGet() == simulator::SimulatorMode::bootloader, c.bootloaderEntered);
+    net::HttpClient::requestWatchSet(nullptr);
+    EXPECT_GT(requests, 0);
+    EXPECT_EQ(requestsOnMain, 0);
+    EXPECT_EQ(lineWatch.monitor->onMainThread(), 0u);
 }
 
 const QString notProvided = shelltest::firmwareErrorText(10);

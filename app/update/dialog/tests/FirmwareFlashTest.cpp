@@ -19,6 +19,7 @@
 
 #include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -316,6 +317,29 @@ TEST_F(FirmwareFlash, ASuccessHandsTheOfferOverFillsTheBarAndStopsTheTimer) {
     dialog_->progressGet().value = 150;
     QTest::qWait(50);
     EXPECT_EQ(bar->value(), 80);
+}
+
+// The image comes aside while the offer stays open; leaving the dialog meanwhile abandons it,
+// and nothing of the update follows: no pause, no warning, no box, no search.
+TEST_F(FirmwareFlash, RemindMeLaterDuringTheDownloadAbandonsIt) {
+    dialog_->offer = fwflashtest::offerOf(offered, {{offered, server_->url("{http}/slow/600000/hex-digits/48"), imageLength}});
+    scriptsSet({{{true}, {1}}});
+    bool updateOffMeanwhile = false;
+    const fwtest::ScriptedForms forms{[&](ui::Form& form) {
+        QTimer::singleShot(0, &form, [&] {
+            updateOffMeanwhile = !control<ui::Button>("btnUpdate_")->isEnabled();
+            control<ui::Button>("btnLater_")->click();
+        });
+        control<ui::Button>("btnUpdate_")->click();
+    }};
+    const uitest::ScriptedBoxes boxes{};
+    EXPECT_FALSE(offerRun());
+    EXPECT_TRUE(updateOffMeanwhile);
+    EXPECT_TRUE(boxes.asked().empty());
+    EXPECT_EQ(forms.seen().size(), 1);
+    EXPECT_TRUE(events_.seen.empty()) << "the screen was paused";
+    EXPECT_EQ(clientsMade_, 0u);
+    EXPECT_TRUE(control<ui::Button>("btnUpdate_")->isEnabled());
 }
 
 // Mended: an exception in a later run reported the earlier run's success to the screen.

@@ -1,0 +1,159 @@
+// The main thread's wait that keeps the window alive: while it waits for a worker, timers
+// fire, posted work and the worker's calls run, and the dispatcher's events wait their turn.
+
+#include "platform/uicore/OvEventTicker.h"
+#include "platform/uicore/OvMainThread.h"
+
+#include "framework/events/tests/EventsTestSupport.h"
+#include "platform/uicore/OvUiTimer.h"
+#include "platform/uicore/tests/UiCoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using namespace uicoretest;
+using eventstest::EventsTest;
+using eventstest::Recorder;
+
+// A worker that runs until the test lets it go; the main thread waits for it.
+class HeldWorker {
+public:
+    explicit HeldWorker(std::function<void()> work = [] {})
+        : thread_([this, work = std::move(work)] {
+              work();
+              while (!released) {
+                  std::this_thread::sleep_for(milliseconds(1));
+              }
+              done = true;
+          }) {}
+    ~HeldWorker() {
+        released = true;
+        thread_.join();
+    }
+
+    std::atomic<bool> released{false};
+    std::atomic<bool> done{false};
+
+private:
+    std::thread thread_;
+};
+
+using MainThreadLoopWaitTest = EventsTest;
+
+TEST_F(MainThreadLoopWaitTest, TimersAndPostedWorkRunWhileItWaits) {
+    HeldWorker worker;
+    int ticks = 0;
+    OvUiTimer timer;
+    timer.intervalSet(10);
+    timer.onTimerSet([&] {
+        // The window's own timers go on; the fifth tick lets the worker go.
+        if (++ticks == 5) {
+            worker.released = true;
+        }
+    });
+    timer.enabledSet(true);
+    bool posted = false;
+    const OvMainThreadContext context;
+    OvMainThread::post(context, [&] { posted = true; });
+    EXPECT_FALSE(OvMainThread::isLooping());
+    bool loopingInside = false;
+    OvMainThread::post(context, [&] { loopingInside = OvMainThread::isLooping(); });
+    OvMainThread::waitLooping([&] { return worker.done.load(); });
+    EXPECT_GE(ticks, 5);
+    EXPECT_TRUE(posted);
+    EXPECT_TRUE(loopingInside);
+    EXPECT_FALSE(OvMainThread::isLooping());
+}
+
+TEST_F(MainThreadLoopWaitTest, TheWorkersCallIsServedWhileItWaits) {
+    std::thread::id answeredOn;
+    HeldWorker worker([&] { answeredOn = OvMainThread::call([] { return std::this_thread::get_id(); }); });
+    OvMainThread::waitLooping([&] { return answeredOn != std::thread::id(); });
+    EXPECT_EQ(answeredOn, std::this_thread::get_id());
+}
+
+// Held, the dispatcher's events wait until the wait returns; taken, they come as in the main
+// loop. Either way in posting order.
+struct EventsCase {
+    const char* name;
+    OvMainThread::Input input;
+    std::size_t deliveredDuring;
+};
+
+class MainThreadLoopWaitEventsTest : public EventsTest, public ::testing::WithParamInterface<EventsCase> {};
+
+TEST_P(MainThreadLoopWaitEventsTest, ComeInTheirOrderWhenTheInputAllows) {
+    Recorder recorder(u"held");
+    OvEventTicker ticker;
+    ticker.start();
+    OvEventDispatcher::eventPost(u"held", 1, OvVariant::nullGet());
+    OvEventDispatcher::eventPost(u"held", 2, OvVariant::nullGet());
+    // Held: long enough for several ticks of the ticker. Taken: until both came.
+    OvUiTimer timer;
+    int ticks = 0;
+    timer.intervalSet(10);
+    timer.onTimerSet([&] { ++ticks; });
+    timer.enabledSet(true);
+    const auto waited = [&] {
+        return GetParam().input == OvMainThread::Input::taken
+                   ? recorder.received.size() == 2
+                   : ticks * 10 >= 4 * static_cast<int>(OvEventTicker::interval);
+    };
+    OvMainThread::waitLooping(waited, GetParam().input);
+    EXPECT_EQ(recorder.received.size(), GetParam().deliveredDuring);
+    ASSERT_TRUE(spinUntil([&] { return recorder.received.size() == 2; }));
+    EXPECT_EQ(recorder.received[0]->idGet(), 1u);
+    EXPECT_EQ(recorder.received[1]->idGet(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, MainThreadLoopWaitEventsTest,
+                         ::testing::Values(EventsCase{"Held", OvMainThread::Input::held, 0},
+                                           EventsCase{"Taken", OvMainThread::Input::taken, 2}),
+                         caseName<EventsCase>);
+
+TEST_F(MainThreadLoopWaitTest, WorkRunAsideLeavesTheMainThreadLooping) {
+    std::thread::id ranOn;
+    int ticks = 0;
+    OvUiTimer timer;
+    timer.intervalSet(10);
+    timer.onTimerSet([&] { ++ticks; });
+    timer.enabledSet(true);
+    OvMainThread::runAside([&] {
+        ranOn = std::this_thread::get_id();
+        // It asks the main thread and waits for the window's timer to have ticked.
+        OvMainThread::call([] {});
+        while (OvMainThread::call([&] { return ticks; }) < 3) {
+            std::this_thread::sleep_for(milliseconds(1));
+        }
+    });
+    EXPECT_NE(ranOn, std::this_thread::get_id());
+    EXPECT_GE(ticks, 3);
+}
+
+TEST_F(MainThreadLoopWaitTest, WhatTheWorkAsideThrowsReachesTheCaller) {
+    EXPECT_THROW(OvMainThread::runAside([] { throw std::runtime_error("refused"); }), std::runtime_error);
+}
+
+TEST_F(MainThreadLoopWaitTest, ALimitedWaitEndsAtItsLimit) {
+    EXPECT_FALSE(OvMainThread::waitLooping([] { return false; }, milliseconds(20)));
+    EXPECT_TRUE(OvMainThread::waitLooping([] { return true; }, milliseconds(20)));
+}
+
+TEST(MainThreadLoopWaitOffMainTest, AWorkerOnlyWaits) {
+    std::atomic<bool> flag{false};
+    bool looping = true;
+    std::thread worker([&] {
+        OvMainThread::waitLooping([&] { return flag.load(); });
+        looping = OvMainThread::isLooping();
+    });
+    flag = true;
+    worker.join();
+    EXPECT_FALSE(looping);
+}
+
+} // namespace
