@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <iomanip>
 #include <locale>
@@ -93,7 +94,14 @@ inline std::string ovTestNumberName(double value) {
     return (std::signbit(value) ? "Minus" : "") + ovTestName(digits.str());
 }
 
-// Names a table's case after its name field.
+// An unsigned number as hexadecimal capitals of at least the width: 10 reads 0A.
+inline std::string ovTestHexName(std::uint64_t value, int width = 2) {
+    std::ostringstream digits;
+    digits << std::hex << std::uppercase << std::setw(width) << std::setfill('0') << value;
+    return digits.str();
+}
+
+// Names a table's case after its name field, which may be a phrase.
 template <class Case> std::string ovCaseName(const ::testing::TestParamInfo<Case>& info) {
-    return info.param.name;
+    return ovTestName(info.param.name);
 }
