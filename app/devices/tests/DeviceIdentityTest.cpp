@@ -65,11 +65,11 @@ TEST_P(DeviceFamilyTest, OnlyTheFamilysOwnTypeIdIsRecognised) {
     EXPECT_EQ(identity.isTelmoOne(), GetParam().telmoOne);
 }
 
-INSTANTIATE_TEST_SUITE_P(TypeIds, DeviceFamilyTest,
-                         ::testing::Values(familyCase{42003, true, false},
-                                           familyCase{42001, false, true},
-                                           familyCase{0, false, false},
-                                           familyCase{42002, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    TypeIds, DeviceFamilyTest,
+    ::testing::Values(familyCase{42003, true, false}, familyCase{42001, false, true},
+                      familyCase{0, false, false}, familyCase{42002, false, false}),
+    [](const auto& info) { return "TypeId" + std::to_string(info.param.typeId); });
 
 struct serialCase {
     deviceIdentity identity;
@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Wider values widen the text.
                       serialCase{identityOf(1, 2, 3, 643, 1234567), u"010203-0643-1234567"},
                       serialCase{identityOf(255, 2, 65535, 643, 4294967295u),
-                                 u"2550265535-0643-4294967295"}));
+                                 u"2550265535-0643-4294967295"}),
+    [](const auto& info) { return "Serial" + ovTestName(info.param.text); });
 
 TEST(VersionTextTest, WritesMajorDotMinor) {
     deviceIdentity identity;
@@ -106,18 +107,28 @@ TEST(SerialTextParseTest, ReadsTheGroupsBackIntoAnOtherwiseZeroRecord) {
     EXPECT_EQ(serialTextParse(u"010203x0643y000042"), identityOf(1, 2, 3, 643, 42));
 }
 
-class SerialTextRefusedTest : public ::testing::TestWithParam<const char16_t*> {};
+struct refusedCase {
+    const char* name;
+    const char16_t* text;
+};
+
+class SerialTextRefusedTest : public ::testing::TestWithParam<refusedCase> {};
 
 TEST_P(SerialTextRefusedTest, GivesAnAllZeroRecord) {
-    EXPECT_EQ(serialTextParse(GetParam()), deviceIdentity{});
+    EXPECT_EQ(serialTextParse(GetParam().text), deviceIdentity{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SerialTextRefusedTest,
-                         ::testing::Values(u"", u"010203-0643-1234567", u"010203-0643-00123",
-                                           u"0102O3-0643-001234", u"010203-0643-+01234",
-                                           u"010203-0 43-001234"));
+                         ::testing::Values(refusedCase{"Empty", u""},
+                                           refusedCase{"NumberTooLong", u"010203-0643-1234567"},
+                                           refusedCase{"NumberTooShort", u"010203-0643-00123"},
+                                           refusedCase{"LetterForDigit", u"0102O3-0643-001234"},
+                                           refusedCase{"Sign", u"010203-0643-+01234"},
+                                           refusedCase{"Blank", u"010203-0 43-001234"}),
+                         ovCaseName<refusedCase>);
 
 struct regionCase {
+    const char* name;
     const char16_t* text;
     bool region0643;
 };
@@ -129,9 +140,11 @@ TEST_P(Region0643Test, NeedsTheDashedRegionAfterTheStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Region0643Test,
-                         ::testing::Values(regionCase{u"010203-0643-000042", true},
-                                           regionCase{u"010203-0644-000042", false},
-                                           regionCase{u"0643", false}, regionCase{u"-0643-", false},
-                                           regionCase{u"", false}));
+                         ::testing::Values(regionCase{"Dashed", u"010203-0643-000042", true},
+                                           regionCase{"OtherRegion", u"010203-0644-000042", false},
+                                           regionCase{"RegionAlone", u"0643", false},
+                                           regionCase{"DashesWithoutStart", u"-0643-", false},
+                                           regionCase{"Empty", u"", false}),
+                         ovCaseName<regionCase>);
 
 } // namespace

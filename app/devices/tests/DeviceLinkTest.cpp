@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -296,6 +297,9 @@ INSTANTIATE_TEST_SUITE_P(Counts, LastPageTest,
                          ::testing::Values(lastPageCase{1, 0}, lastPageCase{15, 0},
                                            lastPageCase{16, 1}, lastPageCase{30, 1},
                                            lastPageCase{31, 2}, lastPageCase{45, 2},
-                                           lastPageCase{46, 3}));
+                                           lastPageCase{46, 3}),
+                         [](const auto& info) {
+                             return "Records" + std::to_string(info.param.count);
+                         });
 
 } // namespace

@@ -105,6 +105,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, NameMatchTest,
                                            nameCase{u"TELMO ONE (/dev/ttyACM0)", u"PX420", false},
                                            nameCase{u"/dev/ttyUSB0", u"", true},
                                            nameCase{u"", u"", true},
-                                           nameCase{u"", u"PX420", false}));
+                                           nameCase{u"", u"PX420", false}),
+                         [](const auto& info) {
+                             return ovTestName(info.param.text) + "_Seeks_" +
+                                    ovTestName(info.param.name);
+                         });
 
 } // namespace

@@ -80,6 +80,7 @@ TEST(Px420DeviceSettingsTest, AClearFlagsWordSelectsCurieAndFahrenheitWithEveryt
 }
 
 struct flagBitCase {
+    const char* name;
     ovU16 word;
     bool px420DeviceSettings::*flag;
 };
@@ -95,14 +96,15 @@ TEST_P(Px420SettingsFlagTest, EachFlagHasItsOwnBit) {
     EXPECT_EQ(settings.pack(), block);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bits, Px420SettingsFlagTest,
-                         ::testing::Values(flagBitCase{0x0001, &px420DeviceSettings::soundOn},
-                                           flagBitCase{0x0002, &px420DeviceSettings::threshold1On},
-                                           flagBitCase{0x0004, &px420DeviceSettings::threshold2On},
-                                           flagBitCase{0x0008,
-                                                       &px420DeviceSettings::backlightAlwaysOn},
-                                           flagBitCase{0x0100, &px420DeviceSettings::bqUnit},
-                                           flagBitCase{0x0200, &px420DeviceSettings::celsius}));
+INSTANTIATE_TEST_SUITE_P(
+    Bits, Px420SettingsFlagTest,
+    ::testing::Values(flagBitCase{"Sound", 0x0001, &px420DeviceSettings::soundOn},
+                      flagBitCase{"Threshold1", 0x0002, &px420DeviceSettings::threshold1On},
+                      flagBitCase{"Threshold2", 0x0004, &px420DeviceSettings::threshold2On},
+                      flagBitCase{"Backlight", 0x0008, &px420DeviceSettings::backlightAlwaysOn},
+                      flagBitCase{"BqUnit", 0x0100, &px420DeviceSettings::bqUnit},
+                      flagBitCase{"Celsius", 0x0200, &px420DeviceSettings::celsius}),
+    ovCaseName<flagBitCase>);
 
 TEST(Px420DeviceSettingsTest, ScreenFlagsKeepTheirBitInPlace) {
     OvBinBuffer block(px420DeviceSettings::packedSize);

@@ -26,7 +26,11 @@ INSTANTIATE_TEST_SUITE_P(Counts, LastPageIndexTest,
                                            lastPageCase{31, 32, 2}, lastPageCase{45, 32, 2},
                                            lastPageCase{46, 32, 3}, lastPageCase{65535, 32, 4368},
                                            lastPageCase{3, 494, 2}, lastPageCase{494, 1, 0},
-                                           lastPageCase{495, 1, 1}));
+                                           lastPageCase{495, 1, 1}),
+                         [](const auto& info) {
+                             return "Records" + std::to_string(info.param.count) + "Of" +
+                                    std::to_string(info.param.recordSize) + "Bytes";
+                         });
 
 TEST(LastPageIndexTest, RefusesAnEmptyStoreAndImpossibleRecordSizes) {
     EXPECT_EQ(ovThrownMessage([] { px420DumpPages::lastPageIndexGet(0, 32); }),
@@ -92,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(Counts, DumpPagesTest,
                          ::testing::Values(pagesCase{1, {32}}, pagesCase{15, {480}},
                                            pagesCase{16, {480, 32}}, pagesCase{30, {480, 480}},
                                            pagesCase{31, {480, 480, 32}},
-                                           pagesCase{44, {480, 480, 448}}));
+                                           pagesCase{44, {480, 480, 448}}),
+                         [](const auto& info) {
+                             return "Records" + std::to_string(info.param.count);
+                         });
 
 TEST(DumpPagesTest, AnEmptyAnswerIsAFailedRead) {
     px420DumpPages pages(3);

@@ -7,6 +7,7 @@
 #include "app/devices/px420Session.h"
 #include "app/devices/px420WorkerCommand.h"
 #include "app/devices/testing/DeviceTestSupport.h"
+#include "framework/core/tests/OvCoreTestSupport.h"
 #include "framework/datetime/OvDateTime.h"
 #include "tools/simulator/WireReader.h"
 #include "tools/simulator/WireWriter.h"
@@ -227,7 +228,10 @@ TEST_P(Px420WorkerBatteryTest, ThePollReportsChargingFromThePowerFlags) {
 
 INSTANTIATE_TEST_SUITE_P(Flags, Px420WorkerBatteryTest,
                          ::testing::Values(chargingCase{0x04, true}, chargingCase{0x08, true},
-                                           chargingCase{0x03, false}));
+                                           chargingCase{0x03, false}),
+                         [](const auto& info) {
+                             return "PowerFlags" + ovTestHexName(info.param.powerFlags);
+                         });
 
 TEST_F(Px420WorkerTest, WhileMeasuringThePollBringsValidLiveBlocksOnly) {
     connect();
@@ -370,7 +374,10 @@ TEST_P(Px420WorkerPagesTest, ReadsThePagesThatHoldRecords) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, Px420WorkerPagesTest,
                          ::testing::Values(pagesCase{15, 1}, pagesCase{16, 2}, pagesCase{30, 2},
-                                           pagesCase{31, 3}));
+                                           pagesCase{31, 3}),
+                         [](const auto& info) {
+                             return "Records" + std::to_string(info.param.records);
+                         });
 
 struct budgetCase {
     const char* name;

@@ -140,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
     FlagBytes, Px420LiveFlagsTest,
     ::testing::Values(flagsCase{0x00, false, false, 1}, flagsCase{0xF3, false, false, 0},
                       flagsCase{0x06, true, false, 0}, flagsCase{0x04, true, false, 1},
-                      flagsCase{0x0A, false, true, 0}, flagsCase{0x0E, true, true, 0}));
+                      flagsCase{0x0A, false, true, 0}, flagsCase{0x0E, true, true, 0}),
+    [](const auto& info) { return "Flags" + ovTestHexName(info.param.flags); });
 
 TEST(Px420LiveDataTest, EmptyUntilTheSeriesHasAResult) {
     liveFields fields;
@@ -173,9 +174,13 @@ INSTANTIATE_TEST_SUITE_P(Counters, Px420ElapsedTextTest,
                                            elapsedCase{3599, u"1:00"}, elapsedCase{3600, u"1:00"},
                                            elapsedCase{3601, u"1:01"},
                                            // No wrap at the top of the counter.
-                                           elapsedCase{4294967295u, u"1193046:29"}));
+                                           elapsedCase{4294967295u, u"1193046:29"}),
+                         [](const auto& info) {
+                             return "Seconds" + std::to_string(info.param.seconds);
+                         });
 
 struct colorCase {
+    const char* name;
     ovU8 flags;
     float activity;
     bool threshold1On;
@@ -206,15 +211,18 @@ constexpr ovU8 validWater = activityBit;
 constexpr ovU32 red = px420LiveData::red;
 constexpr ovU32 black = px420LiveData::black;
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, Px420LiveColorTest,
-                         ::testing::Values(colorCase{validAir, 200.0f, true, true, black},
-                                           colorCase{validAir, 200.5f, true, true, red},
-                                           colorCase{validAir, 200.5f, false, true, black},
-                                           colorCase{validAir, 200.5f, true, false, red},
-                                           colorCase{validWater, 200.5f, true, false, black},
-                                           colorCase{validWater, 200.5f, false, true, red},
-                                           colorCase{airBit, 5000.0f, true, true, black},
-                                           colorCase{validAir, NAN, true, true, black}));
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, Px420LiveColorTest,
+    ::testing::Values(colorCase{"AirAtThreshold", validAir, 200.0f, true, true, black},
+                      colorCase{"AirAbove", validAir, 200.5f, true, true, red},
+                      colorCase{"AirAboveItsThresholdOff", validAir, 200.5f, false, true, black},
+                      colorCase{"AirAboveWaterThresholdOff", validAir, 200.5f, true, false, red},
+                      colorCase{"WaterAboveItsThresholdOff", validWater, 200.5f, true, false,
+                                black},
+                      colorCase{"WaterAboveAirThresholdOff", validWater, 200.5f, false, true, red},
+                      colorCase{"AirNotValid", airBit, 5000.0f, true, true, black},
+                      colorCase{"AirNotANumber", validAir, NAN, true, true, black}),
+    ovCaseName<colorCase>);
 
 TEST(Px420LiveDataTest, ColoursCompareInTheChosenUnit) {
     px420DeviceSettings settings = settingsWith(false, true);

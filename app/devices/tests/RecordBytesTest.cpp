@@ -55,7 +55,11 @@ TEST_P(RecordFieldOutsideTest, IsRefusedWithAClearError) {
 INSTANTIATE_TEST_SUITE_P(Fields, RecordFieldOutsideTest,
                          ::testing::Values(outsideCase{12, 1}, outsideCase{11, 2},
                                            outsideCase{9, 4}, outsideCase{5, 8},
-                                           outsideCase{0xFFFFFFFF, 2}, outsideCase{13, 8}));
+                                           outsideCase{0xFFFFFFFF, 2}, outsideCase{13, 8}),
+                         [](const auto& info) {
+                             return "Offset" + std::to_string(info.param.offset) + "Size" +
+                                    std::to_string(info.param.size);
+                         });
 
 TEST(RecordFieldTest, AnEmptyViewHoldsNoField) {
     const recordBytes empty(OvBinBuffer::null());

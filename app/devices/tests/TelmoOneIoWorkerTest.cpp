@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -383,6 +384,9 @@ INSTANTIATE_TEST_SUITE_P(Milliseconds, MidSecondDelayTest,
                          ::testing::Values(midSecondCase{0, 300}, midSecondCase{250, 50},
                                            midSecondCase{299, 1}, midSecondCase{300, 0},
                                            midSecondCase{700, 0}, midSecondCase{701, 599},
-                                           midSecondCase{999, 301}));
+                                           midSecondCase{999, 301}),
+                         [](const auto& info) {
+                             return "Millisecond" + std::to_string(info.param.millisecond);
+                         });
 
 } // namespace

@@ -33,7 +33,11 @@ INSTANTIATE_TEST_SUITE_P(Words, TelmoOneSettingsTest,
                                            settingsCase{0x01, 0xFF, false, true, 0x01},
                                            // Bits 2-7 are not read and go back as 0.
                                            settingsCase{0xFC, 0x05, false, false, 0x00},
-                                           settingsCase{0xFF, 0x05, true, true, 0x03}));
+                                           settingsCase{0xFF, 0x05, true, true, 0x03}),
+                         [](const auto& info) {
+                             return "Bytes" + ovTestHexName(info.param.byte0) +
+                                    ovTestHexName(info.param.byte1);
+                         });
 
 TEST(TelmoOneSettingsTest, OnlyTheThresholdsLowEightBitsReachTheWire) {
     telmoOneDeviceSettings settings;

@@ -8,6 +8,7 @@
 #include "app/shell/TFrmCostumerService.h"
 #include "app/shell/TFrmStartLogo.h"
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
+#include "framework/core/tests/OvCoreTestSupport.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/MenuItem.h"
@@ -171,7 +172,8 @@ TEST_P(ScreenUserGuide, IsOfferedInRussianOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenUserGuide,
                          ::testing::Values(GuideCase{u"ru_RU", true}, GuideCase{u"en_GB", false},
-                                           GuideCase{u"de_DE", false}));
+                                           GuideCase{u"de_DE", false}),
+                         [](const auto& info) { return ovTestName(OvString(info.param.locale)); });
 
 // The guide beside the test program, as an installation has it; removed afterwards.
 class ManualsFolder {

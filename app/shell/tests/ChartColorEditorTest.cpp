@@ -105,7 +105,9 @@ TEST_P(ColorSetTest, ShowsTheColourInEveryViewAndAsTheOldOne) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ColorSetTest,
                          ::testing::Values(Views{255, 255, 255, 0, 0, 100, "FFFFFF", 0xFFFFFFFF},
-                                           Views{0x30, 0x60, 0xC0, 220, 75, 75, "3060C0", 0xFF3060C0}));
+                                           Views{0x30, 0x60, 0xC0, 220, 75, 75, "3060C0",
+                                                 0xFF3060C0}),
+                         [](const auto& info) { return "Color" + std::string(info.param.hex); });
 
 struct ChangeCase {
     const char* name;

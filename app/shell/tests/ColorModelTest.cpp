@@ -120,17 +120,26 @@ const SetterCase setterCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, ColorModelSetterTest, ::testing::ValuesIn(setterCases), uitest::caseName<SetterCase>);
 
-class ColorModelHexRefusedTest : public ::testing::TestWithParam<const char16_t*> {};
+struct RefusedCase {
+    const char* name;
+    const char16_t* text;
+};
+
+class ColorModelHexRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(ColorModelHexRefusedTest, ChangesNothing) {
     colorModel color;
     color.rgbSet(0x30, 0x60, 0xC0);
-    EXPECT_FALSE(color.hexSet(GetParam()));
+    EXPECT_FALSE(color.hexSet(GetParam().text));
     fieldsExpect(color, {0x30, 0x60, 0xC0, 220, 75, 75, 0xFF3060C0, u"3060C0"});
 }
 
 // The cleared field first: the only one the editor's filter lets through.
-INSTANTIATE_TEST_SUITE_P(Table, ColorModelHexRefusedTest,
-                         ::testing::Values(u"", u"12G4", u" 12", u"-1", u"123456789", u"0x12"));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ColorModelHexRefusedTest,
+    ::testing::Values(RefusedCase{"Cleared", u""}, RefusedCase{"NotAHexDigit", u"12G4"},
+                      RefusedCase{"LeadingBlank", u" 12"}, RefusedCase{"Minus", u"-1"},
+                      RefusedCase{"NineDigits", u"123456789"}, RefusedCase{"Prefix0x", u"0x12"}),
+    uitest::caseName<RefusedCase>);
 
 } // namespace

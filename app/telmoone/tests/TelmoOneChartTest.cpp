@@ -3,6 +3,7 @@
 
 #include "app/telmoone/telmoOneChart.h"
 #include "app/telmoone/telmoOneSeriesView.h"
+#include "framework/core/tests/OvCoreTestSupport.h"
 
 #include "TelmoOneSessionFixture.h"
 
@@ -64,8 +65,13 @@ TEST_P(TelmoOneScrollTest, StaysWithinThePoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TelmoOneScrollTest,
-                         ::testing::Values(ScrollCase{0, 10, true}, ScrollCase{9, 19.5, true}, ScrollCase{-0.1, 9.9, false},
-                                           ScrollCase{9.6, 19.6, false}));
+                         ::testing::Values(ScrollCase{0, 10, true}, ScrollCase{9, 19.5, true},
+                                           ScrollCase{-0.1, 9.9, false},
+                                           ScrollCase{9.6, 19.6, false}),
+                         [](const auto& info) {
+                             return "From" + ovTestNumberName(info.param.min) + "To" +
+                                    ovTestNumberName(info.param.max);
+                         });
 
 TEST_F(TelmoOneChartTest, APanAwayFromTheNewestIsMarkedAndTheUndoReturnsToIt) {
     readingsAppend(30);

@@ -3,6 +3,7 @@
 // labels follow, and a table of its header row alone leaves the chart and its axes alone.
 
 #include "app/telmoone/telmoOneDateTimeReformat.h"
+#include "framework/core/tests/OvCoreTestSupport.h"
 
 #include "TelmoOneSessionFixture.h"
 
@@ -27,17 +28,22 @@ TEST_P(TimeReformatTest, ConvertsWhatReadsAndKeepsTheRest) {
     EXPECT_EQ(telmoOneTimeReformat(c.text, c.shown, c.chosen), OvString(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TimeReformatTest,
-                         ::testing::Values(TimeCase{u"14:05:09", time24Hour, time12Hour, u"2:05:09 p.m."},
-                                           TimeCase{u"00:00:01", time24Hour, time12Hour, u"12:00:01 a.m."},
-                                           TimeCase{u"12:30:00", time24Hour, time12Hour, u"12:30:00 p.m."},
-                                           TimeCase{u"2:05:09 p.m.", time12Hour, time24Hour, u"14:05:09"},
-                                           TimeCase{u"12:00:00 a.m.", time12Hour, time24Hour, u"00:00:00"},
-                                           TimeCase{u"14:05:09", time24Hour, time24Hour, u"14:05:09"},
-                                           TimeCase{u"", time24Hour, time12Hour, u""},
-                                           TimeCase{u"", time24Hour, time24Hour, u""},
-                                           TimeCase{u"ab:05:09", time24Hour, time12Hour, u"ab:05:09"},
-                                           TimeCase{u"x p.m.", time12Hour, time24Hour, u"x p.m."}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, TimeReformatTest,
+    ::testing::Values(TimeCase{u"14:05:09", time24Hour, time12Hour, u"2:05:09 p.m."},
+                      TimeCase{u"00:00:01", time24Hour, time12Hour, u"12:00:01 a.m."},
+                      TimeCase{u"12:30:00", time24Hour, time12Hour, u"12:30:00 p.m."},
+                      TimeCase{u"2:05:09 p.m.", time12Hour, time24Hour, u"14:05:09"},
+                      TimeCase{u"12:00:00 a.m.", time12Hour, time24Hour, u"00:00:00"},
+                      TimeCase{u"14:05:09", time24Hour, time24Hour, u"14:05:09"},
+                      TimeCase{u"", time24Hour, time12Hour, u""},
+                      TimeCase{u"", time24Hour, time24Hour, u""},
+                      TimeCase{u"ab:05:09", time24Hour, time12Hour, u"ab:05:09"},
+                      TimeCase{u"x p.m.", time12Hour, time24Hour, u"x p.m."}),
+    [](const auto& info) {
+        return ovTestName(OvString(info.param.text)) + "_From" + std::to_string(info.param.shown) +
+               "To" + std::to_string(info.param.chosen);
+    });
 
 class GridReformatTest : public telmoonetest::SessionFixture {};
 

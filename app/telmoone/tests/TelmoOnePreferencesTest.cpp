@@ -5,6 +5,7 @@
 #include "app/data/files/tests/DataFilesTestSupport.h"
 #include "app/shell/settingsFileOpen.h"
 #include "app/telmoone/telmoOnePreferences.h"
+#include "framework/core/tests/OvCoreTestSupport.h"
 #include "framework/reflection/OvVariant.h"
 
 #include <gtest/gtest.h>
@@ -138,9 +139,13 @@ TEST_P(TelmoOnePeriodTest, IsKeptWithinTwoSecondsAndAnHour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TelmoOnePeriodTest,
-                         ::testing::Values(PeriodCase{500, 2000, 2000}, PeriodCase{2500, 2500, 2000},
-                                           PeriodCase{-5, 2000, 2000}, PeriodCase{60000, 60000, 60000},
+                         ::testing::Values(PeriodCase{500, 2000, 2000},
+                                           PeriodCase{2500, 2500, 2000}, PeriodCase{-5, 2000, 2000},
+                                           PeriodCase{60000, 60000, 60000},
                                            PeriodCase{3600000, 3600000, 3600000},
-                                           PeriodCase{99999999, 3600000, 3600000}));
+                                           PeriodCase{99999999, 3600000, 3600000}),
+                         [](const auto& info) {
+                             return "Stored" + ovTestNumberName(info.param.stored);
+                         });
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "framework/core/OvException.h"
 #include "framework/core/OvMutex.h"
+#include "framework/core/tests/OvCoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,7 @@ struct ScriptedMutex {
 };
 
 struct GuardCase {
+    const char* name;
     std::int32_t lockResult;
     bool raises;
     int unlocks;
@@ -214,10 +216,12 @@ TEST_P(OvMutexLockerResult, HoldsPassesOrRaises) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, OvMutexLockerResult,
-                         testing::Values(GuardCase{OvMutex::done, false, 1},
-                                         GuardCase{OvMutex::ownedByCaller, false, 0},
-                                         GuardCase{OvMutex::timedOut, true, 0},
-                                         GuardCase{OvMutex::osFailed, true, 0}));
+                         testing::Values(GuardCase{"Done", OvMutex::done, false, 1},
+                                         GuardCase{"OwnedByCaller", OvMutex::ownedByCaller, false,
+                                                   0},
+                                         GuardCase{"TimedOut", OvMutex::timedOut, true, 0},
+                                         GuardCase{"OsFailed", OvMutex::osFailed, true, 0}),
+                         ovCaseName<GuardCase>);
 
 TEST(OvMutexLocker, FailureMessageSaysWhatFailed) {
     ScriptedMutex mutex{OvMutex::osFailed};

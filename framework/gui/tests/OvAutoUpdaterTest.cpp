@@ -1,6 +1,7 @@
 // The update binding against call-logging stand-ins for the library: the order and arguments of
 // its calls, and the silent inactive binding when the library or one entry point is missing.
 
+#include "framework/core/tests/OvCoreTestSupport.h"
 #include "framework/gui/OvAutoUpdater.h"
 #include "FakeUpdateLibrary.h"
 
@@ -130,7 +131,10 @@ TEST_P(AutomaticCheckAnswer, OnlyOneReadsAsOn) {
 
 INSTANTIATE_TEST_SUITE_P(OvAutoUpdater, AutomaticCheckAnswer,
                          ::testing::Values(SwitchCase{1, true}, SwitchCase{0, false},
-                                           SwitchCase{2, false}, SwitchCase{-1, false}));
+                                           SwitchCase{2, false}, SwitchCase{-1, false}),
+                         [](const auto& info) {
+                             return "Answer" + ovTestNumberName(info.param.libraryAnswer);
+                         });
 
 TEST_F(UpdateLibraryTest, IdentityReachesTheLibraryAsUtf16) {
     const FakeUpdateLibrary library("complete");

@@ -148,7 +148,11 @@ TEST_P(OvPathParse, Parts) {
     EXPECT_EQ(path.isFile(), *c.fileName != 0 || *c.fileExt != 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OvPathParse, ::testing::ValuesIn(parseCases));
+INSTANTIATE_TEST_SUITE_P(Table, OvPathParse, ::testing::ValuesIn(parseCases), [](const auto& info) {
+    return "Row" + std::to_string(info.index) +
+           (info.param.dialect == windows ? "_Windows_" : "_Posix_") +
+           ovTestName(OvString(info.param.text));
+});
 
 TEST(OvPathValue, DefaultIsEmptyAbsoluteAndNotOk) {
     for (const OvPathDialect dialect : {posix, windows}) {

@@ -90,7 +90,11 @@ TEST_P(OvPathText, Form) {
     EXPECT_EQ(path.pathGet(c.flags, c.base), OvString(c.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OvPathText, ::testing::ValuesIn(textCases));
+INSTANTIATE_TEST_SUITE_P(Table, OvPathText, ::testing::ValuesIn(textCases), [](const auto& info) {
+    return "Row" + std::to_string(info.index) +
+           (info.param.dialect == windows ? "_Windows_" : "_Posix_") +
+           ovTestName(OvString(info.param.path));
+});
 
 TEST(OvPathTextForms, DefaultValueIsEmpty) {
     for (const OvPathDialect dialect : {posix, windows}) {

@@ -2,6 +2,7 @@
 
 #include "XlsTestSupport.h"
 
+#include "framework/core/tests/OvCoreTestSupport.h"
 #include "platform/xls/BiffRecords.h"
 #include "platform/xls/ColumnWidth.h"
 #include "platform/xls/WorkbookStream.h"
@@ -23,13 +24,15 @@ TEST_P(ColumnWidth, PixelsBecomeUnitsOfAZero) {
 }
 
 // The export sizes a column at 3× its longest text below 4 characters, else 2×, an empty one 0.
-INSTANTIATE_TEST_SUITE_P(Widths, ColumnWidth,
-                         ::testing::Values(WidthCase{3 * 13, 1243}, // round(34 / 7 × 256) = round(1243.4)
-                                           WidthCase{2 * 40, 2743}, // round(2742.9)
-                                           WidthCase{0, 0}, WidthCase{5, 0}, WidthCase{-3, 0},
-                                           WidthCase{12, 256},         // one '0'
-                                           WidthCase{5 + 7 * 255, 65280}, // Excel's widest
-                                           WidthCase{100000, 65280}));
+INSTANTIATE_TEST_SUITE_P(
+    Widths, ColumnWidth,
+    ::testing::Values(WidthCase{3 * 13, 1243}, // round(34 / 7 × 256) = round(1243.4)
+                      WidthCase{2 * 40, 2743}, // round(2742.9)
+                      WidthCase{0, 0}, WidthCase{5, 0}, WidthCase{-3, 0},
+                      WidthCase{12, 256},            // one '0'
+                      WidthCase{5 + 7 * 255, 65280}, // Excel's widest
+                      WidthCase{100000, 65280}),
+    [](const auto& info) { return "Pixels" + ovTestNumberName(info.param.pixels); });
 
 // Each sized column gets its width and the cells' format; cells of an unsized column are written too.
 TEST(ColumnInfo, SizedColumnsCarryWidthAndFormat) {

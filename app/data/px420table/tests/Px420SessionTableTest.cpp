@@ -134,6 +134,7 @@ TEST(Px420SessionTableTest, HeadersFollowTheInterfaceLanguageAndNothingElseDoes)
 }
 
 struct descriptionCase {
+    const char* name;
     const char16_t* description;
     const char16_t* row;
 };
@@ -149,12 +150,13 @@ TEST_P(DescriptionRowTest, EscapesOnlyWhatWouldBreakTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Descriptions, DescriptionRowTest,
-    ::testing::Values(descriptionCase{u" ", u" "}, descriptionCase{u"", u""},
-                      descriptionCase{u"100% C:\\a", u"100% C:\\a"},
-                      descriptionCase{u"a;b", u"\u0001a%3Bb"},
-                      descriptionCase{u"%3B;", u"\u0001%253B%3B"},
-                      descriptionCase{u"%25\n", u"\u0001%2525%0A"},
-                      descriptionCase{u"x\r\ny", u"\u0001x%0D%0Ay"},
-                      descriptionCase{u"\u0001a", u"\u0001\u0001a"}));
+    ::testing::Values(descriptionCase{"Blank", u" ", u" "}, descriptionCase{"Empty", u"", u""},
+                      descriptionCase{"PercentAndBackslash", u"100% C:\\a", u"100% C:\\a"},
+                      descriptionCase{"Semicolon", u"a;b", u"\u0001a%3Bb"},
+                      descriptionCase{"EscapeLookalike", u"%3B;", u"\u0001%253B%3B"},
+                      descriptionCase{"LineFeed", u"%25\n", u"\u0001%2525%0A"},
+                      descriptionCase{"CrLf", u"x\r\ny", u"\u0001x%0D%0Ay"},
+                      descriptionCase{"LeadingMark", u"\u0001a", u"\u0001\u0001a"}),
+    ovCaseName<descriptionCase>);
 
 } // namespace

@@ -33,8 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       activityCase{123.44, u"123.4", u"123.44"},
                       activityCase{199.96, u"200", u"200"}, activityCase{1000, u"1000", u"1000"},
                       activityCase{1234.5, u"1235", u"1235"},
-                      activityCase{10000, u"10000", u"10000"},
-                      activityCase{-5, u"0.00", u"0.00"}));
+                      activityCase{10000, u"10000", u"10000"}, activityCase{-5, u"0.00", u"0.00"}),
+    [](const auto& info) { return "Value" + ovTestNumberName(info.param.value); });
 
 TEST(ValueTextParseTest, ReadsNumbersAndBoundsAndTakesTheRestAsZero) {
     EXPECT_DOUBLE_EQ(valueTextParse(u"12.5"), 12.5);

@@ -40,7 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
         // pCi/kg: the per-litre factor does not apply.
         activityTextCase{200.0, water, true, u"5405"},
         activityTextCase{29.0, water, true, u"< 810"},
-        activityTextCase{10000.0, water, true, u"> 270270"}));
+        activityTextCase{10000.0, water, true, u"> 270270"}),
+    [](const auto& info) {
+        const activityTextCase& c = info.param;
+        return (c.medium == air ? "Air" : "Water") + ovTestNumberName(c.bq) +
+               (c.curie ? "InCurie" : "InBecquerel");
+    });
 
 TEST(ActivityValueTest, ConvertsBetweenTheUnitsOfEachMedium) {
     const activityValue airValue(370.0, air);

@@ -34,7 +34,11 @@ INSTANTIATE_TEST_SUITE_P(Temperatures, TemperatureTextTest,
                          ::testing::Values(temperatureCase{21.5, false, u"21.5", u"21.5 \u00B0C"},
                                            temperatureCase{21.5, true, u"70.7", u"70.7 \u00B0F"},
                                            temperatureCase{-40.0, true, u"-40.0", u"-40.0 \u00B0F"},
-                                           temperatureCase{-5.0, false, u"-5.0", u"-5.0 \u00B0C"}));
+                                           temperatureCase{-5.0, false, u"-5.0", u"-5.0 \u00B0C"}),
+                         [](const auto& info) {
+                             return ovTestNumberName(info.param.celsius) +
+                                    (info.param.fahrenheit ? "CelsiusInFahrenheit" : "Celsius");
+                         });
 
 struct humidityCase {
     double percent;
@@ -52,6 +56,9 @@ TEST_P(HumidityTextTest, HoldsThePercentageTo0Through100) {
 INSTANTIATE_TEST_SUITE_P(Humidities, HumidityTextTest,
                          ::testing::Values(humidityCase{45.4, u"45"}, humidityCase{0.0, u"0"},
                                            humidityCase{-3.0, u"0"}, humidityCase{99.7, u"100"},
-                                           humidityCase{120.0, u"100"}));
+                                           humidityCase{120.0, u"100"}),
+                         [](const auto& info) {
+                             return "Percent" + ovTestNumberName(info.param.percent);
+                         });
 
 } // namespace

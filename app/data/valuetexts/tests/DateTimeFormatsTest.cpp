@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -56,9 +58,18 @@ TEST_P(DateTimeFormatPairTest, WritesTheDateAndTheTimeOfEachCode) {
               OvString(date.text) + u" " + time.withoutSeconds);
 }
 
+std::string pairName(const ::testing::TestParamInfo<std::tuple<dateCase, timeCase>>& info) {
+    const auto& [date, time] = info.param;
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%02d%02d%02d", time.hours, time.minutes, time.seconds);
+    return "DateCode" + ovTestNumberName(date.code) + "_TimeCode" + ovTestNumberName(time.code) +
+           "_At" + clock;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryPair, DateTimeFormatPairTest,
                          ::testing::Combine(::testing::ValuesIn(dateCases),
-                                            ::testing::ValuesIn(timeCases)));
+                                            ::testing::ValuesIn(timeCases)),
+                         pairName);
 
 TEST(DateTextFormatTest, PadsButNeverCutsTheFields) {
     EXPECT_EQ(dateTextFormat(dateTimeOf(999, 1, 5, 0, 0, 0), 0), u"05.01.0999");

@@ -10,6 +10,7 @@
 namespace {
 
 struct convertCase {
+    const char* name;
     const char16_t* given;
     std::int32_t from;
     std::int32_t to;
@@ -25,17 +26,25 @@ TEST_P(TimeTextConvertTest, MovesTheHourAndKeepsTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TimeTextConvertTest,
-    ::testing::Values(
-        convertCase{u"9:05 p.m.", 1, 0, u"21:05"}, convertCase{u"12:05:07 a.m.", 1, 0, u"00:05:07"},
-        convertCase{u"12:30 p.m.", 1, 0, u"12:30"},
-        convertCase{u"11:59:59 p.m.", 1, 0, u"23:59:59"}, convertCase{u"1:00 a.m.", 1, 0, u"01:00"},
-        convertCase{u" 9:05 p.m.", 1, 0, u"21:05"}, convertCase{u"13:05:20", 1, 0, u"13:"},
-        convertCase{u"7:05", 1, 0, u"07:05"}, convertCase{u"00:30", 0, 1, u"12:30 a.m."},
-        convertCase{u"07:05:09", 0, 1, u"7:05:09 a.m."}, convertCase{u"12:00", 0, 1, u"12:00 p.m."},
-        convertCase{u"13:05", 0, 1, u"1:05 p.m."},
-        convertCase{u"23:59:59", 0, 1, u"11:59:59 p.m."}, convertCase{u"24:00", 0, 1, u"12:00 p.m."},
-        convertCase{u"13:05", 1, 1, u"13:05"}, convertCase{u"13:05", 0, 0, u"13:05"},
-        convertCase{u"13:05", 0, 2, u"13:05"}, convertCase{u"13:05", 2, 1, u"13:05"}));
+    ::testing::Values(convertCase{"AfternoonTo24", u"9:05 p.m.", 1, 0, u"21:05"},
+                      convertCase{"MidnightHourTo24", u"12:05:07 a.m.", 1, 0, u"00:05:07"},
+                      convertCase{"NoonHourTo24", u"12:30 p.m.", 1, 0, u"12:30"},
+                      convertCase{"LastSecondTo24", u"11:59:59 p.m.", 1, 0, u"23:59:59"},
+                      convertCase{"MorningTo24", u"1:00 a.m.", 1, 0, u"01:00"},
+                      convertCase{"LeadingBlankTo24", u" 9:05 p.m.", 1, 0, u"21:05"},
+                      convertCase{"NoSuffixTo24", u"13:05:20", 1, 0, u"13:"},
+                      convertCase{"ShortHourTo24", u"7:05", 1, 0, u"07:05"},
+                      convertCase{"MidnightHourTo12", u"00:30", 0, 1, u"12:30 a.m."},
+                      convertCase{"MorningTo12", u"07:05:09", 0, 1, u"7:05:09 a.m."},
+                      convertCase{"NoonTo12", u"12:00", 0, 1, u"12:00 p.m."},
+                      convertCase{"AfternoonTo12", u"13:05", 0, 1, u"1:05 p.m."},
+                      convertCase{"LastSecondTo12", u"23:59:59", 0, 1, u"11:59:59 p.m."},
+                      convertCase{"Hour24To12", u"24:00", 0, 1, u"12:00 p.m."},
+                      convertCase{"Same12", u"13:05", 1, 1, u"13:05"},
+                      convertCase{"Same24", u"13:05", 0, 0, u"13:05"},
+                      convertCase{"ToUnknownCode", u"13:05", 0, 2, u"13:05"},
+                      convertCase{"FromUnknownCode", u"13:05", 2, 1, u"13:05"}),
+    ovCaseName<convertCase>);
 
 TEST(TimeTextConvertTest, AnEmptyTextStaysEmptyUnderEveryPair) {
     for (const std::int32_t from : {0, 1, 2}) {
@@ -73,16 +82,17 @@ TEST_P(DateTextConvertTest, MovesTheFieldsAsTheyStand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DateTextConvertTest,
-    ::testing::Values(convertCase{u"17.05.2024", 0, 1, u"05.17.2024"},
-                      convertCase{u"17.05.2024", 0, 2, u"2024.05.17"},
-                      convertCase{u"2024.05.17", 2, 0, u"17.05.2024"},
-                      convertCase{u"05.17.2024", 1, 2, u"2024.05.17"},
-                      convertCase{u"1.2.2024", 0, 2, u"2024.2.1"},
-                      convertCase{u"17.05.2024 10:30", 0, 2, u"2024 10:30.05.17"},
-                      convertCase{u"17..2024", 0, 2, u"2024..17"},
-                      convertCase{u"2024.05.17", 3, 0, u"17.05.2024"},
-                      convertCase{u"2024.05.17", 2, 3, u"17.05.2024"},
-                      convertCase{u"17.05.2024", 0, 0, u"17.05.2024"}));
+    ::testing::Values(convertCase{"DayFirstToMonthFirst", u"17.05.2024", 0, 1, u"05.17.2024"},
+                      convertCase{"DayFirstToYearFirst", u"17.05.2024", 0, 2, u"2024.05.17"},
+                      convertCase{"YearFirstToDayFirst", u"2024.05.17", 2, 0, u"17.05.2024"},
+                      convertCase{"MonthFirstToYearFirst", u"05.17.2024", 1, 2, u"2024.05.17"},
+                      convertCase{"ShortFields", u"1.2.2024", 0, 2, u"2024.2.1"},
+                      convertCase{"TrailingTime", u"17.05.2024 10:30", 0, 2, u"2024 10:30.05.17"},
+                      convertCase{"EmptyField", u"17..2024", 0, 2, u"2024..17"},
+                      convertCase{"FromUnknownCode", u"2024.05.17", 3, 0, u"17.05.2024"},
+                      convertCase{"ToUnknownCode", u"2024.05.17", 2, 3, u"17.05.2024"},
+                      convertCase{"SameCode", u"17.05.2024", 0, 0, u"17.05.2024"}),
+    ovCaseName<convertCase>);
 
 TEST(DateTextConvertTest, TextsWithoutTwoPointsComeBackUnderEveryPair) {
     for (const char16_t* text : {u"17/05/2024", u"2024-05-17", u".05.2024", u"17.05", u""}) {

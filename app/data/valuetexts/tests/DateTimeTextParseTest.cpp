@@ -14,6 +14,7 @@ namespace {
 using fields = std::array<std::uint32_t, 3>;
 
 struct parseCase {
+    const char* name;
     const char16_t* text;
     std::int32_t code;
     fields expected;
@@ -39,14 +40,16 @@ TEST_P(DateTextParseTest, ReadsYearMonthDayFromFixedWindows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DateTextParseTest,
-    ::testing::Values(parseCase{u"17.05.2024", 0, {2024, 5, 17}},
-                      parseCase{u"17.05.2024", 1, {2024, 17, 5}},
-                      parseCase{u"2024.05.17", 2, {2024, 5, 17}},
-                      parseCase{u"17/05/2024", 0, {2024, 5, 17}},
-                      parseCase{u"17.05.2024 10:30", 0, {2024, 5, 17}},
-                      parseCase{u"17.05.24", 0, {0, 0, 0}}, parseCase{u"17.05.24", 1, {0, 0, 0}},
-                      parseCase{u"17.05.24", 2, {0, 0, 0}},
-                      parseCase{u"17.05.2024", 5, {0, 0, 0}}));
+    ::testing::Values(parseCase{"DayFirst", u"17.05.2024", 0, {2024, 5, 17}},
+                      parseCase{"MonthFirst", u"17.05.2024", 1, {2024, 17, 5}},
+                      parseCase{"YearFirst", u"2024.05.17", 2, {2024, 5, 17}},
+                      parseCase{"OtherSeparators", u"17/05/2024", 0, {2024, 5, 17}},
+                      parseCase{"TrailingTime", u"17.05.2024 10:30", 0, {2024, 5, 17}},
+                      parseCase{"ShortYearDayFirst", u"17.05.24", 0, {0, 0, 0}},
+                      parseCase{"ShortYearMonthFirst", u"17.05.24", 1, {0, 0, 0}},
+                      parseCase{"ShortYearYearFirst", u"17.05.24", 2, {0, 0, 0}},
+                      parseCase{"UnknownCode", u"17.05.2024", 5, {0, 0, 0}}),
+    ovCaseName<parseCase>);
 
 class TimeTextParseTest : public ::testing::TestWithParam<parseCase> {};
 
@@ -56,14 +59,17 @@ TEST_P(TimeTextParseTest, ReadsTheHourOnTheTwentyFourHourScale) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TimeTextParseTest,
-    ::testing::Values(parseCase{u"09:05:07", 0, {9, 5, 7}}, parseCase{u"09:05", 0, {9, 5, 0}},
-                      parseCase{u"09:05:7", 0, {9, 5, 0}},
-                      parseCase{u"9:05:07 p.m.", 1, {21, 5, 7}},
-                      parseCase{u"12:05 a.m.", 1, {0, 5, 0}},
-                      parseCase{u"12:05 p.m.", 1, {12, 5, 0}},
-                      parseCase{u"9:05 p.m.", 1, {21, 5, 0}},
-                      parseCase{u"09:05:07", 1, {0, 0, 0}}, parseCase{u"9:05", 0, {0, 0, 0}},
-                      parseCase{u"09:05", 2, {0, 0, 0}}));
+    ::testing::Values(parseCase{"WithSeconds24", u"09:05:07", 0, {9, 5, 7}},
+                      parseCase{"WithoutSeconds24", u"09:05", 0, {9, 5, 0}},
+                      parseCase{"ShortSeconds24", u"09:05:7", 0, {9, 5, 0}},
+                      parseCase{"WithSeconds12", u"9:05:07 p.m.", 1, {21, 5, 7}},
+                      parseCase{"MidnightHour12", u"12:05 a.m.", 1, {0, 5, 0}},
+                      parseCase{"NoonHour12", u"12:05 p.m.", 1, {12, 5, 0}},
+                      parseCase{"WithoutSeconds12", u"9:05 p.m.", 1, {21, 5, 0}},
+                      parseCase{"NoSuffix12", u"09:05:07", 1, {0, 0, 0}},
+                      parseCase{"ShortHour24", u"9:05", 0, {0, 0, 0}},
+                      parseCase{"UnknownCode", u"09:05", 2, {0, 0, 0}}),
+    ovCaseName<parseCase>);
 
 TEST(DateTimeTextParseTest, AWindowThatIsNoNumberThrows) {
     EXPECT_THROW(dateFieldsOf(u"2024.05.17", 0), OvException);

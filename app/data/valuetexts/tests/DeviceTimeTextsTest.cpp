@@ -24,7 +24,10 @@ INSTANTIATE_TEST_SUITE_P(Durations, DurationFormatTest,
                                            durationCase{60, u"0:01"}, durationCase{3599, u"0:59"},
                                            durationCase{3600, u"1:00"}, durationCase{3661, u"1:01"},
                                            durationCase{360000, u"100:00"},
-                                           durationCase{4294967295ull + 59, u"1193046:29"}));
+                                           durationCase{4294967295ull + 59, u"1193046:29"}),
+                         [](const auto& info) {
+                             return "Seconds" + std::to_string(info.param.seconds);
+                         });
 
 ovDT composed(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hours,
               std::int32_t minutes, std::int32_t seconds) {

@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
                       doseCase{9.996, u"10.0", u"10.0 uSv"}, doseCase{12.345, u"12.3", u"12.3 uSv"},
                       doseCase{99.96, u"100", u"100 uSv"}, doseCase{123.45, u"123", u"123 uSv"},
                       doseCase{1500.0, u"1500", u"1.50 mSv"},
-                      doseCase{42949672.95, u"42949673", u"42.9 Sv"}));
+                      doseCase{42949672.95, u"42949673", u"42.9 Sv"}),
+    [](const auto& info) { return "Dose" + ovTestNumberName(info.param.value); });
 
 TEST(DoseUnitTextTest, NamesTheUnscaledUnits) {
     EXPECT_EQ(doseUnitText(), u"uSv");

@@ -7,6 +7,7 @@
 namespace {
 
 struct textCase {
+    const char* name;
     const char16_t* given;
     const char16_t* expected;
 };
@@ -17,13 +18,19 @@ TEST_P(HtmlStripTest, RemovesTagsByTheirTextAndDecodesOnlyLt) {
     EXPECT_EQ(htmlStrip(GetParam().given), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, HtmlStripTest,
-    ::testing::Values(textCase{u"<br>", u"<br>"}, textCase{u"<b>bold</b>", u"bold"},
-                      textCase{u"a < b and c > d", u"a  d"}, textCase{u"a>b<c", u"a>b<c"},
-                      textCase{u"<a<b>c", u"<ac"}, textCase{u"x &lt; y", u"x < y"},
-                      textCase{u"&lt;b&gt;", u"<b&gt;"}, textCase{u"<<b>b>x<b>", u"x<b>"},
-                      textCase{u"min<sup><font size=\"2\">-1</font></sup>", u"min-1"}));
+INSTANTIATE_TEST_SUITE_P(Texts, HtmlStripTest,
+                         ::testing::Values(textCase{"LineBreakKept", u"<br>", u"<br>"},
+                                           textCase{"BoldTags", u"<b>bold</b>", u"bold"},
+                                           textCase{"ComparisonSigns", u"a < b and c > d", u"a  d"},
+                                           textCase{"CloseBeforeOpen", u"a>b<c", u"a>b<c"},
+                                           textCase{"OpenInsideOpen", u"<a<b>c", u"<ac"},
+                                           textCase{"EscapedLt", u"x &lt; y", u"x < y"},
+                                           textCase{"EscapedGtKept", u"&lt;b&gt;", u"<b&gt;"},
+                                           textCase{"NestedOpen", u"<<b>b>x<b>", u"x<b>"},
+                                           textCase{"PerMinuteUnit",
+                                                    u"min<sup><font size=\"2\">-1</font></sup>",
+                                                    u"min-1"}),
+                         ovCaseName<textCase>);
 
 TEST(TextEditsTest, ChangeTheTextInPlace) {
     OvString text = u"a.b.c";
@@ -63,6 +70,7 @@ TEST(TextEditsTest, LeadingBlanksTrimTakesOnlyBlanksAtTheStart) {
 }
 
 struct classCase {
+    const char* name;
     const char16_t* text;
     bool digitsOnly;
     bool numberText;
@@ -75,13 +83,18 @@ TEST_P(CharacterClassTest, AcceptsOnlyItsUnits) {
     EXPECT_EQ(isNumberText(GetParam().text), GetParam().numberText);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, CharacterClassTest,
-    ::testing::Values(classCase{u"", false, false}, classCase{u"0123", true, true},
-                      classCase{u"12a", false, false}, classCase{u"-1", false, false},
-                      classCase{u" 1", false, false}, classCase{u".", false, true},
-                      classCase{u"1.5", false, true}, classCase{u"1.2.3", false, false},
-                      classCase{u"1,5", false, false}, classCase{u"-1.5", false, false}));
+INSTANTIATE_TEST_SUITE_P(Texts, CharacterClassTest,
+                         ::testing::Values(classCase{"Empty", u"", false, false},
+                                           classCase{"Digits", u"0123", true, true},
+                                           classCase{"Letter", u"12a", false, false},
+                                           classCase{"Minus", u"-1", false, false},
+                                           classCase{"Blank", u" 1", false, false},
+                                           classCase{"PointAlone", u".", false, true},
+                                           classCase{"Point", u"1.5", false, true},
+                                           classCase{"TwoPoints", u"1.2.3", false, false},
+                                           classCase{"Comma", u"1,5", false, false},
+                                           classCase{"MinusAndPoint", u"-1.5", false, false}),
+                         ovCaseName<classCase>);
 
 TEST(TextSearchTest, ReplaceFirstCountAndLanguage) {
     EXPECT_EQ(textReplaceFirst(u"abcabc", u"bc", u"X"), u"aXabc");

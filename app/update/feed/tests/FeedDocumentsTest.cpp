@@ -177,8 +177,10 @@ const refusalCase listRefusals[] = {
      feedDuplicateEntry},
 };
 
-INSTANTIATE_TEST_SUITE_P(UpdateCast, FeedRefusalTest, ::testing::ValuesIn(castRefusals));
-INSTANTIATE_TEST_SUITE_P(Lists, FeedRefusalTest, ::testing::ValuesIn(listRefusals));
+INSTANTIATE_TEST_SUITE_P(UpdateCast, FeedRefusalTest, ::testing::ValuesIn(castRefusals),
+                         ovCaseName<refusalCase>);
+INSTANTIATE_TEST_SUITE_P(Lists, FeedRefusalTest, ::testing::ValuesIn(listRefusals),
+                         ovCaseName<refusalCase>);
 
 // Items out of order, notes in two languages, the largest numbers, a declaration, a comment
 // and a byte-order mark: all of it is read.
@@ -265,7 +267,15 @@ INSTANTIATE_TEST_SUITE_P(Casts, NewestVersionTest,
                                            newestCase{{u"1.10", u"1.9"}, u"1.10"},
                                            newestCase{{u"2.0", u"10.0", u"9.9"}, u"10.0"},
                                            newestCase{{u"1.2", u"1.2.1", u"1.1"}, u"1.2.1"},
-                                           newestCase{{u"0.0"}, u"0.0"}, newestCase{{}, u" "}));
+                                           newestCase{{u"0.0"}, u"0.0"}, newestCase{{}, u" "}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char16_t* version : info.param.versions) {
+                                 name +=
+                                     (name.empty() ? "" : "_And_") + ovTestName(OvString(version));
+                             }
+                             return name.empty() ? std::string("NoItem") : name;
+                         });
 
 TEST(BanListTest, BansTheSerialOfItsFamilyOnly) {
     banList bans;

@@ -297,7 +297,8 @@ const checkCase runs[] = {
      {"get ban", "get cast", "get forced", latestMessage("1.10")}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Runs, FirmwareWebCheckerRunTest, ::testing::ValuesIn(runs));
+INSTANTIATE_TEST_SUITE_P(Runs, FirmwareWebCheckerRunTest, ::testing::ValuesIn(runs),
+                         ovCaseName<checkCase>);
 
 struct startArguments {
     OvString deviceName = u"PX420";
@@ -308,12 +309,16 @@ struct startArguments {
     OvString fallbackLanguage = u"en";
 };
 
-class FirmwareWebCheckerRefusalTest : public ::testing::TestWithParam<OvString startArguments::*> {
+struct emptiedArgument {
+    const char* name;
+    OvString startArguments::*text;
 };
+
+class FirmwareWebCheckerRefusalTest : public ::testing::TestWithParam<emptiedArgument> {};
 
 TEST_P(FirmwareWebCheckerRefusalTest, EmptyRequiredTextStartsNothing) {
     startArguments arguments;
-    arguments.*GetParam() = OvString();
+    arguments.*GetParam().text = OvString();
     recordingHost host({}, false);
     firmwareWebChecker checker(host);
     checker.checkStart(arguments.deviceName, arguments.castUrl, u"ban", u"forced", arguments.serial,
@@ -323,11 +328,15 @@ TEST_P(FirmwareWebCheckerRefusalTest, EmptyRequiredTextStartsNothing) {
     EXPECT_TRUE(host.log.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, FirmwareWebCheckerRefusalTest,
-                         ::testing::Values(&startArguments::deviceName, &startArguments::castUrl,
-                                           &startArguments::serial, &startArguments::version,
-                                           &startArguments::uiLanguage,
-                                           &startArguments::fallbackLanguage));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, FirmwareWebCheckerRefusalTest,
+    ::testing::Values(emptiedArgument{"DeviceName", &startArguments::deviceName},
+                      emptiedArgument{"CastUrl", &startArguments::castUrl},
+                      emptiedArgument{"Serial", &startArguments::serial},
+                      emptiedArgument{"Version", &startArguments::version},
+                      emptiedArgument{"UiLanguage", &startArguments::uiLanguage},
+                      emptiedArgument{"FallbackLanguage", &startArguments::fallbackLanguage}),
+    ovCaseName<emptiedArgument>);
 
 // Holds every check in its first request until the test lets it go.
 class gatedHost : public recordingHost {
