@@ -8,6 +8,7 @@
 #include "platform/net/HttpResponse.h"
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -23,11 +24,14 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     // GETs the URL as given (neither checked nor escaped) and returns the final answer's body, or
-    // no bytes and the reason.
+    // no bytes and the reason. Only a 2xx answer is a body: a 3xx that is not followed fails.
     HttpResponse get(std::string_view url);
+    // The same with a body of at most maxBytes, when that is below the client's own bound.
+    HttpResponse get(std::string_view url, std::size_t maxBytes);
 
 private:
     std::chrono::milliseconds totalTimeout_;
+    std::size_t maxBytes_;
     std::unique_ptr<HttpConnection> connection_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <functional>
 #include <string_view>
 
 namespace net {
@@ -34,13 +35,21 @@ struct HttpConnection::Handle {
         return count;
     }
 
+    // Nonzero abandons the transfer: libcurl calls it often, and at least once a second.
+    static int progressCheck(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        const auto& stopRequested = *static_cast<const std::function<bool()>*>(context);
+        return stopRequested() ? 1 : 0;
+    }
+
     // Every fixed setting; false when libcurl refused one, for a handle that might then, say,
     // follow any scheme must not be used at all.
     bool settingsApply(const HttpOptions& options);
+    bool stopCheckApply();
 
     std::unique_ptr<CURL, EasyCleanup> easy{curl_easy_init()};
     std::unique_ptr<curl_slist, ListFree> headers;
     BodySink sink;
+    std::function<bool()> stopRequested;
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -66,15 +75,21 @@ bool HttpConnection::Handle::settingsApply(const HttpOptions& options) {
            curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK &&
            curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long(options.stallTime.count())) ==
                CURLE_OK &&
-           curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes)) ==
-               CURLE_OK &&
            curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &bodyWrite) == CURLE_OK &&
            curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink) == CURLE_OK &&
-           curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText) == CURLE_OK;
+           curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText) == CURLE_OK &&
+           (!stopRequested || stopCheckApply());
+}
+
+bool HttpConnection::Handle::stopCheckApply() {
+    CURL* const handle = easy.get();
+    return curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &progressCheck) == CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &stopRequested) == CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
 }
 
 HttpConnection::HttpConnection(const HttpOptions& options) : handle_(std::make_unique<Handle>()) {
-    handle_->sink.maxBytes = options.maxBytes;
+    handle_->stopRequested = options.stopRequested;
     const std::string accept(kAcceptHeader);
     handle_->headers.reset(curl_slist_append(nullptr, accept.c_str()));
     if (!handle_->easy || !handle_->headers || !handle_->settingsApply(options))
@@ -83,9 +98,11 @@ HttpConnection::HttpConnection(const HttpOptions& options) : handle_(std::make_u
 
 HttpConnection::~HttpConnection() = default;
 
-HttpHop HttpConnection::request(const std::string& url, std::chrono::milliseconds timeLeft) {
+HttpHop HttpConnection::request(const std::string& url, std::chrono::milliseconds timeLeft,
+                                std::size_t maxBytes) {
     CURL* easy = handle_->easy.get();
     Handle::BodySink& sink = handle_->sink;
+    sink.maxBytes = maxBytes;
     sink.bytes.clear();
     sink.oversize = false;
     handle_->errorText[0] = '\0';
@@ -96,11 +113,15 @@ HttpHop HttpConnection::request(const std::string& url, std::chrono::millisecond
     if (code == CURLE_OK)
         code = curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(timeLeft.count()));
     if (code == CURLE_OK)
+        code = curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBytes));
+    if (code == CURLE_OK)
         code = curl_easy_perform(easy);
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &answer.status);
     if (code != CURLE_OK) {
         if (sink.oversize || code == CURLE_FILESIZE_EXCEEDED)
             answer.error = "the answer is larger than " + std::to_string(sink.maxBytes) + " bytes";
+        else if (code == CURLE_ABORTED_BY_CALLBACK)
+            answer.error = "stopped";
         else
             answer.error =
                 handle_->errorText[0] != '\0' ? handle_->errorText : curl_easy_strerror(code);

@@ -7,6 +7,7 @@
 #include "platform/net/HttpResponse.h"
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -30,8 +31,10 @@ public:
     // Empty when the handle took every setting; else why no request can be made.
     const std::string& setupError() const { return setupError_; }
 
-    // One GET of the URL, given at most `timeLeft`, which must be positive (0 would mean no limit).
-    HttpHop request(const std::string& url, std::chrono::milliseconds timeLeft);
+    // One GET of the URL, given at most `timeLeft`, which must be positive (0 would mean no limit),
+    // and a body of at most maxBytes.
+    HttpHop request(const std::string& url, std::chrono::milliseconds timeLeft,
+                    std::size_t maxBytes);
 
 private:
     struct Handle;

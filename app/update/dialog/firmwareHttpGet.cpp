@@ -1,6 +1,7 @@
 #include "app/update/dialog/firmwareHttpGet.h"
 
 #include "framework/codecs/OvAppLog.h"
+#include "framework/core/OvException.h"
 #include "framework/reflection/OvVariant.h"
 
 #include <cstddef>
@@ -10,10 +11,10 @@
 namespace {
 
 // The body's bytes up to the first zero byte; nothing when the request failed in any way.
-std::string bodyFetch(net::HttpClient& client, const OvString& url) {
+std::string bodyFetch(net::HttpClient& client, const OvString& url, std::size_t maxBytes) {
     try {
         const OvString address = url.substr(0, url.find(u'\0'));
-        net::HttpResponse response = client.get(OvString::toUtf8(address));
+        net::HttpResponse response = client.get(OvString::toUtf8(address), maxBytes);
         if (!response.ok) {
             appLogLevel1Post(OvString::fromNarrow(response.error), OvVariant(address));
             return std::string();
@@ -31,10 +32,15 @@ std::string bodyFetch(net::HttpClient& client, const OvString& url) {
 
 } // namespace
 
-OvString firmwareHttpGet(net::HttpClient& client, const OvString& url) {
-    const std::string bytes = bodyFetch(client, url);
+OvString firmwareHttpGet(net::HttpClient& client, const OvString& url, std::size_t maxBytes) {
+    const std::string bytes = bodyFetch(client, url, maxBytes);
     if (bytes.empty()) {
         return OvString::null();
     }
-    return OvString::fromUtf8(bytes);
+    try {
+        return OvString::fromUtf8(bytes);
+    } catch (const OvException&) {
+        appLogLevel1Post(OvString(u"The feed document is not UTF-8"), OvVariant(url));
+        return OvString::null();
+    }
 }
