@@ -7,8 +7,12 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
+#include <vector>
 
 namespace appupdate {
 
@@ -19,9 +23,17 @@ UpdateNoticeScript& script() {
     return current;
 }
 
+// Every notice window made, until it is destroyed (its pointer then reads null).
+std::vector<QPointer<QDialog>>& windowsMade() {
+    static std::vector<QPointer<QDialog>> windows;
+    return windows;
+}
+
 void windowShow(const UpdateNoticeRequest& request) {
     auto* window = new QDialog;
     window->setAttribute(Qt::WA_DeleteOnClose);
+    std::erase_if(windowsMade(), [](const QPointer<QDialog>& made) { return made.isNull(); });
+    windowsMade().emplace_back(window);
     window->setWindowTitle(updateText("Program update"));
     auto* layout = new QVBoxLayout(window);
     auto* text = new QLabel(request.text, window);
@@ -54,6 +66,13 @@ void updateNoticeShow(const UpdateNoticeRequest& request) {
         windowShow(request);
     } else if (script()(request) && !request.page.isEmpty()) {
         ui::Shell::open(request.page);
+    }
+}
+
+void updateNoticesDestroy() {
+    for (const QPointer<QDialog>& window : std::exchange(windowsMade(), {})) {
+        // Not deleteLater: the deletion must not wait for an event loop the library has left.
+        delete window.data();
     }
 }
 

@@ -19,6 +19,10 @@ struct UpdateNoticeRequest {
 // Main thread only.
 void updateNoticeShow(const UpdateNoticeRequest& request);
 
+// Destroys every notice window now, open or closed and waiting for its deletion: nothing the
+// library made may outlive it. Main thread only.
+void updateNoticesDestroy();
+
 // Answers true to press the page button. Returns the script it replaces; an empty script gives
 // the notices back to the user.
 using UpdateNoticeScript = std::function<bool(const UpdateNoticeRequest&)>;

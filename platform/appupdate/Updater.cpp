@@ -3,8 +3,18 @@
 #include "platform/appupdate/UpdateCheck.h"
 #include "platform/appupdate/UpdateNotice.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/HttpOptions.h"
+
+#include <chrono>
 
 namespace appupdate {
+
+namespace {
+
+// An appcast is small: a check that takes longer than this has failed.
+constexpr std::chrono::seconds appcastTimeout{30};
+
+} // namespace
 
 Updater& Updater::instance() {
     static Updater updater;
@@ -40,8 +50,11 @@ void Updater::cleanup() {
         finishing = std::move(check_);
     }
     if (finishing.joinable()) {
+        stopping_ = true;
         finishing.join();
+        stopping_ = false;
     }
+    updateNoticesDestroy();
     // Notices still queued for the receiver go with it.
     const std::lock_guard lock(mutex_);
     receiver_.reset();
@@ -60,8 +73,16 @@ void Updater::checkStart(bool withUi) {
 }
 
 void Updater::checkRun(const std::string& url, const QString& programVersion, bool withUi) {
-    net::HttpClient client;
+    net::HttpOptions options;
+    options.totalTimeout = appcastTimeout;
+    options.stopRequested = [this] { return stopping_.load(); };
+    net::HttpClient client(options);
     const CheckResult result = checkResult(client.get(url), programVersion.toStdString());
+    if (stopping_) {
+        // Cleanup is waiting: nothing is told of a check it stopped.
+        checking_ = false;
+        return;
+    }
     // The receiver lives until cleanup has joined this thread. The text is made on the main
     // thread, in the language the program has when the notice shows.
     QMetaObject::invokeMethod(

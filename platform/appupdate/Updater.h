@@ -26,7 +26,8 @@ public:
     // Makes the notices' receiver on the calling thread; starts a silent check when automatic
     // checks are on and the interval has passed since the last one.
     void init();
-    // Waits for a running check (as long as its fetch may take) and drops its notice.
+    // Stops a running check (its fetch abandoned within about a second), drops its notice and
+    // destroys every notice window: the program may unload the library right after.
     void cleanup();
     // Ignored before init and while a check runs.
     void checkStart(bool withUi);
@@ -46,6 +47,8 @@ private:
     std::unique_ptr<QObject> receiver_;
     std::thread check_;
     std::atomic<bool> checking_ = false;
+    // Set by cleanup while it waits for the check: the fetch gives up.
+    std::atomic<bool> stopping_ = false;
     std::atomic<std::time_t> lastCheck_ = 0;
     std::atomic<bool> automatic_ = true;
     std::atomic<std::int32_t> interval_ = 24 * 60 * 60;

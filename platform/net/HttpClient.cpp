@@ -3,6 +3,7 @@
 #include "platform/net/HttpConnection.h"
 #include "platform/net/HttpRedirect.h"
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -44,15 +45,24 @@ void HttpClient::requestWatchSet(std::function<void()> watch) {
 }
 
 HttpClient::HttpClient(HttpOptions options)
-    : totalTimeout_(options.totalTimeout), connection_(std::make_unique<HttpConnection>(options)) {}
+    : totalTimeout_(options.totalTimeout), maxBytes_(options.maxBytes),
+      connection_(std::make_unique<HttpConnection>(options)) {}
 
 HttpClient::~HttpClient() = default;
 
 HttpResponse HttpClient::get(std::string_view url) {
-    return get(url, Progress());
+    return get(url, maxBytes_, Progress());
+}
+
+HttpResponse HttpClient::get(std::string_view url, std::size_t maxBytes) {
+    return get(url, maxBytes, Progress());
 }
 
 HttpResponse HttpClient::get(std::string_view url, const Progress& progress) {
+    return get(url, maxBytes_, progress);
+}
+
+HttpResponse HttpClient::get(std::string_view url, std::size_t maxBytes, const Progress& progress) {
     requestWatchTell();
     HttpConnection& connection = *connection_;
     if (!connection.setupError().empty())
@@ -66,12 +76,16 @@ HttpResponse HttpClient::get(std::string_view url, const Progress& progress) {
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (timeLeft.count() <= 0)
             return failure(url, 0, "timed out");
-        HttpHop hop = connection.request(hopUrl, timeLeft, progress);
+        HttpHop hop = connection.request(hopUrl, timeLeft, std::min(maxBytes, maxBytes_), progress);
         const long status = hop.answer.status;
         if (!hop.answer.ok)
             return failure(url, status, hop.answer.error);
-        if (hop.redirectUrl.empty())
+        if (hop.redirectUrl.empty()) {
+            // A redirect without a place to go (or a choice of places, 300) is no document.
+            if (status < 200 || status >= 300)
+                return failure(url, status, "the answer " + std::to_string(status) + " has no document");
             return std::move(hop.answer);
+        }
         if (redirects == kMaxRedirects)
             return failure(url, status,
                            "more than " + std::to_string(kMaxRedirects) + " redirects");

@@ -29,8 +29,10 @@ public:
     using Progress = std::function<bool(std::size_t received, std::size_t declared)>;
 
     // GETs the URL as given (neither checked nor escaped) and returns the final answer's body, or
-    // no bytes and the reason.
+    // no bytes and the reason. Only a 2xx answer is a body: a 3xx that is not followed fails.
     HttpResponse get(std::string_view url);
+    // The same with a body of at most maxBytes, when that is below the client's own bound.
+    HttpResponse get(std::string_view url, std::size_t maxBytes);
     // The same, telling the progress (on the calling thread) and stopping when it says so.
     HttpResponse get(std::string_view url, const Progress& progress);
 
@@ -39,7 +41,10 @@ public:
     static void requestWatchSet(std::function<void()> watch);
 
 private:
+    HttpResponse get(std::string_view url, std::size_t maxBytes, const Progress& progress);
+
     std::chrono::milliseconds totalTimeout_;
+    std::size_t maxBytes_;
     std::unique_ptr<HttpConnection> connection_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <functional>
 #include <string_view>
 
 namespace net {
@@ -34,12 +35,18 @@ struct HttpConnection::Handle {
         return count;
     }
 
-    // libcurl's transfer report, handed to the request's progress.
-    static int progressTell(void* context, curl_off_t declared, curl_off_t received, curl_off_t,
-                            curl_off_t) {
-        const auto& progress = *static_cast<const Progress*>(context);
-        return progress(static_cast<std::size_t>(received), static_cast<std::size_t>(declared)) ? 0
-                                                                                                 : 1;
+    // libcurl's transfer report, often and at least once a second: the client's stop request,
+    // then the request's progress. Nonzero abandons the transfer.
+    static int transferReport(void* context, curl_off_t declared, curl_off_t received, curl_off_t,
+                              curl_off_t) {
+        const auto& handle = *static_cast<const Handle*>(context);
+        if (handle.stopRequested && handle.stopRequested())
+            return 1;
+        const Progress* progress = handle.progress;
+        if (progress != nullptr && *progress &&
+            !(*progress)(static_cast<std::size_t>(received), static_cast<std::size_t>(declared)))
+            return 1;
+        return 0;
     }
 
     // Every fixed setting; false when libcurl refused one, for a handle that might then, say,
@@ -49,6 +56,9 @@ struct HttpConnection::Handle {
     std::unique_ptr<CURL, EasyCleanup> easy{curl_easy_init()};
     std::unique_ptr<curl_slist, ListFree> headers;
     BodySink sink;
+    std::function<bool()> stopRequested;
+    // The running request's progress, when it has one.
+    const Progress* progress = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -74,16 +84,15 @@ bool HttpConnection::Handle::settingsApply(const HttpOptions& options) {
            curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK &&
            curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long(options.stallTime.count())) ==
                CURLE_OK &&
-           curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes)) ==
-               CURLE_OK &&
            curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &bodyWrite) == CURLE_OK &&
-           curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &progressTell) == CURLE_OK &&
            curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink) == CURLE_OK &&
-           curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText) == CURLE_OK;
+           curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText) == CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &transferReport) == CURLE_OK &&
+           curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this) == CURLE_OK;
 }
 
 HttpConnection::HttpConnection(const HttpOptions& options) : handle_(std::make_unique<Handle>()) {
-    handle_->sink.maxBytes = options.maxBytes;
+    handle_->stopRequested = options.stopRequested;
     const std::string accept(kAcceptHeader);
     handle_->headers.reset(curl_slist_append(nullptr, accept.c_str()));
     if (!handle_->easy || !handle_->headers || !handle_->settingsApply(options))
@@ -92,24 +101,12 @@ HttpConnection::HttpConnection(const HttpOptions& options) : handle_(std::make_u
 
 HttpConnection::~HttpConnection() = default;
 
-namespace {
-
-// Reports go to the progress only while one is given.
-CURLcode progressSet(CURL* easy, const HttpConnection::Progress& progress) {
-    if (!progress)
-        return curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 1L);
-    CURLcode code = curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &progress);
-    if (code == CURLE_OK)
-        code = curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    return code;
-}
-
-} // namespace
-
 HttpHop HttpConnection::request(const std::string& url, std::chrono::milliseconds timeLeft,
-                                const Progress& progress) {
+                                std::size_t maxBytes, const Progress& progress) {
     CURL* easy = handle_->easy.get();
     Handle::BodySink& sink = handle_->sink;
+    handle_->progress = &progress;
+    sink.maxBytes = maxBytes;
     sink.bytes.clear();
     sink.oversize = false;
     handle_->errorText[0] = '\0';
@@ -120,15 +117,21 @@ HttpHop HttpConnection::request(const std::string& url, std::chrono::millisecond
     if (code == CURLE_OK)
         code = curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(timeLeft.count()));
     if (code == CURLE_OK)
-        code = progressSet(easy, progress);
+        code = curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(maxBytes));
+    if (code == CURLE_OK) {
+        // Reports only when someone listens: a stop request or a progress.
+        const bool reported = handle_->stopRequested || progress;
+        code = curl_easy_setopt(easy, CURLOPT_NOPROGRESS, reported ? 0L : 1L);
+    }
     if (code == CURLE_OK)
         code = curl_easy_perform(easy);
+    handle_->progress = nullptr;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &answer.status);
     if (code != CURLE_OK) {
-        if (code == CURLE_ABORTED_BY_CALLBACK)
-            answer.error = "abandoned";
-        else if (sink.oversize || code == CURLE_FILESIZE_EXCEEDED)
+        if (sink.oversize || code == CURLE_FILESIZE_EXCEEDED)
             answer.error = "the answer is larger than " + std::to_string(sink.maxBytes) + " bytes";
+        else if (code == CURLE_ABORTED_BY_CALLBACK)
+            answer.error = handle_->stopRequested && handle_->stopRequested() ? "stopped" : "abandoned";
         else
             answer.error =
                 handle_->errorText[0] != '\0' ? handle_->errorText : curl_easy_strerror(code);

@@ -35,10 +35,10 @@ public:
     // Told the bytes received and declared; false abandons the request.
     using Progress = std::function<bool(std::size_t received, std::size_t declared)>;
 
-    // One GET of the URL, given at most `timeLeft`, which must be positive (0 would mean no limit);
-    // the progress, when given, is told as the body comes.
+    // One GET of the URL, given at most `timeLeft`, which must be positive (0 would mean no limit),
+    // and a body of at most maxBytes; the progress, when given, is told as the body comes.
     HttpHop request(const std::string& url, std::chrono::milliseconds timeLeft,
-                    const Progress& progress = Progress());
+                    std::size_t maxBytes, const Progress& progress = Progress());
 
 private:
     struct Handle;

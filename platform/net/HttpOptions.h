@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace net {
@@ -19,6 +20,9 @@ struct HttpOptions {
     std::chrono::milliseconds totalTimeout{300'000};
     // Largest body taken; a larger answer fails.
     std::size_t maxBytes = 64 * 1024 * 1024;
+    // When set, asked while a request runs (at least once a second, from the requesting thread):
+    // true abandons the request, which then fails.
+    std::function<bool()> stopRequested = nullptr;
 };
 
 } // namespace net

@@ -6,7 +6,7 @@
 namespace net {
 
 struct HttpResponse {
-    // True when the final answer came whole with a status below 400.
+    // True when the final answer came whole with a 2xx status.
     bool ok = false;
     // The last HTTP status received; 0 when no answer came.
     long status = 0;

@@ -72,7 +72,9 @@ MainWindowFixture::~MainWindowFixture() {
 }
 
 QString firmwareErrorText(int code) {
-    return QStringLiteral("Please check your Internet connection or try again later.\nError code: %1.").arg(code);
+    const QString reason = code == 10 ? QStringLiteral("This program does not write firmware into the instrument")
+                                      : QStringLiteral("Please check your Internet connection or try again later");
+    return QStringLiteral("%1.\nError code: %2.").arg(reason).arg(code);
 }
 
 bool unreachableFeedReportAnswer() {

@@ -63,7 +63,11 @@ void TFrmFirmwareUpdt::screenEventsSet(const OvString& category, std::uint32_t p
 
 bool TFrmFirmwareUpdt::offerShow() {
     pb_->setValue(0);
-    btnUpdate_->setFocus();
+    // An image this program could not flash is not offered for flashing again.
+    const OvString imageUrl = offer.cast.url(offer.version);
+    const bool flashable = imageUrl.empty() || imageUrl != imageNotFlashedUrl_;
+    btnUpdate_->setEnabled(flashable);
+    (flashable ? btnUpdate_ : btnLater_)->setFocus();
     btnSkip_->setEnabled(!serialNumber.empty() && serialNumber != OvString(bootloaderSerial));
     // The user sees the offer: what goes wrong from here on is told.
     silent = false;

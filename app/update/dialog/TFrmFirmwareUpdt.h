@@ -77,7 +77,8 @@ public:
     void instrumentMissingTold() { ++instrumentsMissing_; }
 
     // Shows the offer modally, "Update" focused, the bar at 0; "Skip this version" only for an
-    // instrument with a serial number that is not in its bootloader. True only when a flashing
+    // instrument with a serial number that is not in its bootloader; no "Update" for an image
+    // whose flashing this program did not provide. True only when a flashing
     // closed it with success. From here on errors are shown: the user is looking.
     bool offerShow();
     // The buttons' and labels' fixed texts in the current language; run after each change of
@@ -154,7 +155,7 @@ private:
     class checkHost : public firmwareCheckHost {
     public:
         explicit checkHost(TFrmFirmwareUpdt& owner) : owner(owner) {}
-        OvString httpGet(const OvString& url) override;
+        OvString httpGet(const OvString& url, std::size_t maxBytes) override;
         void errorCodeShow1() override;
         void errorCodeShow2() override;
         void errorCodeShow100() override;
@@ -285,6 +286,9 @@ private:
     OvMainThreadContext mainThread_;
 
     std::uint32_t instrumentsMissing_ = 0;
+    // The image whose flashing ended "not provided"; written by the updater thread before it
+    // ends, read by the next offer.
+    OvString imageNotFlashedUrl_;
 };
 
 // Announces the offer of the check that just ended: the event ("firmwareUpdater", 0) with no

@@ -36,6 +36,9 @@ std::int32_t outcomeErrorCode(std::int32_t outcome) {
 }
 
 constexpr std::int32_t flashSucceeded = 1;
+// The bootloader answered, but this program does not write firmware: no connection or later
+// try changes that, so the box says so in place of the Internet hint.
+constexpr std::int32_t notProvidedCode = 10;
 
 } // namespace
 
@@ -43,10 +46,13 @@ void TFrmFirmwareUpdt::errorShow(std::int32_t code) {
     if (silent) {
         return;
     }
-    const OvString text = OvString::format(
-        OvLocale::defaultGet(), u"%s.\n%s: %d.",
-        catalogueText(ovText(u"Please check your Internet connection or try again later")),
-        catalogueText(ovText(u"Error code")), code);
+    const char16_t* reason =
+        code == notProvidedCode
+            ? ovText(u"This program does not write firmware into the instrument")
+            : ovText(u"Please check your Internet connection or try again later");
+    const OvString text =
+        OvString::format(OvLocale::defaultGet(), u"%s.\n%s: %d.", catalogueText(reason),
+                         catalogueText(ovText(u"Error code")), code);
     firmwareBoxShow(text, ui::BoxIcon::error);
 }
 
@@ -67,6 +73,10 @@ void TFrmFirmwareUpdt::messageShow(const OvString& text) {
 }
 
 void TFrmFirmwareUpdt::outcomeReport(std::int32_t outcome) {
+    if (outcome == flashOutcome::notProvided) {
+        // The same image would end the same way.
+        imageNotFlashedUrl_ = offer.cast.url(offer.version);
+    }
     if (outcome == flashSucceeded) {
         messageShow(catalogueText(ovText(u"Device has been updated successfully.")));
     } else {

@@ -45,8 +45,8 @@ void firmwareUpdaterEventPost() {
     OvEventDispatcher::eventPost(TFrmFirmwareUpdt::eventCategory, 0, OvVariant::nullGet());
 }
 
-OvString TFrmFirmwareUpdt::checkHost::httpGet(const OvString& url) {
-    return owner.httpGet(url);
+OvString TFrmFirmwareUpdt::checkHost::httpGet(const OvString& url, std::size_t maxBytes) {
+    return firmwareHttpGet(*owner.http_, url, maxBytes);
 }
 
 // The boxes hand themselves to the main thread.

@@ -9,14 +9,15 @@ const feedElementShape bannedShape{"banned", {"device", "serial"}, {}, nullptr};
 
 } // namespace
 
-std::int32_t banListParse(const OvString& text, banList& list) {
+std::int32_t banListParse(const OvString& text, banList& list, const feedStopQuery& stopRequested) {
     return feedListRead(
         text, banListShape, bannedShape, list.entries_,
         [](const pugi::xml_node& element, std::vector<banList::entry>& entries) -> std::int32_t {
             entries.push_back(
                 {feedAttributeGet(element, "device"), feedAttributeGet(element, "serial")});
             return feedAccepted;
-        });
+        },
+        stopRequested);
 }
 
 bool banList::isBanned(const OvString& deviceName, const OvString& serial) const {

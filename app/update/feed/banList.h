@@ -6,6 +6,7 @@
 //   banList bans;
 //   if (banListParse(text, bans) == 0 && bans.isBanned(u"PX420", serial)) { ... }
 
+#include "app/update/feed/feedStop.h"
 #include "framework/core/OvString.h"
 
 #include <cstdint>
@@ -18,7 +19,8 @@ public:
     bool isBanned(const OvString& deviceName, const OvString& serial) const;
 
 private:
-    friend std::int32_t banListParse(const OvString& text, banList& list);
+    friend std::int32_t banListParse(const OvString& text, banList& list,
+                                     const feedStopQuery& stopRequested);
 
     struct entry {
         OvString deviceName;
@@ -28,5 +30,7 @@ private:
 };
 
 // Reads a ban list document into list: 0 when accepted, else a feedParseResult naming the
-// first fault, with the list left empty. The same serial named twice is accepted.
-std::int32_t banListParse(const OvString& text, banList& list);
+// first fault, with the list left empty. The same serial named twice is accepted. The query,
+// when given, can end the read.
+std::int32_t banListParse(const OvString& text, banList& list,
+                          const feedStopQuery& stopRequested = {});

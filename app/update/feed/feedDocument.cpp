@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr std::size_t stopQueryEvery = 1024;
+
 bool nameListed(const char* name, const std::vector<const char*>& names) {
     for (const char* listed : names) {
         if (std::strcmp(name, listed) == 0) {
@@ -105,14 +107,23 @@ std::int32_t feedElementCheck(const pugi::xml_node& element, const feedElementSh
 
 std::int32_t feedEntriesRead(const OvString& text, const feedElementShape& rootShape,
                              const feedElementShape& entryShape,
-                             const std::function<std::int32_t(const pugi::xml_node&)>& read) {
+                             const std::function<std::int32_t(const pugi::xml_node&)>& read,
+                             const feedStopQuery& stopRequested) {
     pugi::xml_document document;
     std::int32_t result = documentLoad(text, rootShape.name, document);
     if (result == feedAccepted) {
         result = feedElementCheck(document.document_element(), rootShape);
     }
+    std::size_t count = 0;
     for (pugi::xml_node entry = document.document_element().first_child();
-         entry && result == feedAccepted; entry = entry.next_sibling()) {
+         entry && result == feedAccepted; entry = entry.next_sibling(), ++count) {
+        if (count == feedEntriesMax) {
+            return feedTooManyEntries;
+        }
+        // Asked now and then: the query takes a lock.
+        if (count % stopQueryEvery == 0 && stopRequested && stopRequested()) {
+            return feedStopped;
+        }
         result = feedElementCheck(entry, entryShape);
         if (result == feedAccepted) {
             result = read(entry);

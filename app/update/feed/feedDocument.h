@@ -10,8 +10,10 @@
 //           return feedAccepted;
 //       });
 
+#include "app/update/feed/feedStop.h"
 #include "framework/core/OvString.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -34,7 +36,17 @@ enum feedParseResult : std::int32_t {
     feedNotUnsignedNumber = 5,
     // Two entries that the reader could not tell apart.
     feedDuplicateEntry = 6,
+    // More entries in the list, or notes in an item, than a feed ever holds.
+    feedTooManyEntries = 7,
+    // The reader was asked to stop.
+    feedStopped = 8,
 };
+
+// Far more entries than a feed lists, far fewer than the fetch's size cap admits: a document
+// past them is refused before reading it costs much.
+constexpr std::size_t feedEntriesMax = 65536;
+// Release notes of one version, one per language.
+constexpr std::size_t feedNotesMax = 256;
 
 // The shape of one element: its name, its attributes and the one element name its children
 // may have (none when null). Text between elements, other than white space, is refused.
@@ -47,22 +59,26 @@ struct feedElementShape {
 
 // Reads the text as a document whose only top-level element has the root's shape, checks each
 // of its children against the entry's shape and hands it to read, in document order. The
-// first result other than feedAccepted, of the checks or of read, ends the walk and is returned.
+// first result other than feedAccepted, of the checks or of read, ends the walk and is returned;
+// so do more than feedEntriesMax entries and a stop the query (when given) answers.
 std::int32_t feedEntriesRead(const OvString& text, const feedElementShape& rootShape,
                              const feedElementShape& entryShape,
-                             const std::function<std::int32_t(const pugi::xml_node&)>& read);
+                             const std::function<std::int32_t(const pugi::xml_node&)>& read,
+                             const feedStopQuery& stopRequested);
 
 // feedEntriesRead into a list that takes the entries only when the whole document is accepted
 // and is left empty otherwise. read(element, entries) adds the element's entry to those read
 // so far, or refuses it.
 template <class Entry, class Read>
 std::int32_t feedListRead(const OvString& text, const feedElementShape& rootShape,
-                          const feedElementShape& entryShape, std::vector<Entry>& list, Read read) {
+                          const feedElementShape& entryShape, std::vector<Entry>& list, Read read,
+                          const feedStopQuery& stopRequested) {
     list.clear();
     std::vector<Entry> entries;
     const std::int32_t result = feedEntriesRead(
         text, rootShape, entryShape,
-        [&entries, &read](const pugi::xml_node& element) { return read(element, entries); });
+        [&entries, &read](const pugi::xml_node& element) { return read(element, entries); },
+        stopRequested);
     if (result == feedAccepted) {
         list = std::move(entries);
     }

@@ -5,13 +5,18 @@
 
 #include "framework/core/OvString.h"
 
+#include <cstddef>
 #include <vector>
+
+// The bound of the update cast and the two lists: what the feed client takes by default.
+constexpr std::size_t feedDocumentMaxBytes = 64 * 1024 * 1024;
 
 class firmwareCheckHost {
 public:
     virtual ~firmwareCheckHost() = default;
-    // The document at the address, whole; the empty text for any failure.
-    virtual OvString httpGet(const OvString& url) = 0;
+    // The document at the address, whole, when it has at most maxBytes bytes; the empty text
+    // for any failure, a larger or undecodable document included.
+    virtual OvString httpGet(const OvString& url, std::size_t maxBytes) = 0;
     // The numbered error boxes: the cast could not be fetched (1), was not a cast (2), the
     // instrument is banned (100).
     virtual void errorCodeShow1() = 0;

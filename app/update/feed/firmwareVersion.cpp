@@ -22,10 +22,16 @@ bool isNumber(std::u16string_view part) {
     return true;
 }
 
+// The digits without their leading zeros; empty for zero.
+std::u16string_view numberDigits(std::u16string_view number) {
+    number.remove_prefix(std::min(number.find_first_not_of(u'0'), number.size()));
+    return number;
+}
+
 // By value, whatever the length: leading zeros go, then the longer number is the greater.
 std::int32_t numbersCompare(std::u16string_view a, std::u16string_view b) {
-    a.remove_prefix(std::min(a.find_first_not_of(u'0'), a.size()));
-    b.remove_prefix(std::min(b.find_first_not_of(u'0'), b.size()));
+    a = numberDigits(a);
+    b = numberDigits(b);
     if (a.size() != b.size()) {
         return a.size() < b.size() ? -1 : 1;
     }
@@ -67,4 +73,18 @@ std::int32_t firmwareVersionCompare(const OvString& a, const OvString& b) {
         }
     }
     return signOf(static_cast<int>(partsA.size()) - static_cast<int>(partsB.size()));
+}
+
+OvString firmwareVersionKey(const OvString& version) {
+    std::u16string key;
+    bool first = true;
+    for (const std::u16string_view part : partsOf(version.view())) {
+        if (!first) {
+            key += u'.';
+        }
+        first = false;
+        // Zero keeps one digit: an empty part is text, not a number.
+        key += isNumber(part) ? (numberDigits(part).empty() ? std::u16string_view(u"0") : numberDigits(part)) : part;
+    }
+    return OvString(key);
 }

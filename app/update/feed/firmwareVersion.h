@@ -12,3 +12,7 @@
 
 // -1, 0 or 1, as a is below, equal to or above b.
 std::int32_t firmwareVersionCompare(const OvString& a, const OvString& b);
+
+// A text that two versions share exactly when they compare equal ("1.010" and "1.10"): the
+// leading zeros of number parts dropped. For finding equal versions among many at once.
+OvString firmwareVersionKey(const OvString& version);

@@ -1,15 +1,25 @@
 #include "app/update/feed/firmwareWebChecker.h"
 
 #include "app/update/feed/banList.h"
+#include "app/update/feed/feedDocument.h"
 #include "app/update/feed/firmwareVersion.h"
 #include "app/update/feed/forcedUpdateList.h"
 #include "framework/core/OvLocale.h"
+#include "framework/core/OvText.h"
 #include "framework/gui/OvStringI18n.h"
 #include "framework/reflection/OvVariant.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr std::int32_t checkPriority = 30;
+
+// Release notes shown with an offer: those of the newest few versions, each document and all
+// of them together bounded, so that a long or hostile feed costs little memory and few fetches.
+constexpr std::size_t notesVersionsMax = 8;
+constexpr std::size_t notesDocumentMaxBytes = 1024 * 1024;
+constexpr std::size_t notesTotalMaxBytes = 4 * 1024 * 1024;
 
 } // namespace
 
@@ -45,10 +55,11 @@ void firmwareWebChecker::checkStart(const OvString& deviceName, const OvString& 
 }
 
 std::int32_t firmwareWebChecker::worker() {
-    if (banListCheck() || !updateCastLoad()) {
+    // A stop request (the dialog going) ends the check between its steps and within a parse.
+    if (banListCheck() || stopAsked() || !updateCastLoad() || stopAsked()) {
         return 0;
     }
-    if (forcedUpdateCheck() || newestVersionCheck()) {
+    if (forcedUpdateCheck() || stopAsked() || newestVersionCheck() || stopAsked()) {
         return 0;
     }
     if (!silent_) {
@@ -57,13 +68,21 @@ std::int32_t firmwareWebChecker::worker() {
     return 0;
 }
 
+bool firmwareWebChecker::stopAsked() {
+    return checkForStop(0);
+}
+
+feedStopQuery firmwareWebChecker::stopQuery() {
+    return [this] { return stopAsked(); };
+}
+
 bool firmwareWebChecker::banListCheck() {
     if (banListUrl_.empty()) {
         return false;
     }
     // A list that failed to come or to parse is empty: it bans nobody.
     banList bans;
-    banListParse(host_.httpGet(banListUrl_), bans);
+    banListParse(host_.httpGet(banListUrl_, feedDocumentMaxBytes), bans, stopQuery());
     if (!bans.isBanned(deviceName_, serial_)) {
         return false;
     }
@@ -72,16 +91,16 @@ bool firmwareWebChecker::banListCheck() {
 }
 
 bool firmwareWebChecker::updateCastLoad() {
-    const OvString text = host_.httpGet(updateCastUrl_);
+    const OvString text = host_.httpGet(updateCastUrl_, feedDocumentMaxBytes);
     if (text.empty()) {
         host_.errorCodeShow1();
         return false;
     }
-    if (updateCastParse(text, cast) != 0) {
+    const std::int32_t parsed = updateCastParse(text, cast, stopQuery());
+    if (parsed != feedAccepted && parsed != feedStopped) {
         host_.errorCodeShow2();
-        return false;
     }
-    return true;
+    return parsed == feedAccepted;
 }
 
 bool firmwareWebChecker::forcedUpdateCheck() {
@@ -90,7 +109,8 @@ bool firmwareWebChecker::forcedUpdateCheck() {
     }
     // As with the ban list, a list that failed forces nothing.
     forcedUpdateList forced;
-    forcedUpdateListParse(host_.httpGet(forcedUpdateUrl_), forced);
+    forcedUpdateListParse(host_.httpGet(forcedUpdateUrl_, feedDocumentMaxBytes), forced,
+                          stopQuery());
     const OvString version = forced.versionGet(deviceName_, serial_);
     const std::int32_t order = firmwareVersionCompare(version, version_);
     // An instrument that runs the forced version already would be offered it at every check.
@@ -110,13 +130,22 @@ bool firmwareWebChecker::newestVersionCheck() {
     if (firmwareVersionCompare(newest, version_) <= 0) {
         return false;
     }
-    return offer(newest, cast.versionsBetween(version_, newest));
+    if (offer(newest, cast.versionsBetween(version_, newest)) || stopAsked()) {
+        return true;
+    }
+    // Newer versions without release notes are not offered; the user who asked hears of them,
+    // never that the installed version is the latest.
+    if (!silent_) {
+        versionShow(ovText(u"A newer firmware version has no release notes yet and is not offered"),
+                    newest);
+    }
+    return true;
 }
 
 bool firmwareWebChecker::offer(const OvString& version,
                                const std::vector<OvString>& notesVersions) {
     const std::vector<OvString> notes = releaseNotesFetch(notesVersions);
-    if (notes.empty()) {
+    if (notes.empty() || stopAsked()) {
         return false;
     }
     offeredVersion = version;
@@ -126,22 +155,33 @@ bool firmwareWebChecker::offer(const OvString& version,
     return true;
 }
 
-// One document per version that has release notes; a document that failed to come stays in
-// its place as the empty text.
+// One document per version that has release notes, for the newest versions that have them;
+// a document that failed to come, or came past its bound, stays in its place as the empty text.
 std::vector<OvString> firmwareWebChecker::releaseNotesFetch(const std::vector<OvString>& versions) {
     std::vector<OvString> notes;
+    std::size_t bytesLeft = notesTotalMaxBytes;
     for (const OvString& version : versions) {
-        const OvString url = cast.notesUrl(version, uiLanguage_, fallbackLanguage_);
-        if (!url.empty()) {
-            notes.push_back(host_.httpGet(url));
+        if (notes.size() == notesVersionsMax || stopAsked()) {
+            break;
         }
+        const OvString url = cast.notesUrl(version, uiLanguage_, fallbackLanguage_);
+        if (url.empty()) {
+            continue;
+        }
+        const std::size_t maxBytes = std::min(notesDocumentMaxBytes, bytesLeft);
+        notes.push_back(maxBytes == 0 ? OvString() : host_.httpGet(url, maxBytes));
+        bytesLeft -= std::min(bytesLeft, OvString::toUtf8(notes.back()).size());
     }
     return notes;
 }
 
 void firmwareWebChecker::latestVersionShow() {
-    const OvString latest = OvStringI18n::instanceGet().translationGet(
-        u"You have the latest firmware version", OvString::null());
-    host_.messageShow(OvString::format(OvLocale::defaultGet(), u"%s (%s).", OvVariant(latest),
-                                       OvVariant(version_)));
+    versionShow(ovText(u"You have the latest firmware version"), version_);
+}
+
+void firmwareWebChecker::versionShow(const char16_t* text, const OvString& version) {
+    const OvString translated =
+        OvStringI18n::instanceGet().translationGet(text, OvString::null());
+    host_.messageShow(OvString::format(OvLocale::defaultGet(), u"%s (%s).", OvVariant(translated),
+                                       OvVariant(version)));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The web check of one instrument's firmware, on a thread of its own: the ban list, the update
 // cast of the family, the forced-update list and the newest version of the cast, then either an
-// offer with its release notes or, when the user asked, the news that nothing is newer. Every
-// report goes through the host, from the check thread.
+// offer with its release notes or, when the user asked, the news that nothing is newer (or that
+// what is newer comes without release notes, and so is not offered). Every report goes through
+// the host, from the check thread. A stop request ends the check at its next step, saying nothing.
 //
 //   firmwareWebChecker webChecker(dialog);
 //   webChecker.checkStart(u"PX420", castUrl, banUrl, forcedUrl, serial, version, u"ru", u"en",
@@ -10,6 +11,7 @@
 //   ...   // on the offer: webChecker.offeredVersion,
 //   webChecker.cast.url(webChecker.offeredVersion)
 
+#include "app/update/feed/feedStop.h"
 #include "app/update/feed/firmwareCheckHost.h"
 #include "app/update/feed/updateCast.h"
 #include "framework/core/OvString.h"
@@ -58,6 +60,11 @@ private:
     bool offer(const OvString& version, const std::vector<OvString>& notesVersions);
     std::vector<OvString> releaseNotesFetch(const std::vector<OvString>& versions);
     void latestVersionShow();
+    // The information box "<text> (<version>).", the text in the user's language.
+    void versionShow(const char16_t* text, const OvString& version);
+    // True once the thread has been asked to stop; the parsers ask it between entries.
+    bool stopAsked();
+    feedStopQuery stopQuery();
 
     firmwareCheckHost& host_;
     OvString deviceName_;

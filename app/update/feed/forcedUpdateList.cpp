@@ -2,26 +2,37 @@
 
 #include "app/update/feed/feedDocument.h"
 
+#include <string>
+#include <unordered_set>
+
 namespace {
 
 const feedElementShape forcedListShape{"forcedUpdates", {}, {}, "forced"};
 const feedElementShape forcedShape{"forced", {"device", "version"}, {"serial"}, nullptr};
 
+// One text per family and serial: the family's length first, so no two pairs share it.
+OvString entryKey(const OvString& deviceName, const OvString& serial) {
+    return OvString::fromUtf8(std::to_string(deviceName.length()) + ':') + deviceName + serial;
+}
+
 } // namespace
 
-std::int32_t forcedUpdateListParse(const OvString& text, forcedUpdateList& list) {
+std::int32_t forcedUpdateListParse(const OvString& text, forcedUpdateList& list,
+                                   const feedStopQuery& stopRequested) {
     using entry = forcedUpdateList::entry;
+    std::unordered_set<OvString> keys;
     return feedListRead(
         text, forcedListShape, forcedShape, list.entries_,
-        [](const pugi::xml_node& element, std::vector<entry>& entries) -> std::int32_t {
+        [&keys](const pugi::xml_node& element, std::vector<entry>& entries) -> std::int32_t {
             entry forced{feedAttributeGet(element, "device"), feedAttributeGet(element, "serial"),
                          feedAttributeGet(element, "version")};
-            if (forcedUpdateList::entryFind(entries, forced.deviceName, forced.serial) != nullptr) {
+            if (!keys.insert(entryKey(forced.deviceName, forced.serial)).second) {
                 return feedDuplicateEntry;
             }
             entries.push_back(std::move(forced));
             return feedAccepted;
-        });
+        },
+        stopRequested);
 }
 
 const forcedUpdateList::entry* forcedUpdateList::entryFind(const std::vector<entry>& entries,

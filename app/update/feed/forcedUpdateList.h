@@ -7,6 +7,7 @@
 //   forcedUpdateListParse(text, forced);
 //   const OvString version = forced.versionGet(u"TELMO ONE", serial);   // empty: none
 
+#include "app/update/feed/feedStop.h"
 #include "framework/core/OvString.h"
 
 #include <cstdint>
@@ -19,7 +20,8 @@ public:
     OvString versionGet(const OvString& deviceName, const OvString& serial) const;
 
 private:
-    friend std::int32_t forcedUpdateListParse(const OvString& text, forcedUpdateList& list);
+    friend std::int32_t forcedUpdateListParse(const OvString& text, forcedUpdateList& list,
+                                              const feedStopQuery& stopRequested);
 
     struct entry {
         OvString deviceName;
@@ -36,4 +38,6 @@ private:
 // Reads a forced-update list document into list: 0 when accepted, else a feedParseResult
 // naming the first fault, with the list left empty. Two entries for the same family and
 // serial (or two for the whole family) are refused: which one holds would be left to chance.
-std::int32_t forcedUpdateListParse(const OvString& text, forcedUpdateList& list);
+// The query, when given, can end the read.
+std::int32_t forcedUpdateListParse(const OvString& text, forcedUpdateList& list,
+                                   const feedStopQuery& stopRequested = {});

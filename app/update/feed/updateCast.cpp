@@ -4,6 +4,7 @@
 #include "app/update/feed/firmwareVersion.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -11,17 +12,19 @@ const feedElementShape castShape{"updateCast", {}, {}, "item"};
 const feedElementShape itemShape{"item", {"version", "url", "length", "type"}, {}, "notes"};
 const feedElementShape notesShape{"notes", {"lang", "url"}, {}, nullptr};
 
-std::int32_t notesRead(const pugi::xml_node& element, std::vector<updateCast::notesEntry>& notes) {
+std::int32_t notesRead(const pugi::xml_node& element, std::vector<updateCast::notesEntry>& notes,
+                       std::unordered_set<OvString>& languages) {
     const std::int32_t shape = feedElementCheck(element, notesShape);
     if (shape != feedAccepted) {
         return shape;
     }
+    if (notes.size() == feedNotesMax) {
+        return feedTooManyEntries;
+    }
     const updateCast::notesEntry entry{feedAttributeGet(element, "lang"),
                                        feedAttributeGet(element, "url")};
-    for (const updateCast::notesEntry& earlier : notes) {
-        if (earlier.language == entry.language) {
-            return feedDuplicateEntry;
-        }
+    if (!languages.insert(entry.language).second) {
+        return feedDuplicateEntry;
     }
     notes.push_back(entry);
     return feedAccepted;
@@ -38,8 +41,9 @@ std::int32_t itemRead(const pugi::xml_node& element, updateCast::item& item) {
     if (type != feedAccepted) {
         return type;
     }
+    std::unordered_set<OvString> languages;
     for (const pugi::xml_node notes : element.children()) {
-        const std::int32_t result = notesRead(notes, item.notes);
+        const std::int32_t result = notesRead(notes, item.notes, languages);
         if (result != feedAccepted) {
             return result;
         }
@@ -47,40 +51,39 @@ std::int32_t itemRead(const pugi::xml_node& element, updateCast::item& item) {
     return feedAccepted;
 }
 
-// Versions equal in firmware version order ("1.10" and "1.010") would leave the order of the
-// cast, and so the offered version, to chance.
-bool versionListed(const std::vector<updateCast::item>& items, const OvString& version) {
-    return std::any_of(items.begin(), items.end(), [&version](const updateCast::item& item) {
-        return firmwareVersionCompare(item.version, version) == 0;
-    });
-}
-
 } // namespace
 
-std::int32_t updateCastParse(const OvString& text, updateCast& cast) {
-    return feedListRead(
+std::int32_t updateCastParse(const OvString& text, updateCast& cast,
+                             const feedStopQuery& stopRequested) {
+    // Versions equal in firmware version order ("1.10" and "1.010") would leave the order of
+    // the cast, and so the offered version, to chance.
+    std::unordered_set<OvString> versionKeys;
+    const std::int32_t result = feedListRead(
         text, castShape, itemShape, cast.items_,
-        [](const pugi::xml_node& element, std::vector<updateCast::item>& items) -> std::int32_t {
+        [&versionKeys](const pugi::xml_node& element,
+                       std::vector<updateCast::item>& items) -> std::int32_t {
             updateCast::item item;
             const std::int32_t read = itemRead(element, item);
             if (read != feedAccepted) {
                 return read;
             }
-            if (versionListed(items, item.version)) {
+            if (!versionKeys.insert(firmwareVersionKey(item.version)).second) {
                 return feedDuplicateEntry;
             }
             items.push_back(std::move(item));
             return feedAccepted;
-        });
+        },
+        stopRequested);
+    cast.itemIndex_.clear();
+    for (std::size_t index = 0; index < cast.items_.size(); ++index) {
+        cast.itemIndex_.emplace(cast.items_[index].version, index);
+    }
+    return result;
 }
 
 const updateCast::item* updateCast::itemFind(const OvString& version) const {
-    for (const item& candidate : items_) {
-        if (candidate.version == version) {
-            return &candidate;
-        }
-    }
-    return nullptr;
+    const auto found = itemIndex_.find(version);
+    return found != itemIndex_.end() ? &items_[found->second] : nullptr;
 }
 
 OvString updateCast::url(const OvString& version) const {

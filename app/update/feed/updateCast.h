@@ -9,9 +9,12 @@
 //       download(cast.url(cast.newestVersion()));
 //   }
 
+#include "app/update/feed/feedStop.h"
 #include "framework/core/OvString.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class updateCast {
@@ -47,13 +50,17 @@ public:
                       const OvString& fallbackLanguage) const;
 
 private:
-    friend std::int32_t updateCastParse(const OvString& text, updateCast& cast);
+    friend std::int32_t updateCastParse(const OvString& text, updateCast& cast,
+                                        const feedStopQuery& stopRequested);
 
     const item* itemFind(const OvString& version) const;
 
     std::vector<item> items_;
+    // Each version text's place in items_.
+    std::unordered_map<OvString, std::size_t> itemIndex_;
 };
 
 // Reads an update cast document into cast: 0 when accepted, else a feedParseResult naming the
-// first fault, with the cast left empty.
-std::int32_t updateCastParse(const OvString& text, updateCast& cast);
+// first fault, with the cast left empty. The query, when given, can end the read.
+std::int32_t updateCastParse(const OvString& text, updateCast& cast,
+                             const feedStopQuery& stopRequested = {});

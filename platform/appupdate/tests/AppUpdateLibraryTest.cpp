@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <QTest>
 #include <QTranslator>
@@ -204,14 +207,56 @@ TEST_F(AppUpdateLibrary, AutomaticCheckAtInitIsSilentAndStoredInMemory) {
     EXPECT_EQ(notices[0].text.toStdString(), newer);
 }
 
-TEST_F(AppUpdateLibrary, CleanupDuringASlowFetchReturnsAndDropsTheNotice) {
-    prepare(u"1.9.5", "/slow/1500/files/two-items.xml");
+struct CleanupCase {
+    const char* name;
+    const char* appcastPath;
+};
+
+class CleanupDuringACheck : public AppUpdateLibrary, public ::testing::WithParamInterface<CleanupCase> {};
+
+// The program calls cleanup on its main thread at exit and at every language change: a check
+// still waiting for its appcast is stopped at once, and tells nothing.
+TEST_P(CleanupDuringACheck, ReturnsAtOnceAndDropsTheNotice) {
+    prepare(u"1.9.5", GetParam().appcastPath);
     const auto started = std::chrono::steady_clock::now();
     library_.checkWithUi();
     library_.cleanup();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    // The silent server's fetch would otherwise wait for its stall limit (30 s).
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     QTest::qWait(50);
     EXPECT_TRUE(notices.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, CleanupDuringACheck,
+                         ::testing::Values(CleanupCase{"SlowFetch", "/slow/1500/files/two-items.xml"},
+                                           CleanupCase{"SilentServer", "/silent"}),
+                         [](const ::testing::TestParamInfo<CleanupCase>& info) { return std::string(info.param.name); });
+
+// The program unloads the library right after cleanup: a notice window left behind, open or
+// closed and waiting for its deletion, would later run code that is gone.
+TEST_F(AppUpdateLibrary, CleanupDestroysEveryNoticeWindowItMade) {
+    library_.scriptSet(nullptr, openRecord);
+    prepare(u"1.9.5", "/files/two-items.xml");
+    const auto noticeWindows = [] {
+        std::vector<QPointer<QWidget>> windows;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->windowTitle() == QStringLiteral("Program update")) {
+                windows.emplace_back(window);
+            }
+        }
+        return windows;
+    };
+    checkRun(true);
+    checkRun(true);
+    std::vector<QPointer<QWidget>> windows = noticeWindows();
+    ASSERT_EQ(windows.size(), 2U);
+    // Closed by the user: its deletion is only posted.
+    windows.front()->close();
+    ASSERT_FALSE(windows.front().isNull());
+    library_.cleanup();
+    for (const QPointer<QWidget>& window : windows) {
+        EXPECT_TRUE(window.isNull());
+    }
 }
 
 // The program hands the library's texts to its catalogue through a Qt translator; this one

@@ -89,6 +89,9 @@ const HttpCase kCases[] = {
      "",
      "refused the redirect to http:"},
     {"RedirectToFile", {"{http}/to-file"}, false, 302, "", "refused the redirect to file:"},
+    // Only a 2xx answer is a document: a redirect with nowhere to go is none.
+    {"RedirectWithoutLocation", {"{http}/status/301"}, false, 301, "", "301 has no document"},
+    {"MultipleChoices", {"{https}/status/300"}, false, 300, "", "300 has no document"},
     {"UnknownCa",
      {"{https}/ok"},
      false,
@@ -110,6 +113,25 @@ const HttpCase kCases[] = {
      "",
      "timed out",
      [](HttpOptions& options) { options.totalTimeout = 1s; }},
+    {"StopRequestedBeforeTheAnswer",
+     {"{http}/ok"},
+     false,
+     0,
+     "",
+     "stopped",
+     [](HttpOptions& options) { options.stopRequested = [] { return true; }; }},
+    // Well before the stall limit gives up on the silent server.
+    {"StopRequestedWhileTheServerIsSilent",
+     {"{http}/silent"},
+     false,
+     0,
+     "",
+     "stopped",
+     [](HttpOptions& options) {
+         options.stallTime = 30s;
+         options.totalTimeout = 30s;
+         options.stopRequested = [asked = std::make_shared<int>(0)] { return ++*asked > 3; };
+     }},
     {"CookieSentBack", {"{http}/cookie/set", "{http}/cookie/check"}, true, 200, "cookie back"},
     {"CookieFromARedirect", {"{https}/cookie/set-then/cookie/check"}, true, 200, "cookie back"},
     {"NoCookieUnlessSet", {"{http}/cookie/check"}, false, 403, "", "403"},
@@ -149,6 +171,20 @@ TEST_P(HttpRules, AnswerOrReason) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HttpRules, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
+
+// A request's own bound holds below the client's, for that request alone.
+TEST_F(HttpClientTest, ARequestsOwnBoundHoldsBelowTheClients) {
+    HttpClient client(testOptions());
+    EXPECT_EQ(client.get(server_->url("{http}/sized/100"), 100).bytes, std::string(100, 'x'));
+    const HttpResponse declared = client.get(server_->url("{http}/sized/100"), 99);
+    EXPECT_NE(declared.error.find("larger than 99 bytes"), std::string::npos) << declared.error;
+    const HttpResponse undeclared = client.get(server_->url("{http}/unsized/100"), 99);
+    EXPECT_NE(undeclared.error.find("larger than 99 bytes"), std::string::npos) << undeclared.error;
+    const HttpResponse aboveTheClients = client.get(server_->url("{http}/sized/4097"), 10'000);
+    EXPECT_NE(aboveTheClients.error.find("larger than 4096 bytes"), std::string::npos)
+        << aboveTheClients.error;
+    EXPECT_EQ(client.get(server_->url("{http}/sized/4096")).bytes, std::string(kTestMaxBytes, 'x'));
+}
 
 // The jar belongs to one client: another client, or a later one, starts without cookies.
 TEST_F(HttpClientTest, CookiesStayWithTheirClient) {

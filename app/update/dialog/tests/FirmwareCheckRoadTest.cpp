@@ -166,6 +166,24 @@ TEST_F(FirmwareCheckRoad, NothingNewerIsToldOnlyToTheUserWhoAsked) {
     EXPECT_FALSE(dialog->isVisible());
 }
 
+// Newer versions whose notes the cast does not give are not offered, and the user who asked is
+// told so, not that the installed version is the latest.
+TEST_F(FirmwareCheckRoad, NewerVersionsWithoutNotesAreToldNotOffered) {
+    fileWrite("px420/updtcast.xml", "<updateCast>"
+                                    "<item version='9.1' url='" + base() + "/px420/1.8.hex' length='4' type='2'/>"
+                                    "<item version='9.2' url='" + base() + "/px420/1.8.hex' length='4' type='2'/>"
+                                    "</updateCast>");
+    const auto dialog = dialogMake();
+    const fwtest::ScriptedForms noOffer{};
+    const uitest::ScriptedBoxes boxes{ui::idOk};
+    checkRun(*dialog, u"1.0", false);
+    ASSERT_EQ(boxes.asked().size(), 1);
+    EXPECT_EQ(boxes.asked().front().text,
+              QStringLiteral("A newer firmware version has no release notes yet and is not offered (9.2)."));
+    EXPECT_EQ(boxes.asked().front().icon, ui::BoxIcon::information);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
 struct RoadNotesCase {
     std::string name;
     const char16_t* locale;
@@ -307,6 +325,10 @@ void roadBanned() {
 void roadCastMissing() {
     FirmwareCheckRoad::fileRemove("px420/updtcast.xml");
 }
+// Not UTF-8: the cast could not be fetched as a document.
+void roadCastNotUtf8() {
+    FirmwareCheckRoad::fileWrite("px420/updtcast.xml", "<updateCast>\xff</updateCast>");
+}
 void roadCastMalformed() {
     FirmwareCheckRoad::fileWrite("px420/updtcast.xml",
                                  "<updateCast><item version='1.9'/></updateCast>");
@@ -317,6 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RoadRefusalCase{"Banned", roadBanned, false, 100},
                       RoadRefusalCase{"BannedSilently", roadBanned, true, 0},
                       RoadRefusalCase{"CastMissing", roadCastMissing, false, 1},
+                      RoadRefusalCase{"CastNotUtf8", roadCastNotUtf8, false, 1},
                       RoadRefusalCase{"CastMalformed", roadCastMalformed, false, 2},
                       RoadRefusalCase{"CastMalformedSilently", roadCastMalformed, true, 0}),
     uitest::caseName<RoadRefusalCase>);
@@ -362,7 +385,6 @@ struct RoadGoneCase {
     std::string name;
     // What the check would have ended with: an offer, or the "latest version" box.
     const char16_t* installed;
-    int offersPosted;
 };
 
 class FirmwareCheckDialogGone : public FirmwareCheckRoad,
@@ -382,12 +404,13 @@ TEST_P(FirmwareCheckDialogGone, WaitsForTheCheckAndShowsNothingOfIt) {
     EXPECT_GE(uicoretest::msBetween(before, uicoretest::Clock::now()), 100);
     shelltest::eventsDrain();
     uicoretest::spinFor(uicoretest::milliseconds(100));
-    EXPECT_EQ(left.reached, c.offersPosted) << "an offer event reaches no dialog once it is gone";
+    // The dialog's going stops the check at its next step: no offer is made for it.
+    EXPECT_EQ(left.reached, 0) << "an offer was posted for a dialog that is gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, FirmwareCheckDialogGone,
-                         ::testing::Values(RoadGoneCase{"WithAnOffer", u"1.8", 1},
-                                           RoadGoneCase{"NothingNewer", u"1.10", 0}),
+                         ::testing::Values(RoadGoneCase{"WithAnOffer", u"1.8"},
+                                           RoadGoneCase{"NothingNewer", u"1.10"}),
                          uitest::caseName<RoadGoneCase>);
 
 } // namespace

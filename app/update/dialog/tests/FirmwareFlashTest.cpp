@@ -277,6 +277,30 @@ INSTANTIATE_TEST_SUITE_P(
                       FlashCase{"ClientThrows", {true, true}, {}, shelltest::firmwareErrorText(11), ui::BoxIcon::error, 2, 0}),
     uitest::caseName<FlashCase>);
 
+// This program does not write firmware: after that outcome the same image is offered again
+// without "Update" (the user can still read its notes, skip it or close), another image with it.
+TEST_F(FirmwareFlash, AnImageThisProgramDidNotFlashIsNotOfferedForFlashingAgain) {
+    scriptsSet({{{true, true, true, true}, {7, 7, 7}}});
+    {
+        const fwtest::ScriptedForms forms{fwflashtest::updateClick(*dialog_), fwtest::click("btn_")};
+        const uitest::ScriptedBoxes boxes{ui::idOk};
+        offerRun();
+        ASSERT_EQ(boxes.asked().size(), 1);
+        EXPECT_EQ(boxes.asked().front().text, shelltest::firmwareErrorText(10));
+    }
+    std::vector<bool> updateOffered;
+    const auto offerSeen = [&](ui::Form& form) {
+        updateOffered.push_back(control<ui::Button>("btnUpdate_")->isEnabled());
+        fwtest::click("btnLater_")(form);
+    };
+    const fwtest::ScriptedForms forms{offerSeen, offerSeen};
+    const uitest::ScriptedBoxes none{};
+    offerRun();
+    dialog_->offer = fwflashtest::offerOf(u"1.11", {{u"1.11", server_->imageUrl(imageLength + 2), imageLength + 2}});
+    offerRun();
+    EXPECT_EQ(updateOffered, (std::vector<bool>{false, true}));
+}
+
 // What the client was given when it flashed.
 struct handedOver {
     OvString image;

@@ -4,13 +4,13 @@
 
 #include "app/update/dialog/firmwareHttpGet.h"
 
-#include "framework/core/OvException.h"
 #include "platform/net/HttpLibrary.h"
 #include "platform/net/testing/HttpTestServer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,7 +47,8 @@ struct GetCase {
     // Fetched in order by one client; only the last result is checked.
     std::vector<std::string> urls;
     std::u16string text;
-    bool throws = false;
+    // The bound of the last fetch.
+    std::size_t maxBytes = std::numeric_limits<std::size_t>::max();
 };
 
 void PrintTo(const GetCase& c, std::ostream* os) {
@@ -80,11 +81,7 @@ TEST_P(FirmwareHttpGet, GivesTheBodyAsText) {
         firmwareHttpGet(client, OvString::fromUtf8(server_->url(c.urls[index])));
     }
     const OvString last = OvString::fromUtf8(server_->url(c.urls.back()));
-    if (c.throws) {
-        EXPECT_THROW(firmwareHttpGet(client, last), OvException);
-        return;
-    }
-    const OvString text = firmwareHttpGet(client, last);
+    const OvString text = firmwareHttpGet(client, last, c.maxBytes);
     EXPECT_EQ(text.length(), c.text.size());
     EXPECT_TRUE(text == OvString(c.text)) << OvString::toUtf8(text);
 }
@@ -108,8 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
         GetCase{"DocumentDeclaringLatin1",
                 {"{http}/bytes?hex=" + hexOf("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>" + cyrillic + "</a>")},
                 u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>Прошивка 2.0</a>"},
-        GetCase{"InvalidUtf8", {"{http}/bytes?hex=41ff42"}, u"", true},
-        GetCase{"IncompleteUtf8", {"{http}/bytes?hex=41d0"}, u"", true},
+        // A document that does not decode is a failed fetch, not an exception for the caller.
+        GetCase{"InvalidUtf8", {"{http}/bytes?hex=41ff42"}, u""},
+        GetCase{"IncompleteUtf8", {"{http}/bytes?hex=41d0"}, u""},
+        GetCase{"AtItsBound", {"{http}/sized/100"}, std::u16string(100, u'x'), 100},
+        GetCase{"PastItsBound", {"{http}/sized/100"}, u"", 99},
+        GetCase{"PastItsBoundUndeclared", {"{http}/unsized/100"}, u"", 99},
+        // Only a 2xx answer is a document: a redirect that goes nowhere is none.
+        GetCase{"RedirectWithoutLocation", {"{http}/status/301"}, u""},
+        GetCase{"MultipleChoices", {"{http}/status/300"}, u""},
         GetCase{"ImageKeepsItsLength", {"{http}/hex-digits/3000"}, hexDigits(3000)},
         GetCase{"RedirectsToTheFinalBody", {"{http}/chain/3"}, u"end of chain"},
         GetCase{"CookieSentBack", {"{http}/cookie/set", "{http}/cookie/check"}, u"cookie back"},

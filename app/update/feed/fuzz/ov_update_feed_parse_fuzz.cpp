@@ -1,8 +1,10 @@
 // libFuzzer entry for the three feed documents. The first byte picks the parser, the rest is
 // the document's text. A refusal is a result; an exception that escapes, a crash or a
-// sanitizer report is a fault, and so is an accepted cast whose getters disagree with it.
+// sanitizer report is a fault, and so is an accepted cast whose getters disagree with it or
+// that holds two versions equal in version order.
 
 #include "app/update/feed/banList.h"
+#include "app/update/feed/firmwareVersion.h"
 #include "app/update/feed/forcedUpdateList.h"
 #include "app/update/feed/updateCast.h"
 
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,7 +25,13 @@ void castRead(const OvString& text) {
     if (newest != u" " && cast.url(newest).empty()) {
         std::abort();
     }
-    cast.versionsBetween(OvString(), newest);
+    const std::vector<OvString> versions = cast.versionsBetween(OvString(), newest);
+    for (std::size_t index = 0; index < versions.size(); ++index) {
+        if (cast.url(versions[index]).empty() ||
+            (index > 0 && firmwareVersionCompare(versions[index - 1], versions[index]) == 0)) {
+            std::abort();
+        }
+    }
 }
 
 void documentRead(std::uint8_t choice, const OvString& text) {

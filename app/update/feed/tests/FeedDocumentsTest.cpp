@@ -313,4 +313,124 @@ TEST(ForcedUpdateListTest, SerialEntryBeforeFamilyEntry) {
     EXPECT_EQ(forced.versionGet(u"TELMO ONE", u"BOOT"), u"");
 }
 
+// Large documents: the bounds on their entries, and a stop request that ends the reading.
+
+// The entries between the two tags, each distinct: "#" in the entry stands for its number.
+OvString entriesOf(const char16_t* open, std::size_t count, const char16_t* entryFormat,
+                   const char16_t* close) {
+    std::u16string text = open;
+    for (std::size_t index = 0; index < count; ++index) {
+        std::u16string entry = entryFormat;
+        entry.replace(entry.find(u'#'), 1, OvString::fromUtf8(std::to_string(index)).units());
+        text += entry;
+    }
+    return OvString(text + close);
+}
+
+OvString castOf(std::size_t items) {
+    return entriesOf(u"<updateCast>", items, u"<item version='1.#' url='u' length='1' type='2'/>",
+                     u"</updateCast>");
+}
+
+OvString forcedOf(std::size_t entries) {
+    return entriesOf(u"<forcedUpdates>", entries,
+                     u"<forced device='PX420' serial='S#' version='2'/>", u"</forcedUpdates>");
+}
+
+OvString bansOf(std::size_t entries) {
+    return entriesOf(u"<banList>", entries, u"<banned device='PX420' serial='S#'/>",
+                     u"</banList>");
+}
+
+// One item with this many notes, each in a language of its own.
+OvString notesOf(std::size_t notes) {
+    return entriesOf(u"<updateCast><item version='1' url='u' length='1' type='2'>", notes,
+                     u"<notes lang='l#' url='n'/>", u"</item></updateCast>");
+}
+
+// Each parser with a stop query; what it leaves on refusal must be nothing.
+using stoppableParse = std::int32_t (*)(const OvString& text, const feedStopQuery& stop);
+
+template <class Document, std::int32_t (*parse)(const OvString&, Document&, const feedStopQuery&),
+          bool (*isEmpty)(const Document&)>
+std::int32_t documentRead(const OvString& text, const feedStopQuery& stop) {
+    Document document;
+    const std::int32_t result = parse(text, document, stop);
+    EXPECT_EQ(result != feedAccepted, isEmpty(document));
+    return result;
+}
+
+bool castEmpty(const updateCast& cast) {
+    return cast.newestVersion() == u" ";
+}
+bool forcedEmpty(const forcedUpdateList& forced) {
+    return forced.versionGet(u"PX420", u"S0").empty();
+}
+bool bansEmpty(const banList& bans) {
+    return !bans.isBanned(u"PX420", u"S0");
+}
+
+const stoppableParse castRead = documentRead<updateCast, updateCastParse, castEmpty>;
+const stoppableParse forcedRead = documentRead<forcedUpdateList, forcedUpdateListParse, forcedEmpty>;
+const stoppableParse bansRead = documentRead<banList, banListParse, bansEmpty>;
+
+struct boundCase {
+    std::string name;
+    stoppableParse parse;
+    OvString text;
+    std::int32_t expected;
+};
+
+class FeedBoundTest : public ::testing::TestWithParam<boundCase> {};
+
+TEST_P(FeedBoundTest, RefusesPastTheBoundOnly) {
+    EXPECT_EQ(GetParam().parse(GetParam().text, {}), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, FeedBoundTest,
+    ::testing::Values(boundCase{"CastAtTheBound", castRead, castOf(feedEntriesMax), feedAccepted},
+                      boundCase{"CastPastIt", castRead, castOf(feedEntriesMax + 1), feedTooManyEntries},
+                      boundCase{"ForcedListPastIt", forcedRead, forcedOf(feedEntriesMax + 1),
+                                feedTooManyEntries},
+                      boundCase{"BanListPastIt", bansRead, bansOf(feedEntriesMax + 1), feedTooManyEntries},
+                      boundCase{"NotesAtTheBound", castRead, notesOf(feedNotesMax), feedAccepted},
+                      boundCase{"NotesPastIt", castRead, notesOf(feedNotesMax + 1), feedTooManyEntries}),
+    [](const ::testing::TestParamInfo<boundCase>& info) { return info.param.name; });
+
+struct stopCase {
+    std::string name;
+    stoppableParse parse;
+    OvString text;
+};
+
+class FeedStopTest : public ::testing::TestWithParam<stopCase> {};
+
+// A stop asked for before the reading, or part way through a long document, ends it with
+// nothing read; a query that never stops changes nothing.
+TEST_P(FeedStopTest, AStopRequestEndsTheReading) {
+    const stopCase& c = GetParam();
+    for (const int stopAtQuestion : {1, 2}) {
+        int questions = 0;
+        EXPECT_EQ(c.parse(c.text, [&] { return ++questions >= stopAtQuestion; }), feedStopped)
+            << "stop at question " << stopAtQuestion;
+        EXPECT_EQ(questions, stopAtQuestion);
+    }
+    EXPECT_EQ(c.parse(c.text, [] { return false; }), feedAccepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, FeedStopTest,
+                         ::testing::Values(stopCase{"Cast", castRead, castOf(5000)},
+                                           stopCase{"ForcedList", forcedRead, forcedOf(5000)},
+                                           stopCase{"BanList", bansRead, bansOf(5000)}),
+                         [](const ::testing::TestParamInfo<stopCase>& info) { return info.param.name; });
+
+// Two versions of one value are found however far apart they stand.
+TEST(UpdateCastDuplicates, FoundAcrossALongCast) {
+    const OvString text = entriesOf(u"<updateCast><item version='1.0004999' url='u' length='1' type='2'/>",
+                                    5000, u"<item version='1.#' url='u' length='1' type='2'/>",
+                                    u"</updateCast>");
+    EXPECT_EQ(castRead(text, {}), feedDuplicateEntry);
+}
+
 } // namespace

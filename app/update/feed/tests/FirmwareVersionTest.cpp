@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct VersionOrderCase {
@@ -39,6 +41,22 @@ TEST(FirmwareVersionEqual, SameValueIsEqual) {
     EXPECT_EQ(firmwareVersionCompare(u"1.010", u"1.10"), 0);
     EXPECT_EQ(firmwareVersionCompare(u"", u""), 0);
     EXPECT_EQ(firmwareVersionCompare(u"1.x", u"1.x"), 0);
+}
+
+// The key stands in for the order's equality when many versions are compared at once: every
+// pair of these has the same key exactly when it compares equal.
+TEST(FirmwareVersionKey, SameKeyExactlyWhenEqual) {
+    const std::vector<OvString> versions{u"",     u"0",      u"00",    u"0.0",   u"1",
+                                         u"01",   u"1.10",   u"1.010", u"1.1",   u"1.1.0",
+                                         u"1..2", u"1.0.2",  u"1.00.2", u"1.x",  u"1.0x",
+                                         u"x",    u"1.2a",   u"12",    u"1.2",   u"10.0",
+                                         u"1.0",  u" ",      u"1. 10", u"007.3", u"7.03"};
+    for (const OvString& a : versions) {
+        for (const OvString& b : versions) {
+            EXPECT_EQ(firmwareVersionKey(a) == firmwareVersionKey(b), firmwareVersionCompare(a, b) == 0)
+                << OvString::toUtf8(a) << " and " << OvString::toUtf8(b);
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -32,10 +33,15 @@ public:
         }
     }
 
-    OvString httpGet(const OvString& url) override {
+    // As the client answers: a document past the bound fails.
+    OvString httpGet(const OvString& url, std::size_t maxBytes) override {
         log.push_back("get " + narrow(url));
+        bounds.push_back(maxBytes);
         const auto found = documents_.find(url);
-        return found != documents_.end() ? found->second : OvString();
+        if (found == documents_.end() || OvString::toUtf8(found->second).size() > maxBytes) {
+            return OvString();
+        }
+        return found->second;
     }
     void errorCodeShow1() override { log.push_back("error 1"); }
     void errorCodeShow2() override { log.push_back("error 2"); }
@@ -58,6 +64,8 @@ public:
     void offerPost() override { log.push_back("offer"); }
 
     callLog log;
+    // The bound of every fetch, in order.
+    std::vector<std::size_t> bounds;
 
 private:
     std::map<OvString, OvString> documents_;
@@ -90,6 +98,16 @@ documentTable feedWith(documentTable extra, bool withNotes = true) {
 }
 
 const char16_t latestText[] = u"Прошивка последняя";
+
+// Waits for the check to end by itself (a stop request would end it early), then joins it.
+void checkEnd(firmwareWebChecker& checker) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (checker.stateGet() != OvThread::idle && std::chrono::steady_clock::now() < deadline) {
+        OvThread::sleep(1);
+    }
+    EXPECT_EQ(checker.stateGet(), OvThread::idle) << "the check did not end";
+    checker.stop();
+}
 
 struct checkCase {
     const char* name;
@@ -129,7 +147,7 @@ TEST_P(FirmwareWebCheckerRunTest, CallsTheHostInOrder) {
     const OvString forcedUrl = check.listUrls ? u"forced" : u"";
     checker.checkStart(u"PX420", u"cast", listUrl, forcedUrl, u"S1", check.installed,
                        check.uiLanguage, u"en", check.silent);
-    checker.stop();
+    checkEnd(checker);
 
     EXPECT_EQ(host.log, check.expected);
     EXPECT_EQ(checker.offeredVersion, check.offered);
@@ -142,6 +160,12 @@ TEST_P(FirmwareWebCheckerRunTest, CallsTheHostInOrder) {
 
 std::string latestMessage(const char* version) {
     return "message " + narrow(latestText) + " (" + version + ").";
+}
+
+std::string withoutNotesMessage(const char* version) {
+    return std::string("message A newer firmware version has no release notes yet and is not "
+                       "offered (") +
+           version + ").";
 }
 
 const checkCase runs[] = {
@@ -222,7 +246,7 @@ const checkCase runs[] = {
      {"get ban", "get cast", "get forced", "get n/1.10/ru", "get n/1.9/en", "notes [] []",
       "texts 1.10", "offer"},
      u"1.10"},
-    {"no notes in the range offers nothing",
+    {"no notes in the range offers nothing, and says so",
      {{u"cast", u"<updateCast><item version='1.0' url='a' length='1' type='2'><notes lang='en' "
                 u"url='n'/></item>"
                 u"<item version='1.1' url='b' length='1' type='2'/></updateCast>"},
@@ -230,7 +254,14 @@ const checkCase runs[] = {
      u"1.0",
      false,
      false,
-     {"get ban", "get cast", "get forced", latestMessage("1.0")}},
+     {"get ban", "get cast", "get forced", withoutNotesMessage("1.1")}},
+    {"no notes in the range, silent",
+     {{u"cast", u"<updateCast><item version='1.1' url='b' length='1' type='2'/></updateCast>"}},
+     u"1.0",
+     true,
+     false,
+     {"get ban", "get cast", "get forced", "skipped? S1 1.1"}},
+
     {"skipped on a silent check",
      feedWith({}),
      u"1.8",
@@ -343,12 +374,12 @@ class gatedHost : public recordingHost {
 public:
     gatedHost() : recordingHost(feedWith({}), false) {}
 
-    OvString httpGet(const OvString& url) override {
+    OvString httpGet(const OvString& url, std::size_t maxBytes) override {
         std::unique_lock<std::mutex> lock(mutex_);
         entered_ = true;
         changed_.notify_all();
         changed_.wait(lock, [this] { return released_; });
-        return recordingHost::httpGet(url);
+        return recordingHost::httpGet(url, maxBytes);
     }
     void enteredWait() {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -374,10 +405,11 @@ TEST_F(FirmwareWebCheckerTest, StartWhileRunningIsIgnored) {
     host.enteredWait();
     checker.checkStart(u"PX420", u"other", u"", u"", u"S2", u"1.0", u"ru", u"en", false);
     host.release();
-    checker.stop();
+    checkEnd(checker);
     EXPECT_EQ(host.log, (callLog{"get cast", latestMessage("1.10")}));
 }
 
+// The check ends at its next step, showing nothing: the dialog it would show in is going.
 TEST_F(FirmwareWebCheckerTest, DestructionWaitsForTheRunningCheck) {
     gatedHost host;
     std::thread releaser;
@@ -391,17 +423,87 @@ TEST_F(FirmwareWebCheckerTest, DestructionWaitsForTheRunningCheck) {
         });
     }
     releaser.join();
-    EXPECT_EQ(host.log,
-              (callLog{"get cast", "get n/1.10/ru", "notes [ten ru]", "texts 1.10", "offer"}));
+    EXPECT_EQ(host.log, (callLog{"get cast"}));
 }
+
+// A cast of twelve versions, each with notes of the size given: which of them are fetched, with
+// which bounds, and what the offer shows.
+struct notesBoundCase {
+    std::string name;
+    std::size_t documentBytes;
+    // The bound of each notes fetch, newest first.
+    std::vector<std::size_t> bounds;
+    // How many documents the offer shows, and how many of them are empty.
+    std::size_t shown;
+    std::size_t empty;
+};
+
+class FirmwareWebCheckerNotesBound : public FirmwareWebCheckerTest,
+                                     public ::testing::WithParamInterface<notesBoundCase> {};
+
+TEST_P(FirmwareWebCheckerNotesBound, FetchesTheNewestFewWithinTheirBounds) {
+    const notesBoundCase& c = GetParam();
+    std::u16string cast = u"<updateCast>";
+    documentTable documents;
+    std::vector<OvString> urls;
+    const OvString document(std::u16string(c.documentBytes, u'n'));
+    for (int minor = 1; minor <= 12; ++minor) {
+        const std::u16string number = OvString::fromUtf8(std::to_string(minor)).units();
+        cast += u"<item version='1." + number + u"' url='i' length='1' type='2'><notes lang='en' url='n" +
+                number + u"'/></item>";
+        urls.emplace_back(u"n" + number);
+    }
+    cast += u"</updateCast>";
+    const OvString castText(cast);
+    documents.emplace_back(u"cast", castText.c_str());
+    for (const OvString& url : urls) {
+        documents.emplace_back(url.c_str(), document.c_str());
+    }
+    recordingHost host(documents, false);
+    firmwareWebChecker checker(host);
+    checker.checkStart(u"PX420", u"cast", u"", u"", u"S1", u"1.0", u"en", u"en", false);
+    checkEnd(checker);
+
+    ASSERT_EQ(checker.offeredVersion, u"1.12");
+    ASSERT_EQ(host.bounds.size(), c.bounds.size() + 1);
+    EXPECT_EQ(std::vector<std::size_t>(host.bounds.begin() + 1, host.bounds.end()), c.bounds);
+    EXPECT_EQ(host.log[1], "get n12") << "the newest version's notes first";
+    const std::string& notes = host.log[host.log.size() - 3];
+    std::size_t shown = 0;
+    std::size_t empty = 0;
+    for (std::size_t at = notes.find('['); at != std::string::npos; at = notes.find('[', at + 1)) {
+        ++shown;
+        empty += notes[at + 1] == ']' ? 1 : 0;
+    }
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(empty, c.empty);
+}
+
+constexpr std::size_t mebibyte = 1024 * 1024;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FirmwareWebCheckerNotesBound,
+    ::testing::Values(
+        // Eight of the twelve versions, each with its document.
+        notesBoundCase{"Short", 10, std::vector<std::size_t>(8, mebibyte), 8, 0},
+        // A document past the bound of one stays empty; it spends nothing of the total.
+        notesBoundCase{"PastTheBoundOfOne", mebibyte + 1, std::vector<std::size_t>(8, mebibyte), 8, 8},
+        // Four whole documents spend the total: the rest stay empty, unfetched.
+        notesBoundCase{"SpendingTheTotal", mebibyte, std::vector<std::size_t>(4, mebibyte), 8, 4},
+        // What is left of the total bounds the next document.
+        notesBoundCase{"TheTotalLeftBoundsTheNext", 3 * mebibyte / 4,
+                       {mebibyte, mebibyte, mebibyte, mebibyte, mebibyte, mebibyte / 4, mebibyte / 4,
+                        mebibyte / 4},
+                       8, 3}),
+    [](const ::testing::TestParamInfo<notesBoundCase>& info) { return info.param.name; });
 
 TEST_F(FirmwareWebCheckerTest, ANewCheckAfterTheLastOneEnded) {
     recordingHost host(feedWith({}), false);
     firmwareWebChecker checker(host);
     checker.checkStart(u"PX420", u"cast", u"", u"", u"S1", u"1.10", u"ru", u"en", true);
-    checker.stop();
+    checkEnd(checker);
     checker.checkStart(u"PX420", u"cast", u"", u"", u"S1", u"1.9", u"ru", u"en", false);
-    checker.stop();
+    checkEnd(checker);
     EXPECT_EQ(host.log, (callLog{"get cast", "skipped? S1 1.10", "get cast", "get n/1.10/ru",
                                  "notes [ten ru]", "texts 1.10", "offer"}));
     EXPECT_EQ(checker.offeredVersion, u"1.10");
