@@ -59,7 +59,7 @@ struct Session {
         chart.autoRepaintSet(false);
         chart.show();
         telmoOneGridClear(grid, allShown);
-        telmoOneGridCompareInstall(*grid.dataGet(), [] { return formats; });
+        telmoOneGridSortInstall(*grid.dataGet(), [] { return formats; });
         // Filled in bulk, as a file opens, rather than one reading at a time.
         ui::GridData& rows = *grid.dataGet();
         rows.beginUpdate();

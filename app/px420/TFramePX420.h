@@ -134,7 +134,6 @@ private:
     void axisTitlesFromGrid();
     void seriesColorsDefaultSet();
     void seriesColorSet(ui::ChartSeries* series, ovU32 colour);
-    void gridCompare(const QString& first, const QString& second, int& res);
 
     // Connection, status, settings and live values (TFramePX420Status.cpp).
     void onConnectionChanged(bool connected, bool sameInstrument);

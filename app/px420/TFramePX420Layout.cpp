@@ -108,12 +108,6 @@ void TFramePX420::seriesColorSet(ui::ChartSeries* series, ovU32 colour) {
     }
 }
 
-void TFramePX420::gridCompare(const QString& first, const QString& second, int& res) {
-    const ui::GridData* rows = dataGrid_->dataGet();
-    px420GridTextsCompare({rows->rowCountGet(), rows->sortColumnGet(), session_.formats}, ui::ov(first),
-                          ui::ov(second), res);
-}
-
 std::int32_t TFramePX420::selectedSeriesGet() const {
     return cbSeriesSelector_->itemIndexGet();
 }

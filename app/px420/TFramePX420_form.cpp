@@ -3,6 +3,7 @@
 // actions. Texts are placeholders until the texts routine runs.
 
 #include "app/px420/TFramePX420.h"
+#include "app/px420/px420GridSort.h"
 
 #include "app/shell/TDmResources.h"
 #include "app/shell/pictureContainer.h"
@@ -251,9 +252,7 @@ void TFramePX420::dataViewsBuild(QWidget* area) {
     dataGrid_->dataGet()->alignmentSet(Qt::AlignCenter);
     dataGrid_->setFocusPolicy(Qt::NoFocus);
     ui::fontSizeSet(dataGrid_, 13);
-    dataGrid_->dataGet()->onCustomCompare = [this](const QString& first, const QString& second, int& res) {
-        gridCompare(first, second, res);
-    };
+    px420GridSortInstall(*dataGrid_->dataGet(), [this] { return session_.formats; });
 
     chart_ = ui::make<ui::Chart>(area, "chart_", {.align = Align::Client, .margins = {4, 4, 4, 4}});
     chart_->marginLeftSet(100);

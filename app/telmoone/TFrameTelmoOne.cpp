@@ -48,7 +48,7 @@ TFrameTelmoOne::TFrameTelmoOne(QWidget* parent, OvRpcMasterIntfPtr* link, screen
     rows->sortColumnSet(0);
     rows->sortDirectionSet(ui::SortDirection::Ascending);
     rows->sort();
-    telmoOneGridCompareInstall(*rows, [] { return userFormatsGet(); });
+    telmoOneGridSortInstall(*rows, [] { return userFormatsGet(); });
     thresholdListFill();
     viewMode_ = 0;
     viewModeShow();

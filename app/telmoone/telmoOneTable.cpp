@@ -50,15 +50,12 @@ void headerTextsSet(ui::GridData& rows) {
     }
 }
 
-std::int32_t textsCompare(const QString& first, const QString& second, int column, dateTimeFormats formats) {
-    if (first == second) {
-        return 0;
-    }
+std::uint64_t textKey(std::u16string_view text, int column, dateTimeFormats formats) {
     if (column == telmoOneTimeColumn) {
-        return timeTextsCompare(ui::ov(first), ui::ov(second), formats.time);
+        return timeTextKey(text, formats.time);
     }
     if (column == telmoOneDateColumn) {
-        return dateTextsCompare(ui::ov(first), ui::ov(second), formats.date);
+        return dateTextKey(text, formats.date);
     }
     return 0;
 }
@@ -99,10 +96,9 @@ void telmoOneGridClear(ui::LiveGrid& grid, const telmoOneShownQuantities& shown)
     grid.endUpdate();
 }
 
-void telmoOneGridCompareInstall(ui::GridData& rows, std::function<dateTimeFormats()> shownFormats) {
-    rows.onCustomCompare = [&rows, shownFormats = std::move(shownFormats)](const QString& first, const QString& second,
-                                                                           int& res) {
-        res = textsCompare(first, second, rows.sortColumnGet(), shownFormats());
+void telmoOneGridSortInstall(ui::GridData& rows, std::function<dateTimeFormats()> shownFormats) {
+    rows.onSortKeyGet = [shownFormats = std::move(shownFormats)](int column) -> ui::SortKey {
+        return [column, formats = shownFormats()](std::u16string_view text) { return textKey(text, column, formats); };
     };
 }
 

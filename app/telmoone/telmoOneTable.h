@@ -4,7 +4,7 @@
 // formats; sorting by them compares what the texts mean, not how they are spelled.
 //
 //   telmoOneGridClear(*m_grid_, shown());
-//   telmoOneGridCompareInstall(*m_grid_->dataGet(), [] { return userFormats(); });
+//   telmoOneGridSortInstall(*m_grid_->dataGet(), [] { return userFormats(); });
 //   textTable table = telmoOneGridTableGet(*m_grid_->dataGet(), kind == fileKindData, userFormats());
 
 #include "app/data/valuetexts/dateTimeFormats.h"
@@ -31,9 +31,9 @@ void telmoOneGridHeadersSet(ui::LiveGrid& grid, const telmoOneShownQuantities& s
 // column and direction stay. The chart is not touched.
 void telmoOneGridClear(ui::LiveGrid& grid, const telmoOneShownQuantities& shown);
 
-// The grid's comparison of the date and time columns, reading the texts in the formats the
+// The grid's sort keys of the date and time columns, reading the texts in the formats the
 // table shows at the moment of each sort.
-void telmoOneGridCompareInstall(ui::GridData& rows, std::function<dateTimeFormats()> shownFormats);
+void telmoOneGridSortInstall(ui::GridData& rows, std::function<dateTimeFormats()> shownFormats);
 
 // The table's texts in its current row order, all six columns. For a data file (native form):
 // without the header row, dates and times in formats 0 (day.month.year, 24 hours), which the

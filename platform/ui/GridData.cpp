@@ -110,12 +110,11 @@ void GridData::sort() {
         return;
     }
     const auto column = static_cast<std::size_t>(sortColumn_);
-    std::vector<QString> texts;
-    texts.reserve(rows_.size() - 1);
-    for (auto row = rows_.begin() + 1; row != rows_.end(); ++row) {
-        texts.push_back((*row)[column]);
-    }
-    const std::vector<int> order = gridSortOrder(texts, sortFormats_[column], sortDirection_, onCustomCompare);
+    // The data rows' texts read where they stand.
+    const std::vector<int> order = gridSortOrder(
+        rows_.size() - 1,
+        [this, column](int dataRow) -> const QString& { return rows_[static_cast<std::size_t>(dataRow) + 1][column]; },
+        sortFormats_[column], sortDirection_, onCustomCompare, sortKeyGet());
     std::vector<std::vector<QString>> sortedRows;
     sortedRows.reserve(rows_.size());
     sortedRows.push_back(std::move(rows_.front()));
@@ -132,14 +131,22 @@ void GridData::sort() {
     emit sorted(sortColumn_, sortDirection_);
 }
 
+SortKey GridData::sortKeyGet() const {
+    if (sortFormats_[static_cast<std::size_t>(sortColumn_)] != SortFormat::Custom || !onSortKeyGet) {
+        return {};
+    }
+    return onSortKeyGet(sortColumn_);
+}
+
 int GridData::sortedPlaceOf(const QString& text, int first, int last) const {
     const auto column = static_cast<std::size_t>(sortColumn_);
     const SortFormat format = sortFormats_[column];
+    const SortKey key = sortKeyGet();
     const int sign = sortDirection_ == SortDirection::Descending ? -1 : 1;
     while (first < last) {
         const int middle = first + (last - first) / 2;
         const QString& other = rows_[static_cast<std::size_t>(middle)][column];
-        if (sign * gridTextsCompare(text, other, format, onCustomCompare) < 0) {
+        if (sign * gridTextsCompare(text, other, format, onCustomCompare, key) < 0) {
             last = middle;
         } else {
             first = middle + 1;

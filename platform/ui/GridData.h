@@ -8,7 +8,7 @@
 //   data->rowCountSet(points + 1);
 //   data->cellSet(1, row, dateText);
 //   data->sortFormatSet(1, ui::SortFormat::Custom);
-//   data->onCustomCompare = [this](const QString& a, const QString& b, int& res) { ... };
+//   data->onSortKeyGet = [this](int column) -> ui::SortKey { return [](const QString& text) { ... }; };
 //   data->sortColumnSet(1);
 //   data->sort();
 //
@@ -63,7 +63,9 @@ public:
     // Returns the row it took.
     int rowInsertSorted(std::vector<QString> cells);
 
-    // Asked for the custom columns only.
+    // Asked for the custom columns only: the key of the sort column once a sort (or an
+    // inserted row) when given, else the comparison for each pair.
+    SortKeyGet onSortKeyGet;
     CustomCompare onCustomCompare;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -80,6 +82,8 @@ private:
     bool holds(int column, int row) const;
     // The first data row the texts sort before, among rows_ [first, last).
     int sortedPlaceOf(const QString& text, int first, int last) const;
+    // The key of the sort column when it is custom and given one; empty otherwise.
+    SortKey sortKeyGet() const;
     // Tells the views that every cell may have changed.
     void allChanged();
     void dataRowsChanged(int role);

@@ -1,16 +1,20 @@
 #pragma once
 // The order of a grid's rows by the texts of one column. Blank texts go last in both
-// directions; the rest are ordered stably, by the column's own comparison when it is custom,
-// else numbers as numbers ('.' decimal) when both texts read as one and texts without case
-// otherwise. A descending order negates the comparison, so equal texts keep their order. A
-// custom column without a handler keeps its order.
+// directions; the rest are ordered stably, in a custom column by the keys of its texts when it
+// has a key, else by its own comparison, and in an automatic column numbers as numbers ('.'
+// decimal) when both texts read as one and texts without case otherwise. A descending order
+// negates the comparison, so equal texts keep their order. A custom column with neither keeps
+// its order. Each text is read once: the sort then orders numbers, not texts.
 //
 //   const std::vector<int> order = ui::gridSortOrder(texts, SortFormat::Custom,
-//                                                    SortDirection::Descending, handler);
+//                                                    SortDirection::Descending, {}, key);
 
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -22,11 +26,25 @@ enum class SortDirection { Ascending, Descending };
 // positive when second does, 0 when they are equal. A handler that throws answers 0.
 using CustomCompare = std::function<void(const QString& first, const QString& second, int& res)>;
 
+// A custom column's order as one number a text: texts sort as their keys do, equal keys keep
+// their order. A key that throws reads as 0.
+using SortKey = std::function<std::uint64_t(std::u16string_view units)>;
+
+// The key of a custom column's texts, asked once a sort; an empty key leaves the column to its
+// comparison.
+using SortKeyGet = std::function<SortKey(int column)>;
+
 // The ascending three-way comparison of two texts that are not blank, as the sort makes it.
-int gridTextsCompare(const QString& first, const QString& second, SortFormat format, const CustomCompare& compare);
+int gridTextsCompare(const QString& first, const QString& second, SortFormat format, const CustomCompare& compare,
+                     const SortKey& key = {});
+
+// The text of an index, from 0 to the count less one.
+using GridTextAt = std::function<const QString&(int index)>;
 
 // The indexes of the texts in sorted order.
+std::vector<int> gridSortOrder(std::size_t count, const GridTextAt& textAt, SortFormat format,
+                               SortDirection direction, const CustomCompare& compare, const SortKey& key = {});
 std::vector<int> gridSortOrder(const std::vector<QString>& texts, SortFormat format,
-                               SortDirection direction, const CustomCompare& compare);
+                               SortDirection direction, const CustomCompare& compare, const SortKey& key = {});
 
 } // namespace ui

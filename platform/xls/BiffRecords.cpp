@@ -1,6 +1,9 @@
 #include "platform/xls/BiffRecords.h"
 
 #include "platform/xls/BiffText.h"
+#include "platform/xls/CellFormats.h"
+
+#include <bit>
 
 namespace xls {
 
@@ -28,6 +31,7 @@ constexpr std::uint16_t kXfCell = 0x0001;
 // Which attribute groups a format sets itself: on a style format all but the number format are
 // left to the cell; on the centred cell format the alignment is its own.
 constexpr std::uint8_t kAttributesOfStyle = 0xF4;
+constexpr std::uint8_t kAttributeNumberFormat = 0x04;
 constexpr std::uint8_t kAttributeAlignment = 0x10;
 // Pattern colours: foreground 64, background 65 (the system window colours).
 constexpr std::uint16_t kPatternColours = 0x20C0;
@@ -48,10 +52,10 @@ void fontAppend(ByteBuffer& out) {
 }
 
 void xfAppend(ByteBuffer& out, std::uint16_t font, std::uint16_t typeAndParent, std::uint8_t alignment,
-              std::uint8_t attributes) {
+              std::uint8_t attributes, std::uint16_t numberFormat = 0) {
     headerAppend(out, RecordType::Xf, 20);
     out.u16(font);
-    out.u16(0); // number format "General"
+    out.u16(numberFormat); // 0: "General"
     out.u16(typeAndParent);
     out.u8(alignment);
     out.u8(0); // no rotation
@@ -115,16 +119,33 @@ void eofAppend(ByteBuffer& out) {
     headerAppend(out, RecordType::Eof, 0);
 }
 
-void globalsHeaderAppend(ByteBuffer& out) {
+void globalsHeaderAppend(ByteBuffer& out, const CellFormats& formats) {
     headerAppend(out, RecordType::Codepage, 2);
     out.u16(kCodepageUtf16);
     window1Append(out);
     for (int font = 0; font < kFontCount; ++font)
         fontAppend(out);
+    formats.numberFormatsAppend(out);
     styleXfsAppend(out);
     xfAppend(out, 0, kXfCell, kAlignBottom, 0);
     xfAppend(out, 0, kXfCell, kAlignBottom | kAlignCentre, kAttributeAlignment);
+    formats.numberXfsAppend(out);
     normalStyleAppend(out);
+}
+
+void formatAppend(ByteBuffer& out, std::uint16_t index, std::u16string_view code) {
+    const std::size_t start = recordBegin(out, RecordType::Format);
+    out.u16(index);
+    out.u16(static_cast<std::uint16_t>(code.size()));
+    const std::uint8_t option = textOption(code);
+    out.u8(option);
+    textUnitsAppend(out, code, option);
+    recordEnd(out, start);
+}
+
+void cellXfAppend(ByteBuffer& out, std::uint16_t numberFormat, bool centred) {
+    xfAppend(out, 0, kXfCell, centred ? kAlignBottom | kAlignCentre : kAlignBottom,
+             centred ? kAttributeNumberFormat | kAttributeAlignment : kAttributeNumberFormat, numberFormat);
 }
 
 std::size_t boundSheetAppend(ByteBuffer& out, std::u16string_view name) {
@@ -179,6 +200,16 @@ void labelSstAppend(ByteBuffer& out, std::uint16_t row, std::uint16_t column, st
     out.u16(column);
     out.u16(xf);
     out.u32(stringIndex);
+}
+
+void numberAppend(ByteBuffer& out, std::uint16_t row, std::uint16_t column, std::uint16_t xf, double value) {
+    headerAppend(out, RecordType::Number, 14);
+    out.u16(row);
+    out.u16(column);
+    out.u16(xf);
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    out.u32(static_cast<std::uint32_t>(bits));
+    out.u32(static_cast<std::uint32_t>(bits >> 32));
 }
 
 } // namespace xls

@@ -2,34 +2,52 @@
 
 #include "platform/xls/BiffRecords.h"
 #include "platform/xls/ByteBuffer.h"
+#include "platform/xls/CellFormats.h"
 #include "platform/xls/ColumnWidth.h"
 #include "platform/xls/SharedStrings.h"
+#include "platform/xls/ShownNumber.h"
+
+#include <optional>
 
 namespace xls {
 
 namespace {
 
-// A non-empty cell as it goes into the sheet: its place and its shared string.
-struct TextCell {
+// A non-empty cell as it goes into the sheet: its place, its format and its shared string or
+// its number.
+struct SheetCell {
     std::uint16_t row;
     std::uint16_t column;
+    std::uint16_t xf;
+    bool number;
     std::uint32_t stringIndex;
+    double value;
 };
 
-std::vector<TextCell> textCells(const Sheet& sheet, SharedStrings& strings) {
-    std::vector<TextCell> cells;
+std::vector<SheetCell> sheetCells(const Sheet& sheet, SharedStrings& strings, CellFormats& formats) {
+    const std::uint16_t textXf = sheet.centred ? kXfCentred : kXfDefault;
+    std::vector<SheetCell> cells;
     for (std::size_t row = 0; row < sheet.rows.size(); ++row) {
         const auto& texts = sheet.rows[row];
         for (std::size_t column = 0; column < texts.size(); ++column) {
-            if (!texts[column].empty())
-                cells.push_back({static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(column),
-                                 strings.indexOf(texts[column])});
+            const std::u16string& text = texts[column];
+            if (text.empty())
+                continue;
+            SheetCell cell{static_cast<std::uint16_t>(row), static_cast<std::uint16_t>(column), textXf, false, 0, 0.0};
+            if (const std::optional<ShownNumber> number = sheet.numbers ? shownNumber(text) : std::nullopt) {
+                cell.xf = formats.numberXf(number->decimals, sheet.centred);
+                cell.number = true;
+                cell.value = number->value;
+            } else {
+                cell.stringIndex = strings.indexOf(text);
+            }
+            cells.push_back(cell);
         }
     }
     return cells;
 }
 
-void sheetAppend(ByteBuffer& out, const Sheet& sheet, const std::vector<TextCell>& cells) {
+void sheetAppend(ByteBuffer& out, const Sheet& sheet, const std::vector<SheetCell>& cells) {
     const std::uint16_t xf = sheet.centred ? kXfCentred : kXfDefault;
     bofAppend(out, Substream::Worksheet);
     dimensionsAppend(out, static_cast<std::uint32_t>(sheet.rows.size()),
@@ -37,8 +55,12 @@ void sheetAppend(ByteBuffer& out, const Sheet& sheet, const std::vector<TextCell
     for (std::size_t column = 0; column < sheet.columnWidthsPx.size(); ++column)
         colInfoAppend(out, static_cast<std::uint16_t>(column), columnWidthUnits(sheet.columnWidthsPx[column]), xf);
     window2Append(out);
-    for (const auto& cell : cells)
-        labelSstAppend(out, cell.row, cell.column, xf, cell.stringIndex);
+    for (const auto& cell : cells) {
+        if (cell.number)
+            numberAppend(out, cell.row, cell.column, cell.xf, cell.value);
+        else
+            labelSstAppend(out, cell.row, cell.column, cell.xf, cell.stringIndex);
+    }
     eofAppend(out);
 }
 
@@ -46,14 +68,15 @@ void sheetAppend(ByteBuffer& out, const Sheet& sheet, const std::vector<TextCell
 
 std::vector<std::uint8_t> workbookStream(const std::vector<Sheet>& sheets) {
     SharedStrings strings;
-    std::vector<std::vector<TextCell>> cellsOfSheets;
+    CellFormats formats;
+    std::vector<std::vector<SheetCell>> cellsOfSheets;
     cellsOfSheets.reserve(sheets.size());
     for (const auto& sheet : sheets)
-        cellsOfSheets.push_back(textCells(sheet, strings));
+        cellsOfSheets.push_back(sheetCells(sheet, strings, formats));
 
     ByteBuffer out;
     bofAppend(out, Substream::Globals);
-    globalsHeaderAppend(out);
+    globalsHeaderAppend(out, formats);
     std::vector<std::size_t> sheetOffsetPositions;
     for (const auto& sheet : sheets)
         sheetOffsetPositions.push_back(boundSheetAppend(out, sheet.name));

@@ -27,7 +27,7 @@ public:
     SessionView() {
         grid_.dataGet()->columnCountSet(telmoOneColumnCount);
         telmoOneGridClear(grid_, allShown);
-        telmoOneGridCompareInstall(*grid_.dataGet(), [] { return fileFormats; });
+        telmoOneGridSortInstall(*grid_.dataGet(), [] { return fileFormats; });
         for (int quantity = 0; quantity < telmoOneQuantityCount; ++quantity) {
             chart_.seriesAdd(chart_.customAxisAdd());
         }

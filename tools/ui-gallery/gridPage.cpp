@@ -6,6 +6,7 @@
 
 #include "app/data/valuetexts/dateTimeTexts.h"
 #include "app/data/valuetexts/px420GridCompare.h"
+#include "app/px420/px420GridSort.h"
 #include "framework/datetime/OvCalendar.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/LiveGrid.h"
@@ -38,9 +39,7 @@ void layoutSet(ui::LiveGrid& grid) {
     data->alignmentSet(Qt::AlignCenter);
     data->sortFormatSet(px420GridDateTimeColumn, ui::SortFormat::Custom);
     data->sortFormatSet(px420GridActivityColumn, ui::SortFormat::Custom);
-    data->onCustomCompare = [data](const QString& first, const QString& second, int& res) {
-        px420GridTextsCompare({data->rowCountGet(), data->sortColumnGet(), formats}, ui::ov(first), ui::ov(second), res);
-    };
+    px420GridSortInstall(*data, [] { return formats; });
 }
 
 QString startText(int point) {

@@ -1,5 +1,6 @@
 // The writers of a chosen save: CSV, the protected data file and the XLS workbook.
 
+#include "app/data/files/csvText.h"
 #include "app/data/files/dataFile.h"
 #include "app/data/files/dataFileDialog.h"
 #include "app/data/files/fileBytesSave.h"
@@ -35,8 +36,8 @@ bool dataFileDialog::write(const textTable& table, const OvString& serial, std::
 
 bool dataFileDialog::csvWrite(const textTable& table) {
     const bool russian = isRussian(locale);
-    const OvString text = tableTextBuild(table, russian ? u';' : u',', true);
-    if (!fileBytesSave(pathText, russian ? OvString::toCp1251(text) : OvString::toUtf8(text))) {
+    const OvString text = tableTextBuild(table, russian ? u';' : u',', &csvCellText);
+    if (!fileBytesSave(pathText, csvTextEncode(text, russian))) {
         return false;
     }
     shellOpen(pathText);

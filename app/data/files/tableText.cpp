@@ -59,11 +59,15 @@ bool tableIsComplete(const textTable& table) {
 }
 
 OvString tableTextBuild(const textTable& table, char16_t separator, bool strip) {
+    return tableTextBuild(table, separator, strip ? &htmlStrip : nullptr);
+}
+
+OvString tableTextBuild(const textTable& table, char16_t separator, tableCellText cellText) {
     std::u16string text;
     for (std::int32_t r = 0; r < table.rows; ++r) {
         for (std::int32_t c = 0; c < table.columns; ++c) {
             const OvString& cell = table.cells[static_cast<std::size_t>(r) * table.columns + c];
-            cellAppend(text, strip ? htmlStrip(cell) : cell, separator);
+            cellAppend(text, cellText != nullptr ? cellText(cell) : cell, separator);
         }
         text += lineFeed;
     }

@@ -15,6 +15,9 @@
 bool tableIsComplete(const textTable& table);
 // The text of the table's rows x columns cells, stripped of HTML tags when asked.
 OvString tableTextBuild(const textTable& table, char16_t separator, bool strip);
+// The same with each cell as the function makes it.
+using tableCellText = OvString (*)(const OvString& cell);
+OvString tableTextBuild(const textTable& table, char16_t separator, tableCellText cellText);
 // Reads a data file's body: ';' separates, cells may be quoted (a cell that starts with a
 // quote but is no quoted cell is taken as written, as bodies of older writers have them).
 // Every row must end with a line feed and hold as many cells as the first. On success the

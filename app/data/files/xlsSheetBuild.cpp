@@ -23,6 +23,7 @@ xls::Sheet xlsSheetBuild(const textTable& table, const QFont& font) {
     xls::Sheet sheet;
     sheet.name = u"Sheet1";
     sheet.centred = true;
+    sheet.numbers = true;
     std::vector<OvString> longest(static_cast<std::size_t>(table.columns));
     for (std::int32_t r = 0; r < table.rows; ++r) {
         for (std::int32_t c = 0; c < table.columns; ++c) {

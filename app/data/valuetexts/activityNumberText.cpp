@@ -4,11 +4,39 @@
 #include "app/data/valuetexts/textUtilities.h"
 #include "framework/core/OvLocale.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
 
 constexpr double smallestShown = 0.01;
+// Whole numbers of up to this many digits are read here, exactly; others by valueTextParse.
+constexpr std::size_t plainDigitsMax = 15;
+constexpr std::uint64_t signBit = std::uint64_t{1} << 63;
+
+// The bits of a number that is not NaN, ordered as the numbers: negative ones reversed below
+// the positive ones; -0 as 0.
+std::uint64_t orderedBits(double value) {
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value == 0.0 ? 0.0 : value);
+    return (bits & signBit) != 0 ? ~bits : bits | signBit;
+}
+
+double valueOf(std::u16string_view text) {
+    if (!text.empty() && text.size() <= plainDigitsMax &&
+        std::all_of(text.begin(), text.end(), [](char16_t unit) { return unit >= u'0' && unit <= u'9'; })) {
+        double value = 0.0;
+        for (const char16_t unit : text) {
+            value = value * 10.0 + (unit - u'0');
+        }
+        return value;
+    }
+    try {
+        return valueTextParse(OvString::fromUnits(text));
+    } catch (...) {
+        return 0.0;
+    }
+}
 constexpr double wholeNumbersFrom = 1000.0;
 // Texts with the point at index 1 or 2 keep at least this many units.
 constexpr std::uint32_t shortestTrimmed = 4;
@@ -84,4 +112,8 @@ std::int32_t valueTextsCompare(const OvString& first, const OvString& second) {
         return -1;
     }
     return firstValue > secondValue ? 1 : 0;
+}
+
+std::uint64_t valueTextKey(std::u16string_view text) {
+    return orderedBits(valueOf(text));
 }

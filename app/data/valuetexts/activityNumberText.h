@@ -5,6 +5,7 @@
 #include "framework/core/OvString.h"
 
 #include <cstdint>
+#include <string_view>
 
 // The value in its shown unit with about four significant digits (one more in the curie
 // unit), trailing zeros trimmed down to at least four units; "0.00" below 0.01, no decimals
@@ -15,3 +16,6 @@ OvString activityNumberFormat(const activityValue& activity);
 double valueTextParse(const OvString& text);
 // 1 when the first value is greater, -1 when smaller, 0 when equal.
 std::int32_t valueTextsCompare(const OvString& first, const OvString& second);
+// One number a value cell ordered as the comparison orders the cells, for sorting many of
+// them; a cell that does not read keys as 0.
+std::uint64_t valueTextKey(std::u16string_view text);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <tuple>
 
 namespace {
@@ -30,8 +31,27 @@ struct dateWindows {
 // The three numbers of a date or a time, most significant first.
 using fieldValues = std::array<std::uint32_t, 3>;
 
-std::uint32_t windowValue(const OvString& text, window field) {
-    return OvString::toULong(text.substr(field.start, field.length), 10, OvLocale::defaultGet());
+// Plain digits up to this many are read here; anything else as the framework reads numbers.
+constexpr std::size_t plainDigitsMax = 9;
+
+bool isPlainDigits(std::u16string_view units) {
+    return !units.empty() && units.size() <= plainDigitsMax &&
+           std::all_of(units.begin(), units.end(), [](char16_t unit) { return unit >= u'0' && unit <= u'9'; });
+}
+
+std::uint32_t windowValue(std::u16string_view text, window field) {
+    if (field.start > text.size()) {
+        throw std::out_of_range("invalid string position");
+    }
+    const std::u16string_view units = text.substr(field.start, field.length);
+    if (isPlainDigits(units)) {
+        std::uint32_t value = 0;
+        for (const char16_t unit : units) {
+            value = value * 10 + static_cast<std::uint32_t>(unit - u'0');
+        }
+        return value;
+    }
+    return OvString::toULong(OvString::fromUnits(units), 10, OvLocale::defaultGet());
 }
 
 const dateWindows* dateWindowsOf(std::int32_t dateFormat) {
@@ -50,25 +70,26 @@ const dateWindows* dateWindowsOf(std::int32_t dateFormat) {
     }
 }
 
-fieldValues time24HourRead(const OvString& text) {
+fieldValues time24HourRead(std::u16string_view text) {
     const std::uint32_t second =
-        text.length() >= timeWithSecondsLength ? windowValue(text, {6, 2}) : 0;
+        text.size() >= timeWithSecondsLength ? windowValue(text, {6, 2}) : 0;
     return {windowValue(text, {0, 2}), windowValue(text, {3, 2}), second};
 }
 
-std::int64_t positionOf(const OvString& text, const char16_t* searched) {
-    const std::uint32_t at = text.find(searched);
-    return at == ovNpos ? -1 : static_cast<std::int64_t>(at);
+std::int64_t positionOf(std::u16string_view text, std::u16string_view searched) {
+    const std::size_t at = text.find(searched);
+    return at == std::u16string_view::npos ? -1 : static_cast<std::int64_t>(at);
 }
 
-fieldValues time12HourRead(const OvString& text) {
+fieldValues time12HourRead(std::u16string_view text) {
     const std::int64_t morning = positionOf(text, u"a.m.");
     const std::int64_t afternoon = positionOf(text, u"p.m.");
     const std::int64_t suffix = std::max(morning, afternoon);
-    const std::uint32_t colon = text.find(u':');
-    if (suffix <= 0 || colon == ovNpos || colon == 0) {
+    const std::size_t found = text.find(u':');
+    if (suffix <= 0 || found == std::u16string_view::npos || found == 0) {
         return {0, 0, 0};
     }
+    const auto colon = static_cast<std::uint32_t>(found);
     std::uint32_t hour = windowValue(text, {0, colon});
     const std::uint32_t minute = windowValue(text, {colon + 1, 2});
     const std::uint32_t second = suffix >= colon + 7 ? windowValue(text, {colon + 4, 2}) : 0;
@@ -80,17 +101,17 @@ fieldValues time12HourRead(const OvString& text) {
     return {hour, minute, second};
 }
 
-fieldValues dateRead(const OvString& text, std::int32_t dateFormat) {
+fieldValues dateRead(std::u16string_view text, std::int32_t dateFormat) {
     const dateWindows* windows = dateWindowsOf(dateFormat);
-    if (text.length() < dateTextLength || windows == nullptr) {
+    if (text.size() < dateTextLength || windows == nullptr) {
         return {0, 0, 0};
     }
     return {windowValue(text, windows->year), windowValue(text, windows->month),
             windowValue(text, windows->day)};
 }
 
-fieldValues timeRead(const OvString& text, std::int32_t timeFormat) {
-    if (text.length() < shortestTimeText) {
+fieldValues timeRead(std::u16string_view text, std::int32_t timeFormat) {
+    if (text.size() < shortestTimeText) {
         return {0, 0, 0};
     }
     switch (timeFormat) {
@@ -101,6 +122,24 @@ fieldValues timeRead(const OvString& text, std::int32_t timeFormat) {
     default:
         return {0, 0, 0};
     }
+}
+
+// The second and third fields come from windows of two digits, below 2^7.
+constexpr unsigned lowFieldBits = 7;
+constexpr std::uint64_t lowFieldMax = (1u << lowFieldBits) - 1;
+
+// The fields as one number, in their order; a field that is not a number makes all zeros, as
+// a text too short to hold them.
+template <class Read>
+std::uint64_t fieldsKey(Read read) {
+    fieldValues fields{};
+    try {
+        fields = read();
+    } catch (...) {
+        return 0;
+    }
+    return static_cast<std::uint64_t>(fields[0]) << (2 * lowFieldBits) |
+           std::min<std::uint64_t>(fields[1], lowFieldMax) << lowFieldBits | std::min<std::uint64_t>(fields[2], lowFieldMax);
 }
 
 std::int32_t fieldsCompare(const fieldValues& first, const fieldValues& second) {
@@ -114,20 +153,28 @@ std::int32_t fieldsCompare(const fieldValues& first, const fieldValues& second) 
 
 void dateTextParse(const OvString& text, std::int32_t dateFormat, std::uint32_t& year,
                    std::uint32_t& month, std::uint32_t& day) {
-    std::tie(year, month, day) = std::tuple_cat(dateRead(text, dateFormat));
+    std::tie(year, month, day) = std::tuple_cat(dateRead(text.view(), dateFormat));
 }
 
 void timeTextParse(const OvString& text, std::int32_t timeFormat, std::uint32_t& hour,
                    std::uint32_t& minute, std::uint32_t& second) {
-    std::tie(hour, minute, second) = std::tuple_cat(timeRead(text, timeFormat));
+    std::tie(hour, minute, second) = std::tuple_cat(timeRead(text.view(), timeFormat));
 }
 
 std::int32_t dateTextsCompare(const OvString& first, const OvString& second,
                               std::int32_t dateFormat) {
-    return fieldsCompare(dateRead(first, dateFormat), dateRead(second, dateFormat));
+    return fieldsCompare(dateRead(first.view(), dateFormat), dateRead(second.view(), dateFormat));
 }
 
 std::int32_t timeTextsCompare(const OvString& first, const OvString& second,
                               std::int32_t timeFormat) {
-    return fieldsCompare(timeRead(first, timeFormat), timeRead(second, timeFormat));
+    return fieldsCompare(timeRead(first.view(), timeFormat), timeRead(second.view(), timeFormat));
+}
+
+std::uint64_t dateTextKey(std::u16string_view text, std::int32_t dateFormat) {
+    return fieldsKey([&] { return dateRead(text, dateFormat); });
+}
+
+std::uint64_t timeTextKey(std::u16string_view text, std::int32_t timeFormat) {
+    return fieldsKey([&] { return timeRead(text, timeFormat); });
 }

@@ -7,6 +7,7 @@
 #include "framework/core/OvString.h"
 
 #include <cstdint>
+#include <string_view>
 
 // Fixed windows of a text of at least ten units; what lies between or after them is not read.
 void dateTextParse(const OvString& text, std::int32_t dateFormat, std::uint32_t& year,
@@ -20,3 +21,9 @@ std::int32_t dateTextsCompare(const OvString& first, const OvString& second,
                               std::int32_t dateFormat);
 std::int32_t timeTextsCompare(const OvString& first, const OvString& second,
                               std::int32_t timeFormat);
+
+// One number a text, ordered as the comparisons above order the texts (equal exactly when they
+// compare equal), for sorting many texts: a date below 2^28, a time below 2^46. A text whose
+// fields do not read as numbers keys as all zeros, with the texts too short to hold them.
+std::uint64_t dateTextKey(std::u16string_view text, std::int32_t dateFormat);
+std::uint64_t timeTextKey(std::u16string_view text, std::int32_t timeFormat);

@@ -6,6 +6,7 @@
 #include "framework/core/OvString.h"
 
 #include <cstdint>
+#include <string_view>
 
 OvString dateTimeTextJoin(const OvString& date, const OvString& time);
 // Cuts at the first blank; false, parts untouched, when there is none or it starts the text.
@@ -18,3 +19,6 @@ OvString dateTimeTextConvert(const OvString& text, std::int32_t fromDate, std::i
 // text that does not split compares as empty date and time.
 std::int32_t dateTimeTextsCompare(const OvString& first, const OvString& second,
                                   dateTimeFormats formats);
+// One number a text ordered as the comparison orders the texts, for sorting many of them; a
+// date or time that does not read keys as zeros.
+std::uint64_t dateTimeTextKey(std::u16string_view text, dateTimeFormats formats);

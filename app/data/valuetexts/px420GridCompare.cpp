@@ -3,21 +3,12 @@
 #include "app/data/valuetexts/activityNumberText.h"
 #include "app/data/valuetexts/dateTimeTexts.h"
 
-namespace {
-
-// Below this a grid holds at most one data row, and there is no order to decide.
-constexpr std::int32_t fewestRowsCompared = 3;
-
-} // namespace
-
-void px420GridTextsCompare(const px420GridSortState& grid, const OvString& first, const OvString& second,
-                           std::int32_t& res) {
-    if (grid.rowCount < fewestRowsCompared) {
-        return;
+std::uint64_t px420GridTextKey(std::int32_t column, dateTimeFormats formats, std::u16string_view text) {
+    if (column == px420GridActivityColumn) {
+        return valueTextKey(text);
     }
-    if (grid.sortColumn == px420GridActivityColumn) {
-        res = valueTextsCompare(first, second);
-    } else if (grid.sortColumn == px420GridDateTimeColumn) {
-        res = dateTimeTextsCompare(first, second, grid.formats);
+    if (column == px420GridDateTimeColumn) {
+        return dateTimeTextKey(text, formats);
     }
+    return 0;
 }

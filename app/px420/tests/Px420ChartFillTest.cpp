@@ -4,6 +4,7 @@
 
 #include "app/px420/px420ChartFill.h"
 #include "app/px420/px420GridFill.h"
+#include "app/px420/px420GridSort.h"
 #include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
 #include "platform/ui/tests/ChartFixture.h"
@@ -191,9 +192,7 @@ TEST_F(Px420ChartFillTest, PointsFollowTheTablesCurrentOrder) {
              {"15.12.2026 16:00", "< 30", "22.0", "52"},
              {"15.12.2026 17:00", "120", "23.0", "53"}});
     rows_.sortFormatSet(px420GridActivityColumn, ui::SortFormat::Custom);
-    rows_.onCustomCompare = [this](const QString& first, const QString& second, int& res) {
-        px420GridTextsCompare({rows_.rowCountGet(), rows_.sortColumnGet(), {}}, ui::ov(first), ui::ov(second), res);
-    };
+    px420GridSortInstall(rows_, [] { return dateTimeFormats{}; });
     rows_.sortColumnSet(px420GridActivityColumn);
     rows_.sort();
     fill();

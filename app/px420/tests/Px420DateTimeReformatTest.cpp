@@ -6,6 +6,7 @@
 #include "app/px420/px420ChartFill.h"
 #include "app/px420/px420DateTimeReformat.h"
 #include "app/px420/px420GridFill.h"
+#include "app/px420/px420GridSort.h"
 #include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
 #include "platform/ui/tests/ChartFixture.h"
@@ -60,10 +61,7 @@ protected:
     Px420DateTimeViewsReformatTest() {
         rows_.columnCountSet(px420GridColumnCount);
         rows_.sortFormatSet(px420GridDateTimeColumn, ui::SortFormat::Custom);
-        rows_.onCustomCompare = [this](const QString& first, const QString& second, int& res) {
-            px420GridTextsCompare({rows_.rowCountGet(), rows_.sortColumnGet(), formats_}, ui::ov(first),
-                                  ui::ov(second), res);
-        };
+        px420GridSortInstall(rows_, [this] { return formats_; });
         QObject::connect(&rows_, &ui::GridData::sorted, [this] { ++sorts_; });
     }
 

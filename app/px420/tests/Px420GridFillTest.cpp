@@ -2,6 +2,7 @@
 // selected, the grid's own sort kept, and the rows of an earlier series gone.
 
 #include "app/px420/px420GridFill.h"
+#include "app/px420/px420GridSort.h"
 #include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
@@ -26,10 +27,7 @@ protected:
         grid_.selectionSet(ui::GridSelection::SingleRow);
         data().sortFormatSet(px420GridDateTimeColumn, ui::SortFormat::Custom);
         data().sortFormatSet(px420GridActivityColumn, ui::SortFormat::Custom);
-        data().onCustomCompare = [this](const QString& first, const QString& second, int& res) {
-            px420GridTextsCompare({data().rowCountGet(), data().sortColumnGet(), {}}, ui::ov(first), ui::ov(second),
-                                  res);
-        };
+        px420GridSortInstall(data(), [] { return dateTimeFormats{}; });
     }
 
     ui::GridData& data() { return *grid_.dataGet(); }

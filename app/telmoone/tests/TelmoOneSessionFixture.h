@@ -47,7 +47,7 @@ protected:
     SessionFixture() {
         grid_.dataGet()->columnCountSet(telmoOneColumnCount);
         telmoOneGridClear(grid_, allShown);
-        telmoOneGridCompareInstall(rows(), [this] { return formats_; });
+        telmoOneGridSortInstall(rows(), [this] { return formats_; });
     }
 
     ui::GridData& rows() { return *grid_.dataGet(); }

@@ -89,6 +89,8 @@ struct SortedInsertCase {
     // The sort column's texts of the rows there, in sort order, and of the row put in.
     std::vector<QString> rows;
     QString inserted;
+    // Custom columns by a key that orders against the comparison: longer texts first.
+    bool byKey = false;
 };
 
 class GridSortedInsertTest : public ::testing::TestWithParam<SortedInsertCase> {};
@@ -105,6 +107,11 @@ TEST_P(GridSortedInsertTest, TakesThePlaceASortWouldGiveIt) {
         data->onCustomCompare = [](const QString& first, const QString& second, int& res) {
             res = first.size() - second.size();
         };
+        if (c.byKey) {
+            data->onSortKeyGet = [](int) -> ui::SortKey {
+                return [](std::u16string_view text) { return std::uint64_t{100} - text.size(); };
+            };
+        }
         data->rowCountSet(static_cast<int>(c.rows.size()) + 1);
         for (int row = 1; row < data->rowCountGet(); ++row) {
             data->cellSet(0, row, QString::number(row));
@@ -139,6 +146,8 @@ const SortedInsertCase sortedInsertCases[] = {
     {"ABlankLast", ui::SortFormat::Automatic, ui::SortDirection::Ascending, {"1", "2x", ""}, ""},
     {"CustomComparison", ui::SortFormat::Custom, ui::SortDirection::Ascending, {"a", "aaa"}, "aa"},
     {"CustomDescending", ui::SortFormat::Custom, ui::SortDirection::Descending, {"aaa", "a"}, "aa"},
+    {"CustomKey", ui::SortFormat::Custom, ui::SortDirection::Ascending, {"aaa", "a"}, "aa", true},
+    {"CustomKeyAfterItsEquals", ui::SortFormat::Custom, ui::SortDirection::Descending, {"a", "bb", "cc", "ddd"}, "ee", true},
     {"IntoAnEmptyTable", ui::SortFormat::Automatic, ui::SortDirection::Ascending, {}, "1"},
 };
 

@@ -1,6 +1,8 @@
 // The grid's sort: blanks last in both directions, a stable order, numbers as numbers and
-// texts without case in automatic columns, the handler's answer (negated for descending) in
-// custom ones, a throwing handler read as "equal", and the header row never moved.
+// texts without case in automatic columns, the key or the handler's answer (negated for
+// descending) in custom ones, a throwing key or handler read as zero or "equal", and the header
+// row never moved. Automatic columns sorted by keys where every pair compares alike keep the
+// order of a sort by the pairwise comparison.
 
 #include "platform/ui/GridData.h"
 #include "platform/ui/testing/UiTestSupport.h"
@@ -11,7 +13,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
 #include <vector>
 
@@ -25,12 +30,25 @@ void byLength(const QString& first, const QString& second, int& res) {
     res = static_cast<int>(first.size() - second.size());
 }
 
+// Keys by length, and a key that throws for texts of two units.
+std::uint64_t lengthKey(std::u16string_view text) {
+    return text.size();
+}
+
+std::uint64_t throwingForTwo(std::u16string_view text) {
+    if (text.size() == 2) {
+        throw std::runtime_error("unreadable");
+    }
+    return text.size();
+}
+
 struct SortCase {
     const char* name;
     QStringList keys;
     SortFormat format;
     SortDirection direction;
     ui::CustomCompare compare;
+    ui::SortKey key;
     // The data rows' places before the sort, in their new order.
     std::vector<int> order;
 };
@@ -50,6 +68,12 @@ TEST_P(GridSortTest, OrdersTheRows) {
     }
     grid.sortFormatSet(0, c.format);
     grid.onCustomCompare = c.compare;
+    if (c.key) {
+        grid.onSortKeyGet = [&c](int column) {
+            EXPECT_EQ(column, 0);
+            return c.key;
+        };
+    }
     grid.sortColumnSet(0);
     grid.sortDirectionSet(c.direction);
     grid.sort();
@@ -69,31 +93,31 @@ const auto automatic = SortFormat::Automatic;
 const auto custom = SortFormat::Custom;
 
 const SortCase sortCases[] = {
-    {"NumbersAsNumbers", {"10", "9", "100", "1.5"}, automatic, asc, {}, {3, 1, 0, 2}},
-    {"NumbersDescending", {"10", "9", "100", "1.5"}, automatic, desc, {}, {2, 0, 1, 3}},
-    {"NegativeAndExponent", {"-2", "1e2", "-10", "3"}, automatic, asc, {}, {2, 0, 3, 1}},
+    {"NumbersAsNumbers", {"10", "9", "100", "1.5"}, automatic, asc, {}, {}, {3, 1, 0, 2}},
+    {"NumbersDescending", {"10", "9", "100", "1.5"}, automatic, desc, {}, {}, {2, 0, 1, 3}},
+    {"NegativeAndExponent", {"-2", "1e2", "-10", "3"}, automatic, asc, {}, {}, {2, 0, 3, 1}},
     // "1,5" is no number: a text beside the others.
-    {"CommaIsNoDecimalPoint", {"2", "1,5", "10"}, automatic, asc, {}, {1, 0, 2}},
-    {"TextIgnoresCase", {"banana", "Apple", "cherry", "apple"}, automatic, asc, {}, {1, 3, 0, 2}},
-    {"TextDescendingKeepsEqualsInOrder", {"banana", "Apple", "cherry", "apple"}, automatic, desc, {}, {2, 0, 1, 3}},
-    {"NumbersBeforeLetters", {"b", "10", "a", "9"}, automatic, asc, {}, {3, 1, 2, 0}},
-    {"BlanksLastAscending", {"", "2", "", "1"}, automatic, asc, {}, {3, 1, 0, 2}},
-    {"BlanksLastDescending", {"", "2", "", "1"}, automatic, desc, {}, {1, 3, 0, 2}},
-    {"StableAscending", {"1", "2", "1", "2"}, automatic, asc, {}, {0, 2, 1, 3}},
-    {"StableDescending", {"1", "2", "1", "2"}, automatic, desc, {}, {1, 3, 0, 2}},
-    {"CustomAsksTheHandler", {"ccc", "a", "bb", "d"}, custom, asc, byLength, {1, 3, 2, 0}},
-    {"CustomDescendingNegates", {"ccc", "a", "bb", "d"}, custom, desc, byLength, {0, 2, 1, 3}},
-    {"CustomBlanksLastDescending", {"", "a", "bb", ""}, custom, desc, byLength, {2, 1, 0, 3}},
-    {"CustomWithoutHandlerKeepsOrder", {"b", "a", "", "c"}, custom, asc, {}, {0, 1, 3, 2}},
+    {"CommaIsNoDecimalPoint", {"2", "1,5", "10"}, automatic, asc, {}, {}, {1, 0, 2}},
+    {"TextIgnoresCase", {"banana", "Apple", "cherry", "apple"}, automatic, asc, {}, {}, {1, 3, 0, 2}},
+    {"TextDescendingKeepsEqualsInOrder", {"banana", "Apple", "cherry", "apple"}, automatic, desc, {}, {}, {2, 0, 1, 3}},
+    {"NumbersBeforeLetters", {"b", "10", "a", "9"}, automatic, asc, {}, {}, {3, 1, 2, 0}},
+    {"BlanksLastAscending", {"", "2", "", "1"}, automatic, asc, {}, {}, {3, 1, 0, 2}},
+    {"BlanksLastDescending", {"", "2", "", "1"}, automatic, desc, {}, {}, {1, 3, 0, 2}},
+    {"StableAscending", {"1", "2", "1", "2"}, automatic, asc, {}, {}, {0, 2, 1, 3}},
+    {"StableDescending", {"1", "2", "1", "2"}, automatic, desc, {}, {}, {1, 3, 0, 2}},
+    {"CustomAsksTheHandler", {"ccc", "a", "bb", "d"}, custom, asc, byLength, {}, {1, 3, 2, 0}},
+    {"CustomDescendingNegates", {"ccc", "a", "bb", "d"}, custom, desc, byLength, {}, {0, 2, 1, 3}},
+    {"CustomBlanksLastDescending", {"", "a", "bb", ""}, custom, desc, byLength, {}, {2, 1, 0, 3}},
+    {"CustomWithoutHandlerKeepsOrder", {"b", "a", "", "c"}, custom, asc, {}, {}, {0, 1, 3, 2}},
     {"CustomIgnoresAutomaticRules", {"9", "10", "100"}, custom, desc,
-     [](const QString& first, const QString& second, int& res) { res = first.compare(second); }, {0, 2, 1}},
+     [](const QString& first, const QString& second, int& res) { res = first.compare(second); }, {}, {0, 2, 1}},
     {"ExtremeAnswersNegate", {"b", "a", "c"}, custom, desc,
      [](const QString& first, const QString& second, int& res) {
          res = first < second ? std::numeric_limits<int>::min() : (second < first ? std::numeric_limits<int>::max() : 0);
      },
-     {2, 0, 1}},
+     {}, {2, 0, 1}},
     {"ThrowingHandlerKeepsOrder", {"c", "a", "b"}, custom, asc,
-     [](const QString&, const QString&, int&) { throw std::runtime_error("broken"); }, {0, 1, 2}},
+     [](const QString&, const QString&, int&) { throw std::runtime_error("broken"); }, {}, {0, 1, 2}},
     {"ThrowingRootExceptionIsEqual", {"bb", "a", "cc", "d"}, custom, asc,
      [](const QString& first, const QString& second, int& res) {
          if (first.size() == second.size()) {
@@ -101,7 +125,7 @@ const SortCase sortCases[] = {
          }
          byLength(first, second, res);
      },
-     {1, 3, 0, 2}},
+     {}, {1, 3, 0, 2}},
     {"ThrowingAfterAnAnswerIsEqual", {"bb", "a", "cc", "d"}, custom, asc,
      [](const QString& first, const QString& second, int& res) {
          byLength(first, second, res);
@@ -110,10 +134,63 @@ const SortCase sortCases[] = {
              throw 1;
          }
      },
-     {0, 1, 2, 3}},
+     {}, {0, 1, 2, 3}},
+    {"KeyAscendingKeepsEqualsInOrder", {"ccc", "a", "bb", "d"}, custom, asc, {}, lengthKey, {1, 3, 2, 0}},
+    {"KeyDescendingKeepsEqualsInOrder", {"ccc", "a", "bb", "d"}, custom, desc, {}, lengthKey, {0, 2, 1, 3}},
+    {"KeyBlanksLastDescending", {"", "a", "bb", ""}, custom, desc, {}, lengthKey, {2, 1, 0, 3}},
+    {"KeyBeforeTheComparison", {"ccc", "a", "bb"}, custom, asc,
+     [](const QString&, const QString&, int&) { FAIL() << "the comparison asked beside a key"; }, lengthKey, {1, 2, 0}},
+    {"ThrowingKeyReadsZero", {"ccc", "bb", "a", "dd"}, custom, asc, {}, throwingForTwo, {1, 3, 2, 0}},
+    {"KeyIgnoredInAutomaticColumns", {"10", "9"}, automatic, asc, {}, lengthKey, {1, 0}},
+    {"TextPunctuationBetweenCases", {"_", "A", "[", "a", "Z", "z", "`"}, automatic, asc, {}, {}, {2, 0, 6, 1, 3, 4, 5}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, GridSortTest, ::testing::ValuesIn(sortCases), uitest::caseName<SortCase>);
+
+// An automatic column sorted as a stable sort by the pairwise comparison sorts it: numbers as
+// numbers when both texts read as finite ones, else the texts without case.
+int pairwiseCompared(const QString& first, const QString& second) {
+    bool firstRead = false;
+    bool secondRead = false;
+    const double firstNumber = first.toDouble(&firstRead);
+    const double secondNumber = second.toDouble(&secondRead);
+    if (firstRead && secondRead && std::isfinite(firstNumber) && std::isfinite(secondNumber)) {
+        return firstNumber < secondNumber ? -1 : (secondNumber < firstNumber ? 1 : 0);
+    }
+    return first.compare(second, Qt::CaseInsensitive);
+}
+
+struct AutomaticColumnCase {
+    const char* name;
+    QStringList texts;
+};
+
+class GridAutomaticSortTest : public ::testing::TestWithParam<AutomaticColumnCase> {};
+
+TEST_P(GridAutomaticSortTest, OrdersAsThePairwiseComparison) {
+    const QStringList& texts = GetParam().texts;
+    const std::vector<QString> column(texts.begin(), texts.end());
+    for (const SortDirection direction : {SortDirection::Ascending, SortDirection::Descending}) {
+        std::vector<int> expected(column.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        const int sign = direction == SortDirection::Descending ? -1 : 1;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](int first, int second) { return sign * pairwiseCompared(column[first], column[second]) < 0; });
+        EXPECT_EQ(ui::gridSortOrder(column, SortFormat::Automatic, direction, {}), expected)
+            << (direction == SortDirection::Descending ? "descending" : "ascending");
+    }
+}
+
+const AutomaticColumnCase automaticColumnCases[] = {
+    {"NumbersWithTies", {"1", "-0", "0", "1.0", "2e1", "20", "-3.5", "1", "0.0", "1e-3"}},
+    {"NumberSpellings", {"007", "7", "+5", " 5", "5 ", "1.", ".5", "-0.0", "0", "1.50", "1.5", "0.1", "0.10000000000000001"}},
+    {"ShortTexts", {"0:10", "1:00", "10:00", "0:10", "B", "a", "A", "ab", "Ab", "a b", "ab~", "AB{", "12345678"}},
+    {"LongAndOtherScripts", {"Temperature", "temperature", "Δ", "δ", "éclair", "Eclair", "zz", "123456789"}},
+    {"NumbersAndTexts", {"10", "9", "a", "B", "1e3", "-", "nan", "inf", "9"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Columns, GridAutomaticSortTest, ::testing::ValuesIn(automaticColumnCases),
+                         uitest::caseName<AutomaticColumnCase>);
 
 TEST(GridSortHandlerTest, FindsResAtZeroAndTheSortStateSet) {
     ui::GridData grid;

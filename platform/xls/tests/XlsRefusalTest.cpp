@@ -1,6 +1,6 @@
 // What the writer refuses and what it leaves behind: tables beyond the format's limits are refused
 // before anything is written; a file that cannot be written leaves no temporary file; an existing
-// workbook is replaced whole.
+// workbook is replaced whole, through a link and keeping its mode.
 
 #include "XlsTestSupport.h"
 
@@ -111,6 +111,25 @@ TEST(XlsFile, AnExistingFileIsReplacedWhole) {
     EXPECT_EQ(read[0].rows, (std::vector<std::vector<std::string>>{{"new"}}));
     EXPECT_LT(std::filesystem::file_size(path), 100000u);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"book.xls"});
+}
+
+// Replaced as every save of the program replaces a file: a link stays a link and its target
+// takes the workbook, and the target keeps its permission bits.
+TEST(XlsFile, ALinkStaysALinkAndTheTargetKeepsItsMode) {
+    TempFolder folder;
+    const auto target = folder.path() / "kept.xls";
+    const auto link = folder.path() / "book.xls";
+    std::ofstream(target) << "old";
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink("kept.xls", link);
+    write(link, {oneCell(u"new")});
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const auto read = freexlRead(target);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].rows, (std::vector<std::vector<std::string>>{{"new"}}));
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"book.xls", "kept.xls"}));
 }
 
 // Targets that cannot be written, as the file dialog may hand them over; "" for the target itself.

@@ -12,18 +12,6 @@ namespace xls::test {
 
 namespace {
 
-struct FreexlHandle {
-    explicit FreexlHandle(const std::filesystem::path& path) {
-        const int result = freexl_open(path.c_str(), &handle);
-        EXPECT_EQ(result, FREEXL_OK) << "freexl_open";
-    }
-    ~FreexlHandle() {
-        if (handle != nullptr)
-            freexl_close(handle);
-    }
-    const void* handle = nullptr;
-};
-
 std::string cellRead(const void* handle, unsigned row, unsigned short column) {
     FreeXL_CellValue value{};
     EXPECT_EQ(freexl_get_cell_value(handle, row, column, &value), FREEXL_OK);
@@ -49,6 +37,20 @@ ReadSheet sheetRead(const void* handle, unsigned short index) {
     }
     return sheet;
 }
+
+} // namespace
+
+FreexlHandle::FreexlHandle(const std::filesystem::path& path) {
+    const int result = freexl_open(path.c_str(), &handle);
+    EXPECT_EQ(result, FREEXL_OK) << "freexl_open";
+}
+
+FreexlHandle::~FreexlHandle() {
+    if (handle != nullptr)
+        freexl_close(handle);
+}
+
+namespace {
 
 std::uint16_t u16At(const std::vector<std::uint8_t>& bytes, std::size_t position) {
     return static_cast<std::uint16_t>(bytes.at(position) | bytes.at(position + 1) << 8);

@@ -33,6 +33,15 @@ struct ReadSheet {
     std::vector<std::vector<std::string>> rows;
 };
 
+// A workbook opened by libfreexl (the open checked), closed with the object.
+struct FreexlHandle {
+    explicit FreexlHandle(const std::filesystem::path& path);
+    ~FreexlHandle();
+    FreexlHandle(const FreexlHandle&) = delete;
+    FreexlHandle& operator=(const FreexlHandle&) = delete;
+    const void* handle = nullptr;
+};
+
 // The workbook read by libfreexl; fails the test on any error it reports.
 std::vector<ReadSheet> freexlRead(const std::filesystem::path& path);
 // The number of FAT sectors libfreexl found.

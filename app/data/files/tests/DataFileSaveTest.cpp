@@ -126,6 +126,64 @@ TEST(WriteTest, RussianCsvUsesSemicolonsAndWindows1251) {
     EXPECT_EQ(filestest::bytesRead(scratch.at("t.csv")), "\xC4\xEE\xE7\xE0;1,5;\n");
 }
 
+// The CSV form of one cell beside a number: a text cell that a spreadsheet would read as a
+// formula gets a leading "'" (numbers and other texts stand as they are), and what the export
+// encoding cannot hold is replaced while the rest of the file is written.
+struct CsvCellCase {
+    const char* name;
+    const char16_t* locale;
+    std::u16string cell;
+    const char* written;
+};
+
+class CsvCellTest : public ::testing::TestWithParam<CsvCellCase> {};
+
+TEST_P(CsvCellTest, IsWrittenSafely) {
+    const filestest::ScratchFolder scratch;
+    const auto dialog = dialogFor(dataFileTypeTelmoOne, scratch.text("t.csv"));
+    dialog->localeSet(GetParam().locale);
+    const uitest::ShellRecorder shell;
+    textTable table = tableOf(2, {u"", u"-1.5"});
+    table.cells[0] = OvString(GetParam().cell);
+    ASSERT_TRUE(dialog->write(table, u"SN", fileKindCsv));
+    EXPECT_EQ(filestest::bytesRead(scratch.at("t.csv")), GetParam().written);
+    EXPECT_EQ(shell.opened().size(), 1);
+}
+
+const CsvCellCase csvCellCases[] = {
+    {"Equals", u"en", u"=40+2", "'=40+2,-1.5,\n"},
+    {"Plus", u"en", u"+cmd", "'+cmd,-1.5,\n"},
+    {"Minus", u"en", u"-2+3", "'-2+3,-1.5,\n"},
+    {"LoneMinus", u"en", u"-", "'-,-1.5,\n"},
+    {"At", u"en", u"@SUM(A1)", "'@SUM(A1),-1.5,\n"},
+    {"Tab", u"en", u"\t=1", "'\t=1,-1.5,\n"},
+    {"CarriageReturnQuoted", u"en", u"\r=1", "\"'\r=1\",-1.5,\n"},
+    {"FormulaInsideTags", u"en", u"<b>=HYPERLINK(1)</b>", "'=HYPERLINK(1),-1.5,\n"},
+    {"RussianFormula", u"ru", u"=1;2", "\"'=1;2\";-1.5;\n"},
+    {"NegativeWholeNumber", u"en", u"-40", "-40,-1.5,\n"},
+    {"EqualsInside", u"en", u"a=b", "a=b,-1.5,\n"},
+    {"Empty", u"en", u"", ",-1.5,\n"},
+    {"Windows1251", u"ru", u"Доза 測定 ✓ 😀", "\xC4\xEE\xE7\xE0 ?? ? ?;-1.5;\n"},
+    {"Windows1251LoneSurrogate", u"ru", std::u16string(u"Доза") + char16_t(0xD83D), "\xC4\xEE\xE7\xE0?;-1.5;\n"},
+    {"Utf8LoneSurrogate", u"en", std::u16string(u"a") + char16_t(0xDC00) + u"b", "a\xEF\xBF\xBD" "b,-1.5,\n"},
+    {"Utf8PairKept", u"en", u"測定 ✓ 😀", "\xE6\xB8\xAC\xE5\xAE\x9A \xE2\x9C\x93 \xF0\x9F\x98\x80,-1.5,\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CsvCellTest, ::testing::ValuesIn(csvCellCases), uitest::caseName<CsvCellCase>);
+
+TEST(WriteTest, TheDataFileKeepsFormulaTextsAsTheyAre) {
+    const filestest::ScratchFolder scratch;
+    const auto dialog = dialogFor(dataFileTypePx420, scratch.text("t.px420"));
+    const textTable table = tableOf(2, {u"=40+2", u"-5.3", u"@x", u"+1"});
+    ASSERT_TRUE(dialog->write(table, u"SN", fileKindData));
+    dataFileDialog reader(dataFileTypePx420);
+    textTable read;
+    OvString serial;
+    dataFileType type = dataFileTypeNone;
+    ASSERT_TRUE(reader.fileOpen(scratch.text("t.px420"), read, serial, type));
+    EXPECT_EQ(read.cells, table.cells);
+}
+
 struct RefusedWriteCase {
     const char* name;
     const char* file;

@@ -19,13 +19,14 @@ namespace {
 
 using filestest::tableOf;
 
-TEST(XlsSheetTest, CellsStrippedCentredAndColumnsSizedByTheirLongestText) {
+TEST(XlsSheetTest, CellsStrippedCentredNumbersAsNumbersAndColumnsSizedByTheirLongestText) {
     const QFont font;
     const xls::Sheet sheet = xlsSheetBuild(tableOf(3, {u"abc", u"", u"<b>abcd</b>", //
                                                        u"ab", u"", u"abc"}),
                                            font);
     EXPECT_EQ(sheet.name, u"Sheet1");
     EXPECT_TRUE(sheet.centred);
+    EXPECT_TRUE(sheet.numbers) << "numbers as the table shows them go in as numbers";
     ASSERT_EQ(sheet.rows.size(), 2u);
     EXPECT_EQ(sheet.rows[0][2], u"abcd");
     EXPECT_EQ(sheet.rows[1][0], u"ab");

@@ -1,6 +1,6 @@
-// The PX420 table's comparison of two cells: activities by the values they stand for, start
+// The PX420 table's sort keys of two cells: activities by the values they stand for, start
 // times by date and then time in the formats they are written in, nothing decided for other
-// columns or for a grid of fewer than two data rows.
+// columns.
 
 #include "app/data/valuetexts/px420GridCompare.h"
 #include "framework/core/tests/OvCoreTestSupport.h"
@@ -20,11 +20,11 @@ struct compareCase {
 
 class Px420GridCompareTest : public ::testing::TestWithParam<compareCase> {};
 
-TEST_P(Px420GridCompareTest, AnswersLikeTheGridAsks) {
+TEST_P(Px420GridCompareTest, KeysOrderTheCells) {
     const compareCase& c = GetParam();
-    std::int32_t res = 0;
-    px420GridTextsCompare({5, c.column, c.formats}, c.first, c.second, res);
-    EXPECT_EQ(res, c.res);
+    const std::uint64_t first = px420GridTextKey(c.column, c.formats, c.first);
+    const std::uint64_t second = px420GridTextKey(c.column, c.formats, c.second);
+    EXPECT_EQ(first < second ? -1 : (second < first ? 1 : 0), c.res);
 }
 
 constexpr dateTimeFormats dayFirst{dateDayMonthYear, time24Hour};
@@ -57,16 +57,5 @@ const compareCase compareCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, Px420GridCompareTest, ::testing::ValuesIn(compareCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Px420GridCompareRowsTest, FewerThanTwoDataRowsLeaveResAsPreset) {
-    for (const std::int32_t rows : {0, 1, 2}) {
-        std::int32_t res = 0;
-        px420GridTextsCompare({rows, px420GridActivityColumn, dayFirst}, u"1", u"2", res);
-        EXPECT_EQ(res, 0) << rows << " rows";
-    }
-    std::int32_t res = 0;
-    px420GridTextsCompare({3, px420GridActivityColumn, dayFirst}, u"1", u"2", res);
-    EXPECT_EQ(res, -1);
-}
 
 } // namespace

@@ -1,9 +1,10 @@
 // The PX420 table sorted as its screen sorts it: the grid's custom columns ordered by the
-// PX420 comparison, start times under every date and time format the menus offer, activities
+// PX420 keys, start times under every date and time format the menus offer, activities
 // by value, both directions, blank cells last.
 
 #include "app/data/valuetexts/dateTimeTexts.h"
 #include "app/data/valuetexts/px420GridCompare.h"
+#include "app/px420/px420GridSort.h"
 #include "framework/datetime/OvCalendar.h"
 #include "platform/ui/GridData.h"
 #include "platform/ui/UiString.h"
@@ -30,9 +31,7 @@ QStringList sortedColumn(const QStringList& texts, int column, dateTimeFormats f
     }
     data.sortFormatSet(px420GridDateTimeColumn, ui::SortFormat::Custom);
     data.sortFormatSet(px420GridActivityColumn, ui::SortFormat::Custom);
-    data.onCustomCompare = [&](const QString& first, const QString& second, int& res) {
-        px420GridTextsCompare({data.rowCountGet(), data.sortColumnGet(), formats}, ui::ov(first), ui::ov(second), res);
-    };
+    px420GridSortInstall(data, [formats] { return formats; });
     data.sortColumnSet(column);
     data.sortDirectionSet(direction);
     data.sort();
