@@ -93,8 +93,9 @@ public:
     // applied one. Its More/Less state is kept for the next time either way.
     bool chartColorEdit(const OvString& title, ovU32& colour);
 
-    // A panel shown beside the screen widens the window and its minimum; narrowing never takes
-    // the minimum below the designed width. A maximized window keeps its size.
+    // A panel shown beside the screen widens the window and its minimum, the window no wider
+    // than the desktop; narrowing gives back what the panel took and never takes the minimum
+    // below the designed width. A maximized window keeps its size.
     void widthGrow(std::int32_t width);
     void widthShrink(std::int32_t width);
 
@@ -130,12 +131,14 @@ private:
     bool dataFileChoose();
     void dataFileTake(dataFileType type);
     void screensFree();
-    // A screen that needs more room than the designed window grows it and its minimum; the
-    // grown size is the one side panels give back to.
+    // A screen that needs more room than the designed window grows its minimum to that room
+    // and the window to at least it; the grown minimum is the one side panels give back to.
     void roomMake(const QSize& needed);
     // Moves the window back inside the desktop where it reaches past an edge.
     void onScreenKeep();
-    void minimumWidthChange(std::int32_t change);
+    void minimumWidthSet(std::int32_t width);
+    // The desktop's width, or the minimum where that is wider.
+    int widthLimitGet() const;
     void activitySet(bool active);
     void hintsApply();
 
@@ -169,6 +172,8 @@ private:
     std::int32_t minWidth_ = 0;
     std::int32_t baseWidth_ = 0;
     std::int32_t minHeight_ = 0;
+    // What side panels asked for past the desktop's width and did not get.
+    std::int32_t widthWithheld_ = 0;
     std::uint32_t timeFormat_ = 0;
     std::uint32_t dateFormat_ = 0;
     bool colorEditorFull_ = false;

@@ -120,13 +120,17 @@ void TFrmMain::roomMake(const QSize& needed) {
     // The device panel fills the window.
     const int wider = needed.width() - minWidth_;
     if (wider > 0) {
-        minimumWidthChange(wider);
+        minimumWidthSet(needed.width());
         baseWidth_ += wider;
     }
     if (needed.height() > minHeight_) {
         minHeight_ = needed.height();
         setMinimumHeight(minHeight_);
-        resize(width(), std::max(height(), minHeight_));
+    }
+    // Grown to the screen's needs, not by them: a window restored at its saved size that holds
+    // the screen keeps that size, start after start.
+    if (windowStateGet() != ui::WindowState::Maximized) {
+        resize(std::max(width(), minWidth_), std::max(height(), minHeight_));
     }
     onScreenKeep();
 }
