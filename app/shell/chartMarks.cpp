@@ -109,7 +109,7 @@ void chartMarks::viewLeft() {
 
 bool chartMarks::ViewWatch::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Hide || type == QEvent::Show || type == QEvent::Leave) {
+    if (type == QEvent::Hide || type == QEvent::Show) {
         marks.viewLeft();
     }
     return QObject::eventFilter(watched, event);

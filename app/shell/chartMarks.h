@@ -2,7 +2,7 @@
 // A value hint on a measurement chart: while switched on, a small translucent box follows the
 // mouse over the chart's plot area with a few lines about the point nearest to it, and the
 // chart's nearest-point tool draws its line to that point. When the chart's points or ranges
-// change, it is hidden or shown, or the mouse leaves it, the hint is read and placed anew. The lines come from the owner, which
+// change, or it is hidden or shown, the hint is read and placed anew. The lines come from the owner, which
 // overrides hintLines and looks the point up in its own data. Main thread only.
 //
 //   class marks : public chartMarks {
@@ -57,7 +57,7 @@ public:
     const std::vector<ui::HtmlText*>& hintTextsGet() const { return hintTexts; }
 
 private:
-    // Hears the chart's hiding, showing and the mouse leaving it.
+    // Hears the chart's hiding and showing.
     class ViewWatch : public QObject {
     public:
         explicit ViewWatch(chartMarks& marks) : marks(marks) {}

@@ -1,7 +1,7 @@
 // The chart marks: the hint box beside the cursor (flipped at the plot area's right and bottom
 // edges, off the axis labels), its lines from the owner read once per nearest point and again
 // when the chart's points change, hidden lines and the box's height, a followed series too short
-// to hint, and no hint left behind when the chart is hidden or the mouse leaves it.
+// to hint, and no hint left behind when the chart is hidden and shown again.
 
 #include "app/shell/chartMarks.h"
 #include "platform/ui/Chart.h"
@@ -16,10 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QEvent>
 #include <QTest>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -209,37 +207,19 @@ TEST_F(ChartMarksTest, NewPointsUnderTheCursorAreReadAgainWithoutAMouseMove) {
     EXPECT_EQ(marks().hintTextsGet().front()->textGet(), QStringLiteral("new"));
 }
 
-struct GoneCase {
-    const char* name;
-    std::function<void(ui::Chart& chart)> leave;
-};
-
-class HintGone : public ChartMarksTest, public ::testing::WithParamInterface<GoneCase> {};
-
-// Once the cursor is elsewhere, the hint does not stay behind over the chart.
-TEST_P(HintGone, WhenTheChartIsLeftOrHiddenAndShownAgain) {
+// Once the cursor is elsewhere, the hint does not stay behind over the chart shown again (the
+// table was shown in its place meanwhile).
+TEST_F(ChartMarksTest, AChartHiddenAndShownAgainLeavesNoHintBehind) {
     marks().enable();
     cursorAt({300, 200});
     ASSERT_TRUE(refreshed());
     ui::Screen::mousePosOverride(chart_.mapToGlobal(QPoint(-50, -50)));
-    GetParam().leave(chart_);
+    chart_.hide();
+    chart_.show();
     settle();
     EXPECT_FALSE(marks().hintBoxGet()->isVisible());
     cursorAt({300, 200});
     EXPECT_TRUE(refreshed()) << "back over the plot area, it shows again";
 }
-
-INSTANTIATE_TEST_SUITE_P(Ways, HintGone,
-                         ::testing::Values(GoneCase{"MouseLeaves",
-                                                    [](ui::Chart& chart) {
-                                                        QEvent leave(QEvent::Leave);
-                                                        QCoreApplication::sendEvent(&chart, &leave);
-                                                    }},
-                                           GoneCase{"HiddenAndShown",
-                                                    [](ui::Chart& chart) {
-                                                        chart.hide();
-                                                        chart.show();
-                                                    }}),
-                         uitest::caseName<GoneCase>);
 
 } // namespace
