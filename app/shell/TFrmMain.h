@@ -51,8 +51,8 @@ public:
     // Makes the family's screen in the window, on the current device link; false, and no
     // screen, for a family without one.
     bool deviceFrameCreate(deviceFamily family, screenMode mode);
-    // A new device link for a screen that lost its instrument: the one instrument found, when
-    // it is of the wanted family; null otherwise, and the link held so far stays.
+    // A new device link for a screen that holds none: the one instrument found, when it is of
+    // the wanted family; null otherwise, and the link held so far stays, its port closed.
     OvRpcMasterIntfPtr* deviceSelect(deviceFamily wanted);
     deviceScreen* screenGet() const;
     // The connected instrument's channel, callable by name; null without an instrument (no
@@ -123,6 +123,8 @@ private:
     // Opens the dialog's selected port and makes it the device link; false when it did not
     // open, which the user is told.
     bool deviceLinkMake(TFrmDeviceSelect& dialog);
+    // Closes the port of the instrument last opened, which a search could not open meanwhile.
+    void portRelease();
     // Connects the selected instrument; when its port does not open, the dialog's search goes on.
     bool deviceOneConnect(TFrmDeviceSelect& dialog);
     void refusalTell(const TFrmDeviceSelect& dialog);
