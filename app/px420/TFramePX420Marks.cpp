@@ -3,6 +3,7 @@
 
 #include "app/px420/TFramePX420.h"
 
+#include "app/px420/px420ChartFill.h"
 #include "app/px420/px420GridFill.h"
 #include "app/shell/TFrmMain.h"
 #include "platform/ui/Action.h"
@@ -47,11 +48,15 @@ OvStringArray px420ChartMarks::hintLines(std::int32_t pointIndex) {
     const std::int32_t selected = owner.cbSeriesSelector_->itemIndexGet();
     const std::vector<px420Series>& series = owner.sessionGet().series;
     const ui::GridData* rows = owner.dataGrid_->dataGet();
-    const int row = pointIndex + 1;
-    if (selected < 0 || static_cast<std::size_t>(selected) >= series.size() || pointIndex < 0 ||
-        row >= rows->rowCountGet()) {
+    if (selected < 0 || static_cast<std::size_t>(selected) >= series.size() || pointIndex < 0) {
         return {};
     }
+    // The table may have been sorted since the chart was drawn from it.
+    const std::vector<int> pointRows = px420ChartRowsGet(*rows);
+    if (static_cast<std::size_t>(pointIndex) >= pointRows.size()) {
+        return {};
+    }
+    const int row = pointRows[static_cast<std::size_t>(pointIndex)];
     const px420Series& shown = series[static_cast<std::size_t>(selected)];
     const auto line = [rows, row](int column, const OvString& unit) {
         return ui::ov(rows->cellGet(column, row)) + u" " + unit;

@@ -17,8 +17,9 @@ public:
     // The screen owns the marks and outlives them.
     px420ChartMarks(ui::Chart& chart, const TFramePX420& owner);
 
-    // The texts of table row point + 1, from which the last chart fill made the point. No
-    // lines while no series is selected or the row does not exist.
+    // The texts of the table row from which the last chart fill made the point, wherever the
+    // table's sort has put it since. No lines while no series is selected or the row does not
+    // exist.
     OvStringArray hintLines(std::int32_t pointIndex) override;
 
 private:

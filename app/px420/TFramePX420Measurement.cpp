@@ -96,7 +96,10 @@ void TFramePX420::storageEmptyShow() {
 }
 
 void TFramePX420::actBtnConnection_Execute() {
-    if (!worker_.linkedGet() && !polling_ && FrmMain != nullptr) {
+    if (!polling_ && FrmMain != nullptr) {
+        // A link kept while idle (a data file was opened over it, the instrument was lost) may
+        // name a port that is gone: the instrument plugged in now is looked for instead.
+        worker_.linkSet(nullptr);
         if (OvRpcMasterIntfPtr* link = FrmMain->deviceSelect(deviceFamily::px420); link != nullptr) {
             worker_.linkSet(link);
         }

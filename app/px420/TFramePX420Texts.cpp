@@ -159,7 +159,7 @@ void TFramePX420::actionTextsSet() {
         {actBtnDataMode_, ovText(u"Data mode"), ovText(u"Show chart or table")},
         {actBtnMakrs_, ovText(u"Data"), ovText(u"Show additional data window for the chart")},
         {actBtnConnection_, ovText(u"Establish connection"),
-         ovText(u"Attempt to establish connection with the device")},
+         ovText(u"Connect to the device plugged in now, also after opening a file or plugging it in again")},
         {actBtnMenu_, ovText(u"Settings"), ovText(u"Application settings")},
         {actBtnClockSync_, ovText(u"Clock"),
          ovText(u"Synchronize the device clock with your PC clock")},

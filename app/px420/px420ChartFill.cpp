@@ -4,6 +4,7 @@
 #include "app/data/valuetexts/textUtilities.h"
 #include "app/devices/px420SeriesTexts.h"
 #include "app/px420/px420GridFill.h"
+#include "app/shell/readingOrder.h"
 #include "framework/core/OvLocale.h"
 #include "platform/ui/ChartSeries.h"
 #include "platform/ui/UiString.h"
@@ -48,7 +49,7 @@ void pointsAdd(ui::Chart& chart, const ui::GridData& rows) {
     ui::ChartSeries& activity = *chart.seriesGet(px420ChartActivitySeries);
     ui::ChartSeries& temperature = *chart.seriesGet(px420ChartTemperatureSeries);
     ui::ChartSeries& humidity = *chart.seriesGet(px420ChartHumiditySeries);
-    for (int row = 1; row < rows.rowCountGet(); ++row) {
+    for (const int row : px420ChartRowsGet(rows)) {
         activity.add(activityPointValue(ui::ov(rows.cellGet(px420GridActivityColumn, row))),
                      rows.cellGet(px420GridDateTimeColumn, row));
         temperature.add(climatePointValue(ui::ov(rows.cellGet(px420GridTemperatureColumn, row))));
@@ -57,6 +58,15 @@ void pointsAdd(ui::Chart& chart, const ui::GridData& rows) {
 }
 
 } // namespace
+
+std::vector<int> px420ChartRowsGet(const ui::GridData& rows) {
+    std::vector<int> ordered = rowsInReadingOrder(
+        rows.rowCountGet() - 1, [&rows](int row) { return rows.cellGet(px420GridNumberColumn, row + 1); });
+    for (int& row : ordered) {
+        ++row;
+    }
+    return ordered;
+}
 
 void px420ChartFill(ui::Chart& chart, const ui::GridData& rows, chartAxisHelper& axes) {
     axes.clear();

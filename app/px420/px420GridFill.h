@@ -12,6 +12,7 @@
 
 // The table's columns besides the date-time and activity ones that its sort names:
 // 0 number, 1 start date and time, 2 exposition, 3 activity, 4 temperature, 5 humidity.
+inline constexpr int px420GridNumberColumn = 0;
 inline constexpr int px420GridTemperatureColumn = 4;
 inline constexpr int px420GridHumidityColumn = 5;
 inline constexpr int px420GridColumnCount = 6;

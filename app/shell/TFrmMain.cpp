@@ -18,6 +18,7 @@
 
 #include <link.h>
 
+#include <algorithm>
 #include <cstring>
 
 TFrmMain* FrmMain = nullptr;
@@ -120,23 +121,39 @@ void TFrmMain::closeEventPost() {
 }
 
 void TFrmMain::widthGrow(std::int32_t width) {
-    minimumWidthChange(width);
+    // Taken before the new minimum can move the window on its own.
+    const int wanted = this->width() + width;
+    minimumWidthSet(minWidth_ + width);
+    if (windowStateGet() == ui::WindowState::Maximized) {
+        return;
+    }
+    // Never past the desktop: what the panel does not get is not given back by the shrink.
+    const int grown = std::min(wanted, widthLimitGet());
+    widthWithheld_ += wanted - grown;
+    resize(grown, height());
+    onScreenKeep();
 }
 
 void TFrmMain::widthShrink(std::int32_t width) {
-    if (minWidth_ - width >= baseWidth_) {
-        minimumWidthChange(-width);
+    if (minWidth_ - width < baseWidth_) {
+        return;
     }
+    minimumWidthSet(minWidth_ - width);
+    if (windowStateGet() == ui::WindowState::Maximized) {
+        return;
+    }
+    const int withheld = std::min(widthWithheld_, width);
+    widthWithheld_ -= withheld;
+    resize(this->width() - (width - withheld), height());
 }
 
-void TFrmMain::minimumWidthChange(std::int32_t change) {
-    // Taken before the new minimum can move the window on its own.
-    const int changedWidth = width() + change;
-    minWidth_ += change;
+void TFrmMain::minimumWidthSet(std::int32_t width) {
+    minWidth_ = width;
     setMinimumWidth(minWidth_);
-    if (windowStateGet() != ui::WindowState::Maximized) {
-        resize(changedWidth, height());
-    }
+}
+
+int TFrmMain::widthLimitGet() const {
+    return std::max(static_cast<int>(OvCoreGuiUtilities::screenSizeGet().width()), minWidth_);
 }
 
 void TFrmMain::changeEvent(QEvent* event) {

@@ -51,8 +51,8 @@ public:
     // Makes the family's screen in the window, on the current device link; false, and no
     // screen, for a family without one.
     bool deviceFrameCreate(deviceFamily family, screenMode mode);
-    // A new device link for a screen that lost its instrument: the one instrument found, when
-    // it is of the wanted family; null otherwise, and the link held so far stays.
+    // A new device link for a screen that holds none: the one instrument found, when it is of
+    // the wanted family; null otherwise, and the link held so far stays, its port closed.
     OvRpcMasterIntfPtr* deviceSelect(deviceFamily wanted);
     deviceScreen* screenGet() const;
     // The connected instrument's channel, callable by name; null without an instrument (no
@@ -93,8 +93,9 @@ public:
     // applied one. Its More/Less state is kept for the next time either way.
     bool chartColorEdit(const OvString& title, ovU32& colour);
 
-    // A panel shown beside the screen widens the window and its minimum; narrowing never takes
-    // the minimum below the designed width. A maximized window keeps its size.
+    // A panel shown beside the screen widens the window and its minimum, the window no wider
+    // than the desktop; narrowing gives back what the panel took and never takes the minimum
+    // below the designed width. A maximized window keeps its size.
     void widthGrow(std::int32_t width);
     void widthShrink(std::int32_t width);
 
@@ -122,6 +123,8 @@ private:
     // Opens the dialog's selected port and makes it the device link; false when it did not
     // open, which the user is told.
     bool deviceLinkMake(TFrmDeviceSelect& dialog);
+    // Closes the port of the instrument last opened, which a search could not open meanwhile.
+    void portRelease();
     // Connects the selected instrument; when its port does not open, the dialog's search goes on.
     bool deviceOneConnect(TFrmDeviceSelect& dialog);
     void refusalTell(const TFrmDeviceSelect& dialog);
@@ -130,12 +133,14 @@ private:
     bool dataFileChoose();
     void dataFileTake(dataFileType type);
     void screensFree();
-    // A screen that needs more room than the designed window grows it and its minimum; the
-    // grown size is the one side panels give back to.
+    // A screen that needs more room than the designed window grows its minimum to that room
+    // and the window to at least it; the grown minimum is the one side panels give back to.
     void roomMake(const QSize& needed);
     // Moves the window back inside the desktop where it reaches past an edge.
     void onScreenKeep();
-    void minimumWidthChange(std::int32_t change);
+    void minimumWidthSet(std::int32_t width);
+    // The desktop's width, or the minimum where that is wider.
+    int widthLimitGet() const;
     void activitySet(bool active);
     void hintsApply();
 
@@ -169,6 +174,8 @@ private:
     std::int32_t minWidth_ = 0;
     std::int32_t baseWidth_ = 0;
     std::int32_t minHeight_ = 0;
+    // What side panels asked for past the desktop's width and did not get.
+    std::int32_t widthWithheld_ = 0;
     std::uint32_t timeFormat_ = 0;
     std::uint32_t dateFormat_ = 0;
     bool colorEditorFull_ = false;

@@ -120,13 +120,17 @@ void TFrmMain::roomMake(const QSize& needed) {
     // The device panel fills the window.
     const int wider = needed.width() - minWidth_;
     if (wider > 0) {
-        minimumWidthChange(wider);
+        minimumWidthSet(needed.width());
         baseWidth_ += wider;
     }
     if (needed.height() > minHeight_) {
         minHeight_ = needed.height();
         setMinimumHeight(minHeight_);
-        resize(width(), std::max(height(), minHeight_));
+    }
+    // Grown to the screen's needs, not by them: a window restored at its saved size that holds
+    // the screen keeps that size, start after start.
+    if (windowStateGet() != ui::WindowState::Maximized) {
+        resize(std::max(width(), minWidth_), std::max(height(), minHeight_));
     }
     onScreenKeep();
 }
@@ -234,6 +238,17 @@ bool TFrmMain::deviceLinkMake(TFrmDeviceSelect& dialog) {
     return true;
 }
 
+void TFrmMain::portRelease() {
+    const OvRpcMasterIntfPtr master(rpcMaster_);
+    if (master.isNull()) {
+        return;
+    }
+    const OvChannelIoIntfPtr channel = master->channelGet();
+    if (!channel.isNull()) {
+        channel->close();
+    }
+}
+
 OvReflectedClassIntfPtr TFrmMain::rpcChannelGet() const {
     const OvRpcMasterIntfPtr master(rpcMaster_);
     if (master.isNull()) {
@@ -243,6 +258,9 @@ OvReflectedClassIntfPtr TFrmMain::rpcChannelGet() const {
 }
 
 OvRpcMasterIntfPtr* TFrmMain::deviceSelect(deviceFamily wanted) {
+    // The screens ask while they use no link: the port of the instrument last opened is let
+    // go, so that the search finds that instrument where it is still plugged in.
+    portRelease();
     deviceSelect_ = std::make_unique<TFrmDeviceSelect>(this, deviceSearch_);
     const bool found = deviceSelect_->searchDoneWait() == 1 && deviceSelect_->selectedFamilyGet() == wanted;
     const bool linked = found && deviceLinkMake(*deviceSelect_);

@@ -41,12 +41,16 @@ chartMarks::chartMarks(ui::Chart& targetChart, std::uint32_t hintLineCount)
     hintLinesBuild();
     refreshTimer.intervalSet(refreshIntervalMs);
     refreshTimer.onTimerSet([this] { refreshTick(); });
+    // New points, another series or another range: the hint shows what is drawn now.
+    QObject::connect(&targetChart, &ui::Chart::changed, hintBox, [this] { contentChanged(); });
+    targetChart.installEventFilter(&viewWatch);
 }
 
 chartMarks::~chartMarks() {
     refreshTimer.enabledSet(false);
     // The box is the chart's child: while it exists, so does the chart.
     if (hintBox) {
+        targetChart->removeEventFilter(&viewWatch);
         targetChart->onMouseMove = nullptr;
         targetChart->removeItem(nearestTool);
         delete hintBox;
@@ -90,6 +94,27 @@ void chartMarks::invalidate() {
     refreshPending = marksOn;
 }
 
+void chartMarks::contentChanged() {
+    // The point under the cursor may hold other values now, under the same index.
+    shownPointIndex = -1;
+    invalidate();
+}
+
+void chartMarks::viewLeft() {
+    // Shown again, the box would stand where the cursor last was, over whatever the chart
+    // shows then; the next refresh places it anew, or leaves it hidden.
+    hintBox->hide();
+    contentChanged();
+}
+
+bool chartMarks::ViewWatch::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Hide || type == QEvent::Show) {
+        marks.viewLeft();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 OvStringArray chartMarks::hintLines(std::int32_t) {
     return {};
 }
@@ -123,10 +148,12 @@ void chartMarks::hintPlace() {
     const QPointF cursor = targetChart->cursorPosGet();
     const float w = float(hintBox->width());
     const float h = float(hintBox->height());
-    const float x = cursor.x() + w + cursorGapX <= targetChart->width() ? float(cursor.x()) + cursorGapX
-                                                                         : float(cursor.x()) - cursorGapX - w;
-    const float y = cursor.y() + h + cursorGapY <= targetChart->height() ? float(cursor.y()) + cursorGapY
-                                                                          : float(cursor.y()) - cursorGapY - h;
+    // Within the plot area: below and right of it stand the axis labels.
+    const QRect plot = targetChart->plotRectGet();
+    const float x = cursor.x() + w + cursorGapX <= plot.x() + plot.width() ? float(cursor.x()) + cursorGapX
+                                                                            : float(cursor.x()) - cursorGapX - w;
+    const float y = cursor.y() + h + cursorGapY <= plot.y() + plot.height() ? float(cursor.y()) + cursorGapY
+                                                                             : float(cursor.y()) - cursorGapY - h;
     hintBox->move(int(std::lround(x)), int(std::lround(y)));
     hintBox->raise();
 }

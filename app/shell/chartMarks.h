@@ -1,7 +1,8 @@
 #pragma once
 // A value hint on a measurement chart: while switched on, a small translucent box follows the
-// mouse over the chart with a few lines about the point nearest to it, and the chart's
-// nearest-point tool draws its line to that point. The lines come from the owner, which
+// mouse over the chart's plot area with a few lines about the point nearest to it, and the
+// chart's nearest-point tool draws its line to that point. When the chart's points or ranges
+// change, or it is hidden or shown, the hint is read and placed anew. The lines come from the owner, which
 // overrides hintLines and looks the point up in its own data. Main thread only.
 //
 //   class marks : public chartMarks {
@@ -13,6 +14,7 @@
 #include "platform/ui/Rectangle.h"
 #include "platform/uicore/OvUiTimer.h"
 
+#include <QObject>
 #include <QPointer>
 
 #include <cstdint>
@@ -55,6 +57,20 @@ public:
     const std::vector<ui::HtmlText*>& hintTextsGet() const { return hintTexts; }
 
 private:
+    // Hears the chart's hiding and showing.
+    class ViewWatch : public QObject {
+    public:
+        explicit ViewWatch(chartMarks& marks) : marks(marks) {}
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+    private:
+        chartMarks& marks;
+    };
+
+    // The lines are read again at the next refresh, when on.
+    void contentChanged();
+    // The box hidden until a refresh finds the cursor over the plot area again.
+    void viewLeft();
     void switchTo(bool on);
     void refreshTick();
     void hintPlace();
@@ -71,4 +87,5 @@ private:
     bool marksOn = false;
     bool refreshPending = false;
     std::int32_t shownPointIndex = -1;
+    ViewWatch viewWatch{*this};
 };

@@ -3,6 +3,7 @@
 #include "app/data/files/dataFileBoxes.h"
 #include "app/data/files/dataFileDialog.h"
 #include "app/data/files/dataFileFlows.h"
+#include "app/shell/readingOrder.h"
 #include "app/telmoone/telmoOneChart.h"
 #include "app/telmoone/telmoOneLabels.h"
 #include "app/telmoone/telmoOneTable.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/UiString.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -44,11 +46,16 @@ void gridRowsFill(ui::GridData& rows, const textTable& table, std::size_t rowCou
     }
 }
 
+// In the order the readings were taken: a file keeps the rows in the order the table showed.
 void chartPointsFill(ui::Chart& chart, const textTable& table, std::size_t rowCount, int labelled) {
+    const std::vector<int> rows = rowsInReadingOrder(static_cast<int>(rowCount), [&table](int row) {
+        return ui::qt(cellOf(table, static_cast<std::size_t>(row), telmoOneNumberColumn));
+    });
     chart.beginUpdate();
     for (int quantity = 0; quantity < telmoOneQuantityCount; ++quantity) {
         ui::ChartSeries& series = *chart.seriesGet(quantity);
-        for (std::size_t row = 0; row < rowCount; ++row) {
+        for (const int index : rows) {
+            const auto row = static_cast<std::size_t>(index);
             const QString label = quantity == labelled ? ui::qt(cellOf(table, row, telmoOneTimeColumn)) : QString();
             series.add(valueOf(cellOf(table, row, telmoOneValueColumn(quantity))), label);
         }

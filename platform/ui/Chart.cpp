@@ -125,6 +125,7 @@ void Chart::endUpdate() {
 }
 
 void Chart::contentChanged() {
+    emit changed();
     if (!autoRepaint_ || updateDepth_ > 0 || redrawQueued_) {
         return;
     }

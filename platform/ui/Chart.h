@@ -103,6 +103,11 @@ public:
     static constexpr int kClickSlack = 3;
     static constexpr double kSeriesHitTolerance = 3;
 
+signals:
+    // A series' points, labels or look, or an axis' range changed: told at once, before any
+    // repaint.
+    void changed();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

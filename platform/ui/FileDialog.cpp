@@ -3,9 +3,11 @@
 #include "platform/ui/FileFilters.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -35,25 +37,62 @@ bool isWritableFolder(const QString& folder) {
     return probe.open();
 }
 
-bool endsWithOffered(const QString& name, const QList<FileFilter>& filters) {
+// The offered extension the name ends with, whatever its case, with its dot; empty for none.
+QString offeredSuffixOf(const QString& name, const QList<FileFilter>& filters) {
     for (const FileFilter& filter : filters) {
         for (const QString& mask : filter.masks) {
             if (mask.startsWith(QStringLiteral("*.")) &&
                 name.endsWith(mask.mid(1), Qt::CaseInsensitive)) {
-                return true;
+                return mask.mid(1);
             }
         }
     }
-    return false;
+    return QString();
+}
+
+bool endsWithOffered(const QString& name, const QList<FileFilter>& filters) {
+    return !offeredSuffixOf(name, filters).isEmpty();
+}
+
+// Qt's save dialog gives the typed name the extension of a filter the user picks in place of
+// whatever follows the name's last dot, so "PX420-17.12.2026-20.09" would lose its minutes.
+// The pick goes through here instead: the filter is applied, then the name is put back as it
+// stood, run through saveNameForFilter.
+void filterPickNameKeep(QFileDialog& dialog, const QList<FileFilter>& filters) {
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (types == nullptr || name == nullptr) {
+        return;
+    }
+    QObject::disconnect(types, &QComboBox::activated, nullptr, nullptr);
+    QObject::connect(types, &QComboBox::activated, &dialog, [&dialog, types, name, filters](int index) {
+        const QString typed = name->text();
+        dialog.selectNameFilter(types->itemText(index));
+        name->setText(saveNameForFilter(typed, filters, index + 1));
+    });
 }
 
 } // namespace
 
-QString FileDialog::startFolderGet() const {
-    if (kind_ == FileDialogKind::save && !isWritableFolder(initialDir_)) {
-        return perUserFolderGet();
+QString userFilesFolderGet(const QString& preferred) {
+    return isWritableFolder(preferred) ? preferred : perUserFolderGet();
+}
+
+QString saveNameForFilter(const QString& name, const QList<FileFilter>& filters, int filterIndex) {
+    const QString suffix = offeredSuffixOf(name, filters);
+    const QString ext = filterIndex >= 1 && filterIndex <= filters.size() ? filters[filterIndex - 1].extensionGet()
+                                                                           : QString();
+    if (suffix.isEmpty() || ext.isEmpty()) {
+        return name;
     }
-    return initialDir_.isEmpty() ? QDir::currentPath() : initialDir_;
+    return name.left(name.size() - suffix.size()) + u'.' + ext;
+}
+
+QString FileDialog::startFolderGet() const {
+    if (kind_ == FileDialogKind::save) {
+        return userFilesFolderGet(initialDir_);
+    }
+    return QFileInfo(initialDir_).isDir() ? initialDir_ : perUserFolderGet();
 }
 
 QString FileDialog::answerFinish(const FileDialogAnswer& answer) const {
@@ -91,6 +130,9 @@ FileDialogAnswer FileDialog::userAsk(const FileDialogRequest& request) const {
     dialog.setDirectory(request.folder);
     if (!request.fileName.isEmpty()) {
         dialog.selectFile(request.fileName);
+    }
+    if (kind_ == FileDialogKind::save) {
+        filterPickNameKeep(dialog, fileFiltersParse(request.filter));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};

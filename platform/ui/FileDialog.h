@@ -3,10 +3,11 @@
 // list comes in its designed form ("description|masks|…", FileFilters.h), the filter index
 // counts from 1. The save dialog never asks about overwriting (its callers ask their own
 // question) and starts in the user's documents folder, made when missing, when its start
-// folder cannot be written (the examples folder of a system-wide install). On
-// acceptance a saved name gets the selected filter's extension (else the default extension)
-// unless it already ends with an offered one, whatever its case: names such as
-// "PX420-15.12.2026-14.05" hold dots. The open dialog accepts existing files only. A
+// folder cannot be written (the examples folder of a system-wide install); the open dialog
+// does so when its start folder is none or missing. On acceptance a saved name gets the
+// selected filter's extension (else the default extension) unless it already ends with an
+// offered one, whatever its case: names such as "PX420-15.12.2026-14.05" hold dots, which a
+// switch of the filter leaves alone too. The open dialog accepts existing files only. A
 // script, when set, answers every dialog instead of the user (the tests set one that fails
 // any dialog they did not expect). Main thread only.
 //
@@ -14,11 +15,22 @@
 //   dialog.filterSet("PX420 data (*.px420)|*.px420|csv|*.csv|");
 //   if (dialog.execute()) { save(dialog.fileNameGet()); }
 
+#include "platform/ui/FileFilters.h"
+
 #include <QString>
 
 #include <functional>
 
 namespace ui {
+
+// The folder when a file can be made there; else the user's documents folder, made when
+// missing (the home folder when it cannot be made).
+QString userFilesFolderGet(const QString& preferred);
+
+// The name a save dialog shows once the user switched to the filter (counted from 1): an
+// offered extension it ends with becomes the filter's own; any other name stays as typed,
+// dots and all, and gets its extension on acceptance.
+QString saveNameForFilter(const QString& name, const QList<FileFilter>& filters, int filterIndex);
 
 enum class FileDialogKind { open, save };
 

@@ -23,6 +23,10 @@ constexpr std::uint32_t pathFlags = OvReflection::OvPathFlag::Default;
 
 } // namespace
 
+QString dataFileDialog::userFilesFolderGet() {
+    return ui::userFilesFolderGet(ui::qt(programDataFolderGet() + u"examples"));
+}
+
 dataFileDialog::dataFileDialog(dataFileType type) : deviceType(type) {}
 
 void dataFileDialog::kindSet(dataFileType type) {
@@ -77,7 +81,7 @@ std::int32_t dataFileDialog::kindOfExtGet(const OvString& ext, std::int32_t kind
 
 std::int32_t dataFileDialog::saveDialogRun(std::int32_t kindMask, std::int32_t defaultKind) {
     ui::FileDialog dialog(ui::FileDialogKind::save);
-    dialog.initialDirSet(ui::qt(programDataFolderGet() + u"examples"));
+    dialog.initialDirSet(userFilesFolderGet());
     dialog.filterSet(ui::qt(filterGet(kindMask)));
     dialog.defaultExtSet(ui::qt(defaultExtGet(defaultKind)));
     dialog.fileNameSet(ui::qt(suggestedName));

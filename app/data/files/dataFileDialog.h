@@ -15,6 +15,8 @@
 #include "framework/core/OvString.h"
 #include "framework/system/OvPath.h"
 
+#include <QString>
+
 #include <cstdint>
 
 enum fileKind : std::int32_t {
@@ -71,12 +73,16 @@ public:
     dataFileType preferredType = dataFileTypeNone;
     dataFileType deviceType;
     OvString serialText;
-    // The open dialog starts in samplesPath while useSamplesPath is set; confirming a file
-    // clears the flag, which the caller keeps in its settings.
+    // The open dialog starts in samplesPath while useSamplesPath is set, afterwards where the
+    // save dialog does; confirming a file clears the flag, which the caller keeps in its
+    // settings.
     bool useSamplesPath = false;
     OvString samplesPath;
 
 private:
+    // Where the save dialog starts and the user's own files land: the examples folder, or the
+    // documents folder when that cannot be written (an install for everyone).
+    static QString userFilesFolderGet();
     // Fills pathText, makes missing folders and asks before an existing file is replaced.
     bool targetPrepare(OvString& pathTextOut);
     bool csvWrite(const textTable& table);

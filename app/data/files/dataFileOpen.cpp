@@ -14,9 +14,7 @@
 bool dataFileDialog::openDialogRun(textTable& table, OvString& serial, dataFileType& type) {
     ui::FileDialog dialog(ui::FileDialogKind::open);
     dialog.filterSet(ui::qt(dataFileFilterGet(deviceType, preferredType)));
-    if (useSamplesPath) {
-        dialog.initialDirSet(ui::qt(samplesPath));
-    }
+    dialog.initialDirSet(useSamplesPath ? ui::qt(samplesPath) : userFilesFolderGet());
     if (!dialog.execute()) {
         return false;
     }

@@ -1,6 +1,6 @@
 // The chart drawn from the table: the values each text stands for (gaps for values that are
-// not valid, temperatures below zero as they are), the rows' order, the labels, and the view
-// fitted afresh after each fill.
+// not valid, temperatures below zero as they are), the points in time order whatever the
+// table's sort, the labels, and the view fitted afresh after each fill.
 
 #include "app/px420/px420ChartFill.h"
 #include "app/px420/px420GridFill.h"
@@ -34,6 +34,7 @@ protected:
         rows_.rowCountSet(static_cast<int>(rows.size()) + 1);
         for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
             const TableRow& cells = rows[static_cast<std::size_t>(row - 1)];
+            rows_.cellSet(px420GridNumberColumn, row, QString::number(row));
             rows_.cellSet(px420GridDateTimeColumn, row, cells.dateTime);
             rows_.cellSet(px420GridActivityColumn, row, cells.activity);
             rows_.cellSet(px420GridTemperatureColumn, row, cells.temperature);
@@ -186,25 +187,42 @@ TEST_F(Px420ChartFillTest, OneRowFitsEachAxisCloselyAndSpreadsTheClimateAxes) {
     }
 }
 
-TEST_F(Px420ChartFillTest, PointsFollowTheTablesCurrentOrder) {
+struct SortCase {
+    const char* name;
+    int column;
+    ui::SortDirection direction;
+};
+
+class Px420ChartOrderTest : public Px420ChartFillTest, public ::testing::WithParamInterface<SortCase> {};
+
+TEST_P(Px420ChartOrderTest, PointsStayInTimeOrderWhateverTheTablesSort) {
     rowsSet({{"15.12.2026 14:00", "300", "20.0", "50"},
              {"15.12.2026 15:00", "> 9999", "21.0", "51"},
              {"15.12.2026 16:00", "< 30", "22.0", "52"},
              {"15.12.2026 17:00", "120", "23.0", "53"}});
     rows_.sortFormatSet(px420GridActivityColumn, ui::SortFormat::Custom);
     px420GridSortInstall(rows_, [] { return dateTimeFormats{}; });
-    rows_.sortColumnSet(px420GridActivityColumn);
+    rows_.sortColumnSet(GetParam().column);
+    rows_.sortDirectionSet(GetParam().direction);
     rows_.sort();
+    ASSERT_NE(rows_.cellGet(px420GridNumberColumn, 1), QStringLiteral("1")) << "the table's order is not time order";
     fill();
 
-    EXPECT_EQ(series(px420ChartActivitySeries).yValuesGet(), (QVector<double>{0, 120, 300, 10000}));
-    EXPECT_EQ(series(px420ChartTemperatureSeries).yValuesGet(), (QVector<double>{22, 23, 20, 21}));
+    EXPECT_EQ(series(px420ChartActivitySeries).yValuesGet(), (QVector<double>{300, 10000, 0, 120}));
+    EXPECT_EQ(series(px420ChartTemperatureSeries).yValuesGet(), (QVector<double>{20, 21, 22, 23}));
+    EXPECT_EQ(series(px420ChartHumiditySeries).yValuesGet(), (QVector<double>{50, 51, 52, 53}));
     QStringList labels;
     for (int point = 0; point < 4; ++point) {
         labels.append(series(px420ChartActivitySeries).labelGet(point));
     }
-    EXPECT_EQ(labels, (QStringList{"15.12.2026 16:00", "15.12.2026 17:00", "15.12.2026 14:00", "15.12.2026 15:00"}));
+    EXPECT_EQ(labels, (QStringList{"15.12.2026 14:00", "15.12.2026 15:00", "15.12.2026 16:00", "15.12.2026 17:00"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sorts, Px420ChartOrderTest,
+                         ::testing::Values(SortCase{"NumberDescending", px420GridNumberColumn, ui::SortDirection::Descending},
+                                           SortCase{"ActivityAscending", px420GridActivityColumn, ui::SortDirection::Ascending},
+                                           SortCase{"HumidityDescending", px420GridHumidityColumn, ui::SortDirection::Descending}),
+                         uitest::caseName<SortCase>);
 
 TEST_F(Px420ChartFillTest, AFillEndsZoomAndPanningAndReplacesThePoints) {
     rowsSet(30);

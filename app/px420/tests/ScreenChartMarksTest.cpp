@@ -71,6 +71,31 @@ TEST_F(ScreenChart, TheHintLinesAreTheTableTextsOfThePointWithTheirUnits) {
     }
 }
 
+// The user sorts the table newest first, then picks a series: its chart still runs forward in
+// time, and the hint of a point still shows that point's own row.
+TEST_F(ScreenChart, ATableSortedNewestFirstLeavesTheChartAndItsHintInTimeOrder) {
+    ui::GridData& table = rows();
+    table.sortColumnSet(0);
+    table.sortDirectionSet(ui::SortDirection::Descending);
+    table.sort();
+    selector().setCurrentIndex(1);
+    selector().setCurrentIndex(0);
+    ASSERT_EQ(table.cellGet(0, 1), QString::number(px420charttest::newerPoints)) << "the table stays sorted";
+    const ui::ChartSeries& activity = *chart().seriesGet(0);
+    ASSERT_EQ(activity.countGet(), px420charttest::newerPoints);
+    for (const int point : {0, 1, 24}) {
+        SCOPED_TRACE(point);
+        EXPECT_EQ(activity.yValuesGet()[point], 100 + point);
+        const OvStringArray lines = screen().marksGet().hintLines(point);
+        ASSERT_EQ(lines.size(), 3U);
+        EXPECT_TRUE(ui::qt(lines[0]).startsWith(QString::number(100 + point) + QLatin1Char(' ')));
+    }
+    const QString first = activity.labelGet(0);
+    const QString last = activity.labelGet(px420charttest::newerPoints - 1);
+    EXPECT_EQ(first, table.cellGet(1, px420charttest::newerPoints)) << "the oldest row is at the table's end";
+    EXPECT_EQ(last, table.cellGet(1, 1));
+}
+
 TEST_F(ScreenChart, TheHintFollowsTheMouseToThePointUnderIt) {
     screen().actBtnMakrs_->execute();
     ASSERT_TRUE(screen().marksGet().isEnabled());

@@ -1,12 +1,17 @@
 // The connect button: without a link it asks the main window for the one PX420 plugged in and
 // starts polling on it; with anything else plugged in nothing changes and nothing is said;
-// while polling it stops polling.
+// while polling it stops polling. After a data file was opened over a connection, one click
+// brings back the instrument still plugged in, or plugged in again.
 
+#include "app/data/px420table/px420SessionTable.h"
 #include "app/devices/testing/DeviceTestSupport.h"
+#include "app/px420/tests/Px420RoadTestSupport.h"
 #include "app/px420/tests/ScreenTestSupport.h"
 #include "app/shell/testing/SimulatedInstruments.h"
 #include "platform/ui/Action.h"
+#include "platform/ui/HtmlText.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
 #include <QLabel>
@@ -22,6 +27,15 @@ void regionSet(shelltest::SimulatedInstrument& instrument) {
         simulator::DeviceIdentity identity = simulator::identityOf(simulator::px420TypeId);
         identity.regionNumber = 49;
         state.identity = simulator::identityEncode(identity);
+    });
+}
+
+// Measuring, its live block showing the activity.
+void measuringSet(shelltest::SimulatedInstrument& instrument, float activity) {
+    regionSet(instrument);
+    instrument.px420->stateChange([activity](simulator::Px420State& state) {
+        state.measurementState = simulator::px420Measurement::running;
+        state.liveBlock = px420test::liveBlockOf(activity);
     });
 }
 
@@ -93,5 +107,57 @@ TEST(ScreenConnect, WhilePollingWithoutALinkOnlyRefreshesTheButton) {
     EXPECT_FALSE(screen.workerGet().linkedGet());
     EXPECT_FALSE(fixture.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
 }
+
+struct ComeBackCase {
+    const char* name;
+    bool pluggedInAgain;
+};
+
+class ScreenConnectAfterOpen : public ::testing::TestWithParam<ComeBackCase> {};
+
+// Connected, the user opens a data file, which ends the connection; the instrument stays
+// plugged in, or is pulled and plugged in again (on another port), and one click on the
+// connect button shows its live values again.
+TEST_P(ScreenConnectAfterOpen, OneClickBringsTheInstrumentBack) {
+    shelltest::PluggedInstruments plugged;
+    shelltest::SimulatedInstrument* instrument = &plugged.plugIn(family::px420);
+    measuringSet(*instrument, 412);
+    plugged.environmentPublish();
+    ScreenFixture fixture;
+    TFramePX420& screen = fixture.make(nullptr, screenMode::dataFile);
+    const auto connected = [&] { return fixture.control<QLabel>("txtDvcConnected_")->text() == QStringLiteral("Connected"); };
+    const auto liveShown = [&](const char* value) {
+        return fixture.control<ui::HtmlText>("txtLiveRadVal_")->textGet() == QString::fromLatin1(value);
+    };
+    screen.actBtnConnection_->execute();
+    ASSERT_TRUE(until([&] { return connected() && liveShown("412"); }));
+
+    const shelltest::Px420DataFile file(
+        px420TableBuild(px420roadtest::sessionOf(px420roadtest::seriesPoints(1, 5)), px420NativeFileKind), u"010203-0049-001234");
+    {
+        const uitest::ScriptedFileDialogs dialogs{{true, ui::qt(file.pathGet()), 1}};
+        screen.actFileLoad_->execute();
+    }
+    ASSERT_EQ(screen.sessionGet().series.size(), 1U);
+    EXPECT_FALSE(screen.pollingGet());
+    EXPECT_FALSE(fixture.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
+    EXPECT_TRUE(screen.actBtnConnection_->hintGet().contains(QStringLiteral("plugging it in again")))
+        << "the button says what it does";
+    if (GetParam().pluggedInAgain) {
+        plugged.unplug({instrument});
+        instrument = &plugged.plugIn(family::px420);
+        plugged.environmentPublish();
+    }
+    measuringSet(*instrument, 515);
+
+    screen.actBtnConnection_->execute();
+    EXPECT_TRUE(until([&] { return connected() && liveShown("515"); }));
+    EXPECT_TRUE(screen.pollingGet());
+    EXPECT_TRUE(fixture.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Instrument, ScreenConnectAfterOpen,
+                         ::testing::Values(ComeBackCase{"StillPluggedIn", false}, ComeBackCase{"PluggedInAgain", true}),
+                         uitest::caseName<ComeBackCase>);
 
 } // namespace

@@ -1,6 +1,7 @@
-// The chart marks: the hint box beside the cursor (flipped at the chart's right and bottom
-// edges), its lines from the owner read once per nearest point, hidden lines and the box's
-// height, and a followed series too short to hint.
+// The chart marks: the hint box beside the cursor (flipped at the plot area's right and bottom
+// edges, off the axis labels), its lines from the owner read once per nearest point and again
+// when the chart's points change, hidden lines and the box's height, a followed series too short
+// to hint, and no hint left behind when the chart is hidden and shown again.
 
 #include "app/shell/chartMarks.h"
 #include "platform/ui/Chart.h"
@@ -169,6 +170,56 @@ TEST_F(ChartMarksTest, HidingTheFollowedSeriesFollowsTheFirstShownOne) {
         settle();
     }
     EXPECT_EQ(marks().nearestToolGet()->seriesGet(), chart_.seriesGet(1));
+}
+
+// Near the plot area's bottom, where the box would still fit in the chart, it goes above the
+// cursor rather than over the bottom axis' labels.
+TEST_F(ChartMarksTest, NearThePlotAreasBottomTheBoxStaysOffTheAxisLabels) {
+    marks().enable();
+    const QRect plot = chart_.plotRectGet();
+    const int boxHeight = 60;
+    const QPoint cursor(200, plot.y() + plot.height() - boxHeight);
+    ASSERT_LE(cursor.y() + boxHeight + chartMarks::cursorGapY, chart_.height()) << "the box fits below in the chart";
+    cursorAt(cursor);
+    ASSERT_TRUE(refreshed());
+    cursorAt(cursor);
+    settle();
+    const QRect box = marks().hintBoxGet()->geometry();
+    ASSERT_EQ(box.height(), boxHeight);
+    EXPECT_EQ(box.bottom() + 1, cursor.y() - chartMarks::cursorGapY);
+}
+
+// The same series filled afresh (another series picked, another file opened): the lines of the
+// point under the unmoved cursor are read again.
+TEST_F(ChartMarksTest, NewPointsUnderTheCursorAreReadAgainWithoutAMouseMove) {
+    marks().enable();
+    cursorAt({300, 200});
+    ASSERT_TRUE(refreshed());
+    ASSERT_EQ(marks().asked.size(), 1u);
+    marks().lines = {u"new", u"values", u"here"};
+    chart_.seriesGet(0)->clear();
+    for (int point = 0; point <= 10; ++point) {
+        chart_.seriesGet(0)->add(30);
+    }
+    chart_.redraw();
+    ASSERT_TRUE(uicoretest::spinUntil([&] { return marks().asked.size() == 2u; }));
+    EXPECT_EQ(marks().asked[0], marks().asked[1]);
+    EXPECT_EQ(marks().hintTextsGet().front()->textGet(), QStringLiteral("new"));
+}
+
+// Once the cursor is elsewhere, the hint does not stay behind over the chart shown again (the
+// table was shown in its place meanwhile).
+TEST_F(ChartMarksTest, AChartHiddenAndShownAgainLeavesNoHintBehind) {
+    marks().enable();
+    cursorAt({300, 200});
+    ASSERT_TRUE(refreshed());
+    ui::Screen::mousePosOverride(chart_.mapToGlobal(QPoint(-50, -50)));
+    chart_.hide();
+    chart_.show();
+    settle();
+    EXPECT_FALSE(marks().hintBoxGet()->isVisible());
+    cursorAt({300, 200});
+    EXPECT_TRUE(refreshed()) << "back over the plot area, it shows again";
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 // The main window's settings file: a damaged file never blocks the start and is rewritten
 // sound; the choices read come back at close; keys of others survive; without the update
-// library the stored automatic-update choice is kept, not turned off.
+// library the stored automatic-update choice is kept, not turned off; the saved width comes
+// back as it was, start after start.
 
 #include "app/shell/TDmMain.h"
 #include "app/shell/TFrmMain.h"
+#include "app/shell/deviceScreen.h"
 #include "app/shell/settingsFileOpen.h"
 #include "app/shell/testing/ShellTestSupport.h"
+#include "framework/gui/widgets/OvCoreGuiUtilities.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/reflection/OvVariant.h"
+#include "platform/ui/testing/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -157,5 +161,87 @@ TEST_F(MainWindowSettings, AnUnknownVersionLeavesTheSamplesFolderOn) {
     EXPECT_EQ(valueRead(u"Variable", u"Version").asString(), OvString(u"1.3"));
     EXPECT_TRUE(valueRead(u"Variable", u"UseSamplesPath").asBool());
 }
+
+// A hosted screen that needs the content width and, as the TelmoOne screen does with its
+// danger-level panel, widens the window by a side panel while it is built and narrows it again
+// when it goes.
+class PanelScreen : public deviceScreen {
+public:
+    PanelScreen(QWidget* parent, int contentWidth, int panel) : deviceScreen(parent), panel_(panel) {
+        if (panel_ > 0) {
+            FrmMain->widthGrow(panel_);
+        }
+        setMinimumSize(contentWidth + panel_, 400);
+    }
+    ~PanelScreen() override {
+        if (panel_ > 0) {
+            FrmMain->widthShrink(panel_);
+        }
+    }
+    void tableOpen(const textTable&, const OvString&) override {}
+
+private:
+    int panel_;
+};
+
+// Widths in pixels short of the desktop's width, which the offscreen screen sets.
+struct WidthCase {
+    const char* name;
+    int savedShort;
+    int contentShort;
+    int panel;
+    int opensShort;
+    int savesShort;
+};
+
+class MainWindowWidth : public MainWindowSettings, public ::testing::WithParamInterface<WidthCase> {
+protected:
+    void TearDown() override {
+        deviceScreenMakerSet(deviceFamily::px420, {});
+        FrmMain = nullptr;
+    }
+
+    // One start with a data file's screen, shown; the width it opened at.
+    int startRun() {
+        int opened = 0;
+        windowRun([&opened](TFrmMain& window) {
+            FrmMain = &window;
+            EXPECT_TRUE(window.deviceFrameCreate(deviceFamily::px420, screenMode::dataFile));
+            window.show();
+            uitest::settle();
+            opened = window.width();
+        });
+        FrmMain = nullptr;
+        return opened;
+    }
+};
+
+TEST_P(MainWindowWidth, TheSavedWidthComesBackAsItWasStartAfterStart) {
+    const WidthCase& c = GetParam();
+    const int desktop = static_cast<int>(OvCoreGuiUtilities::screenSizeGet().width());
+    sectionWrite(u"MainForm", [&](const OvStreamIntfPtr& stream) {
+        stream->valueWrite(u"STATE", OvVariant(0));
+        stream->valueWrite(u"LEFT", OvVariant(0));
+        stream->valueWrite(u"TOP", OvVariant(0));
+        stream->valueWrite(u"WIDTH", OvVariant(desktop - c.savedShort));
+        stream->valueWrite(u"HEIGHT", OvVariant(500));
+    });
+    deviceScreenMakerSet(deviceFamily::px420, [&](QWidget* parent, OvRpcMasterIntfPtr*, screenMode) -> deviceScreen* {
+        return new PanelScreen(parent, desktop - c.contentShort, c.panel);
+    });
+    for (const int start : {1, 2}) {
+        EXPECT_EQ(startRun(), desktop - c.opensShort) << "start " << start;
+        EXPECT_EQ(valueRead(u"MainForm", u"WIDTH").asLong(), desktop - c.savesShort) << "start " << start;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, MainWindowWidth,
+    ::testing::Values(WidthCase{"ScreenNeedsLessThanSaved", 100, 140, 0, 100, 100},
+                      WidthCase{"ScreenNeedsMoreThanSaved", 180, 140, 0, 140, 140},
+                      WidthCase{"SavedWiderThanTheDesktop", -200, 140, 0, 0, 0},
+                      WidthCase{"SidePanel", 120, 150, 60, 60, 120},
+                      WidthCase{"SidePanelPastTheDesktop", 20, 150, 60, 0, 20}),
+    uitest::caseName<WidthCase>);
 
 } // namespace

@@ -1,7 +1,7 @@
 // The table to and from files: the offered name, a data file saved in the user's formats and
 // opened back, a failed write told, a malformed file refused whole with "Data file incorrect"
-// before anything changes, and a file saved in another order shown with every chart point
-// labelled with its own row's time.
+// before anything changes, and a file saved in another order shown by number and charted in
+// time order, every chart point labelled with its own row's time.
 
 #include "app/data/files/dataFileDialog.h"
 #include "app/data/files/tests/DataFilesTestSupport.h"
@@ -71,16 +71,17 @@ protected:
     filestest::ScratchFolder scratch_;
 };
 
-TEST_F(TableFilesTest, AFileSavedInAnotherOrderIsShownByNumberWithEachPointLabelledByItsOwnRow) {
+TEST_F(TableFilesTest, AFileSavedInAnotherOrderIsShownByNumberAndChartedInTimeOrder) {
     ASSERT_TRUE(telmoOneTableShow(view(), tableOf(rowsInAnotherOrder), telmoonetest::allShown));
 
     EXPECT_EQ(columnOf(telmoOneNumberColumn), QStringList({"1", "2", "3"}));
-    EXPECT_EQ(series(telmoOneDoseRate).yValuesGet(), QVector<double>({0.05, 0.5, 0.12})) << "the points in the file's order";
-    EXPECT_EQ(labelsOf(telmoOneDoseRate), QStringList({"23:59:59", "09:15:00", "12:30:00"}));
+    EXPECT_EQ(series(telmoOneDoseRate).yValuesGet(), QVector<double>({0.5, 0.12, 0.05})) << "the points in time order";
+    EXPECT_EQ(series(telmoOneCpm).yValuesGet(), QVector<double>({30, 17, 8}));
+    EXPECT_EQ(labelsOf(telmoOneDoseRate), QStringList({"09:15:00", "12:30:00", "23:59:59"}));
     EXPECT_FALSE(series(telmoOneDose).hasLabels());
 
     telmoOneGridTimesReformat(rows(), chart_, axes_, time24Hour, time12Hour);
-    EXPECT_EQ(labelsOf(telmoOneDoseRate), QStringList({"11:59:59 p.m.", "9:15:00 a.m.", "12:30:00 p.m."}));
+    EXPECT_EQ(labelsOf(telmoOneDoseRate), QStringList({"9:15:00 a.m.", "12:30:00 p.m.", "11:59:59 p.m."}));
     EXPECT_EQ(columnOf(telmoOneTimeColumn), QStringList({"9:15:00 a.m.", "12:30:00 p.m.", "11:59:59 p.m."}));
 }
 

@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -74,6 +76,33 @@ const FinishCase finishCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, SaveNameTest, ::testing::ValuesIn(finishCases),
                          uitest::caseName<FinishCase>);
+
+struct FilterPickCase {
+    const char* name;
+    const char* typed;
+    int filterIndex;
+    const char* shown;
+};
+
+class FilterPickTest : public ::testing::TestWithParam<FilterPickCase> {};
+
+TEST_P(FilterPickTest, OnlyAnOfferedExtensionIsReplaced) {
+    const FilterPickCase& c = GetParam();
+    EXPECT_EQ(ui::saveNameForFilter(QString::fromUtf8(c.typed), ui::fileFiltersParse(saveFilter), c.filterIndex),
+              QString::fromUtf8(c.shown));
+}
+
+const FilterPickCase filterPickCases[] = {
+    {"DottedNameKept", "PX420-17.12.2026-20.09", 2, "PX420-17.12.2026-20.09"},
+    {"OfferedExtensionReplaced", "PX420-17.12.2026-20.09.px420", 2, "PX420-17.12.2026-20.09.csv"},
+    {"OfferedExtensionInOtherCaseReplaced", "table.CSV", 3, "table.xls"},
+    {"OtherExtensionKept", "notes.txt", 2, "notes.txt"},
+    {"FilterWithoutExtensionKeepsTheName", "table.csv", 4, "table.csv"},
+    {"NoFilterKeepsTheName", "table.csv", 0, "table.csv"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, FilterPickTest, ::testing::ValuesIn(filterPickCases),
+                         uitest::caseName<FilterPickCase>);
 
 // The start folder of a dialog given a folder inside a scratch folder, which stands for the
 // user's home; without an XDG user-dirs file the documents folder is <home>/Documents.
@@ -144,6 +173,8 @@ const StartCase startCases[] = {
     {"NobodyMayMakeAFile", ui::FileDialogKind::save, [](const QDir&) { return QStringLiteral("/sys"); }, true},
     {"ReadOnlyModeBits", ui::FileDialogKind::save, readOnlyFolderOf, ::geteuid() != 0},
     {"OpenKeepsAnUnwritableFolder", ui::FileDialogKind::open, [](const QDir&) { return QStringLiteral("/sys"); }, false},
+    {"OpenWithoutAFolder", ui::FileDialogKind::open, [](const QDir&) { return QString(); }, true},
+    {"OpenOfAMissingFolder", ui::FileDialogKind::open, [](const QDir& s) { return s.filePath(QStringLiteral("absent")); }, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, StartFolderTest, ::testing::ValuesIn(startCases), uitest::caseName<StartCase>);
@@ -189,29 +220,58 @@ TEST(FileDialogTest, AnUnscriptedDialogFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(dialog.execute()), "Unscripted file dialog");
 }
 
+// Runs the save dialog on Qt's own dialog, which the act drives as the user would once it is
+// up, then accepts; true when the run took a file.
+bool qtSaveDialogRun(ui::FileDialog& dialog, const std::function<void(QFileDialog& shown)>& act) {
+    const ui::FileDialogScript failing = ui::fileDialogScriptSet(nullptr);
+    QTimer::singleShot(0, [&act] {
+        auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        act(*shown);
+        QMetaObject::invokeMethod(shown, "accept");
+    });
+    const bool accepted = dialog.execute();
+    ui::fileDialogScriptSet(failing);
+    return accepted;
+}
+
 TEST(FileDialogTest, QtsDialogAsksNoOverwriteQuestionAndAppendsTheExtension) {
     const QTemporaryDir folder;
     QFile(folder.filePath(QStringLiteral("old.px420"))).open(QIODevice::WriteOnly);
-    const ui::FileDialogScript failing = ui::fileDialogScriptSet(nullptr);
     QStringList shownFilters;
-    QTimer::singleShot(0, [&] {
-        auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(shown, nullptr);
-        shownFilters = shown->nameFilters();
-        EXPECT_TRUE(shown->testOption(QFileDialog::DontConfirmOverwrite));
-        shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-            ->setText(QStringLiteral("PX420-15.12.2026-14.05"));
-        QMetaObject::invokeMethod(shown, "accept");
-    });
     ui::FileDialog dialog(ui::FileDialogKind::save);
     dialog.filterSet(saveFilter);
     dialog.initialDirSet(folder.path());
-    const bool accepted = dialog.execute();
-    ui::fileDialogScriptSet(failing);
-    ASSERT_TRUE(accepted);
+    ASSERT_TRUE(qtSaveDialogRun(dialog, [&shownFilters](QFileDialog& shown) {
+        shownFilters = shown.nameFilters();
+        EXPECT_TRUE(shown.testOption(QFileDialog::DontConfirmOverwrite));
+        shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("PX420-15.12.2026-14.05"));
+    }));
     EXPECT_EQ(shownFilters.first(), QStringLiteral("PX420 data (*.px420)"));
     EXPECT_EQ(dialog.fileNameGet(),
               folder.filePath(QStringLiteral("PX420-15.12.2026-14.05.px420")));
+}
+
+// The user types a name with dots, then picks another file type: the name stays whole and the
+// saved file gets the picked type's extension.
+TEST(FileDialogTest, QtsDialogKeepsADottedNameWhenTheUserPicksAnotherType) {
+    const QTemporaryDir folder;
+    QString shownAfterPick;
+    ui::FileDialog dialog(ui::FileDialogKind::save);
+    dialog.filterSet(saveFilter);
+    dialog.initialDirSet(folder.path());
+    ASSERT_TRUE(qtSaveDialogRun(dialog, [&shownAfterPick](QFileDialog& shown) {
+        auto* name = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* types = shown.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(types, nullptr);
+        name->setText(QStringLiteral("PX420-17.12.2026-20.09"));
+        QTest::keyClick(types, Qt::Key_Down);
+        shownAfterPick = name->text();
+    }));
+    EXPECT_EQ(shownAfterPick, QStringLiteral("PX420-17.12.2026-20.09"));
+    EXPECT_EQ(dialog.filterIndexGet(), 2);
+    EXPECT_EQ(dialog.fileNameGet(), folder.filePath(QStringLiteral("PX420-17.12.2026-20.09.csv")));
 }
 
 } // namespace
