@@ -49,7 +49,8 @@ bool TFrmStartLogo::easterEgg::eventFilter(QObject* watched, QEvent* event) {
 void TFrmStartLogo::easterEgg::clickHandle(QObject* sender) {
     const bool shown = text->isVisible();
     if (shown && sender == text) {
-        ui::Shell::open(ui::qt(DmMain->webSiteUrlGet()));
+        // An address, never a bare host: the desktop would open a same-named file first.
+        ui::Shell::open(QStringLiteral("https://") + ui::qt(DmMain->webSiteUrlGet()));
         return;
     }
     // The next step of the sequence for each step: the part whose click advances it.

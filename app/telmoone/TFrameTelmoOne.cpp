@@ -44,6 +44,7 @@ TFrameTelmoOne::TFrameTelmoOne(QWidget* parent, OvRpcMasterIntfPtr* link, screen
     txtDataRefreshPeriod_->filterCharSet(QStringLiteral("0123456789"));
     txtDataRefreshPeriod_->maxLengthSet(4);
     chartAxesSetup();
+    colorEditorsLink();
     ui::GridData* rows = m_grid_->dataGet();
     rows->sortColumnSet(0);
     rows->sortDirectionSet(ui::SortDirection::Ascending);

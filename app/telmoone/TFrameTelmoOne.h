@@ -96,6 +96,7 @@ public:
     bool firmwareCheckPendingGet() const { return fwAutoCheckPending_; }
     bool dangerPanelShownGet() const { return dangerPanelShown_; }
     std::int32_t viewModeGet() const { return viewMode_; }
+    const chartAxisHelper& axesGet() const { return *axes_; }
     telmoOneIoWorker& workerGet() { return worker_; }
     TFrmFirmwareUpdt* firmwareDialogGet() const { return fwDialog_; }
     TFrameDangerousLvl* dangerPanelGet() const { return dangerPanel_; }
@@ -206,13 +207,22 @@ private:
     void dataClear();
     void gridHeadersSet();
     void seriesVisibilityApply();
-    // The quantity's series, value axis, tile and colour square.
-    void seriesColorSet(int quantity, ovU32 colour);
     void viewModeShow();
     void gridDatesReformat();
     void gridTimesReformat();
     void tableSave();
     void fileImport();
+
+    // Series colours and the colour editor (TFrameTelmoOneColors.cpp).
+    void colorEditorsLink();
+    // 0 to 2 for the screen's series; -1 for any other or none.
+    int quantityOf(const ui::ChartSeries* series) const;
+    // The caption of the series' check box; " " for another series.
+    OvString seriesTitleGet(const ui::ChartSeries* series) const;
+    // The main window's colour editor on the series' colour; the colour applied takes.
+    void seriesColorEdit(ui::ChartSeries* series);
+    // The quantity's series, value axis, tile and colour square.
+    void seriesColorSet(int quantity, ovU32 colour);
 
     // Preferences (TFrameTelmoOne.cpp).
     void preferencesLoad();

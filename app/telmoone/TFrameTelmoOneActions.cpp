@@ -45,6 +45,7 @@ void TFrameTelmoOne::actionHandlersSet() {
     actBtnChartAutoScroll_->onExecute = [this] {
         axes_->autoScroll = !axes_->autoScroll;
         axes_->horizontalRangeFit();
+        axes_->verticalRangeFit();
     };
     actBtnChartAxisRange_->onExecute = [this] {
         axes_->fullScale = !axes_->fullScale;

@@ -55,6 +55,9 @@ void TFrameTelmoOne::onDisconnected() {
     worker_.liveReadEnabledSet(false);
     worker_.linkSet(nullptr);
     channelClose();
+    // Offline: nothing on show may pass for a current reading or a setting still in force.
+    liveTilesClear();
+    layDeviceSettings_->setEnabled(false);
     ui::messageBox(ovUiTranslated(u"The device has been disconnected"), QString(), ui::BoxButtons::ok,
                    ui::BoxIcon::none, ui::idOk);
     fwDialog_->instrumentMissingTold();

@@ -1,7 +1,7 @@
 // The chart and the table the readings go into, through the app-level rules behind them: each
 // series on its own value axis, the table's header row and columns, which quantities show, the
-// series colours, the texts rewritten when the user picks other date and time formats, the
-// table saved and a data file's table shown. Each chart point keeps its own time as its label,
+// texts rewritten when the user picks other date and time formats, the table saved and a data
+// file's table shown. Each chart point keeps its own time as its label,
 // so a sorted table never shifts them.
 
 #include "app/telmoone/TFrameTelmoOne.h"
@@ -18,7 +18,8 @@
 #include "platform/ui/ChartAxis.h"
 #include "platform/ui/ColorLineTool.h"
 #include "platform/ui/LiveGrid.h"
-#include "platform/ui/Rectangle.h"
+
+#include <QLabel>
 
 TFrameTelmoOne::marks::marks(ui::Chart& chart) : chartMarks(chart, 3), chart_(chart) {}
 
@@ -42,9 +43,13 @@ void TFrameTelmoOne::chartAxesSetup() {
     telmoOneChartSetup(*chart_, *axes_);
     chartThresholdLine_->axisSet(chart_->customAxisGet(telmoOneDoseRate));
     chartThresholdLine_->activeSet(false);
-    chart_->onZoom = [this] { axes_->zoomed = true; };
+    chart_->onZoom = [this] {
+        axes_->zoomed = true;
+        axes_->verticalRangeFit();
+    };
     chart_->onAllowScroll = [this](QCPAxis*, double& min, double& max, bool& allow) {
         allow = telmoOneScrollAllowed(*chart_, min, max);
+        axes_->verticalRangeFit();
     };
     chart_->onScroll = [this] { telmoOneScrolled(*chart_, *axes_); };
 }
@@ -59,15 +64,6 @@ void TFrameTelmoOne::gridHeadersSet() {
 
 void TFrameTelmoOne::seriesVisibilityApply() {
     telmoOneSeriesVisibilityApply(*chart_, *m_grid_, shownGet());
-}
-
-void TFrameTelmoOne::seriesColorSet(int quantity, ovU32 colour) {
-    const QColor opaque = QColor::fromRgba(telmoOneSeriesColorApply(*chart_, quantity, colour));
-    const std::pair<ui::Rectangle*, ui::Rectangle*> tiles[] = {
-        {rActivity_, rColorAct_}, {rDose_, rColorDose_}, {rCpm_, rColorCpm_}};
-    const auto& [tile, square] = tiles[quantity];
-    tile->strokeSet(opaque, 2);
-    square->fillSet(opaque);
 }
 
 void TFrameTelmoOne::viewModeShow() {
@@ -93,8 +89,12 @@ void TFrameTelmoOne::tableOpen(const textTable& rows, const OvString& serial) {
     if (!telmoOneTableShow(sessionViewGet(), rows, shownGet())) {
         return;
     }
-    deviceTexts_.textsSet(serial, OvString());
+    // The file's serial is shown from now on; the instrument's firmware version stays known
+    // for a later firmware check, only its text goes.
+    deviceTexts_.textsSet(serial, deviceTexts_.versionTextGet());
     serialAndVersionShow();
+    txtFwVer_->clear();
+    txtFwVer_->hide();
     liveTilesClear();
     // The file holds its dates and times in the first formats; the menus' selections below
     // rewrite them into the user's.

@@ -114,6 +114,10 @@ void TFrameTelmoOne::tilesBuild(QWidget* strip) {
     txtCpmVal_ = ui::make<ui::HtmlText>(rCpm_, "txtCpmVal_", {.align = Align::Client});
     ui::fontSizeSet(txtCpmVal_, tileValueFontSize);
     txtCpmVal_->setAlignment(Qt::AlignCenter);
+    // A click on a value is its tile's (the rich text would take it for itself).
+    for (QLabel* value : {txtActivityVal_, txtDoseVal_, static_cast<QLabel*>(txtCpmVal_)}) {
+        value->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 }
 
 ui::Layout* TFrameTelmoOne::tileBuild(QWidget* tiles, const char* layoutName, const char* checkName, const char* tileName,
@@ -186,7 +190,7 @@ void TFrameTelmoOne::dataViewsBuild(QWidget* area) {
     m_grid_->hide();
 
     chart_ = ui::make<ui::Chart>(area, "chart_", {.align = Align::Client, .margins = {4, 4, 4, 4}});
-    chart_->marginRightSet(20);
+    chart_->marginRightSet(40);
     QCPAxis* bottom = chart_->bottomAxisGet();
     bottom->setBasePen(QPen(QColor::fromRgba(0x72000000)));
     bottom->setTickLabelColor(Qt::gray);
@@ -197,6 +201,7 @@ void TFrameTelmoOne::dataViewsBuild(QWidget* area) {
     for (int index = 0; index < chart_->customAxisCountGet(); ++index) {
         chart_->customAxisGet(index)->setTickLabelColor(Qt::gray);
     }
+    chart_->customAxisGet(0)->setLabel(QStringLiteral("dre"));
     chartThresholdLine_ = new ui::ColorLineTool(*chart_, chart_->customAxisGet(0));
 }
 

@@ -7,13 +7,14 @@
 #include "app/telmoone/telmoOneChart.h"
 #include "app/telmoone/telmoOneLabels.h"
 #include "app/telmoone/telmoOneTable.h"
-#include "framework/core/Exception.h"
 #include "framework/core/OvLocale.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/ChartSeries.h"
 #include "platform/ui/LiveGrid.h"
 #include "platform/ui/UiString.h"
 
+#include <charconv>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,13 +25,22 @@ double valueOf(const OvString& text) {
     return OvString::toDouble(text, OvLocale::defaultGet());
 }
 
+// The whole text one decimal number, as the table writes them ("0.12", "31", "-1.5e-3"): no
+// blanks, no trailing units ("0.5x") and nothing the reader of a leading number would skip.
 bool isNumber(const OvString& text) {
-    try {
-        valueOf(text);
-        return true;
-    } catch (const Exception&) {
-        return false;
+    std::string ascii;
+    for (const char16_t unit : text.view()) {
+        const bool allowed = (unit >= u'0' && unit <= u'9') || unit == u'.' || unit == u'-' || unit == u'+' ||
+                             unit == u'e' || unit == u'E';
+        if (!allowed) {
+            return false;
+        }
+        ascii += static_cast<char>(unit);
     }
+    double value = 0;
+    const char* end = ascii.data() + ascii.size();
+    const auto [stop, error] = std::from_chars(ascii.data(), end, value);
+    return !ascii.empty() && error == std::errc() && stop == end;
 }
 
 const OvString& cellOf(const textTable& table, std::size_t row, int column) {
@@ -85,7 +95,9 @@ void telmoOneTableSave(const ui::GridData& rows, const telmoOneSaveRequest& requ
 
 bool telmoOneTableValid(const textTable& table) {
     const std::size_t cellCount = table.cells.size();
-    if (cellCount == 0 || cellCount % telmoOneColumnCount != 0) {
+    // Every row of the file its six cells: rows of twelve would pass a count of cells alone.
+    if (cellCount == 0 || table.columns != telmoOneColumnCount ||
+        cellCount != static_cast<std::size_t>(table.rows) * telmoOneColumnCount) {
         return false;
     }
     for (std::size_t row = 0; row < cellCount / telmoOneColumnCount; ++row) {

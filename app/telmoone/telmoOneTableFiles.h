@@ -36,8 +36,8 @@ struct telmoOneSaveRequest {
 // in an error box.
 void telmoOneTableSave(const ui::GridData& rows, const telmoOneSaveRequest& request);
 
-// Whether a data file's table can be shown: whole rows of six cells, at least one, and every
-// value cell a number.
+// Whether a data file's table can be shown: at least one row, every row of six cells, and every
+// value cell a number as a whole text.
 bool telmoOneTableValid(const textTable& table);
 
 // The open dialog of TelmoOne data files; true with the file's table and serial when a

@@ -1,8 +1,9 @@
 #pragma once
 // The pieces that firmware-image keys are built from, in effect: the defaults of
-// OvKeyDefaults until the program's settings replace them. They must equal those of the side
-// that enciphers the images, so images of other origin decipher only once their pieces are
-// set. Any thread may read them: the updater thread deciphers while the settings stay put.
+// OvKeyDefaults unless set replaces them (only tests do; the program has no setting for them).
+// They must equal those of the side that enciphers the images, so images of other origin
+// decipher only with their pieces set. Any thread may read them: the updater thread deciphers
+// while they stay put.
 
 #include "framework/core/OvString.h"
 

@@ -1,8 +1,8 @@
 #pragma once
-// Default values of the keys that the program's enciphered formats depend on. They are the
-// program's own choice: texts enciphered under other values cannot be read back until those
-// values are configured. Each default can be replaced at run time by its setter (for the
-// DES derivation keys, OvDesDerivationKeys::set), which the program's settings drive.
+// The keys that the program's enciphered formats depend on. They are the program's own choice
+// and are built in: no setting changes them, so texts enciphered under other values read back
+// only in a build whose values here are those. Their setters (for the DES derivation keys,
+// OvDesDerivationKeys::set) replace them at run time; only tests call them.
 
 #include <array>
 #include <cstdint>

@@ -4,6 +4,8 @@
 
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace ui {
 
 MouseEvents::MouseEvents(QWidget* widget) : QObject(widget) {
@@ -28,16 +30,32 @@ bool MouseEvents::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        leftPressed_ = event->type() == QEvent::MouseButtonPress &&
+                       static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
         if (const auto handler = onMouseDown) {
             const auto* mouse = static_cast<const QMouseEvent*>(event);
             const QPointF at = mouse->position();
             ovGuardedCall([&] { handler(mouse->button(), mouse->modifiers(), at.x(), at.y()); });
         }
         break;
+    case QEvent::MouseButtonRelease:
+        clickRelease(*static_cast<const QMouseEvent*>(event));
+        break;
     default:
         break;
     }
     return false;
+}
+
+void MouseEvents::clickRelease(const QMouseEvent& release) {
+    const bool pressed = std::exchange(leftPressed_, false);
+    const auto* widget = static_cast<const QWidget*>(parent());
+    if (!pressed || release.button() != Qt::LeftButton || !widget->rect().contains(release.position().toPoint())) {
+        return;
+    }
+    if (const std::function<void()> handler = onClick) {
+        ovGuardedCall(handler);
+    }
 }
 
 MouseEvents* mouseEvents(QWidget* widget) {

@@ -1,7 +1,8 @@
 #pragma once
-// The class library's OnMouseEnter, OnMouseLeave and OnMouseDown for any widget, through an
-// event filter, so plain Qt controls (a QCheckBox) report them too. The widget still gets
-// every event. Handlers run through the guard.
+// The class library's OnMouseEnter, OnMouseLeave, OnMouseDown and OnClick for any widget,
+// through an event filter, so plain Qt controls (a QCheckBox) report them too. The widget still
+// gets every event; presses and releases its children leave to it count as its own. Handlers run
+// through the guard.
 //
 //   ui::mouseEvents(chkHints_)->onMouseDown = [this](Qt::MouseButton button, Qt::KeyboardModifiers shift,
 //                                                      double x, double y) { ... };
@@ -10,6 +11,8 @@
 #include <QWidget>
 
 #include <functional>
+
+class QMouseEvent;
 
 namespace ui {
 
@@ -23,9 +26,16 @@ public:
     std::function<void()> onMouseLeave;
     // A press or double click: the button, the modifier keys, and the point in the widget.
     std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y)> onMouseDown;
+    // A left press released over the widget.
+    std::function<void()> onClick;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void clickRelease(const QMouseEvent& release);
+
+    bool leftPressed_ = false;
 };
 
 // The widget's mouse events, made on first use; they go with the widget.

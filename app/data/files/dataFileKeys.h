@@ -1,7 +1,7 @@
 #pragma once
-// The keys of the data files in effect: the defaults of OvKeyDefaults until the program's
-// settings replace them. Files written under other keys read back only once those keys are
-// set. Main thread only, as the data files are.
+// The keys of the data files in effect: the defaults of OvKeyDefaults unless set replaces them
+// (only tests do; the program has no setting for them). Files written under other keys read
+// back only with those keys set. Main thread only, as the data files are.
 
 #include "framework/core/OvString.h"
 

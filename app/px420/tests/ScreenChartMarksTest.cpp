@@ -3,59 +3,18 @@
 // colour editor for that axis' series.
 
 #include "app/px420/tests/ScreenChartSupport.h"
-#include "app/shell/TFrmChartColorEditor.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Edit.h"
+#include "app/shell/testing/ColorEditorAnswer.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/UiString.h"
 #include "platform/uicore/tests/UiCoreTestSupport.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QTimer>
+#include <QTest>
 
 namespace {
 
 using px420charttest::ScreenChart;
-
-TFrmChartColorEditor* shownColorEditor() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* editor = qobject_cast<TFrmChartColorEditor*>(window); editor != nullptr && editor->isVisible()) {
-            return editor;
-        }
-    }
-    return nullptr;
-}
-
-// Answers the colour editor, if one opens, with the colour typed and Apply, or by closing it
-// (no colour given); keeps the title it showed.
-class ColorEditorAnswer {
-public:
-    explicit ColorEditorAnswer(const char* hex) {
-        QTimer::singleShot(0, [this, hex] {
-            TFrmChartColorEditor* editor = shownColorEditor();
-            if (editor == nullptr) {
-                return;
-            }
-            title = ui::find<QLabel>(editor, QStringLiteral("lblTitle_"))->text();
-            if (hex == nullptr) {
-                editor->close();
-                return;
-            }
-            ui::Edit* field = ui::find<ui::Edit>(editor, QStringLiteral("txtRgbHex_"));
-            field->selectAll();
-            QTest::keyClick(field, Qt::Key_Delete);
-            QTest::keyClicks(field, QString::fromLatin1(hex));
-            QTest::keyClick(field, Qt::Key_Return);
-            ui::find<ui::Button>(editor, QStringLiteral("btnApply_"))->click();
-        });
-    }
-    // The timer has run, whether an editor opened or not.
-    ~ColorEditorAnswer() { uitest::settle(); }
-
-    std::optional<QString> title;
-};
+using shelltest::ColorEditorAnswer;
 
 TEST_F(ScreenChart, TheHintLinesAreTheTableTextsOfThePointWithTheirUnits) {
     const px420Series& shown = screen().sessionGet().series.front();

@@ -6,12 +6,17 @@
 #include "app/shell/TFrmStartLogo.h"
 #include "app/shell/testing/ShellTestSupport.h"
 #include "platform/ui/Rtti.h"
+#include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QTest>
 
 #include <string>
@@ -64,12 +69,23 @@ TEST_F(AboutBox, TheRightSequenceOfClicksShowsTheCreditAndAWrongClickStartsOver)
     }
 }
 
+// The page as a web address, even beside a file named as the site's host in the current folder,
+// which the desktop would open in its place.
 TEST_F(AboutBox, AClickOnTheShownCreditOpensItsPageAndKeepsItShown) {
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString host = ui::qt(module_.webSiteUrlGet());
+    QFile lookalike(scratch.filePath(host));
+    ASSERT_TRUE(lookalike.open(QIODevice::WriteOnly));
+    const QString previousFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(scratch.path()));
     TFrmStartLogo& box = about();
     clicksMake(box, "anlanln");
     const uitest::ShellRecorder shell;
     QTest::mouseClick(ui::find<QWidget>(&box, QStringLiteral("txtEasterEgg_")), Qt::LeftButton);
-    EXPECT_EQ(shell.opened().size(), 1);
+    QDir::setCurrent(previousFolder);
+    ASSERT_EQ(shell.opened().size(), 1);
+    EXPECT_EQ(shell.opened().front(), QUrl(QStringLiteral("https://") + host));
     EXPECT_TRUE(ui::find<QLabel>(&box, QStringLiteral("txtEasterEgg_"))->isVisibleTo(&box));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/HtmlText.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/LiveGrid.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiString.h"
@@ -264,6 +265,23 @@ TEST_F(ScreenEndToEnd, LosingTheInstrumentStopsTheFlowAndKeepsTheReadings) {
     EXPECT_TRUE(until([&] { return screen().actBtnStartStopDataFlow_->textGet() == QStringLiteral("Start"); }));
     until([] { return false; }, uicoretest::milliseconds(1500));
     EXPECT_EQ(rowCount(), kept);
+    // Offline: no value on show passes for a current one, and the alarm settings wait for the
+    // instrument.
+    EXPECT_TRUE(text("txtActivityVal_").isEmpty());
+    EXPECT_TRUE(text("txtDoseVal_").isEmpty());
+    EXPECT_TRUE(fixture_.control<ui::HtmlText>("txtCpmVal_")->textGet().isEmpty());
+    EXPECT_FALSE(screen().layDeviceSettings_->isEnabled());
+}
+
+// The file's serial is shown in the instrument's place; the instrument's firmware version is
+// no longer shown but still known, for a firmware check the user asks for later.
+TEST_F(ScreenEndToEnd, AnOpenedFileKeepsTheInstrumentsFirmwareVersion) {
+    connect();
+    const textTable file{{u"1", u"15.12.2026", u"14:05:09", u"0.12", u"25.0", u"31"}, 6, 1};
+    screen().tableOpen(file, u"010203-0049-009999");
+    EXPECT_EQ(text("txtSerialNum_"), QStringLiteral("S/N 010203-0049-009999"));
+    EXPECT_TRUE(fixture_.control<QLabel>("txtFwVer_")->isHidden());
+    EXPECT_EQ(screen().deviceTextsGet().versionTextGet(), OvString(u"1.7"));
 }
 
 } // namespace

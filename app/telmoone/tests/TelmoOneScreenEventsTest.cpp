@@ -13,6 +13,7 @@
 #include "platform/ui/ColorLineTool.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/HtmlText.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/LiveGrid.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/testing/UiTestSupport.h"
@@ -227,7 +228,11 @@ TEST_F(ScreenEvents, TheDoseResetZeroesTheTileAndOnlyANonZeroDoseEnablesTheButto
     EXPECT_TRUE(screen().actBtnResetDose_->enabledGet());
 }
 
+// Told once, the link dropped, and the screen offline: the last reading's values leave the
+// tiles (the table keeps them) and the alarm settings wait for the next connection.
 TEST_F(ScreenEvents, TheLossOfTheInstrumentIsToldOnceAndDropsItsLink) {
+    ScreenFixture::post(liveData, livePayload(readingTime, 5, 250, 9));
+    ASSERT_TRUE(screen().layDeviceSettings_->isEnabled());
     const uitest::ScriptedBoxes boxes{ui::idOk};
     ScreenFixture::post(disconnected);
     ASSERT_EQ(boxes.asked().size(), 1);
@@ -235,6 +240,11 @@ TEST_F(ScreenEvents, TheLossOfTheInstrumentIsToldOnceAndDropsItsLink) {
     EXPECT_FALSE(screen().actBtnSaveDeviceSettings_->enabledGet());
     EXPECT_FALSE(screen().actBtnResetDose_->enabledGet());
     EXPECT_FALSE(screen().workerGet().linkedGet());
+    EXPECT_TRUE(fixture_.control<QLabel>("txtActivityVal_")->text().isEmpty());
+    EXPECT_TRUE(fixture_.control<QLabel>("txtDoseVal_")->text().isEmpty());
+    EXPECT_TRUE(fixture_.control<ui::HtmlText>("txtCpmVal_")->textGet().isEmpty());
+    EXPECT_FALSE(screen().layDeviceSettings_->isEnabled());
+    EXPECT_EQ(rows()->rowCountGet(), 2);
 }
 
 TEST_F(ScreenEvents, APauseWithoutTheInstrumentIsSkippedAndTheDialogTellsTheUser) {

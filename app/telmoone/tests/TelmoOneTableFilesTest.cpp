@@ -33,10 +33,15 @@ const std::vector<OvString> rowsInAnotherOrder = cellsOf({
     u"2", u"15.12.2026", u"12:30:00", u"0.12", u"2.0", u"17",
 });
 
-textTable tableOf(std::vector<OvString> cells) {
+std::vector<OvString> firstTwoRows() {
+    return {rowsInAnotherOrder.begin(), rowsInAnotherOrder.begin() + 2 * telmoOneColumnCount};
+}
+
+// The rows as a file's body splits them: every row of the given number of cells.
+textTable tableOf(std::vector<OvString> cells, std::int32_t columns = telmoOneColumnCount) {
     textTable table;
-    table.columns = telmoOneColumnCount;
-    table.rows = static_cast<std::int32_t>(cells.size()) / telmoOneColumnCount;
+    table.columns = columns;
+    table.rows = static_cast<std::int32_t>(cells.size()) / columns;
     table.cells = std::move(cells);
     return table;
 }
@@ -45,12 +50,18 @@ struct ValidCase {
     const char* name;
     std::vector<OvString> cells;
     bool valid;
+    std::int32_t columns = telmoOneColumnCount;
 };
 
 class TableValidTest : public ::testing::TestWithParam<ValidCase> {};
 
 TEST_P(TableValidTest, TakesWholeRowsOfNumbersOnly) {
-    EXPECT_EQ(telmoOneTableValid(tableOf(GetParam().cells)), GetParam().valid);
+    EXPECT_EQ(telmoOneTableValid(tableOf(GetParam().cells, GetParam().columns)), GetParam().valid);
+}
+
+// One row whose dose cell is the text given.
+std::vector<OvString> doseOf(const char16_t* dose) {
+    return cellsOf({u"1", u"15.12.2026", u"09:15:00", u"0.5", dose, u"3"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TableValidTest,
@@ -59,7 +70,18 @@ INSTANTIATE_TEST_SUITE_P(Table, TableValidTest,
                                            ValidCase{"PartOfARow", cellsOf({u"1", u"15.12.2026", u"09:15:00", u"0.5", u"1.0"}), false},
                                            ValidCase{"AValueNoNumber", cellsOf({u"1", u"15.12.2026", u"09:15:00", u"0.5", u"x", u"3"}), false},
                                            ValidCase{"AnEmptyValue", cellsOf({u"1", u"15.12.2026", u"09:15:00", u"0.5", u"1.0", u""}), false},
-                                           ValidCase{"AnEmptyTime", cellsOf({u"1", u"15.12.2026", u"", u"0.5", u"1.0", u"3"}), true}),
+                                           ValidCase{"AnEmptyTime", cellsOf({u"1", u"15.12.2026", u"", u"0.5", u"1.0", u"3"}), true},
+                                           // Two readings a row make whole sixes of cells, not rows of six.
+                                           ValidCase{"RowsOfTwelveCells", firstTwoRows(), false, 12},
+                                           ValidCase{"RowsOfThreeCells", rowsInAnotherOrder, false, 3},
+                                           ValidCase{"ANumberWithATrailingLetter", doseOf(u"0.5x"), false},
+                                           ValidCase{"ANumberWithAUnit", doseOf(u"2.0 uSv"), false},
+                                           ValidCase{"ABlankBeforeTheNumber", doseOf(u" 2.0"), false},
+                                           ValidCase{"APointAlone", doseOf(u"."), false},
+                                           ValidCase{"Infinity", doseOf(u"inf"), false},
+                                           ValidCase{"AWholeNumber", doseOf(u"12"), true},
+                                           ValidCase{"ANegativeNumber", doseOf(u"-0.25"), true},
+                                           ValidCase{"AnExponent", doseOf(u"1.5e3"), true}),
                          uitest::caseName<ValidCase>);
 
 class TableFilesTest : public telmoonetest::SessionFixture {
@@ -112,13 +134,20 @@ TEST_F(TableFilesTest, ADataFileHoldsFormatsZeroAndOpensBackIntoTheSameTable) {
                                      u"2", u"15.12.2026", u"00:00:01", u"0.20", u"1.60", u"20"}));
 }
 
-TEST_F(TableFilesTest, AMalformedDataFileIsRefusedWhole) {
+struct MalformedCase {
+    const char* name;
+    std::vector<OvString> cells;
+    std::int32_t columns;
+};
+
+class MalformedFileTest : public TableFilesTest, public ::testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(MalformedFileTest, IsRefusedWhole) {
     {
         const uitest::ScriptedFileDialogs save{{true, at("bad.telmoOne"), 1}};
         dataFileDialog dialog(dataFileTypeTelmoOne);
         ASSERT_EQ(dialog.saveDialogRun(fileKindMaskAll, fileKindData), fileKindData);
-        ASSERT_TRUE(dialog.write(tableOf(cellsOf({u"1", u"15.12.2026", u"09:15:00", u"0.5", u"1.0", u"?"})), serial,
-                                 fileKindData));
+        ASSERT_TRUE(dialog.write(tableOf(GetParam().cells, GetParam().columns), serial, fileKindData));
     }
     const uitest::ScriptedFileDialogs dialogs{{true, at("bad.telmoOne"), 1}};
     const uitest::ScriptedBoxes boxes{ui::idOk};
@@ -129,6 +158,13 @@ TEST_F(TableFilesTest, AMalformedDataFileIsRefusedWhole) {
     EXPECT_EQ(table.cells, cellsOf({u"kept"}));
     EXPECT_EQ(chosenSerial, OvString(u"kept"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MalformedFileTest,
+    ::testing::Values(MalformedCase{"AValueNoNumber", doseOf(u"?"), telmoOneColumnCount},
+                      MalformedCase{"AValueWithATrailingLetter", doseOf(u"0.5x"), telmoOneColumnCount},
+                      MalformedCase{"TwoReadingsARow", firstTwoRows(), 2 * telmoOneColumnCount}),
+    uitest::caseName<MalformedCase>);
 
 TEST_F(TableFilesTest, AFailedWriteIsToldAndAnEmptyTableAsksNothing) {
     telmoOneTableSave(rows(), request());

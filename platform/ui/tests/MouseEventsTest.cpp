@@ -1,4 +1,5 @@
-// Mouse enter, leave and down reported for a plain Qt control, which still gets its events.
+// Mouse enter, leave, down and click reported for a plain Qt control, which still gets its
+// events.
 
 #include "platform/ui/MouseEvents.h"
 #include "platform/ui/testing/UiTestSupport.h"
@@ -7,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QEnterEvent>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -60,6 +62,36 @@ TEST_F(MouseEventsTest, AThrowingHandlerIsStoppedAtTheFilter) {
     ASSERT_EQ(boxes.asked().size(), 1);
     EXPECT_EQ(boxes.asked().front().text, QStringLiteral("down failed"));
     EXPECT_TRUE(check_.isChecked());
+}
+
+// A panel whose caption fills part of it: a click on the caption, which takes no mouse
+// events itself, is the panel's.
+class PanelClickTest : public ::testing::Test {
+protected:
+    PanelClickTest() {
+        panel_.resize(100, 60);
+        caption_->setGeometry(0, 0, 100, 30);
+        ui::mouseEvents(&panel_)->onClick = [this] { ++clicks_; };
+    }
+
+    QWidget panel_;
+    QLabel* caption_ = new QLabel(QStringLiteral("caption"), &panel_);
+    int clicks_ = 0;
+};
+
+TEST_F(PanelClickTest, ALeftClickOnThePanelOrItsCaptionIsOneClick) {
+    QTest::mouseClick(&panel_, Qt::LeftButton, Qt::NoModifier, QPoint(50, 45));
+    QTest::mouseClick(caption_, Qt::LeftButton, Qt::NoModifier, QPoint(50, 15));
+    EXPECT_EQ(clicks_, 2);
+}
+
+TEST_F(PanelClickTest, AnotherButtonOrAReleaseOutsideIsNoClick) {
+    QTest::mouseClick(&panel_, Qt::RightButton, Qt::NoModifier, QPoint(50, 45));
+    QTest::mousePress(&panel_, Qt::LeftButton, Qt::NoModifier, QPoint(50, 45));
+    QTest::mouseRelease(&panel_, Qt::LeftButton, Qt::NoModifier, QPoint(150, 45));
+    // A release with no press of its own.
+    QTest::mouseRelease(&panel_, Qt::LeftButton, Qt::NoModifier, QPoint(50, 45));
+    EXPECT_EQ(clicks_, 0);
 }
 
 } // namespace
