@@ -77,6 +77,8 @@ public:
     OvString refusedPortGet() const;
 
     bool offlineRequestedGet() const { return offlineRequested_; }
+    // Before the dialog is shown again after a "Load Data" that opened nothing.
+    void offlineRequestClear() { offlineRequested_ = false; }
     std::int32_t selectionGet() const { return selection_; }
     // Ends the search; from then on the channel and master are free for the chosen instrument.
     void finderStop();
