@@ -20,6 +20,8 @@
 #include "framework/reflection/OvReflectedClassIntf.h"
 #include "platform/ui/Form.h"
 
+#include <QStringList>
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -57,6 +59,9 @@ public:
     static constexpr std::uint32_t searchPollMs = 100;
     // Room beside an item's text in the list.
     static constexpr int itemTextPadding = 16;
+    // The buttons' designed width, and the room beside a longer text that widens them.
+    static constexpr int buttonWidth = 75;
+    static constexpr int buttonTextPadding = 12;
 
     explicit TFrmDeviceSelect(QWidget* owner, deviceSearchOptions how = {});
     ~TFrmDeviceSelect() override;
@@ -100,6 +105,8 @@ private:
 
     void formBuild();
     void textsUpdate();
+    // The button column as wide as the longest of the texts needs, never narrower than designed.
+    void buttonsWidthFit(const QStringList& texts);
     void actBtnOk_Update();
     void btnOffline_Click();
     std::optional<deviceSelectionEntry> selectedEntryGet() const;
