@@ -84,6 +84,9 @@ public:
     // "Wait for measurement complete", translated.
     static OvString measurementWaitTextGet();
 
+    // The size in pixels of the live values and their captions.
+    static constexpr qreal liveValueFontSize = 13;
+
     // The chart's axis states that the action updates show, for the tests.
     chartAxisHelper& axisHelperGet() { return *axisHelper_; }
 
@@ -131,6 +134,8 @@ private:
     // Chart and table layout (TFramePX420Layout.cpp).
     void chartSetup();
     void gridSetup();
+    void dateColumnFit();
+    void axesSpace();
     void axisTitlesFromGrid();
     void seriesColorsDefaultSet();
     void seriesColorSet(ui::ChartSeries* series, ovU32 colour);

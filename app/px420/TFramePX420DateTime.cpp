@@ -22,4 +22,5 @@ void TFramePX420::onDateTimeFormatChanged() {
     session_.textsRefresh();
     seriesSelectorTextsRefresh();
     px420DateTimeViewsReformat(*dataGrid_->dataGet(), *chart_, shown, chosen);
+    dateColumnFit();
 }

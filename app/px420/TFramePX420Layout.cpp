@@ -12,6 +12,9 @@
 #include "platform/ui/LiveGrid.h"
 #include "platform/ui/UiString.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -23,6 +26,10 @@ constexpr double seriesLineWidth = 2;
 // Pixels between two value axes; the activity axis stands farthest from the plot.
 constexpr int axisSpacing = 50;
 constexpr int chartMarginLeft = 150;
+// Room between an axis' farthest drawing (its title) and the next axis' line out.
+constexpr int axisGap = 4;
+// Room beside a cell's text: the view's text margins and the grid line.
+constexpr int cellTextPadding = 8;
 constexpr std::array<ovU32, 3> seriesDefaultColours{0xFF339933, 0xFFFFA62B, 0xFF7799D6};
 
 constexpr int activityColumn = 3;
@@ -53,6 +60,32 @@ void TFramePX420::chartSetup() {
     }
     chart_->marginLeftSet(chartMarginLeft);
     chart_->autoRepaintSet(false);
+    // Every refit may lengthen the tick labels: the axes make room before each drawing.
+    connect(chart_, &QCustomPlot::beforeReplot, this, [this] { axesSpace(); });
+}
+
+// Out from the plot, each value axis stands clear of the reach of the one inside it (its
+// ticks, labels and title), never nearer than designed; the margin holds the outermost.
+void TFramePX420::axesSpace() {
+    int outward = 0;
+    for (int index = chart_->seriesCountGet() - 1; index >= 0; --index) {
+        ui::ChartAxis* axis = chart_->customAxisGet(index);
+        axis->positionSet(-outward);
+        outward += std::max(axisSpacing, axis->reachGet() + axisGap);
+    }
+    chart_->marginLeftSet(std::max(chartMarginLeft, outward));
+}
+
+// As designed, or as wide as the column's widest date: a 12-hour time is longer.
+void TFramePX420::dateColumnFit() {
+    const ui::GridData* rows = dataGrid_->dataGet();
+    const QFontMetrics metrics(dataGrid_->font());
+    int widest = 0;
+    for (int row = 1; row < rows->rowCountGet(); ++row) {
+        widest = std::max(widest, metrics.horizontalAdvance(rows->cellGet(px420GridDateTimeColumn, row)));
+    }
+    const int designed = columnWidths[static_cast<std::size_t>(px420GridDateTimeColumn)];
+    dataGrid_->columnWidthSet(px420GridDateTimeColumn, std::max(designed, widest + cellTextPadding));
 }
 
 void TFramePX420::gridSetup() {
@@ -60,6 +93,7 @@ void TFramePX420::gridSetup() {
         dataGrid_->columnWidthSet(column, columnWidths[static_cast<std::size_t>(column)]);
     }
     dataGrid_->headerHeightSet(headerRowHeight);
+    dateColumnFit();
     ui::GridData* rows = dataGrid_->dataGet();
     rows->sortFormatSet(px420GridDateTimeColumn, ui::SortFormat::Custom);
     rows->sortFormatSet(px420GridActivityColumn, ui::SortFormat::Custom);

@@ -9,12 +9,15 @@
 #include "platform/ui/Chart.h"
 #include "platform/ui/LiveGrid.h"
 
+#include <utility>
+
 void TFramePX420::gridFill() {
     const std::int32_t index = selectedSeriesGet();
     if (index < 0) {
         return;
     }
     px420GridFill(*dataGrid_, session_.series.at(static_cast<std::size_t>(index)), [this] { gridSetup(); });
+    dateColumnFit();
 }
 
 void TFramePX420::chartFill() {
@@ -26,9 +29,14 @@ void TFramePX420::chartFill() {
 }
 
 void TFramePX420::tableOpen(const textTable& rows, const OvString& serial) {
-    if (!px420SessionRowsLoad(rows.cells, session_)) {
+    px420Session opened = session_;
+    if (!px420SessionRowsLoad(rows.cells, opened)) {
         return;
     }
+    // The views let go of the old series before the session changes under them: the texts
+    // refreshed below read the series of the selector's items.
+    dataViewsClear();
+    session_ = std::move(opened);
     deviceTexts_.serialTextSet(serial);
     serialAndVersionShow(serial, OvString());
     languageMenuUpdate();

@@ -29,6 +29,9 @@
 #include <QLabel>
 
 void TFramePX420::onConnectionChanged(bool connected, bool sameInstrument) {
+    // A start or stop the worker dropped unrun (line lost, polling stopped) never re-enables
+    // the button: each new connection state does.
+    actBtnStartStop_->enabledSet(true);
     if (!connected) {
         disconnectedShow();
         return;

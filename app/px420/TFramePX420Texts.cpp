@@ -6,6 +6,7 @@
 #include "app/data/services/platformServices.h"
 #include "app/px420/px420Language.h"
 #include "app/px420/selectorColumns.h"
+#include "app/shell/captionFit.h"
 #include "framework/core/OvText.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/Action.h"
@@ -68,6 +69,10 @@ void TFramePX420::textsUpdate() {
     gridSetup();
     axisTitlesFromGrid();
     captionsSet();
+    // The live tiles' captions stand at designed places: a longer word takes a smaller face.
+    for (QLabel* caption : {lblLiveMax_, lblLiveAvg_, lblLiveMin_, lblLiveTemperature_, lblLiveHumidity_}) {
+        captionFit(*caption, liveValueFontSize);
+    }
     actionTextsSet();
     // What the worker holds, not whether polling was asked for: a screen that only probes
     // is not connected.

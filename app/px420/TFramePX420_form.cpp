@@ -33,7 +33,6 @@ using ui::Align;
 
 namespace {
 
-constexpr qreal liveValueFontSize = 13;
 constexpr QRgb liveValueRed = 0xFFFF0000;
 constexpr QRgb panelStroke = 0xFFB0B0B0;
 constexpr int toolButtonSide = 32;
@@ -160,7 +159,7 @@ void TFramePX420::liveValuesBuild() {
 }
 
 void TFramePX420::devicePanelBuild(QWidget* column) {
-    rDeviceSerial_ = panelMake(column, "rDeviceSerial_", {.align = Align::Top, .height = 100, .margins = {2, 4, 4, 0}});
+    rDeviceSerial_ = panelMake(column, "rDeviceSerial_", {.align = Align::Top, .height = 104, .margins = {2, 4, 4, 0}});
     layConnectionState_ = ui::make<ui::Layout>(rDeviceSerial_, "layConnectionState_", {.align = Align::Top, .height = 24});
     bmConnectionState_ = ui::make<ui::Bitmap>(layConnectionState_, "bmConnectionState_", {.align = Align::Left, .width = 24});
     bmConnectionState_->pictureSet(picture("usbOn"));

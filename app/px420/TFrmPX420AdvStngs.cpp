@@ -4,6 +4,7 @@
 #include "app/px420/px420UnitLists.h"
 #include "app/px420/px420UnitTexts.h"
 #include "app/shell/TDmResources.h"
+#include "app/shell/captionFit.h"
 #include "framework/core/OvLocale.h"
 #include "framework/gui/OvStringI18n.h"
 #include "framework/gui/widgets/OvCoreGuiUtilities.h"
@@ -12,10 +13,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/Rtti.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiString.h"
 
 #include <QCheckBox>
 #include <QLabel>
+
+#include <initializer_list>
 
 namespace {
 
@@ -59,6 +63,10 @@ void TFrmPX420AdvStngs::textsUpdate() {
         cbShowScreens_[index]->setText(ovUiTranslated(px420DisplayScreens[index].caption));
     }
     lblScreenChngTmo_->setText(ovUiTranslated(u"Timeout"));
+    // "Timeout" is longer in some languages than its designed room.
+    for (QLabel* caption : {lblStngsLcdTmoLen_, lblScreenChngTmo_}) {
+        captionFit(*caption, ui::fontSizeGet(this));
+    }
     lblAdvStngsScreensTmo_->setText(ui::qt(secondsUnitText()));
     lblScreensPreview_->setText(ovUiTranslated(u"Preview"));
     btnCancel_->setText(ovUiTranslated(u"Cancel"));

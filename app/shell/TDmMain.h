@@ -67,6 +67,10 @@ private:
 
     void translationsSetup();
     void startupStepRun(std::uint32_t step);
+    // Runs the step; false when the start-up ends with it.
+    bool startupStepDo(std::uint32_t step);
+    // The main window could not be made: the splash goes and the program ends.
+    void startupAbandon();
     // Returns false when the start-up ends here.
     bool mainWindowStep();
     void deviceSelectStep();

@@ -15,6 +15,9 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiString.h"
+#include "platform/uicore/OvGuardedCall.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -39,42 +42,58 @@ void TDmMain::Handler::notify(const OvEventIntfPtr& event) {
 }
 
 void TDmMain::startupStepRun(std::uint32_t step) {
+    bool goOn = false;
+    // A step that throws is told in an error box by the guarded call; without its event no
+    // later step would run, so the start goes on unless there is no main window to go on with.
+    if (!ovGuardedCall([&] { goOn = startupStepDo(step); })) {
+        goOn = step < mainWindow || mainWindow_ != nullptr;
+        if (!goOn) {
+            startupAbandon();
+        }
+    }
+    if (goOn) {
+        stepPost(step + 1);
+    }
+}
+
+bool TDmMain::startupStepDo(std::uint32_t step) {
     switch (step) {
     case splash:
         startLogoRelease();
         startLogo = new TFrmStartLogo(this);
         startLogo->splashShow();
-        break;
+        return true;
     case mainWindow:
-        if (!mainWindowStep()) {
-            return;
-        }
-        break;
+        return mainWindowStep();
     case commandLineFile:
         fileOpenedAtStart = mainWindow_->commandLineFileOpen();
-        break;
+        return true;
     case deviceSearch:
         if (!fileOpenedAtStart) {
             mainWindow_->deviceSelectCreate();
         }
-        break;
+        return true;
     case appUpdate:
         mainWindow_->appUpdaterStart();
-        break;
+        return true;
     case deviceChoice:
         if (fileOpenedAtStart) {
             finish();
-            return;
+            return false;
         }
         deviceSelectStep();
-        break;
+        return true;
     case last:
         finish();
-        return;
+        return false;
     default:
-        return;
+        return false;
     }
-    stepPost(step + 1);
+}
+
+void TDmMain::startupAbandon() {
+    startLogoRelease();
+    QCoreApplication::quit();
 }
 
 bool TDmMain::mainWindowStep() {

@@ -16,6 +16,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiString.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 
@@ -193,4 +194,12 @@ void TFrmCostumerService::menuOnClick(QObject* sender) {
     if (source != nullptr && !source->text().isEmpty()) {
         clipboardCopy(ui::ov(source->text()));
     }
+}
+
+void TFrmCostumerService::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    ui::Form::keyPressEvent(event);
 }

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+class QKeyEvent;
 class QLabel;
 
 namespace ui {
@@ -29,6 +30,10 @@ class TFrmCostumerService : public ui::Form {
 public:
     explicit TFrmCostumerService(QObject* owner);
     ~TFrmCostumerService() override;
+
+protected:
+    // Escape closes the dialog, which has no button of its own.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     using mouseDownHandler = void (TFrmCostumerService::*)(QObject* sender, Qt::MouseButton button,

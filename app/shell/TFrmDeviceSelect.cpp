@@ -12,7 +12,9 @@
 #include "framework/reflection/OvVariant.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/UiString.h"
 #include "platform/uicore/OvMainThread.h"
 
@@ -20,6 +22,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -86,9 +89,23 @@ TFrmDeviceSelect::~TFrmDeviceSelect() {
 
 void TFrmDeviceSelect::textsUpdate() {
     captionSet(ovUiTranslated(u"Please connect the device"));
+    const QString select = ovUiTranslated(u"Select");
+    const QString offline = ovUiTranslated(u"Load Data");
     // The button shows its action's text.
-    actBtnOk_->textSet(ovUiTranslated(u"Select"));
-    btnOffline_->setText(ovUiTranslated(u"Load Data"));
+    actBtnOk_->textSet(select);
+    btnOffline_->setText(offline);
+    buttonsWidthFit({select, offline});
+}
+
+void TFrmDeviceSelect::buttonsWidthFit(const QStringList& texts) {
+    const QFontMetrics metrics(btnOffline_->font());
+    int widest = buttonWidth;
+    for (const QString& text : texts) {
+        widest = std::max(widest, metrics.horizontalAdvance(text) + buttonTextPadding);
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{layBtns_, btnOK_, btnOffline_}) {
+        ui::widthSet(control, static_cast<float>(widest));
+    }
 }
 
 std::int32_t TFrmDeviceSelect::searchDoneWait() {

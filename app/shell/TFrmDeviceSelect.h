@@ -20,6 +20,8 @@
 #include "framework/reflection/OvReflectedClassIntf.h"
 #include "platform/ui/Form.h"
 
+#include <QStringList>
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -56,6 +58,9 @@ public:
     static constexpr std::int64_t searchWaitLimitMs = 20000;
     // Room beside an item's text in the list.
     static constexpr int itemTextPadding = 16;
+    // The buttons' designed width, and the room beside a longer text that widens them.
+    static constexpr int buttonWidth = 75;
+    static constexpr int buttonTextPadding = 12;
 
     explicit TFrmDeviceSelect(QWidget* owner, deviceSearchOptions how = {});
     ~TFrmDeviceSelect() override;
@@ -76,6 +81,8 @@ public:
     OvString refusedPortGet() const;
 
     bool offlineRequestedGet() const { return offlineRequested_; }
+    // Before the dialog is shown again after a "Load Data" that opened nothing.
+    void offlineRequestClear() { offlineRequested_ = false; }
     std::int32_t selectionGet() const { return selection_; }
     // Ends the search; from then on the channel and master are free for the chosen instrument.
     void finderStop();
@@ -97,6 +104,8 @@ private:
 
     void formBuild();
     void textsUpdate();
+    // The button column as wide as the longest of the texts needs, never narrower than designed.
+    void buttonsWidthFit(const QStringList& texts);
     void actBtnOk_Update();
     void btnOffline_Click();
     std::optional<deviceSelectionEntry> selectedEntryGet() const;

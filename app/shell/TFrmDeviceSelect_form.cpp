@@ -22,11 +22,11 @@ void TFrmDeviceSelect::formBuild() {
     rFrm_->fillSet(Qt::white);
     rFrm_->strokeSet(Qt::black, 0.1);
 
-    layBtns_ = ui::make<ui::Layout>(rFrm_, "layBtns_", {.align = Align::MostRight, .width = 75, .margins = {2, 6, 6, 7}});
-    btnOK_ = ui::make<ui::Button>(layBtns_, "btnOK_", {.align = Align::MostBottom, .width = 75, .height = 24});
+    layBtns_ = ui::make<ui::Layout>(rFrm_, "layBtns_", {.align = Align::MostRight, .width = buttonWidth, .margins = {2, 6, 6, 7}});
+    btnOK_ = ui::make<ui::Button>(layBtns_, "btnOK_", {.align = Align::MostBottom, .width = buttonWidth, .height = 24});
     btnOK_->modalResultSet(ui::mrOk);
     btnOffline_ = ui::make<ui::Button>(layBtns_, "btnOffline_",
-                                       {.align = Align::Bottom, .width = 75, .height = 24, .margins = {0, 0, 0, 10}});
+                                       {.align = Align::Bottom, .width = buttonWidth, .height = 24, .margins = {0, 0, 0, 10}});
     btnOffline_->modalResultSet(offlineResult);
 
     layDevices_ = ui::make<ui::Layout>(rFrm_, "layDevices_", {.align = Align::Client});

@@ -128,8 +128,9 @@ private:
     // Connects the selected instrument; when its port does not open, the dialog's search goes on.
     bool deviceOneConnect(TFrmDeviceSelect& dialog);
     void refusalTell(const TFrmDeviceSelect& dialog);
-    // The dialog shown until the user connects an instrument whose port opens, or leaves it.
-    int deviceChoiceRun(TFrmDeviceSelect& dialog);
+    // The dialog shown until the user connects an instrument whose port opens, opens a data
+    // file through "Load Data", or leaves it; true for an instrument or a file.
+    bool deviceChoiceRun(TFrmDeviceSelect& dialog);
     bool dataFileChoose();
     void dataFileTake(dataFileType type);
     void screensFree();

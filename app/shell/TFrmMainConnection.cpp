@@ -166,7 +166,7 @@ bool TFrmMain::deviceSelectRun() {
         refusalTell(dialog);
     }
     if (!shown) {
-        shown = deviceChoiceRun(dialog) == ui::mrOk || (dialog.offlineRequestedGet() && dataFileChoose());
+        shown = deviceChoiceRun(dialog);
     }
     if (shown && screenMode_ != screenMode::dataFile) {
         deviceFamily_ = dialog.selectedFamilyGet();
@@ -197,11 +197,21 @@ bool TFrmMain::deviceOneConnect(TFrmDeviceSelect& dialog) {
     return false;
 }
 
-int TFrmMain::deviceChoiceRun(TFrmDeviceSelect& dialog) {
+bool TFrmMain::deviceChoiceRun(TFrmDeviceSelect& dialog) {
     for (;;) {
         const int result = dialog.showModal();
-        if (result != ui::mrOk || deviceOneConnect(dialog)) {
-            return result;
+        if (result == ui::mrOk) {
+            if (deviceOneConnect(dialog)) {
+                return true;
+            }
+        } else if (dialog.offlineRequestedGet()) {
+            // A cancelled open or a file that is no data file brings the user back here.
+            if (dataFileChoose()) {
+                return true;
+            }
+            dialog.offlineRequestClear();
+        } else {
+            return false;
         }
     }
 }

@@ -22,4 +22,10 @@ void ChartAxis::colorSet(const QColor& color) {
     setLabelColor(color);
 }
 
+int ChartAxis::reachGet() {
+    setupTickVectors();
+    mCachedMarginValid = false;
+    return calculateMargin();
+}
+
 } // namespace ui

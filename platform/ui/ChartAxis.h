@@ -25,8 +25,9 @@ public:
     // The colour of the axis line and of its title.
     void colorSet(const QColor& color);
 
-    // How far the axis' drawing (ticks, tick labels, title) reaches out from its line, in pixels.
-    int reachGet() { return calculateMargin(); }
+    // How far the axis' drawing (ticks, tick labels, title) reaches out from its line, in pixels,
+    // for its range as it is now: the ticks are picked again, not taken from the last drawing.
+    int reachGet();
 };
 
 } // namespace ui

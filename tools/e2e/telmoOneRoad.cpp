@@ -47,7 +47,7 @@ void TelmoOneRoad::dataFlowStopAndStart() {
     script_.boxAnswer(ui::idYes);
     click("btnStartStop_");
     QTRY_VERIFY_WITH_TIMEOUT(flowingGet() && script_.boxesAsked().size() == 1, patienceMs);
-    QCOMPARE(script_.boxesAsked().front().text, QStringLiteral("Do you want to continiue the previous session?"));
+    QCOMPARE(script_.boxesAsked().front().text, QStringLiteral("Do you want to continue the previous session?"));
     QTRY_VERIFY_WITH_TIMEOUT(gridCells().size() > rowsBefore, readingPatienceMs);
 }
 
@@ -74,7 +74,7 @@ void TelmoOneRoad::firmwareNothingNewer() {
     script_.boxAnswer(ui::idYes);
     click("btnStartStop_");
     QTRY_VERIFY_WITH_TIMEOUT(flowingGet() && script_.boxesAsked().size() == 1, patienceMs);
-    QCOMPARE(script_.boxesAsked().front().text, QStringLiteral("Do you want to continiue the previous session?"));
+    QCOMPARE(script_.boxesAsked().front().text, QStringLiteral("Do you want to continue the previous session?"));
     script_.reset();
     // The next reading joins the opened ones.
     QTRY_VERIFY_WITH_TIMEOUT(gridCells().size() > saved_.size(), readingPatienceMs);

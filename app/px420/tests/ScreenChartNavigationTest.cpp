@@ -117,6 +117,25 @@ TEST_F(ScreenChart, TheAxisRangeButtonTwiceGivesTheValueRangesBack) {
     EXPECT_EQ(bottom(), bottomBefore);
 }
 
+// A close fit lengthens the tick labels: each value axis stays clear of the ticks, labels and
+// title of the one inside it, and the left margin holds the outermost.
+TEST_F(ScreenChart, TheValueAxesStandClearOfEachOtherAtEitherFit) {
+    for (const bool fullScale : {false, true}) {
+        screen().actBtnChartAxisRange_->execute();
+        ASSERT_EQ(axes().fullScale, fullScale);
+        uitest::settle();
+        const int count = chart().customAxisCountGet();
+        for (int inner = 1; inner < count; ++inner) {
+            ui::ChartAxis* outer = chart().customAxisGet(inner - 1);
+            ui::ChartAxis* axis = chart().customAxisGet(inner);
+            EXPECT_GE(axis->positionGet() - outer->positionGet(), axis->reachGet())
+                << "full scale " << fullScale << ", axis " << inner << " \"" << axis->label().toStdString() << "\"";
+        }
+        ui::ChartAxis* outermost = chart().customAxisGet(0);
+        EXPECT_GE(chart().axisRect()->margins().left(), outermost->reachGet() - outermost->positionGet());
+    }
+}
+
 TEST_F(ScreenChart, PickingASeriesFillsTableAndChartAndItsDescriptionEndingTheZoom) {
     wheel({pixelOf(20), plotMiddleY()}, 240);
     ASSERT_TRUE(axes().zoomed);

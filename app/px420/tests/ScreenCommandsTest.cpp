@@ -70,6 +70,32 @@ INSTANTIATE_TEST_SUITE_P(States, ScreenStartStop,
                                            StartStopCase{"FailedReadAfterStoppedStarts", {1, 0}, 2}),
                          uitest::caseName<StartStopCase>);
 
+// A click disables the button until the worker answers; a command the worker drops unrun (the
+// line lost, polling stopped) never answers, and the next connection state brings it back.
+struct DroppedCase {
+    const char* name;
+    px420Event state;
+    OvVariant payload;
+    std::vector<int> boxes;
+};
+
+class ScreenStartStopDropped : public ScreenCommands, public ::testing::WithParamInterface<DroppedCase> {};
+
+TEST_P(ScreenStartStopDropped, TheNextConnectionStateEnablesTheButton) {
+    const DroppedCase& c = GetParam();
+    ASSERT_TRUE(screen().actBtnStartStop_->execute());
+    ASSERT_EQ(fixture_.commandsTake().size(), 1U);
+    ASSERT_FALSE(screen().actBtnStartStop_->enabledGet());
+    const uitest::ScriptedBoxes boxes(c.boxes);
+    ScreenFixture::post(c.state, c.payload);
+    EXPECT_TRUE(screen().actBtnStartStop_->enabledGet());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ScreenStartStopDropped,
+                         ::testing::Values(DroppedCase{"LineLost", px420Event::disconnected, OvVariant(), {ui::idOk}},
+                                           DroppedCase{"Reconnected", px420Event::connected, OvVariant(true), {}}),
+                         uitest::caseName<DroppedCase>);
+
 struct ConfirmCase {
     const char* name;
     ui::Action* TFramePX420::*action;

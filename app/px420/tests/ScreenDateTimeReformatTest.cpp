@@ -5,11 +5,14 @@
 #include "app/data/px420table/px420SessionTable.h"
 #include "app/px420/tests/Px420RoadTestSupport.h"
 #include "app/px420/tests/ScreenTestSupport.h"
+#include "app/shell/TDmMain.h"
+#include "framework/gui/widgets/OvI18nManager.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/LiveGrid.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace {
@@ -30,9 +33,9 @@ void PrintTo(const ReformatCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ScreenDateTimeReformat : public ::testing::TestWithParam<ReformatCase> {
+class ScreenDateTimeTable : public ::testing::Test {
 protected:
-    ScreenDateTimeReformat() {
+    ScreenDateTimeTable() {
         TFramePX420& screen = fixture_.make(nullptr, screenMode::dataFile);
         const px420Session session = px420roadtest::sessionOf(px420roadtest::seriesPoints(1, 3));
         screen.tableOpen(px420TableBuild(session, px420NativeFileKind), u"010203-0049-001234");
@@ -46,6 +49,8 @@ protected:
 
     ScreenFixture fixture_;
 };
+
+class ScreenDateTimeReformat : public ScreenDateTimeTable, public ::testing::WithParamInterface<ReformatCase> {};
 
 TEST_P(ScreenDateTimeReformat, RewritesWhatReadsAndLeavesTheRest) {
     const ReformatCase& c = GetParam();
@@ -75,5 +80,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ReformatCase{"TheFormatAlreadyChosen", 0, 0, QStringLiteral("15.12.2026 14:00"),
                                    QStringLiteral("15.12.2026 14:05"), QStringLiteral("15.12.2026 15:00")}),
     uitest::caseName<ReformatCase>);
+
+// A 12-hour time is longer: the date column widens to its widest text, and stays so when a
+// change of language sets the table's headers again.
+TEST_F(ScreenDateTimeTable, TwelveHourTimesFitTheDateColumn) {
+    pick(1, 1);
+    ui::LiveGrid* grid = fixture_.control<ui::LiveGrid>("dataGrid_");
+    const QFontMetrics metrics(grid->font());
+    const auto fits = [&] {
+        for (int row = 1; row < rows()->rowCountGet(); ++row) {
+            const QString text = rows()->cellGet(1, row);
+            EXPECT_LE(metrics.horizontalAdvance(text) + 6, grid->columnWidthGet(1)) << text.toStdString();
+        }
+    };
+    ASSERT_TRUE(rows()->cellGet(1, 1).endsWith(QStringLiteral("p.m.")));
+    fits();
+    DmMain->i18nManager->localeSet(u"de_DE");
+    fits();
+    DmMain->i18nManager->localeSet(u"en_GB");
+}
 
 } // namespace

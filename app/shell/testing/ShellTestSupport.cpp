@@ -85,6 +85,9 @@ void eventsDrain() {
 void FakeStartupWindow::record(const char* call) {
     const bool splashUp = DmMain != nullptr && DmMain->startLogoGet() != nullptr;
     calls_.push_back(std::string(call) + (splashUp ? "+splash" : ""));
+    if (answers_.failing != nullptr && std::string(call) == answers_.failing) {
+        throw std::runtime_error(std::string(call) + " failed");
+    }
 }
 
 bool FakeStartupWindow::commandLineFileOpen() {

@@ -99,6 +99,8 @@ struct StartupAnswers {
     bool fileOpened = false;
     std::int32_t devicesFound = 0;
     bool deviceOpened = false;
+    // The call that throws once it is recorded; none when null.
+    const char* failing = nullptr;
 };
 
 class FakeStartupWindow : public startupWindow {

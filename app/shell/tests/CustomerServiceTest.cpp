@@ -15,6 +15,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
+#include "platform/uicore/tests/UiCoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -267,6 +268,26 @@ TEST_F(CustomerService, TheDialogHasNoButtonsItsCloseBoxIsTheWayOut) {
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+// Without a window manager the close box is not there: Escape is the way out from inside.
+TEST_F(CustomerService, EscapeClosesTheModalDialog) {
+    bool pressed = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<TFrmCostumerService*>(window); found != nullptr && found->isVisible()) {
+                QTest::keyClick(found, Qt::Key_Escape);
+                pressed = true;
+                // Left open, it would hold the test in its loop: closed after a generous wait, failing.
+                QTimer::singleShot(uicoretest::patience, found, [found] {
+                    ADD_FAILURE() << "Escape left the dialog open";
+                    found->close();
+                });
+            }
+        }
+    });
+    module_.customerServiceShow();
+    EXPECT_TRUE(pressed);
 }
 
 enum class Outcome { nothing, opens, menu };

@@ -20,6 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 
 namespace {
@@ -182,13 +185,16 @@ TEST_F(MainWindowConnection, ARefusedPortWithNoInstrumentFoundIsToldBeforeTheLis
     EXPECT_EQ(script.shownGet(), 1);
 }
 
-// What the user does in the dialog when no instrument was found, and what comes of it.
+// What the user does in the dialog when no instrument was found, and what comes of it: a
+// cancelled open or a file that is no data file brings the dialog back.
+enum class fileAnswer { good, damaged, cancelled };
+
 struct NoInstrumentCase {
     const char* name;
     std::vector<DialogScript::Step> steps;
-    // Whether the open dialog comes up, and whether a file is chosen in it.
-    bool offline;
-    bool fileChosen;
+    // The open dialog's answers, one for each "Load Data".
+    std::vector<fileAnswer> answers;
+    int dialogShown;
     bool shown;
 };
 
@@ -198,20 +204,29 @@ TEST_P(NoInstrument, TheDialogComesUpAndLoadDataOpensAFileInstead) {
     const NoInstrumentCase& c = GetParam();
     const textTable table{{u"a", u"b", u"c", u"d"}, 2, 2};
     const shelltest::Px420DataFile file(table, u"010203-0643-001234");
+    const std::string damaged = OvString::toUtf8(file.pathGet()) + ".damaged.txt";
+    std::ofstream(damaged) << "not a data file\n";
     searchStart({});
     ASSERT_EQ(window().deviceSearchWait(), 0);
-    std::unique_ptr<uitest::ScriptedFileDialogs> fileDialogs;
-    if (c.offline) {
-        fileDialogs = std::make_unique<uitest::ScriptedFileDialogs>(
-            std::initializer_list<ui::FileDialogAnswer>{{c.fileChosen, ui::qt(file.pathGet()), 1}});
+    std::vector<ui::FileDialogAnswer> answers;
+    std::vector<int> incorrectBoxes;
+    for (const fileAnswer answer : c.answers) {
+        answers.push_back({answer != fileAnswer::cancelled,
+                           answer == fileAnswer::damaged ? QString::fromStdString(damaged) : ui::qt(file.pathGet()), 1});
+        if (answer == fileAnswer::damaged) {
+            incorrectBoxes.push_back(ui::idOk);
+        }
     }
+    const uitest::ScriptedFileDialogs fileDialogs(answers);
+    uitest::ScriptedBoxes told(incorrectBoxes);
     DialogScript script(c.steps);
     EXPECT_EQ(window().deviceSelectRun(), c.shown);
-    EXPECT_EQ(script.shownGet(), 1);
-    if (c.offline) {
+    EXPECT_EQ(script.shownGet(), c.dialogShown);
+    ASSERT_EQ(fileDialogs.asked().size(), c.answers.size());
+    EXPECT_EQ(told.asked().size(), incorrectBoxes.size());
+    if (!c.answers.empty()) {
         // The family last shown (none yet: TelmoOne) lists its files first.
-        ASSERT_EQ(fileDialogs->asked().size(), 1);
-        EXPECT_EQ(fileDialogs->asked().front().filter, ui::qt(dataFileFilterGet(dataFileTypeBoth, dataFileTypeTelmoOne)));
+        EXPECT_EQ(fileDialogs.asked().front().filter, ui::qt(dataFileFilterGet(dataFileTypeBoth, dataFileTypeTelmoOne)));
     }
     if (c.shown) {
         ASSERT_NE(screen(), nullptr);
@@ -223,13 +238,24 @@ TEST_P(NoInstrument, TheDialogComesUpAndLoadDataOpensAFileInstead) {
     } else {
         EXPECT_EQ(screen(), nullptr);
     }
+    std::remove(damaged.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, NoInstrument,
-    ::testing::Values(NoInstrumentCase{"LoadData", {DialogScript::press("btnOffline_")}, true, true, true},
-                      NoInstrumentCase{"LoadDataCancelled", {DialogScript::press("btnOffline_")}, true, false, false},
-                      NoInstrumentCase{"WindowClosed", {DialogScript::close()}, false, false, false}),
+    ::testing::Values(
+        NoInstrumentCase{"LoadData", {DialogScript::press("btnOffline_")}, {fileAnswer::good}, 1, true},
+        NoInstrumentCase{"LoadDataCancelledThenTheWindowClosed",
+                         {DialogScript::press("btnOffline_"), DialogScript::close()},
+                         {fileAnswer::cancelled},
+                         2,
+                         false},
+        NoInstrumentCase{"LoadDataOfADamagedFileThenOfAGoodOne",
+                         {DialogScript::press("btnOffline_"), DialogScript::press("btnOffline_")},
+                         {fileAnswer::damaged, fileAnswer::good},
+                         2,
+                         true},
+        NoInstrumentCase{"WindowClosed", {DialogScript::close()}, {}, 1, false}),
     uitest::caseName<NoInstrumentCase>);
 
 TEST_F(MainWindowConnection, AReconnectGetsANewLinkOnlyForTheOneInstrumentOfItsFamily) {

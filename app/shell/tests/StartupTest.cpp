@@ -20,6 +20,7 @@
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,51 @@ TEST_F(StagedStartup, WithNothingFoundAndTheDialogClosedTheMainWindowBecomesMain
     std::ostringstream settings;
     settings << std::ifstream(folder_.settingsFolder() / "appSettings.xml").rdbuf();
     EXPECT_NE(settings.str().find("\"Generic\""), std::string::npos) << settings.str();
+}
+
+// A step that throws is told in an error box and the start goes on; what it did not bring
+// about is as if it had answered no.
+class StartupWithAFailedStep : public StagedStartup {};
+
+TEST_P(StartupWithAFailedStep, TellsItAndGoesOn) {
+    FakeStartupWindow window(GetParam().answers);
+    uitest::ScriptedBoxes told{ui::idOk};
+    auto module = moduleMake(window);
+    shelltest::eventsDrain();
+    EXPECT_EQ(window.calls(), GetParam().calls);
+    EXPECT_EQ(module->startLogoGet(), nullptr) << "the finish frees the splash";
+    ASSERT_EQ(told.asked().size(), 1);
+    EXPECT_TRUE(told.asked().front().text.contains(QString::fromLatin1(GetParam().answers.failing)))
+        << told.asked().front().text.toStdString();
+    EXPECT_EQ(told.asked().front().icon, ui::BoxIcon::error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupWithAFailedStep,
+    ::testing::Values(
+        StartupCase{"commandLineFileLooksForAnInstrument",
+                    {.devicesFound = 1, .deviceOpened = true, .failing = "commandLineFileOpen"},
+                    {"commandLineFileOpen+splash", "deviceSelectCreate+splash", "appUpdaterStart+splash",
+                     "deviceSearchWait+splash", "deviceSelectRun+splash", "windowShow"}},
+        StartupCase{"appUpdaterStillConnects",
+                    {.devicesFound = 1, .deviceOpened = true, .failing = "appUpdaterStart"},
+                    {"commandLineFileOpen+splash", "deviceSelectCreate+splash", "appUpdaterStart+splash",
+                     "deviceSearchWait+splash", "deviceSelectRun+splash", "windowShow"}},
+        StartupCase{"deviceSelectRunCloses",
+                    {.devicesFound = 1, .deviceOpened = true, .failing = "deviceSelectRun"},
+                    {"commandLineFileOpen+splash", "deviceSelectCreate+splash", "appUpdaterStart+splash",
+                     "deviceSearchWait+splash", "deviceSelectRun+splash", "closeEventPost"}}),
+    [](const ::testing::TestParamInfo<StartupCase>& info) { return std::string(info.param.name); });
+
+// Without a main window nothing can go on: the start ends with the box, the splash taken down.
+TEST_F(StagedStartup, AMainWindowThatFailsIsToldAndTheSplashGoes) {
+    TDmMain module(nullptr, [](TDmMain&) -> startupWindow* { throw std::runtime_error("main window failed"); });
+    OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(TELMOLAB_CATALOGUES)});
+    uitest::ScriptedBoxes told{ui::idOk};
+    shelltest::eventsDrain();
+    EXPECT_EQ(module.startLogoGet(), nullptr);
+    ASSERT_EQ(told.asked().size(), 1);
+    EXPECT_EQ(told.asked().front().text, QStringLiteral("main window failed"));
 }
 
 } // namespace

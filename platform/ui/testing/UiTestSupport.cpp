@@ -10,7 +10,9 @@
 
 namespace uitest {
 
-ScriptedBoxes::ScriptedBoxes(std::initializer_list<int> answers) : answers_(answers) {
+ScriptedBoxes::ScriptedBoxes(std::initializer_list<int> answers) : ScriptedBoxes(std::vector<int>(answers)) {}
+
+ScriptedBoxes::ScriptedBoxes(const std::vector<int>& answers) : answers_(answers.begin(), answers.end()) {
     previous_ = ui::messageBoxScriptSet([this](const ui::BoxRequest& request) {
         asked_.append(request);
         if (answers_.empty()) {
@@ -29,7 +31,10 @@ ScriptedBoxes::~ScriptedBoxes() {
 }
 
 ScriptedFileDialogs::ScriptedFileDialogs(std::initializer_list<ui::FileDialogAnswer> answers)
-    : answers_(answers) {
+    : ScriptedFileDialogs(std::vector<ui::FileDialogAnswer>(answers)) {}
+
+ScriptedFileDialogs::ScriptedFileDialogs(const std::vector<ui::FileDialogAnswer>& answers)
+    : answers_(answers.begin(), answers.end()) {
     previous_ = ui::fileDialogScriptSet([this](const ui::FileDialogRequest& request) {
         asked_.append(request);
         if (answers_.empty()) {

@@ -17,6 +17,7 @@
 #include <deque>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace uitest {
 
@@ -25,6 +26,7 @@ namespace uitest {
 class ScriptedBoxes {
 public:
     ScriptedBoxes(std::initializer_list<int> answers);
+    explicit ScriptedBoxes(const std::vector<int>& answers);
     ~ScriptedBoxes();
     ScriptedBoxes(const ScriptedBoxes&) = delete;
     ScriptedBoxes& operator=(const ScriptedBoxes&) = delete;
@@ -42,6 +44,7 @@ private:
 class ScriptedFileDialogs {
 public:
     ScriptedFileDialogs(std::initializer_list<ui::FileDialogAnswer> answers);
+    explicit ScriptedFileDialogs(const std::vector<ui::FileDialogAnswer>& answers);
     ~ScriptedFileDialogs();
     ScriptedFileDialogs(const ScriptedFileDialogs&) = delete;
     ScriptedFileDialogs& operator=(const ScriptedFileDialogs&) = delete;
