@@ -10,6 +10,8 @@ namespace {
 
 constexpr double smallestShown = 0.01;
 constexpr double wholeNumbersFrom = 1000.0;
+// The number texts stop at 32-bit whole numbers; the half is for the rounding.
+constexpr double largestShown = 4294967295.0 - 0.5;
 // Texts with the point at index 1 or 2 keep at least this many units.
 constexpr std::uint32_t shortestTrimmed = 4;
 
@@ -50,6 +52,9 @@ OvString trailingZerosTrim(const OvString& text) {
 
 OvString activityNumberFormat(const activityValue& activity) {
     double value = activity.value();
+    if (std::isnan(value) || value >= largestShown) {
+        return activityNotValidText;
+    }
     if (value < smallestShown) {
         return u"0.00";
     }
