@@ -4,7 +4,12 @@
 
 OvString px420ThresholdText(const px420DeviceSettings& settings) {
     const activityValue threshold = settings.threshold1Get();
-    return activityNumberFormat(threshold) + u" " + activityUnitText(threshold.curie, threshold.medium);
+    const OvString number = activityNumberFormat(threshold);
+    // A value that is not valid has no unit.
+    if (number == activityNotValidText) {
+        return number;
+    }
+    return number + u" " + activityUnitText(threshold.curie, threshold.medium);
 }
 
 OvString px420UnitsPictureGet(std::int32_t unit, std::int32_t medium) {
@@ -22,5 +27,6 @@ OvString px420UnitsPictureGet(std::int32_t unit, std::int32_t medium) {
 }
 
 OvString px420LiveUnitsPictureGet(const px420LiveData& live) {
-    return live.activityValid ? px420UnitsPictureGet(live.activityUnitGet(), live.mediumGet()) : OvString();
+    return live.activityValid ? px420UnitsPictureGet(live.activityUnitGet(), live.mediumGet())
+                              : OvString();
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The protection of the application's data files and firmware images: deflate (zlib, level 9)
-// then DES under a key text, and back. The text forms carry a text's UTF-16 code units, low
-// byte first, and write the enciphered bytes as upper-case hexadecimal digits. Stateless:
-// every call builds and ends its own codec and zip objects, so any thread may call them.
+// The protection of the application's data files and firmware images: deflate (zlib, level
+// 9 with the default level's search) then DES under a key text, and back. The text forms
+// carry a text's UTF-16 code units, low byte first, and write the enciphered bytes as
+// upper-case hexadecimal digits. Stateless: every call builds and ends its own codec and zip
+// objects, so any thread may call them.
 //
 //   const OvString hex = stringCompressEncrypt(text, key);
 //   const OvString back = stringDecryptDecompress(hex, key);   // == text

@@ -24,6 +24,12 @@ OvBinBuffer OvZipCompressor::compress(const OvBinBuffer& input) {
     }
     result.reserve(input.length());
     deflateReset(stream_.get());
+    // A reset brings back the level's own search, so the limits follow it.
+    if (searchLimits_ &&
+        deflateTune(stream_.get(), searchLimits_->goodLength, searchLimits_->maxLazy,
+                    searchLimits_->niceLength, searchLimits_->maxChain) != Z_OK) {
+        OvException::Throw(u"Error while compressing data");
+    }
     stream_->next_in = const_cast<Bytef*>(input.data());
     stream_->avail_in = input.length();
     OvZipWorkArea area;
@@ -37,4 +43,8 @@ OvBinBuffer OvZipCompressor::compress(const OvBinBuffer& input) {
         area.producedAppend(*stream_, result);
     }
     return result;
+}
+
+void OvZipCompressor::searchLimitsSet(const OvZipSearchLimits& limits) {
+    searchLimits_ = limits;
 }

@@ -33,6 +33,10 @@ int openedPrepare(int fd, std::uint32_t flags, bool truncate) {
         error = errno;
     } else if ((flags & OvFileFlag::Append) && ::lseek(fd, 0, SEEK_END) < 0) {
         error = errno;
+    } else if (const int mode = ::fcntl(fd, F_GETFL);
+               mode < 0 || ::fcntl(fd, F_SETFL, mode & ~O_NONBLOCK) != 0) {
+        // Opened without waiting; transfers wait as they always did.
+        error = errno;
     }
     if (error != 0) {
         ::close(fd);
@@ -83,7 +87,9 @@ bool OvFile::open() {
     }
     const bool existing = reading || (flags_ & OvFileFlag::Append);
     const int access = reading && writing ? O_RDWR : reading ? O_RDONLY : O_WRONLY;
-    const int fd = ::open(path.c_str(), access | O_CLOEXEC | (existing ? 0 : O_CREAT), 0666);
+    // Never waits in open: a FIFO without its other end would hold the caller for ever.
+    const int fd =
+        ::open(path.c_str(), access | O_CLOEXEC | O_NONBLOCK | (existing ? 0 : O_CREAT), 0666);
     if (fd < 0) {
         recentError_ = static_cast<std::uint32_t>(errno);
         return false;
@@ -157,6 +163,15 @@ bool OvFile::openedGet() const {
 bool OvFile::eofGet() const {
     openCheck();
     return eof_;
+}
+
+bool OvFile::regularGet() const {
+    openCheck();
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) {
+        osFailureThrow();
+    }
+    return S_ISREG(status.st_mode);
 }
 
 std::uint64_t OvFile::lengthGet() const {

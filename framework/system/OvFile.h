@@ -33,7 +33,11 @@ public:
 
     // Opens per the flags; true when open afterwards. Failures are reported by the result
     // and kept as the recent error; a file opened with neither Read nor Write is refused.
+    // Never waits for a FIFO's other end: without a writer a FIFO opens for reading at once
+    // (and reads its end), without a reader it is refused for writing (ENXIO).
     bool open();
+    // True when the open file is a regular file (not a FIFO, device, socket or folder).
+    bool regularGet() const;
     // Closes an open file; a failing close raises the OS error and leaves the object closed.
     void close();
     // Move the position from the start, from the current position, or from the end; each

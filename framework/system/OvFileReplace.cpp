@@ -1,6 +1,10 @@
 // OvFile::contentsReplace: a whole-file save that never leaves a partly written file behind.
 
+#include "framework/core/OvCoreHooks.h"
 #include "framework/core/OvException.h"
+#include "framework/core/OvLocale.h"
+#include "framework/core/OvOsErrorText.h"
+#include "framework/reflection/OvVariant.h"
 #include "framework/system/OvFile.h"
 #include "framework/system/OvSystemCall.h"
 
@@ -21,6 +25,7 @@
 namespace {
 
 constexpr std::string_view temporarySuffix = ".tmp";
+constexpr std::int32_t logLevelError = 2;
 // As the kernel's own limit on links followed in one path.
 constexpr int linksFollowedMax = 40;
 
@@ -106,21 +111,29 @@ void staleTemporariesRemove(const std::string& target) {
 }
 
 // Makes the rename durable: the folder's entry is flushed as the file's contents were.
-void folderSync(const std::string& target) {
+// Returns 0, or the errno of the failure.
+int folderSync(const std::string& target) {
     const std::string folder = folderOf(target);
     const int fd =
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        OvSystemCall::lastErrorThrow();
+        return errno;
     }
     // Some file systems cannot sync a folder at all (EINVAL); the rename stands there anyway.
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-    const int error = errno;
+    const int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
     ::close(fd);
-    if (!synced) {
-        errno = error;
-        OvSystemCall::lastErrorThrow();
-    }
+    return error;
+}
+
+// The new contents are in place once renamed: a folder that cannot be flushed is noted, the
+// save stands.
+void folderSyncFailureLog(const std::string& target, int error) {
+    OvCoreHooks::logPost(logLevelError,
+                         OvString::format(OvLocale::defaultGet(),
+                                          u"Folder of '%s' not flushed after the save: %s",
+                                          OvString::fromUtf8(target),
+                                          osErrorStringGet(static_cast<std::uint32_t>(error))),
+                         OvVariant());
 }
 
 // A new file beside the target, created with the mode a plain create would get (the umask
@@ -199,5 +212,7 @@ void OvFile::contentsReplace(const OvString& path, const OvBinBuffer& bytes) {
     temporary.modeCopy(target);
     temporary.contentsWrite(bytes);
     temporary.commit(target);
-    folderSync(target);
+    if (const int error = folderSync(target); error != 0) {
+        folderSyncFailureLog(target, error);
+    }
 }

@@ -9,13 +9,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace {
 
 constexpr const char16_t* versionText = u"1.0";
 // The longest Length read: ten digits reach past any file that fits in memory.
 constexpr std::uint32_t lengthDigitsMax = 10;
+// The largest data file read: a full instrument store (16-bit record count) with its texts
+// takes a small part of this; anything larger is no data file and is not read at all.
+constexpr std::uint64_t fileBytesMax = 128u << 20;
 
 struct headerValues {
     OvString version;
@@ -81,6 +87,49 @@ bool isDecimal(const OvString& text) {
     return true;
 }
 
+// A high surrogate not followed by a low one, or a low one not after a high one.
+bool hasLoneSurrogate(std::u16string_view text) {
+    bool afterHigh = false;
+    for (const char16_t unit : text) {
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+        if (low != afterHigh) {
+            return true;
+        }
+        afterHigh = high;
+    }
+    return afterHigh;
+}
+
+// The bytes of a regular file of a data file's size; nothing for anything else, which is
+// refused before it is read (a FIFO opens without waiting for a writer).
+std::optional<OvBinBuffer> fileBytesRead(OvFile& file) {
+    if (!file.open()) {
+        return std::nullopt;
+    }
+    std::optional<OvBinBuffer> bytes;
+    if (file.regularGet() && file.lengthGet() <= fileBytesMax) {
+        bytes = file.readAllAsBinBuffer();
+    }
+    file.close();
+    return bytes;
+}
+
+// The code units of ASCII bytes, made in one buffer sized first: a body line is long.
+OvString asciiText(std::string_view bytes) {
+    constexpr std::size_t chunkUnits = 4096;
+    OvString text;
+    text.resize(static_cast<std::uint32_t>(bytes.size()));
+    text.resize(0);
+    std::array<char16_t, chunkUnits> chunk;
+    for (std::size_t start = 0; start < bytes.size(); start += chunkUnits) {
+        const std::string_view part = bytes.substr(start, chunkUnits);
+        std::copy(part.begin(), part.end(), chunk.begin());
+        text.append(std::u16string_view(chunk.data(), part.size()));
+    }
+    return text;
+}
+
 OvString bodyKeyOf(const headerValues& values) {
     return dataFileKeys::bodyKeyGet(values.timeStamp, values.serial, values.device);
 }
@@ -98,15 +147,23 @@ OvString dataFileTextBuild(dataFileHeader& header, const OvString& body) {
     return headerCipher + u"\n" + bodyCipher + u"\n";
 }
 
-bool dataFileTextRead(const OvString& text, dataFileHeader& header, OvString& body) {
-    const std::uint32_t headerEnd = text.find(u'\n');
-    if (headerEnd == ovNpos || headerEnd + 2 > text.length() || text[text.length() - 1] != u'\n') {
-        return false;
+namespace {
+
+// Where the header line ends, when the text is two lines each ended by a line feed: the
+// header's cipher, then the body's of at least one unit.
+template <class View> std::optional<std::size_t> headerEndGet(View text) {
+    const std::size_t headerEnd = text.find(typename View::value_type(u'\n'));
+    if (headerEnd == View::npos || headerEnd + 2 > text.size() || text.back() != u'\n') {
+        return std::nullopt;
     }
-    const OvString bodyCipher = text.substr(headerEnd + 1, text.length() - headerEnd - 2);
+    return headerEnd;
+}
+
+bool linesRead(const OvString& headerCipher, const OvString& bodyCipher, dataFileHeader& header,
+               OvString& body) {
     try {
-        const std::optional<headerValues> values = headerTextParse(
-            stringCipher(dataFileKeys::get().header).decrypt(text.substr(0, headerEnd), false));
+        const std::optional<headerValues> values =
+            headerTextParse(stringCipher(dataFileKeys::get().header).decrypt(headerCipher, false));
         if (!values || values->version != versionText || !isDecimal(values->length) ||
             OvString::toUInt64(values->length, 10, OvLocale::defaultGet()) != bodyCipher.length()) {
             return false;
@@ -116,7 +173,7 @@ bool dataFileTextRead(const OvString& text, dataFileHeader& header, OvString& bo
             return false;
         }
         OvString plain = stringCipher(bodyKeyOf(*values)).decrypt(bodyCipher, false);
-        if (plain.empty()) {
+        if (plain.empty() || hasLoneSurrogate(plain.view())) {
             return false;
         }
         header.SN = values->serial;
@@ -130,6 +187,40 @@ bool dataFileTextRead(const OvString& text, dataFileHeader& header, OvString& bo
     }
 }
 
+// Reads the file's bytes as they stand, without a text of the whole file: a data file holds
+// hexadecimal digits and line feeds only, so its bytes are its code units. A byte beyond
+// ASCII refuses the file; as for a text, the file ends at a zero byte.
+bool fileLinesRead(OvBinBuffer bytes, dataFileHeader& header, OvString& body) {
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.length());
+    if (std::any_of(text.begin(), text.end(),
+                    [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; })) {
+        return false;
+    }
+    text = text.substr(0, text.find('\0'));
+    const std::optional<std::size_t> headerEnd = headerEndGet(text);
+    if (!headerEnd) {
+        return false;
+    }
+    const OvString headerCipher = asciiText(text.substr(0, *headerEnd));
+    const OvString bodyCipher =
+        asciiText(text.substr(*headerEnd + 1, text.size() - *headerEnd - 2));
+    // Not held while the body deciphers, which needs several times the room.
+    bytes = OvBinBuffer();
+    return linesRead(headerCipher, bodyCipher, header, body);
+}
+
+} // namespace
+
+bool dataFileTextRead(const OvString& text, dataFileHeader& header, OvString& body) {
+    const std::optional<std::size_t> headerEnd = headerEndGet(text.view());
+    if (!headerEnd) {
+        return false;
+    }
+    const auto end = static_cast<std::uint32_t>(*headerEnd);
+    return linesRead(text.substr(0, end), text.substr(end + 1, text.length() - end - 2), header,
+                     body);
+}
+
 bool dataFileWrite(dataFileHeader& header, OvFile& file, const OvString& body) {
     if (body.empty() || dataFileIdGet(header.Device).empty() ||
         header.SN.findFirstOf(u"\r\n") != ovNpos) {
@@ -140,24 +231,15 @@ bool dataFileWrite(dataFileHeader& header, OvFile& file, const OvString& body) {
 
 bool dataFileRead(dataFileHeader& header, OvFile& file, OvString& body, dataFileType& type,
                   OvString& serial) {
-    OvBinBuffer bytes;
+    std::optional<OvBinBuffer> bytes;
     try {
-        if (!file.open()) {
-            return false;
-        }
-        bytes = file.readAllAsBinBuffer();
-        file.close();
+        bytes = fileBytesRead(file);
     } catch (const Exception&) {
-        return false;
-    }
-    // A data file holds hexadecimal digits and line feeds only: its bytes are its code units.
-    std::u16string text(bytes.data(), bytes.data() + bytes.length());
-    if (std::any_of(text.begin(), text.end(), [](char16_t unit) { return unit >= 0x80; })) {
         return false;
     }
     dataFileHeader read = header;
     OvString plain;
-    if (!dataFileTextRead(OvString(std::move(text)), read, plain)) {
+    if (!bytes || !fileLinesRead(std::move(*bytes), read, plain)) {
         return false;
     }
     header = read;

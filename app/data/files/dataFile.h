@@ -18,9 +18,10 @@
 // holding a line break, a device that is no family, or a file that cannot be written.
 bool dataFileWrite(dataFileHeader& header, OvFile& file, const OvString& body);
 
-// Reads the named file; the outputs change only when the whole file is sound: it opens and
-// reads, both lines are hexadecimal, the header deciphers to version 1.0 with a family's id
-// and a Length equal to the body line's, and the body deciphers.
+// Reads the named file; the outputs change only when the whole file is sound: it is a regular
+// file of at most 128 MiB that opens and reads, both lines are hexadecimal, the header
+// deciphers to version 1.0 with a family's id and a Length equal to the body line's, and the
+// body deciphers to well-formed UTF-16 (no lone surrogate).
 bool dataFileRead(dataFileHeader& header, OvFile& file, OvString& body, dataFileType& type,
                   OvString& serial);
 

@@ -107,7 +107,9 @@ bool tableRowsSplit(const OvString& body, textTable& table) {
             if (end == ovNpos || rowEnd < end) {
                 return false;
             }
-            read.cells.push_back(body.substr(position, end - position));
+            // One copy of the cell, cut at a zero unit as a text is.
+            const std::u16string_view cell = body.view().substr(position, end - position);
+            read.cells.push_back(OvString::fromUnits(cell.substr(0, cell.find(u'\0'))));
             position = end + 1;
         }
         ++rowCells;

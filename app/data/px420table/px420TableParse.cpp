@@ -9,6 +9,8 @@ namespace {
 constexpr std::size_t settingsRow = 0;
 constexpr std::size_t dumpRow = 1;
 constexpr std::size_t firstDescriptionRow = 2;
+// The instrument counts its stored records in 16 bits: a longer dump is no session of it.
+constexpr std::size_t storedRecordsMax = 0xFFFF;
 
 // The bytes of a text of hexadecimal digit pairs; nothing for an odd length or any other unit.
 std::optional<OvBinBuffer> hexBytesRead(const OvString& text) {
@@ -32,7 +34,8 @@ std::optional<px420Session> sessionRead(const std::vector<OvString>& rows,
     const auto settingsBlock = hexBytesRead(rows[settingsRow]);
     const auto dump = hexBytesRead(rows[dumpRow]);
     if (!settingsBlock || !px420DeviceSettings::isPackedValid(*settingsBlock) || !dump ||
-        !px420Session::isDumpValid(*dump)) {
+        !px420Session::isDumpValid(*dump) ||
+        dump->length() / px420Point::packedSize > storedRecordsMax) {
         return std::nullopt;
     }
     px420Session read;

@@ -38,6 +38,8 @@ double valueOf(std::u16string_view text) {
     }
 }
 constexpr double wholeNumbersFrom = 1000.0;
+// The number texts stop at 32-bit whole numbers; the half is for the rounding.
+constexpr double largestShown = 4294967295.0 - 0.5;
 // Texts with the point at index 1 or 2 keep at least this many units.
 constexpr std::uint32_t shortestTrimmed = 4;
 
@@ -78,6 +80,9 @@ OvString trailingZerosTrim(const OvString& text) {
 
 OvString activityNumberFormat(const activityValue& activity) {
     double value = activity.value();
+    if (std::isnan(value) || value >= largestShown) {
+        return activityNotValidText;
+    }
     if (value < smallestShown) {
         return u"0.00";
     }

@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <string_view>
 
+// What stands for a value that no instrument can have measured.
+inline constexpr const char16_t* activityNotValidText = u"-";
+
 // The value in its shown unit with about four significant digits (one more in the curie
 // unit), trailing zeros trimmed down to at least four units; "0.00" below 0.01, no decimals
-// from 1000 on.
+// from 1000 on; activityNotValidText for NaN and for values beyond 32-bit whole numbers.
 OvString activityNumberFormat(const activityValue& activity);
 // The number of a value cell for sorting: a number text as it reads, "> n" as n + 1, anything
 // else ("-", "< n", empty) as 0.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct ThresholdCase {
@@ -33,6 +35,12 @@ const ThresholdCase thresholdCases[] = {
     {"BelowTheMeasuringRangeIsANumber", true, 20, u"20.0 Bq/m\u00B3"},
     {"AboveTheMeasuringRangeIsANumber", true, 12000, u"12000 Bq/m\u00B3"},
     {"CurieBelowTheSmallestShown", false, 0.0001f, u"0.00 pCi/L"},
+    // What a damaged settings block or file may hold shows as not valid.
+    {"NotANumberIsNotValid", true, std::numeric_limits<float>::quiet_NaN(), u"-"},
+    {"InfinityIsNotValid", true, std::numeric_limits<float>::infinity(), u"-"},
+    {"BeyondWholeNumbersIsNotValid", true, 1e10f, u"-"},
+    {"NegativeInfinityIsBelowTheSmallestShown", true, -std::numeric_limits<float>::infinity(),
+     u"0.00 Bq/m\u00B3"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Px420ThresholdTextTest, ::testing::ValuesIn(thresholdCases),
@@ -49,13 +57,14 @@ class Px420UnitsPictureTest : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(Px420UnitsPictureTest, OnlyAirSamplesInAKnownUnitHaveAPicture) {
     const PictureCase& c = GetParam();
-    EXPECT_EQ(OvString::toUtf8(px420UnitsPictureGet(c.unit, c.medium)), OvString::toUtf8(c.expected));
+    EXPECT_EQ(OvString::toUtf8(px420UnitsPictureGet(c.unit, c.medium)),
+              OvString::toUtf8(c.expected));
 }
 
 const PictureCase pictureCases[] = {
-    {"BecquerelAir", 0, 0, u"bqAir"},      {"CurieAir", 1, 0, u"ciAir"},
-    {"BecquerelWater", 0, 1, u""},         {"CurieWater", 1, 1, u""},
-    {"AnyOtherMedium", 0, 7, u""},         {"UnknownUnitInAir", 2, 0, u""},
+    {"BecquerelAir", 0, 0, u"bqAir"},  {"CurieAir", 1, 0, u"ciAir"},
+    {"BecquerelWater", 0, 1, u""},     {"CurieWater", 1, 1, u""},
+    {"AnyOtherMedium", 0, 7, u""},     {"UnknownUnitInAir", 2, 0, u""},
     {"NegativeUnitInAir", -1, 0, u""},
 };
 
@@ -69,7 +78,8 @@ TEST(Px420LiveUnitsPictureTest, FollowsTheLiveUnitWhileTheActivityIsValid) {
     live.activityValid = true;
     EXPECT_EQ(px420LiveUnitsPictureGet(live), OvString(u"ciAir"));
     live.activityValid = false;
-    EXPECT_EQ(px420LiveUnitsPictureGet(live), OvString()) << "no picture beside a value that is not valid";
+    EXPECT_EQ(px420LiveUnitsPictureGet(live), OvString())
+        << "no picture beside a value that is not valid";
 }
 
 } // namespace

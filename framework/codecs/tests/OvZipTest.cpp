@@ -99,6 +99,42 @@ TEST(OvZip, OneObjectServesManyCalls) {
     EXPECT_EQ(decompressor.decompress(first), input);
 }
 
+// Hexadecimal digits as UTF-16 units with repeats, as a data file's body holds them: the
+// searches of levels 6 and 9 find different matches in them.
+OvBinBuffer hexUnits(std::uint32_t units) {
+    std::mt19937 random(7);
+    OvBinBuffer bytes(units * 2);
+    for (std::uint32_t i = 0; i < units; ++i) {
+        const std::uint32_t repeatFrom = i >= 64 && random() % 4 == 0 ? i - 1 - random() % 64 : i;
+        bytes[2 * i] = repeatFrom == i ? static_cast<ovU8>("0123456789ABCDEF"[random() % 16])
+                                       : bytes[2 * repeatFrom];
+        bytes[2 * i + 1] = 0;
+    }
+    return bytes;
+}
+
+// The stream after its two header bytes: the deflate data and the Adler-32 trailer.
+OvBinBuffer afterHeader(const OvBinBuffer& stream) {
+    return OvBinBuffer(stream.data() + 2, stream.length() - 2);
+}
+
+TEST(OvZip, SearchLimitsHoldInEveryCallAndTheHeaderKeepsTheLevel) {
+    const OvBinBuffer input = hexUnits(200000);
+    const OvBinBuffer defaultLevel = foreignStream(input, 15, false);
+    ASSERT_NE(afterHeader(compressed(input)), afterHeader(defaultLevel));
+    OvZipCompressor compressor(9, 8, 0);
+    compressor.searchLimitsSet({8, 16, 128, 128});
+    for (int call = 0; call < 2; ++call) {
+        SCOPED_TRACE(call);
+        const OvBinBuffer stream = compressor.compress(input);
+        ASSERT_GE(stream.length(), 6u);
+        EXPECT_EQ(stream[0], 0x78);
+        EXPECT_EQ(stream[1], 0xDA);
+        EXPECT_EQ(afterHeader(stream), afterHeader(defaultLevel));
+        EXPECT_EQ(decompressed(stream), input);
+    }
+}
+
 TEST(OvZip, TrailingBytesAfterTheStreamAreIgnored) {
     const OvBinBuffer input = textBytes(777);
     OvBinBuffer stream = compressed(input);

@@ -2,7 +2,9 @@
 // untouched old file with no temporary left behind when the save fails, symbolic links that
 // stay links, and the temporaries of killed saves removed.
 
+#include "framework/core/OvCoreHooks.h"
 #include "framework/core/tests/OvCoreTestSupport.h"
+#include "framework/reflection/OvVariant.h"
 #include "framework/system/OvFile.h"
 #include "framework/system/tests/OvSystemTestSupport.h"
 
@@ -85,6 +87,56 @@ TEST(OvFileReplace, FailuresLeaveTheOldFile) {
         ovThrownBy([&] { OvFile::contentsReplace(folder.textGet("d"), bytesOf("x")); }).codeGet(),
         std::uint32_t(EISDIR));
     EXPECT_EQ(entryCount(folder.pathGet()), 2u);
+}
+
+// What the child of the test below reports through its exit status.
+enum class UnflushedSave { saved = 0, threw = 1, contentsWrong = 2, notLogged = 3, noUser = 4 };
+
+std::string loggedLine;
+
+void lineKeep(std::int32_t, const OvString& text, const OvVariant&) {
+    loggedLine = OvString::toUtf8(text);
+}
+
+// Runs in a child process: as a user that may write into the folder but not read it, so the
+// folder cannot be opened to be flushed after the rename.
+UnflushedSave unreadableFolderSave(const OvTempFolder& scratch) {
+    const fs::path folder = scratch.pathGet() / "saves";
+    constexpr uid_t nobody = 65534;
+    if (::geteuid() == 0 && (::chown(folder.c_str(), nobody, nobody) != 0 ||
+                             ::setgid(nobody) != 0 || ::setuid(nobody) != 0)) {
+        return UnflushedSave::noUser;
+    }
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+    OvCoreHooks::logPosterSet(&lineKeep);
+    try {
+        OvFile::contentsReplace(OvString::fromUtf8((folder / "s.xml").string()), bytesOf("new"));
+    } catch (const OvException&) {
+        return UnflushedSave::threw;
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    if (scratch.fileRead("saves/s.xml") != "new") {
+        return UnflushedSave::contentsWrong;
+    }
+    return loggedLine.find("not flushed") == std::string::npos ? UnflushedSave::notLogged
+                                                               : UnflushedSave::saved;
+}
+
+TEST(OvFileReplace, AFolderThatCannotBeFlushedAfterTheRenameIsLoggedNotRaised) {
+    OvTempFolder folder;
+    fs::create_directory(folder.pathGet() / "saves");
+    fs::permissions(folder.pathGet(), fs::perms::all);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(static_cast<int>(unreadableFolderSave(folder)));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == static_cast<int>(UnflushedSave::noUser)) {
+        GTEST_SKIP() << "no other user to save as";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(UnflushedSave::saved));
 }
 
 } // namespace

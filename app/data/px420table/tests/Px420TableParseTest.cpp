@@ -1,6 +1,6 @@
+#include "app/data/px420table/px420TableParse.h"
 #include "Px420TableTestSupport.h"
 #include "app/data/px420table/px420SessionTable.h"
-#include "app/data/px420table/px420TableParse.h"
 #include "framework/core/tests/OvCoreTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +39,8 @@ void expectSameSession(const px420Session& actual, const px420Session& expected)
 }
 
 TEST(Px420TableParseTest, DataFileRowsReadBackIntoTheSameSession) {
-    const px420Session saved = threeSeriesSession(
-        {u"cellar; north wall", u"two\nlines\r\n", u"50% then %3B and \u0001"});
+    const px420Session saved =
+        threeSeriesSession({u"cellar; north wall", u"two\nlines\r\n", u"50% then %3B and \u0001"});
     px420Session opened = threeSeriesSession({u"other"});
     opened.settings.defaultsSet();
     opened.decode(px420tabletest::dumpOf({px420tabletest::recordOf(9, 0)}));
@@ -52,6 +52,26 @@ TEST(Px420TableParseTest, DataFileRowsReadBackIntoTheSameSession) {
     EXPECT_EQ(opened.series[0].columns.activityColumn, saved.series[0].columns.activityColumn);
     EXPECT_EQ(opened.series[0].columns.temperatureColumn,
               saved.series[0].columns.temperatureColumn);
+}
+
+TEST(Px420TableParseTest, ADumpBeyondTheInstrumentsStoreIsRefused) {
+    constexpr std::size_t fullStore = 0xFFFF;
+    std::vector<simulator::Px420StoredRecord> records;
+    for (std::size_t index = 0; index <= fullStore; ++index) {
+        records.push_back(px420tabletest::recordOf(static_cast<std::uint16_t>(index >> 10),
+                                                   static_cast<std::uint16_t>(index & 0x3FF)));
+    }
+    px420Session tooLong;
+    tooLong.decode(px420tabletest::dumpOf(records));
+    px420Session opened = threeSeriesSession({u"kept"});
+    EXPECT_FALSE(px420TableParse(px420DataFileRowsBuild(tooLong), opened));
+    EXPECT_EQ(descriptionsOf(opened), descriptionsOf(threeSeriesSession({u"kept"})));
+
+    records.pop_back();
+    px420Session full;
+    full.decode(px420tabletest::dumpOf(records));
+    ASSERT_TRUE(px420TableParse(px420DataFileRowsBuild(full), opened));
+    EXPECT_EQ(opened.recordCount, fullStore);
 }
 
 TEST(Px420TableParseTest, RowsOfEarlierVersionsReadAsTheyStand) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct activityCase {
@@ -35,6 +37,20 @@ INSTANTIATE_TEST_SUITE_P(
                       activityCase{1234.5, u"1235", u"1235"},
                       activityCase{10000, u"10000", u"10000"}, activityCase{-5, u"0.00", u"0.00"}),
     [](const auto& info) { return "Value" + ovTestNumberName(info.param.value); });
+
+TEST(ActivityNumberFormatTest, ValuesWithoutANumberTextAreNotValid) {
+    for (const double value : {std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity(), 4294967295.0, 1e300}) {
+        for (const bool curie : {false, true}) {
+            activityValue activity;
+            activity.set(value, curie, activityValue::airSample);
+            EXPECT_EQ(activityNumberFormat(activity), OvString(activityNotValidText)) << value;
+        }
+    }
+    activityValue largest;
+    largest.set(4294967294.0, false, activityValue::airSample);
+    EXPECT_EQ(activityNumberFormat(largest), OvString(u"4294967294"));
+}
 
 TEST(ValueTextParseTest, ReadsNumbersAndBoundsAndTakesTheRestAsZero) {
     EXPECT_DOUBLE_EQ(valueTextParse(u"12.5"), 12.5);
