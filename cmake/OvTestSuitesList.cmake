@@ -49,7 +49,7 @@ endforeach()
 if(unnamed)
   file(REMOVE "${OUTPUT}")
   list(JOIN unnamed "\n  " unnamed_text)
-  message(WARNING "${PROGRAM}: parameterised cases without names (give the suite a name generator):\n  ${unnamed_text}")
+  message(FATAL_ERROR "${PROGRAM}: parameterised cases without names (give the suite a name generator):\n  ${unnamed_text}")
 endif()
 
 get_filename_component(program_name "${PROGRAM}" NAME)
