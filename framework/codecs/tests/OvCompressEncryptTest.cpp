@@ -5,6 +5,7 @@
 
 #include "framework/codecs/OvCompressEncrypt.h"
 #include "framework/codecs/OvDesCodec.h"
+#include "framework/codecs/OvZipCompressor.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,25 @@ TEST(OvCompressEncrypt, LayoutHoldsAZlibStreamOfTheUtf16Bytes) {
     EXPECT_EQ(layout[0], 0x78);
     EXPECT_EQ(layout[1], 0xDA);
     EXPECT_EQ(binBufferDecryptDecompress(enciphered, key), bytesOf(std::string("a\0b\0c\0", 6)));
+}
+
+// Texts enciphered before the search was bounded (zlib's own level 9) read as they did.
+TEST(OvCompressEncrypt, TextsOfTheFullLevel9SearchStillDecipher) {
+    std::u16string units;
+    for (std::uint32_t i = 0; i < 40000; ++i) {
+        units += u"0123456789ABCDEF"[(i * i / 7 + i / 3) % 16];
+    }
+    const OvString text(units);
+    OvBinBuffer plainBytes(static_cast<std::uint32_t>(units.size() * 2));
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        plainBytes[static_cast<std::uint32_t>(2 * i)] = static_cast<ovU8>(units[i]);
+        plainBytes[static_cast<std::uint32_t>(2 * i + 1)] = 0;
+    }
+    OvBinBuffer layout;
+    OvDesCodec(key).process(OvZipCompressor(9, 8, 0).compress(plainBytes), layout, true);
+    const OvString earlier = OvString::fromBinBuffer(layout);
+    EXPECT_EQ(stringDecryptDecompress(earlier, key), text);
+    EXPECT_EQ(stringDecryptDecompress(stringCompressEncrypt(text, key), key), text);
 }
 
 TEST(OvCompressEncrypt, BuffersRoundTripAndEmptyIsOneBlock) {
