@@ -187,13 +187,13 @@ TEST_F(Px420ChartFillTest, OneRowFitsEachAxisCloselyAndSpreadsTheClimateAxes) {
     }
 }
 
-struct SortCase {
+struct ChartSortCase {
     const char* name;
     int column;
     ui::SortDirection direction;
 };
 
-class Px420ChartOrderTest : public Px420ChartFillTest, public ::testing::WithParamInterface<SortCase> {};
+class Px420ChartOrderTest : public Px420ChartFillTest, public ::testing::WithParamInterface<ChartSortCase> {};
 
 TEST_P(Px420ChartOrderTest, PointsStayInTimeOrderWhateverTheTablesSort) {
     rowsSet({{"15.12.2026 14:00", "300", "20.0", "50"},
@@ -219,10 +219,10 @@ TEST_P(Px420ChartOrderTest, PointsStayInTimeOrderWhateverTheTablesSort) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sorts, Px420ChartOrderTest,
-                         ::testing::Values(SortCase{"NumberDescending", px420GridNumberColumn, ui::SortDirection::Descending},
-                                           SortCase{"ActivityAscending", px420GridActivityColumn, ui::SortDirection::Ascending},
-                                           SortCase{"HumidityDescending", px420GridHumidityColumn, ui::SortDirection::Descending}),
-                         uitest::caseName<SortCase>);
+                         ::testing::Values(ChartSortCase{"NumberDescending", px420GridNumberColumn, ui::SortDirection::Descending},
+                                           ChartSortCase{"ActivityAscending", px420GridActivityColumn, ui::SortDirection::Ascending},
+                                           ChartSortCase{"HumidityDescending", px420GridHumidityColumn, ui::SortDirection::Descending}),
+                         uitest::caseName<ChartSortCase>);
 
 TEST_F(Px420ChartFillTest, AFillEndsZoomAndPanningAndReplacesThePoints) {
     rowsSet(30);

@@ -16,6 +16,13 @@ namespace {
 using px420charttest::ScreenChart;
 using shelltest::ColorEditorAnswer;
 
+// Moves the pointer onto the point. The tests of a process share one pointer, and Qt drops a
+// move to where it already stands: it comes from the chart's corner, as it would for a user.
+void hoverAt(QWidget& chart, QPoint at) {
+    QTest::mouseMove(&chart, {0, 0});
+    QTest::mouseMove(&chart, at);
+}
+
 TEST_F(ScreenChart, TheHintLinesAreTheTableTextsOfThePointWithTheirUnits) {
     const px420Series& shown = screen().sessionGet().series.front();
     const QString activityUnit = ui::qt(shown.activityUnitText());
@@ -59,7 +66,7 @@ TEST_F(ScreenChart, TheHintFollowsTheMouseToThePointUnderIt) {
     screen().actBtnMakrs_->execute();
     ASSERT_TRUE(screen().marksGet().isEnabled());
     // The view shows points 14 to 24.
-    QTest::mouseMove(&chart(), {pixelOf(20), plotMiddleY()});
+    hoverAt(chart(), {pixelOf(20), plotMiddleY()});
     const std::vector<ui::HtmlText*>& texts = screen().marksGet().hintTextsGet();
     ASSERT_TRUE(uicoretest::spinUntil([&] { return texts.front()->textGet().contains(QStringLiteral("120")); }));
     EXPECT_TRUE(screen().marksGet().hintBoxGet()->isVisible());
@@ -68,7 +75,7 @@ TEST_F(ScreenChart, TheHintFollowsTheMouseToThePointUnderIt) {
 
 TEST_F(ScreenChart, TheMarksButtonTwiceLeavesTheMarksOffAndTheHintHidden) {
     screen().actBtnMakrs_->execute();
-    QTest::mouseMove(&chart(), {pixelOf(20), plotMiddleY()});
+    hoverAt(chart(), {pixelOf(20), plotMiddleY()});
     ASSERT_TRUE(uicoretest::spinUntil([&] { return screen().marksGet().hintBoxGet()->isVisible(); }));
     screen().actBtnMakrs_->execute();
     EXPECT_FALSE(screen().marksGet().isEnabled());

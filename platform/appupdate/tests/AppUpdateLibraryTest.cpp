@@ -52,6 +52,7 @@ struct UpdateLibrary {
     std::time_t (*lastCheckTime)();
     void (*automaticCheckSet)(std::int32_t);
     std::int32_t (*automaticCheckGet)();
+    void (*checkIntervalSet)(std::int32_t);
     void (*checkWithUi)();
     void (*checkWithoutUi)();
     void (*scriptSet)(int (*)(const char16_t*, const char16_t*), int (*)(const char*));
@@ -83,6 +84,7 @@ private:
         resolve(handle, "win_sparkle_get_last_check_time", library.lastCheckTime);
         resolve(handle, "win_sparkle_set_automatic_check_for_updates", library.automaticCheckSet);
         resolve(handle, "win_sparkle_get_automatic_check_for_updates", library.automaticCheckGet);
+        resolve(handle, "win_sparkle_set_update_check_interval", library.checkIntervalSet);
         resolve(handle, "win_sparkle_check_update_with_ui", library.checkWithUi);
         resolve(handle, "win_sparkle_check_update_without_ui", library.checkWithoutUi);
         resolve(handle, "telmolab_update_script_set", library.scriptSet);
@@ -92,6 +94,8 @@ private:
 
 class AppUpdateLibrary : public ::testing::Test {
 protected:
+    static constexpr std::int32_t defaultIntervalSeconds = 24 * 60 * 60;
+
     void SetUp() override {
         notices.clear();
         opened.clear();
@@ -99,6 +103,8 @@ protected:
         library_.scriptSet(noticeRecord, openRecord);
         // Off before init, so that init itself starts no check.
         library_.automaticCheckSet(0);
+        // The library stays loaded from test to test: each starts from its default interval.
+        library_.checkIntervalSet(defaultIntervalSeconds);
     }
 
     void TearDown() override {
@@ -197,7 +203,8 @@ TEST_F(AppUpdateLibrary, AutomaticCheckAtInitIsSilentAndStoredInMemory) {
     library_.automaticCheckSet(1);
     EXPECT_EQ(library_.automaticCheckGet(), 1);
     const std::time_t started = secondOfItsOwn();
-    // The interval has passed since the last check, so init checks on its own.
+    // Earlier tests checked moments ago; with no interval to wait, init checks on its own.
+    library_.checkIntervalSet(0);
     library_.setAppDetails(u"TelmoLab", u"TelmoLab", u"1.9.5");
     library_.setAppcastUrl(server_.url("{http}/files/two-items.xml").c_str());
     library_.checkWithUi(); // before init: ignored

@@ -30,7 +30,7 @@ void PrintTo(const NumberCase& numberCase, std::ostream* out) {
     *out << numberCase.name;
 }
 
-const NumberCase kCases[] = {
+const NumberCase numberCases[] = {
     {"Whole", u"1", true, 1, u"0"},
     {"Zero", u"0", true, 0, u"0"},
     {"NegativeWithTrailingZero", u"-5.30", true, -5.3, u"0.00"},
@@ -113,7 +113,7 @@ TEST_P(XlsNumberCell, ANumberAsShownIsANumberShowingTheSameDigits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, XlsNumberCell, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Texts, XlsNumberCell, ::testing::ValuesIn(numberCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Without the sheet asking for numbers every text stays a text.
@@ -133,10 +133,12 @@ TEST(XlsNumberCells, FormatsAreSharedAndTextFormatsKeepTheirPlaces) {
     const auto records = recordsSplit(workbookStream({sheet}));
     std::map<std::uint16_t, int> xfUses;
     for (const Record& record : records) {
-        if (record.type == static_cast<std::uint16_t>(RecordType::Number))
+        if (record.type == static_cast<std::uint16_t>(RecordType::Number)) {
             ++xfUses[u16Of(record.data, 4)];
-        if (record.type == static_cast<std::uint16_t>(RecordType::LabelSst))
+        }
+        if (record.type == static_cast<std::uint16_t>(RecordType::LabelSst)) {
             EXPECT_EQ(u16Of(record.data, 4), kXfDefault);
+        }
     }
     EXPECT_EQ(xfUses, (std::map<std::uint16_t, int>{{kXfFirstNumber, 3}, {kXfFirstNumber + 1, 2}, {kXfFirstNumber + 2, 1}}));
     EXPECT_EQ(std::count_if(records.begin(), records.end(),

@@ -93,13 +93,13 @@ TEST_P(SortKeysTest, AStableSortByKeysKeepsTheComparisonsOrder) {
     EXPECT_EQ(byKeys, byComparison);
 }
 
-constexpr dateTimeFormats dayFirst{dateDayMonthYear, time24Hour};
-constexpr dateTimeFormats monthFirst{dateMonthDayYear, time24Hour};
-constexpr dateTimeFormats yearFirst{dateYearMonthDay, time24Hour};
-constexpr dateTimeFormats dayFirst12{dateDayMonthYear, time12Hour};
-constexpr dateTimeFormats monthFirst12{dateMonthDayYear, time12Hour};
-constexpr dateTimeFormats yearFirst12{dateYearMonthDay, time12Hour};
-constexpr dateTimeFormats unknownCodes{7, 5};
+constexpr dateTimeFormats formatsDayFirst{dateDayMonthYear, time24Hour};
+constexpr dateTimeFormats formatsMonthFirst{dateMonthDayYear, time24Hour};
+constexpr dateTimeFormats formatsYearFirst{dateYearMonthDay, time24Hour};
+constexpr dateTimeFormats formatsDayFirst12{dateDayMonthYear, time12Hour};
+constexpr dateTimeFormats formatsMonthFirst12{dateMonthDayYear, time12Hour};
+constexpr dateTimeFormats formatsYearFirst12{dateYearMonthDay, time12Hour};
+constexpr dateTimeFormats formatsUnknownCodes{7, 5};
 
 const std::vector<std::u16string> dayFirstDates{
     u"31.12.2016", u"01.01.2017", u"17.05.2024", u"16.06.2024", u"17.05.2024", u"17/05/2024", u" 1.01.2017",
@@ -133,20 +133,20 @@ const std::vector<std::u16string> someTimes12{u"12:30 a.m.", u"1:00 a.m.", u"11:
                                               u"1:05:09 p.m.", u"x:00 p.m.", u"12:30 a.m."};
 
 const sortKeyCase sortKeyCases[] = {
-    {"DateDayFirst", keyKind::date, dayFirst, dayFirstDates},
-    {"DateMonthFirst", keyKind::date, monthFirst, monthFirstDates},
-    {"DateYearFirst", keyKind::date, yearFirst, yearFirstDates},
-    {"DateUnknownCode", keyKind::date, unknownCodes, dayFirstDates},
-    {"Time24Hour", keyKind::time, dayFirst, times24},
-    {"Time12Hour", keyKind::time, dayFirst12, times12},
-    {"TimeUnknownCode", keyKind::time, unknownCodes, times12},
-    {"DateTimeDayFirst24", keyKind::dateTime, dayFirst, joined(someDayFirstDates, someTimes24)},
-    {"DateTimeMonthFirst24", keyKind::dateTime, monthFirst, joined(someMonthFirstDates, someTimes24)},
-    {"DateTimeYearFirst24", keyKind::dateTime, yearFirst, joined(someYearFirstDates, someTimes24)},
-    {"DateTimeDayFirst12", keyKind::dateTime, dayFirst12, joined(someDayFirstDates, someTimes12)},
-    {"DateTimeMonthFirst12", keyKind::dateTime, monthFirst12, joined(someMonthFirstDates, someTimes12)},
-    {"DateTimeYearFirst12", keyKind::dateTime, yearFirst12, joined(someYearFirstDates, someTimes12)},
-    {"Values", keyKind::value, dayFirst,
+    {"DateDayFirst", keyKind::date, formatsDayFirst, dayFirstDates},
+    {"DateMonthFirst", keyKind::date, formatsMonthFirst, monthFirstDates},
+    {"DateYearFirst", keyKind::date, formatsYearFirst, yearFirstDates},
+    {"DateUnknownCode", keyKind::date, formatsUnknownCodes, dayFirstDates},
+    {"Time24Hour", keyKind::time, formatsDayFirst, times24},
+    {"Time12Hour", keyKind::time, formatsDayFirst12, times12},
+    {"TimeUnknownCode", keyKind::time, formatsUnknownCodes, times12},
+    {"DateTimeDayFirst24", keyKind::dateTime, formatsDayFirst, joined(someDayFirstDates, someTimes24)},
+    {"DateTimeMonthFirst24", keyKind::dateTime, formatsMonthFirst, joined(someMonthFirstDates, someTimes24)},
+    {"DateTimeYearFirst24", keyKind::dateTime, formatsYearFirst, joined(someYearFirstDates, someTimes24)},
+    {"DateTimeDayFirst12", keyKind::dateTime, formatsDayFirst12, joined(someDayFirstDates, someTimes12)},
+    {"DateTimeMonthFirst12", keyKind::dateTime, formatsMonthFirst12, joined(someMonthFirstDates, someTimes12)},
+    {"DateTimeYearFirst12", keyKind::dateTime, formatsYearFirst12, joined(someYearFirstDates, someTimes12)},
+    {"Values", keyKind::value, formatsDayFirst,
      {u"< 30", u"30", u"120", u"9999", u"> 9999", u"> 270", u"270", u"-", u"0.00", u"2.7", u"007", u"1e5", u".",
       u"", u"< 0.8", u"12345678901234567", u"123456789012345", u"270.0", u"> 269", u"0.1", u"> .", u">5"}},
 };
@@ -174,13 +174,13 @@ TEST_P(UnreadableFieldsTest, KeyAsZeros) {
 }
 
 const unreadableCase unreadableCases[] = {
-    {"Date", keyKind::date, dayFirst, u"ab.cd.efgh", u"00.00.0000"},
-    {"DateOfAnotherFormat", keyKind::date, dayFirst, u"2024.05.17", u"short"},
-    {"Time24", keyKind::time, dayFirst, u"9:05 a.m.", u"00:00"},
-    {"Time12", keyKind::time, dayFirst12, u"x:00 p.m.", u""},
-    {"TimeOfADateTime", keyKind::dateTime, dayFirst, u"17.05.2024 xx:yy", u"17.05.2024 00:00"},
-    {"DateOfADateTime", keyKind::dateTime, dayFirst, u"ab.cd.efgh 10:30", u"00.00.0000 10:30"},
-    {"BothOfADateTime", keyKind::dateTime, dayFirst12, u"1x.01.2017 x:00 p.m.", u""},
+    {"Date", keyKind::date, formatsDayFirst, u"ab.cd.efgh", u"00.00.0000"},
+    {"DateOfAnotherFormat", keyKind::date, formatsDayFirst, u"2024.05.17", u"short"},
+    {"Time24", keyKind::time, formatsDayFirst, u"9:05 a.m.", u"00:00"},
+    {"Time12", keyKind::time, formatsDayFirst12, u"x:00 p.m.", u""},
+    {"TimeOfADateTime", keyKind::dateTime, formatsDayFirst, u"17.05.2024 xx:yy", u"17.05.2024 00:00"},
+    {"DateOfADateTime", keyKind::dateTime, formatsDayFirst, u"ab.cd.efgh 10:30", u"00.00.0000 10:30"},
+    {"BothOfADateTime", keyKind::dateTime, formatsDayFirst12, u"1x.01.2017 x:00 p.m.", u""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, UnreadableFieldsTest, ::testing::ValuesIn(unreadableCases),
