@@ -65,7 +65,7 @@ void Px420Road::download() {
 bool Px420Road::exportedRowMatches(const QStringList& exported, const QStringList& shown) const {
     // The grid shows date and time in one cell.
     const QStringList expected = QStringList{shown.value(0)} + shown.value(1).split(QLatin1Char(' ')) + shown.mid(2);
-    return exported.mid(1, expected.size()) == expected;
+    return cellsSame(exported.mid(1, expected.size()), expected);
 }
 
 // The download shows the newest series in the table.

@@ -114,7 +114,7 @@ void Road::dataFileReopen() {
 }
 
 bool Road::exportedRowMatches(const QStringList& exported, const QStringList& shown) const {
-    return exported == shown;
+    return cellsSame(exported, shown);
 }
 
 void Road::exportedRowsFind(const TableRows& exported) const {

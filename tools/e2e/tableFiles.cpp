@@ -5,6 +5,8 @@
 
 #include <freexl.h>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace e2e {
@@ -39,8 +41,28 @@ QString cellRead(const void* handle, unsigned row, unsigned short column) {
     if (freexl_get_cell_value(handle, row, column, &value) != FREEXL_OK) {
         return QStringLiteral("<unreadable>");
     }
-    const bool text = value.type == FREEXL_CELL_SST_TEXT || value.type == FREEXL_CELL_TEXT;
-    return text ? QString::fromUtf8(value.value.text_value) : QString();
+    switch (value.type) {
+    case FREEXL_CELL_SST_TEXT:
+    case FREEXL_CELL_TEXT:
+        return QString::fromUtf8(value.value.text_value);
+    case FREEXL_CELL_INT:
+        return QString::number(value.value.int_value);
+    case FREEXL_CELL_DOUBLE:
+        return QString::number(value.value.double_value, 'g', 15);
+    default:
+        return QString();
+    }
+}
+
+bool cellSame(const QString& exported, const QString& shown) {
+    if (exported == shown) {
+        return true;
+    }
+    bool exportedNumber = false;
+    bool shownNumber = false;
+    const double exportedValue = exported.toDouble(&exportedNumber);
+    const double shownValue = shown.toDouble(&shownNumber);
+    return exportedNumber && shownNumber && exportedValue == shownValue;
 }
 
 } // namespace
@@ -84,6 +106,11 @@ TableRows xlsRead(const QString& path) {
         rows.append(cells);
     }
     return rows;
+}
+
+bool cellsSame(const QStringList& exported, const QStringList& shown) {
+    return exported.size() == shown.size() &&
+           std::equal(exported.begin(), exported.end(), shown.begin(), cellSame);
 }
 
 } // namespace e2e

@@ -12,7 +12,10 @@ using TableRows = QList<QStringList>;
 
 // Comma-separated UTF-8, quotes doubled inside quoted cells, a separator ending each line.
 TableRows csvRead(const QString& path);
-// The first worksheet's text cells, blank cells empty.
+// The first worksheet's cells: texts as they stand, numbers written out, blank cells empty.
 TableRows xlsRead(const QString& path);
+// Whether an exported row holds the cells shown: the same texts, or the same numbers (a
+// workbook keeps a number, not the digits it was shown with).
+bool cellsSame(const QStringList& exported, const QStringList& shown);
 
 } // namespace e2e

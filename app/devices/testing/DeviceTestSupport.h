@@ -43,7 +43,7 @@ std::size_t pingCount(const simulator::Simulator& instrument);
 // channel stays closed until activate(). On a busy machine an answer may come late: the master
 // waits for one longer than the program does, unless the test counts on missing answers.
 struct SimulatedPort {
-    static constexpr ovU32 patientAnswerMs = 3000;
+    static constexpr ovU32 patientAnswerMs = 1000;
 
     explicit SimulatedPort(const simulator::SimulatorOptions& options = fastLine());
 

@@ -124,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Requests, LinkWithoutDeviceTest, ::testing::ValuesIn(re
 // One open instrument for all tests; each test installs a fresh radon monitor on it.
 class LinkTest : public ::testing::Test {
 protected:
+    static constexpr ovU32 answeredWithinMs = 5000;
+
     static void SetUpTestSuite() {
         port = std::make_unique<devicetest::SimulatedPort>();
         port->activate();
@@ -131,7 +133,8 @@ protected:
     static void TearDownTestSuite() { port.reset(); }
     void SetUp() override {
         port->instrument.faultClear();
-        port->master->packetTimeoutSet(devicetest::SimulatedPort::patientAnswerMs);
+        // Every answer here is expected, however late a loaded machine makes it.
+        port->master->packetTimeoutSet(answeredWithinMs);
         port->instrument.modeSet(simulator::SimulatorMode::normal);
         px420 = std::make_unique<simulator::Px420Family>(port->instrument);
     }

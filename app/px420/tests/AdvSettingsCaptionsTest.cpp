@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"btnApply_", QStringLiteral("Apply")},
                       {"mScreensSelectAll_", QStringLiteral("Select all")},
                       {"mScreensClearAll_", QStringLiteral("Clear all")}},
-                     {"Current Rn", "Minimum Rn", "Average Rn", "Maximum Rn", "Rn Historgam",
+                     {"Current Rn", "Minimum Rn", "Average Rn", "Maximum Rn", "Rn Histogram",
                       "Current Temp", "Minimum Temp", "Maximum Temp", "Temp Histogram",
                       "Current RH", "Minimum RH", "Maximum RH", "RH Histogram"}},
         CaptionsCase{"Russian",

@@ -228,6 +228,7 @@ Bytes pageFor(std::uint16_t argument) {
 }
 
 TEST_F(SimulatorLink, NoSpoiltOrLateAnswerIsEverTakenForALaterOne) {
+    constexpr ovU32 patientWaitMs = 5000;
     instrument().procedureSet(0x0E00, 18, [](const simulator::RpcCall& call) {
         const std::uint16_t argument = simulator::WireReader(call.parameters).u16();
         return simulator::RpcAnswer::success(
@@ -248,10 +249,15 @@ TEST_F(SimulatorLink, NoSpoiltOrLateAnswerIsEverTakenForALaterOne) {
         {"noise before the answer",
          {.noiseBefore = {0x7A, 0xFF, 0x55, 0x00, 0x13}, .spoiledAnswers = 1}},
     };
+    const ovU32 programWait = master()->packetTimeoutGet();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        master()->packetTimeoutSet(programWait);
         instrument().faultSet(c.faults);
         EXPECT_THROW(master()->ovBA_Call_ovU16(0x0E00, 100), OvRpcException);
+        // The good answers may come late on a busy machine: waiting for them longer only lets
+        // the refused one's rest reach the master while it waits for the next.
+        master()->packetTimeoutSet(patientWaitMs);
         for (std::uint16_t argument = 1; argument <= 10; ++argument) {
             try {
                 EXPECT_EQ(rpctest::bytesOf(master()->ovBA_Call_ovU16(0x0E00, argument)),
@@ -263,6 +269,7 @@ TEST_F(SimulatorLink, NoSpoiltOrLateAnswerIsEverTakenForALaterOne) {
             }
         }
     }
+    master()->packetTimeoutSet(programWait);
 }
 
 TEST_F(SimulatorLink, ALateAnswerWithinThePacketTimeOutIsTaken) {

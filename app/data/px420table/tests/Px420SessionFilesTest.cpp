@@ -128,6 +128,12 @@ TEST_F(Px420SessionFiles, TheXlsExportReadsBackCellByCell) {
             FreeXL_CellValue cell;
             ASSERT_EQ(freexl_get_cell_value(workbook, row, static_cast<unsigned short>(column), &cell), FREEXL_OK);
             const OvString expected = htmlStrip(table.cells[static_cast<std::size_t>(row * table.columns + column)]);
+            // A cell that shows a plain number is written as that number.
+            if (cell.type == FREEXL_CELL_INT || cell.type == FREEXL_CELL_DOUBLE) {
+                const double value = cell.type == FREEXL_CELL_INT ? cell.value.int_value : cell.value.double_value;
+                EXPECT_DOUBLE_EQ(value, std::stod(OvString::toUtf8(expected))) << row << ", " << column;
+                continue;
+            }
             const std::string actual = cell.type == FREEXL_CELL_SST_TEXT ? cell.value.text_value : "";
             EXPECT_EQ(actual, OvString::toUtf8(expected)) << row << ", " << column;
         }
