@@ -39,6 +39,11 @@ function(ov_tests name)
   ov_test_pch()
   target_precompile_headers(${name} REUSE_FROM ov_test_pch)
   target_compile_options(${name} PRIVATE -fPIC)
+  if(OV_SANITIZE)
+    # A position-independent test program carries about two million relocations (mostly the
+    # sanitizers' records of their checks), applied at every start; the suite starts it once a suite.
+    target_link_options(${name} PRIVATE -no-pie)
+  endif()
   if(OV_UNITY)
     # In a unity batch every test source counts as a header, and GCC would warn about each
     # fixture in an anonymous namespace; the libraries keep the warning for real headers.

@@ -92,6 +92,11 @@ std::vector<ReceivedFrame> Simulator::requestsGet() const {
     return requests_;
 }
 
+std::size_t Simulator::answersSentGet() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return answersSent_;
+}
+
 void Simulator::run() {
     Clock::time_point lastArrival = Clock::now();
     for (;;) {
@@ -239,10 +244,14 @@ std::uint32_t Simulator::lineRate() const {
 }
 
 void Simulator::answerSend(const std::vector<std::uint8_t>& bytes, std::uint32_t delayMs,
-                           std::uint32_t rate) const {
+                           std::uint32_t rate) {
     const LineWriter line(terminal_.masterFd(), stop_.get());
-    if (line.pause(delayMs)) {
-        line.bytesWrite(bytes, options_.paced ? rate : 0);
+    if (!line.pause(delayMs)) {
+        return;
+    }
+    if (line.bytesWrite(bytes, options_.paced ? rate : 0)) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        ++answersSent_;
     }
 }
 

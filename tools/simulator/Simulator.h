@@ -10,6 +10,7 @@
 #include "tools/simulator/SimulatorOptions.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -49,6 +50,9 @@ public:
     std::uint32_t rateGet() const;
     // Every request whose header was sound, whatever its address, oldest first.
     std::vector<ReceivedFrame> requestsGet() const;
+    // Answers written out whole, late ones included: a test waits on it for a late answer to be
+    // on the line before it goes on.
+    std::size_t answersSentGet() const;
     // The instrument vanishes, as when it is unplugged: the thread stops and the pseudo-terminal
     // closes, so the program's open port hangs up (its reads and writes fail with EIO) and its
     // path is gone. For good; not from inside a procedure (it waits for the thread).
@@ -71,7 +75,7 @@ private:
     AnswerFaults faultsTake();
     std::uint32_t lineRate() const;
     void answerSend(const std::vector<std::uint8_t>& bytes, std::uint32_t delayMs,
-                    std::uint32_t rate) const;
+                    std::uint32_t rate);
 
     mutable std::mutex mutex_;
     const SimulatorOptions options_;
@@ -86,6 +90,7 @@ private:
     std::uint8_t address_;
     std::uint32_t rate_;
     std::vector<ReceivedFrame> requests_;
+    std::size_t answersSent_ = 0;
     // The thread's own.
     SimulatorMode modeSeen_ = SimulatorMode::normal;
     FrameReceiver receiver_;

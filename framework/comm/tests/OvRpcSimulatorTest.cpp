@@ -77,6 +77,18 @@ protected:
         return {0, 0};
     }
 
+    // Bounded wait for the instrument to have written out one more answer than before.
+    static bool answerSentAfter(std::size_t answersBefore) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (instrument().answersSentGet() <= answersBefore) {
+            if (std::chrono::steady_clock::now() > limit) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
     static std::unique_ptr<SimulatedLink> shared;
 };
 
@@ -177,17 +189,18 @@ TEST_F(SimulatorLink, EverySpoiltAnswerTakesItsFailureRoad) {
         return faults;
     };
     using Faults = simulator::AnswerFaults;
-    // settleMs: a late answer keeps the instrument busy, so the next call waits for it to end;
-    // whatever is left of the other answers is the master's to clear.
+    // late: the next call waits until the late answer is on the line, as it would be after any
+    // pause of the user's; whatever is left of the other answers is the master's to clear. The
+    // delay is far beyond the master's wait, so that a busy machine cannot make it look timely.
     const struct {
         const char* name;
         Faults faults;
         std::uint32_t status;
         std::int64_t protocolError;
-        int settleMs = 0;
+        bool late = false;
     } cases[] = {
         {"silence", fault([](Faults& f) { f.silentRequests = 1; }), 3, 0},
-        {"too late", fault([](Faults& f) { f.delayMs = 300; }), 3, 0, 400},
+        {"too late", fault([](Faults& f) { f.delayMs = 1500; }), 3, 0, true},
         {"header checksum", fault([](Faults& f) { f.headerChecksumDamaged = true; }), 3, 0},
         {"start byte", fault([](Faults& f) { f.startByteWrong = true; }), 3, 0},
         {"address", fault([](Faults& f) { f.addressWrong = true; }), 3, 0},
@@ -207,11 +220,14 @@ TEST_F(SimulatorLink, EverySpoiltAnswerTakesItsFailureRoad) {
     };
     for (const auto& c : cases) {
         instrument().faultSet(c.faults);
+        const std::size_t answersBefore = instrument().answersSentGet();
         EXPECT_EQ(failureOf([] { master()->ovBA_Call(0x0C00); }),
                   (std::pair<std::uint32_t, std::int64_t>{c.status, c.protocolError}))
             << c.name;
         instrument().faultClear();
-        std::this_thread::sleep_for(std::chrono::milliseconds(c.settleMs));
+        if (c.late) {
+            ASSERT_TRUE(answerSentAfter(answersBefore)) << c.name;
+        }
         // The next call goes through: nothing of the spoilt answer is left in the way.
         EXPECT_EQ(master()->ovBA_Call(0x0C00).length(), 8u) << c.name;
     }
@@ -239,8 +255,9 @@ TEST_F(SimulatorLink, NoSpoiltOrLateAnswerIsEverTakenForALaterOne) {
         const char* name;
         Faults faults;
     } cases[] = {
-        // The master waits 12 bytes' time plus 100 ms for the header.
-        {"late beyond the time-out", {.delayMs = 250, .spoiledAnswers = 1}},
+        // The master waits 12 bytes' time plus 100 ms for the header; the answer comes so much
+        // later that a busy machine cannot make it look timely.
+        {"late beyond the time-out", {.delayMs = 1500, .spoiledAnswers = 1}},
         {"damaged header checksum", {.headerChecksumDamaged = true, .spoiledAnswers = 1}},
         {"wrong start byte", {.startByteWrong = true, .spoiledAnswers = 1}},
         {"wrong address", {.addressWrong = true, .spoiledAnswers = 1}},
@@ -274,10 +291,14 @@ TEST_F(SimulatorLink, NoSpoiltOrLateAnswerIsEverTakenForALaterOne) {
 
 TEST_F(SimulatorLink, ALateAnswerWithinThePacketTimeOutIsTaken) {
     procedureAnswer(0x0D00, 2, {0x42});
+    // A wide margin on both sides, so that a busy machine cannot push the answer past the wait.
+    const ovU32 programWait = master()->packetTimeoutGet();
+    master()->packetTimeoutSet(10000);
     simulator::AnswerFaults late;
-    late.delayMs = 60;
+    late.delayMs = 1000;
     instrument().faultSet(late);
     EXPECT_EQ(master()->ovU8_Call(0x0D00), 0x42);
+    master()->packetTimeoutSet(programWait);
 }
 
 TEST_F(SimulatorLink, AnAnswerWithAnotherSequenceIsNotTakenButTheNextRequestGoesOnFromIt) {
