@@ -197,7 +197,7 @@ TEST(Px420FamilyLifetimeTest, SimulatorOutlivesTheFamily) {
     const Bytes answer = test::answerOf(
         255, 0x8020, 1, rpcAnswerOf(1, statusSuccess, arrayOf(test::px420IdentityBytes)));
     line.write(test::requestOf(255, 0x20, 1, test::rpcDataOf(1, 12)));
-    EXPECT_EQ(line.read(answer.size(), 1000), answer);
+    EXPECT_EQ(line.read(answer.size(), test::answerWaitMs), answer);
 }
 
 } // namespace

@@ -38,6 +38,7 @@ template <class Read, class Value> Value settled(Read read, Value expected) {
 using namespace simulator;
 using std::chrono::milliseconds;
 using test::answerOf;
+using test::answerWaitMs;
 using test::Bytes;
 using test::requestOf;
 using test::rpcDataOf;
@@ -64,7 +65,7 @@ protected:
     // Sends a request and checks that exactly the expected answer comes back.
     void expectAnswer(const Bytes& request, const Bytes& answer) {
         line.write(request);
-        Bytes got = line.read(answer.size(), 1000);
+        Bytes got = line.read(answer.size(), answerWaitMs);
         const Bytes stray = line.readAll(answer.empty() ? quietMs : strayMs);
         got.insert(got.end(), stray.begin(), stray.end());
         EXPECT_EQ(got, answer);
@@ -158,7 +159,7 @@ TEST_F(SimulatorTest, DataThatStopShortAreAnsweredAfterTheGap) {
     const Bytes request = requestOf(255, 0x20, 9, {1, 2, 3, 4, 5, 6});
     const Clock::time_point begin = Clock::now();
     line.write(Bytes(request.begin(), request.begin() + headerBytes + 3));
-    EXPECT_EQ(line.read(headerBytes, 1000), answerOf(255, 0xFF00, 9));
+    EXPECT_EQ(line.read(headerBytes, answerWaitMs), answerOf(255, 0xFF00, 9));
     EXPECT_GE(Clock::now() - begin, milliseconds(50));
 }
 
@@ -251,7 +252,7 @@ TEST_F(SimulatorTest, ALateAnswerGoesOutBeforeTheRequestWaitingBehindIt) {
     simulator.faultSet({.delayMs = 120, .spoiledAnswers = 1});
     line.write(requestOf(255, 0, 1));
     line.write(requestOf(255, 0, 2));
-    EXPECT_EQ(line.read(2 * headerBytes, 1000),
+    EXPECT_EQ(line.read(2 * headerBytes, answerWaitMs),
               test::concatenated(answerOf(255, 0x8000, 1), answerOf(255, 0x8000, 2)));
 }
 
@@ -259,7 +260,7 @@ TEST_F(SimulatorTest, LateAnswer) {
     simulator.faultSet({.delayMs = 120});
     const Clock::time_point begin = Clock::now();
     line.write(requestOf(255, 0, 1));
-    EXPECT_EQ(line.read(headerBytes, 1000), answerOf(255, 0x8000, 1));
+    EXPECT_EQ(line.read(headerBytes, answerWaitMs), answerOf(255, 0x8000, 1));
     EXPECT_GE(Clock::now() - begin, milliseconds(120));
 }
 
@@ -342,7 +343,7 @@ protected:
     std::pair<Bytes, Clock::duration> timedExchange(const Bytes& request) {
         const Clock::time_point begin = Clock::now();
         line.write(request);
-        const Bytes answer = line.read(headerBytes, quietMs);
+        const Bytes answer = line.read(headerBytes, answerWaitMs);
         return {answer, Clock::now() - begin};
     }
 };
@@ -360,10 +361,21 @@ TEST_F(SimulatorLineTest, AnswersArePacedAtTheLinkRate) {
     EXPECT_GE(took, milliseconds(100));
     EXPECT_EQ(settled([&] { return simulator.rateGet(); }, 115200u), 115200u);
 
+    // Twenty answers in a row: 2 s of line time at the old rate, 21 ms at the new one, so that a
+    // busy machine's delays cannot blur the two.
     line.rateSet(B115200);
-    std::tie(answer, took) = timedExchange(requestOf(255, 0, 3));
-    EXPECT_EQ(answer, answerOf(255, 0x8000, 3));
-    EXPECT_LT(took, milliseconds(60));
+    Bytes requests;
+    Bytes answers;
+    for (std::uint16_t sequence = 3; sequence < 23; ++sequence) {
+        const Bytes request = requestOf(255, 0, sequence);
+        requests.insert(requests.end(), request.begin(), request.end());
+        const Bytes expected = answerOf(255, 0x8000, sequence);
+        answers.insert(answers.end(), expected.begin(), expected.end());
+    }
+    const Clock::time_point begin = Clock::now();
+    line.write(requests);
+    EXPECT_EQ(line.read(answers.size(), answerWaitMs), answers);
+    EXPECT_LT(Clock::now() - begin, milliseconds(1000));
 }
 
 TEST_F(SimulatorLineTest, BytesAtAnotherLineRateAreNoise) {

@@ -16,6 +16,9 @@
 
 namespace simulator::test {
 
+// How long an answer that must come is waited for: only a busy machine ever needs it.
+inline constexpr int answerWaitMs = 5000;
+
 class SlaveLine {
 public:
     explicit SlaveLine(const std::string& path)
