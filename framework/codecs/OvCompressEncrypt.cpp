@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -29,24 +31,56 @@ OvBinBuffer textBytesGet(const OvString& text) {
     return bytes;
 }
 
-// An odd last byte is dropped. Long texts are the rule here: the text is made in one buffer,
-// sized first, with no copy of it.
-OvString textFromBytes(const OvBinBuffer& bytes) {
-    constexpr std::size_t chunkUnits = 4096;
-    const std::uint32_t length = bytes.length() / 2;
-    OvString text;
-    text.resize(length);
-    text.resize(0);
-    std::array<char16_t, chunkUnits> chunk;
-    for (std::uint32_t start = 0; start < length; start += chunkUnits) {
-        const std::size_t count = std::min<std::size_t>(chunkUnits, length - start);
-        const ovU8* pair = bytes.data() + 2 * static_cast<std::size_t>(start);
-        for (std::size_t i = 0; i < count; ++i, pair += 2) {
-            chunk[i] = static_cast<char16_t>(pair[0] | pair[1] << 8);
-        }
-        text.append(std::u16string_view(chunk.data(), count));
+// Code units from bytes that come in pieces, low byte first, made straight into the text.
+// Long texts are the rule here: the text is sized once for what deflate packs into a byte of
+// the usual texts (UTF-16 digits and separators: about five bytes), where regrowing a long
+// text copies it into fresh memory.
+class unitsCollector {
+public:
+    explicit unitsCollector(std::uint32_t compressedLength) {
+        text_.resize(static_cast<std::uint32_t>(std::min<std::size_t>(
+            unitsPerCompressedByte * compressedLength, OvZipDecompressor::outputLimit / 2)));
+        text_.resize(0);
     }
-    return text;
+
+    void append(const ovU8* bytes, std::uint32_t count) {
+        if (count == 0) {
+            return;
+        }
+        if (pending_) {
+            text_ += static_cast<char16_t>(*pending_ | bytes[0] << 8);
+            pending_.reset();
+            ++bytes;
+            --count;
+        }
+        std::array<char16_t, chunkUnits> chunk;
+        for (std::uint32_t start = 0; start + 1 < count;) {
+            const std::uint32_t units = std::min<std::uint32_t>(chunkUnits, (count - start) / 2);
+            for (std::uint32_t i = 0; i < units; ++i, start += 2) {
+                chunk[i] = static_cast<char16_t>(bytes[start] | bytes[start + 1] << 8);
+            }
+            text_.append(std::u16string_view(chunk.data(), units));
+        }
+        if (count % 2 != 0) {
+            pending_ = bytes[count - 1];
+        }
+    }
+
+    bool nothingCollected() const noexcept { return text_.empty() && !pending_; }
+    // An odd last byte is dropped.
+    OvString& text() noexcept { return text_; }
+
+private:
+    static constexpr std::size_t unitsPerCompressedByte = 3;
+    static constexpr std::size_t chunkUnits = 4096;
+
+    OvString text_;
+    std::optional<ovU8> pending_;
+};
+
+OvBinBuffer deciphered(OvBinBuffer data, const OvString& key) {
+    OvDesCodec(key).decipherInPlace(data);
+    return data;
 }
 
 } // namespace
@@ -62,9 +96,7 @@ OvBinBuffer binBufferCompressEncrypt(const OvBinBuffer& data, const OvString& ke
 }
 
 OvBinBuffer binBufferDecryptDecompress(const OvBinBuffer& data, const OvString& key) {
-    const OvDesCodec codec(key);
-    OvBinBuffer compressed;
-    codec.process(data, compressed, false);
+    const OvBinBuffer compressed = deciphered(data, key);
     OvZipDecompressor decompressor;
     return decompressor.decompress(compressed);
 }
@@ -76,13 +108,24 @@ OvString stringCompressEncrypt(const OvString& text, const OvString& key) {
     return OvString::fromBinBuffer(binBufferCompressEncrypt(textBytesGet(text), key));
 }
 
+OvString textDecryptDecompress(OvBinBuffer data, const OvString& key) {
+    const OvBinBuffer compressed = deciphered(std::move(data), key);
+    unitsCollector collector(compressed.length());
+    OvZipDecompressor decompressor;
+    decompressor.decompress(compressed, [&collector](const ovU8* bytes, std::uint32_t count) {
+        collector.append(bytes, count);
+    });
+    if (collector.nothingCollected()) {
+        ovThrow(u"Vector position is out of bounds");
+    }
+    OvString text;
+    text.swap(collector.text());
+    return text;
+}
+
 OvString stringDecryptDecompress(const OvString& hexText, const OvString& key) {
     if (hexText.empty()) {
         return OvString();
     }
-    const OvBinBuffer bytes = binBufferDecryptDecompress(OvString::toBinBuffer(hexText), key);
-    if (bytes.empty()) {
-        ovThrow(u"Vector position is out of bounds");
-    }
-    return textFromBytes(bytes);
+    return textDecryptDecompress(OvString::toBinBuffer(hexText), key);
 }

@@ -18,6 +18,11 @@ OvBinBuffer binBufferCompressEncrypt(const OvBinBuffer& data, const OvString& ke
 // codec's or the decompressor's error.
 OvBinBuffer binBufferDecryptDecompress(const OvBinBuffer& data, const OvString& key);
 
+// The text whose code units, low byte first, the data enciphers; an odd last byte is dropped.
+// Data that inflates to nothing is refused ("Vector position is out of bounds"), as are the
+// errors above.
+OvString textDecryptDecompress(OvBinBuffer data, const OvString& key);
+
 // Hexadecimal text of the text's enciphered form; an empty text gives an empty text and
 // the key is not examined.
 OvString stringCompressEncrypt(const OvString& text, const OvString& key);

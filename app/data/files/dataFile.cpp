@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -115,19 +116,23 @@ std::optional<OvBinBuffer> fileBytesRead(OvFile& file) {
     return bytes;
 }
 
-// The code units of ASCII bytes, made in one buffer sized first: a body line is long.
-OvString asciiText(std::string_view bytes) {
-    constexpr std::size_t chunkUnits = 4096;
-    OvString text;
-    text.resize(static_cast<std::uint32_t>(bytes.size()));
-    text.resize(0);
-    std::array<char16_t, chunkUnits> chunk;
-    for (std::size_t start = 0; start < bytes.size(); start += chunkUnits) {
-        const std::string_view part = bytes.substr(start, chunkUnits);
-        std::copy(part.begin(), part.end(), chunk.begin());
-        text.append(std::u16string_view(chunk.data(), part.size()));
+// Writes the bytes that a line of hexadecimal digits of either case spells, read straight
+// from the line (bytes or code units), to out: a body line is long. False for anything but
+// whole pairs of digits. Out may be where the line itself stands, at or before its start.
+template <class View> bool hexLineDecode(View digits, ovU8* out) {
+    using Unit = std::make_unsigned_t<typename View::value_type>;
+    if (digits.size() % 2 != 0) {
+        return false;
     }
-    return text;
+    for (std::size_t i = 0; i < digits.size(); i += 2) {
+        const std::int32_t high = ovHexDigitValue(static_cast<Unit>(digits[i]));
+        const std::int32_t low = ovHexDigitValue(static_cast<Unit>(digits[i + 1]));
+        if (high < 0 || low < 0) {
+            return false;
+        }
+        *out++ = static_cast<ovU8>(high << 4 | low);
+    }
+    return true;
 }
 
 OvString bodyKeyOf(const headerValues& values) {
@@ -159,20 +164,21 @@ template <class View> std::optional<std::size_t> headerEndGet(View text) {
     return headerEnd;
 }
 
-bool linesRead(const OvString& headerCipher, const OvString& bodyCipher, dataFileHeader& header,
-               OvString& body) {
+// The body line comes as its digits' count and the bytes they spell.
+bool linesRead(const OvString& headerCipher, std::size_t bodyDigits, OvBinBuffer bodyCipher,
+               dataFileHeader& header, OvString& body) {
     try {
         const std::optional<headerValues> values =
             headerTextParse(stringCipher(dataFileKeys::get().header).decrypt(headerCipher, false));
         if (!values || values->version != versionText || !isDecimal(values->length) ||
-            OvString::toUInt64(values->length, 10, OvLocale::defaultGet()) != bodyCipher.length()) {
+            OvString::toUInt64(values->length, 10, OvLocale::defaultGet()) != bodyDigits) {
             return false;
         }
         const std::optional<dataFileType> type = dataFileTypeOfId(values->device);
         if (!type) {
             return false;
         }
-        OvString plain = stringCipher(bodyKeyOf(*values)).decrypt(bodyCipher, false);
+        OvString plain = stringCipher(bodyKeyOf(*values)).decryptBytes(std::move(bodyCipher));
         if (plain.empty() || hasLoneSurrogate(plain.view())) {
             return false;
         }
@@ -201,12 +207,14 @@ bool fileLinesRead(OvBinBuffer bytes, dataFileHeader& header, OvString& body) {
     if (!headerEnd) {
         return false;
     }
-    const OvString headerCipher = asciiText(text.substr(0, *headerEnd));
-    const OvString bodyCipher =
-        asciiText(text.substr(*headerEnd + 1, text.size() - *headerEnd - 2));
-    // Not held while the body deciphers, which needs several times the room.
-    bytes = OvBinBuffer();
-    return linesRead(headerCipher, bodyCipher, header, body);
+    const OvString headerCipher = OvString::fromNarrow(text.substr(0, *headerEnd));
+    const std::string_view bodyLine = text.substr(*headerEnd + 1, text.size() - *headerEnd - 2);
+    // The body's bytes take the place of the file's: no second buffer of a long line.
+    if (!hexLineDecode(bodyLine, bytes.data())) {
+        return false;
+    }
+    bytes.resize(static_cast<std::uint32_t>(bodyLine.size() / 2));
+    return linesRead(headerCipher, bodyLine.size(), std::move(bytes), header, body);
 }
 
 } // namespace
@@ -217,8 +225,10 @@ bool dataFileTextRead(const OvString& text, dataFileHeader& header, OvString& bo
         return false;
     }
     const auto end = static_cast<std::uint32_t>(*headerEnd);
-    return linesRead(text.substr(0, end), text.substr(end + 1, text.length() - end - 2), header,
-                     body);
+    const std::u16string_view bodyLine = text.view().substr(end + 1, text.length() - end - 2);
+    OvBinBuffer bodyCipher(static_cast<std::uint32_t>(bodyLine.size() / 2));
+    return hexLineDecode(bodyLine, bodyCipher.data()) &&
+           linesRead(text.substr(0, end), bodyLine.size(), std::move(bodyCipher), header, body);
 }
 
 bool dataFileWrite(dataFileHeader& header, OvFile& file, const OvString& body) {

@@ -6,6 +6,7 @@
 #include "framework/core/OvLocale.h"
 #include "framework/reflection/OvVariant.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,6 +57,10 @@ OvString stringCipher::transform(const OvString& text, bool encrypt, bool withCh
     }
     // The suffix's four bytes form a last block past the stated length: deciphering drops it.
     return stringDecryptDecompress(text, key_);
+}
+
+OvString stringCipher::decryptBytes(OvBinBuffer cipher) const {
+    return cipher.empty() ? OvString() : textDecryptDecompress(std::move(cipher), key_);
 }
 
 std::uint32_t stringCipher::crcGet(const OvString& text) {
