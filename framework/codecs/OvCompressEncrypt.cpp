@@ -31,24 +31,20 @@ OvBinBuffer textBytesGet(const OvString& text) {
     return bytes;
 }
 
-// Code units from bytes that come in pieces, low byte first, made straight into the text.
-// Long texts are the rule here: the text is sized once for what deflate packs into a byte of
-// the usual texts (UTF-16 digits and separators: about five bytes), where regrowing a long
-// text copies it into fresh memory.
-class unitsCollector {
+// Code units from bytes that come in pieces, low byte first, handed on in chunks as they
+// come: long texts are the rule here.
+class unitsConverter {
 public:
-    explicit unitsCollector(std::uint32_t compressedLength) {
-        text_.resize(static_cast<std::uint32_t>(std::min<std::size_t>(
-            unitsPerCompressedByte * compressedLength, OvZipDecompressor::outputLimit / 2)));
-        text_.resize(0);
-    }
+    explicit unitsConverter(const OvTextUnitsOutput& output) : output_(output) {}
 
     void append(const ovU8* bytes, std::uint32_t count) {
         if (count == 0) {
             return;
         }
+        any_ = true;
         if (pending_) {
-            text_ += static_cast<char16_t>(*pending_ | bytes[0] << 8);
+            const char16_t unit = static_cast<char16_t>(*pending_ | bytes[0] << 8);
+            output_(std::u16string_view(&unit, 1));
             pending_.reset();
             ++bytes;
             --count;
@@ -59,24 +55,27 @@ public:
             for (std::uint32_t i = 0; i < units; ++i, start += 2) {
                 chunk[i] = static_cast<char16_t>(bytes[start] | bytes[start + 1] << 8);
             }
-            text_.append(std::u16string_view(chunk.data(), units));
+            output_(std::u16string_view(chunk.data(), units));
         }
         if (count % 2 != 0) {
             pending_ = bytes[count - 1];
         }
     }
 
-    bool nothingCollected() const noexcept { return text_.empty() && !pending_; }
-    // An odd last byte is dropped.
-    OvString& text() noexcept { return text_; }
+    // An odd last byte is dropped, but counts as something inflated.
+    bool nothingConverted() const noexcept { return !any_; }
 
 private:
-    static constexpr std::size_t unitsPerCompressedByte = 3;
     static constexpr std::size_t chunkUnits = 4096;
 
-    OvString text_;
+    const OvTextUnitsOutput& output_;
     std::optional<ovU8> pending_;
+    bool any_ = false;
 };
+
+// What deflate packs into a byte of the usual texts (UTF-16 digits and separators: about
+// five bytes). A long text is sized once for it, where regrowing copies it into fresh memory.
+constexpr std::size_t unitsPerCompressedByte = 3;
 
 OvBinBuffer deciphered(OvBinBuffer data, const OvString& key) {
     OvDesCodec(key).decipherInPlace(data);
@@ -108,18 +107,26 @@ OvString stringCompressEncrypt(const OvString& text, const OvString& key) {
     return OvString::fromBinBuffer(binBufferCompressEncrypt(textBytesGet(text), key));
 }
 
-OvString textDecryptDecompress(OvBinBuffer data, const OvString& key) {
+void textDecryptDecompress(OvBinBuffer data, const OvString& key, const OvTextUnitsOutput& output) {
     const OvBinBuffer compressed = deciphered(std::move(data), key);
-    unitsCollector collector(compressed.length());
+    unitsConverter converter(output);
     OvZipDecompressor decompressor;
-    decompressor.decompress(compressed, [&collector](const ovU8* bytes, std::uint32_t count) {
-        collector.append(bytes, count);
+    decompressor.decompress(compressed, [&converter](const ovU8* bytes, std::uint32_t count) {
+        converter.append(bytes, count);
     });
-    if (collector.nothingCollected()) {
+    if (converter.nothingConverted()) {
         ovThrow(u"Vector position is out of bounds");
     }
+}
+
+OvString textDecryptDecompress(OvBinBuffer data, const OvString& key) {
     OvString text;
-    text.swap(collector.text());
+    // The enciphered layout is a few bytes longer than the stream it holds.
+    text.resize(static_cast<std::uint32_t>(std::min<std::size_t>(
+        unitsPerCompressedByte * data.length(), OvZipDecompressor::outputLimit / 2)));
+    text.resize(0);
+    textDecryptDecompress(std::move(data), key,
+                          [&text](std::u16string_view units) { text.append(units); });
     return text;
 }
 

@@ -11,6 +11,9 @@
 #include "framework/core/OvBinBuffer.h"
 #include "framework/core/OvString.h"
 
+#include <functional>
+#include <string_view>
+
 // The enciphered layout of the deflated data; an empty buffer gives the 8-byte layout of
 // nothing. A key shorter than 32 UTF-8 bytes raises "Codec key is too short".
 OvBinBuffer binBufferCompressEncrypt(const OvBinBuffer& data, const OvString& key);
@@ -22,6 +25,10 @@ OvBinBuffer binBufferDecryptDecompress(const OvBinBuffer& data, const OvString& 
 // Data that inflates to nothing is refused ("Vector position is out of bounds"), as are the
 // errors above.
 OvString textDecryptDecompress(OvBinBuffer data, const OvString& key);
+// The same text handed over piece by piece as it is inflated, in order, for readers that
+// need no text of the whole.
+using OvTextUnitsOutput = std::function<void(std::u16string_view units)>;
+void textDecryptDecompress(OvBinBuffer data, const OvString& key, const OvTextUnitsOutput& output);
 
 // Hexadecimal text of the text's enciphered form; an empty text gives an empty text and
 // the key is not examined.

@@ -59,8 +59,10 @@ OvString stringCipher::transform(const OvString& text, bool encrypt, bool withCh
     return stringDecryptDecompress(text, key_);
 }
 
-OvString stringCipher::decryptBytes(OvBinBuffer cipher) const {
-    return cipher.empty() ? OvString() : textDecryptDecompress(std::move(cipher), key_);
+void stringCipher::decryptBytes(OvBinBuffer cipher, const OvTextUnitsOutput& output) const {
+    if (!cipher.empty()) {
+        textDecryptDecompress(std::move(cipher), key_, output);
+    }
 }
 
 std::uint32_t stringCipher::crcGet(const OvString& text) {
