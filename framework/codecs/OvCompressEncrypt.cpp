@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -29,24 +31,55 @@ OvBinBuffer textBytesGet(const OvString& text) {
     return bytes;
 }
 
-// An odd last byte is dropped. Long texts are the rule here: the text is made in one buffer,
-// sized first, with no copy of it.
-OvString textFromBytes(const OvBinBuffer& bytes) {
-    constexpr std::size_t chunkUnits = 4096;
-    const std::uint32_t length = bytes.length() / 2;
-    OvString text;
-    text.resize(length);
-    text.resize(0);
-    std::array<char16_t, chunkUnits> chunk;
-    for (std::uint32_t start = 0; start < length; start += chunkUnits) {
-        const std::size_t count = std::min<std::size_t>(chunkUnits, length - start);
-        const ovU8* pair = bytes.data() + 2 * static_cast<std::size_t>(start);
-        for (std::size_t i = 0; i < count; ++i, pair += 2) {
-            chunk[i] = static_cast<char16_t>(pair[0] | pair[1] << 8);
+// Code units from bytes that come in pieces, low byte first, handed on in chunks as they
+// come: long texts are the rule here.
+class unitsConverter {
+public:
+    explicit unitsConverter(const OvTextUnitsOutput& output) : output_(output) {}
+
+    void append(const ovU8* bytes, std::uint32_t count) {
+        if (count == 0) {
+            return;
         }
-        text.append(std::u16string_view(chunk.data(), count));
+        any_ = true;
+        if (pending_) {
+            const char16_t unit = static_cast<char16_t>(*pending_ | bytes[0] << 8);
+            output_(std::u16string_view(&unit, 1));
+            pending_.reset();
+            ++bytes;
+            --count;
+        }
+        std::array<char16_t, chunkUnits> chunk;
+        for (std::uint32_t start = 0; start + 1 < count;) {
+            const std::uint32_t units = std::min<std::uint32_t>(chunkUnits, (count - start) / 2);
+            for (std::uint32_t i = 0; i < units; ++i, start += 2) {
+                chunk[i] = static_cast<char16_t>(bytes[start] | bytes[start + 1] << 8);
+            }
+            output_(std::u16string_view(chunk.data(), units));
+        }
+        if (count % 2 != 0) {
+            pending_ = bytes[count - 1];
+        }
     }
-    return text;
+
+    // An odd last byte is dropped, but counts as something inflated.
+    bool nothingConverted() const noexcept { return !any_; }
+
+private:
+    static constexpr std::size_t chunkUnits = 4096;
+
+    const OvTextUnitsOutput& output_;
+    std::optional<ovU8> pending_;
+    bool any_ = false;
+};
+
+// What deflate packs into a byte of the usual texts (UTF-16 digits and separators: about
+// five bytes). A long text is sized once for it, where regrowing copies it into fresh memory.
+constexpr std::size_t unitsPerCompressedByte = 3;
+
+OvBinBuffer deciphered(OvBinBuffer data, const OvString& key) {
+    OvDesCodec(key).decipherInPlace(data);
+    return data;
 }
 
 } // namespace
@@ -62,9 +95,7 @@ OvBinBuffer binBufferCompressEncrypt(const OvBinBuffer& data, const OvString& ke
 }
 
 OvBinBuffer binBufferDecryptDecompress(const OvBinBuffer& data, const OvString& key) {
-    const OvDesCodec codec(key);
-    OvBinBuffer compressed;
-    codec.process(data, compressed, false);
+    const OvBinBuffer compressed = deciphered(data, key);
     OvZipDecompressor decompressor;
     return decompressor.decompress(compressed);
 }
@@ -76,13 +107,32 @@ OvString stringCompressEncrypt(const OvString& text, const OvString& key) {
     return OvString::fromBinBuffer(binBufferCompressEncrypt(textBytesGet(text), key));
 }
 
+void textDecryptDecompress(OvBinBuffer data, const OvString& key, const OvTextUnitsOutput& output) {
+    const OvBinBuffer compressed = deciphered(std::move(data), key);
+    unitsConverter converter(output);
+    OvZipDecompressor decompressor;
+    decompressor.decompress(compressed, [&converter](const ovU8* bytes, std::uint32_t count) {
+        converter.append(bytes, count);
+    });
+    if (converter.nothingConverted()) {
+        ovThrow(u"Vector position is out of bounds");
+    }
+}
+
+OvString textDecryptDecompress(OvBinBuffer data, const OvString& key) {
+    OvString text;
+    // The enciphered layout is a few bytes longer than the stream it holds.
+    text.resize(static_cast<std::uint32_t>(std::min<std::size_t>(
+        unitsPerCompressedByte * data.length(), OvZipDecompressor::outputLimit / 2)));
+    text.resize(0);
+    textDecryptDecompress(std::move(data), key,
+                          [&text](std::u16string_view units) { text.append(units); });
+    return text;
+}
+
 OvString stringDecryptDecompress(const OvString& hexText, const OvString& key) {
     if (hexText.empty()) {
         return OvString();
     }
-    const OvBinBuffer bytes = binBufferDecryptDecompress(OvString::toBinBuffer(hexText), key);
-    if (bytes.empty()) {
-        ovThrow(u"Vector position is out of bounds");
-    }
-    return textFromBytes(bytes);
+    return textDecryptDecompress(OvString::toBinBuffer(hexText), key);
 }

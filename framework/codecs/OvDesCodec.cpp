@@ -85,23 +85,24 @@ void OvDesCodec::process(const OvBinBuffer& input, OvBinBuffer& output, bool enc
         return;
     }
 
-    OvBinBuffer plain(roundedUpToBlocks(n));
-    if (n != 0) {
-        std::memcpy(plain.data(), input.data(), n);
-    }
-    blocksProcess(plain, false);
-    const std::uint32_t m = plain.length();
+    output = input;
+    decipherInPlace(output);
+}
+
+void OvDesCodec::decipherInPlace(OvBinBuffer& data) const {
+    data.resize(roundedUpToBlocks(data.length()));
+    blocksProcess(data, false);
+    const std::uint32_t m = data.length();
     if (m == 0) {
-        output = std::move(plain);
         return;
     }
     std::uint32_t stored = 0;
     for (std::uint32_t i = lengthPrefixSize; i-- > 0;) {
-        stored = stored << 8 | plain.data()[i];
+        stored = stored << 8 | data.data()[i];
     }
     if (stored > m - lengthPrefixSize) {
-        output = std::move(plain);
         OvException::Throw(u"Invalid decoded block length encountered");
     }
-    output = OvBinBuffer(plain.data() + lengthPrefixSize, stored);
+    std::memmove(data.data(), data.data() + lengthPrefixSize, stored);
+    data.resize(stored);
 }

@@ -23,6 +23,9 @@ public:
     // output; a stored length beyond the deciphered bytes raises "Invalid decoded block
     // length encountered", the usual outcome of a wrong key or a damaged text.
     void process(const OvBinBuffer& input, OvBinBuffer& output, bool encode) const;
+    // Decoding as above in the data's own storage, for long data that need not be kept: the
+    // data become the plain bytes (on the error, the deciphered blocks).
+    void decipherInPlace(OvBinBuffer& data) const;
 
 private:
     void blocksProcess(OvBinBuffer& data, bool forward) const noexcept;

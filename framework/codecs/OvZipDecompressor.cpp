@@ -41,6 +41,16 @@ OvBinBuffer OvZipDecompressor::decompress(const OvBinBuffer& input) {
         return result;
     }
     result.reserve(input.length() < outputLimit / 4 ? input.length() * 4 : outputLimit);
+    decompress(input,
+               [&result](const ovU8* bytes, std::uint32_t count) { result.append(count, bytes); });
+    return result;
+}
+
+void OvZipDecompressor::decompress(const OvBinBuffer& input, const Output& output) {
+    if (input.empty()) {
+        return;
+    }
+    std::uint64_t produced = 0;
     inflateReset(stream_.get());
     stream_->next_in = const_cast<Bytef*>(input.data());
     stream_->avail_in = input.length();
@@ -49,12 +59,14 @@ OvBinBuffer OvZipDecompressor::decompress(const OvBinBuffer& input) {
         area.outputSet(*stream_);
         const int status = inflate(stream_.get(), Z_NO_FLUSH);
         inflateResultCheck(status);
-        if (result.length() + (OvZipWorkArea::size - stream_->avail_out) > outputLimit) {
+        const std::uint32_t piece = OvZipWorkArea::size - stream_->avail_out;
+        produced += piece;
+        if (produced > outputLimit) {
             OvException::Throw(u"ZIP output exceeds the size limit");
         }
-        area.producedAppend(*stream_, result);
+        output(area.bytes(), piece);
         if (status == Z_STREAM_END) {
-            return result;
+            return;
         }
         // Room left in the area means the input ran out before the stream's end.
         if (stream_->avail_out != 0) {

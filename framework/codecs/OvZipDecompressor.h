@@ -7,6 +7,7 @@
 #include "framework/core/OvBinBuffer.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct z_stream_s;
@@ -26,6 +27,10 @@ public:
     // raises "ZIP input data is corrupted", a stream asking for a dictionary "A preset
     // dictionary is needed", output beyond the limit "ZIP output exceeds the size limit".
     OvBinBuffer decompress(const OvBinBuffer& input);
+    // The same bytes handed over piece by piece as they are inflated, in order, for callers
+    // that keep them in a form of their own; the errors as above.
+    using Output = std::function<void(const ovU8* bytes, std::uint32_t count)>;
+    void decompress(const OvBinBuffer& input, const Output& output);
 
 private:
     std::unique_ptr<z_stream_s> stream_;

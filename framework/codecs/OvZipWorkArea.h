@@ -1,6 +1,6 @@
 #pragma once
 // The one output area of a compress or decompress call: zlib writes into it, and what it
-// wrote is appended to the result after every zlib call.
+// wrote is taken from it after every zlib call.
 
 #include "framework/core/OvBinBuffer.h"
 
@@ -26,6 +26,7 @@ public:
         result.append(produced, bytes_.get());
         return produced;
     }
+    const ovU8* bytes() const noexcept { return bytes_.get(); }
 
 private:
     std::unique_ptr<ovU8[]> bytes_;

@@ -269,7 +269,10 @@ OvBinBuffer OvFile::readAllAsBinBuffer() {
     if (error != 0) {
         OvException::ThrowOsError(static_cast<std::uint32_t>(error), OvString());
     }
-    return done == length ? bytes : OvBinBuffer();
+    if (done != length) {
+        return OvBinBuffer();
+    }
+    return bytes;
 }
 
 OvString OvFile::readAllAsString() {

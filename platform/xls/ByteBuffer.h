@@ -19,6 +19,8 @@ public:
         u16(static_cast<std::uint16_t>(value >> 16));
     }
     void zeros(std::size_t count) { bytes_.resize(bytes_.size() + count); }
+    // Room for count bytes in all, so that a long stream is not regrown and copied.
+    void reserve(std::size_t count) { bytes_.reserve(count); }
 
     // Overwrites bytes already written, for sizes and offsets known only later.
     void u16At(std::size_t position, std::uint16_t value) {

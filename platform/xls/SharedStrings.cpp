@@ -96,6 +96,19 @@ std::uint32_t SharedStrings::indexOf(std::u16string_view text) {
     return found->second;
 }
 
+std::size_t SharedStrings::sizeBound() const {
+    constexpr std::size_t kCountsSize = 8;
+    constexpr std::size_t kRecordHeaderSize = 4;
+    constexpr std::size_t kExtSstBucketSize = 8;
+    // A string's header, or the option byte of a carried-on part, never shares a record.
+    std::size_t data = kCountsSize;
+    for (const std::u16string_view text : strings_)
+        data += kStringHeaderSize + 2 * text.size();
+    const std::size_t records = 2 * (data / (kMaxRecordData - kStringHeaderSize - 1) + 1);
+    return data + records * (kRecordHeaderSize + 1) + kRecordHeaderSize + 2 +
+           (kExtSstMaxBuckets + 1) * kExtSstBucketSize;
+}
+
 void SharedStrings::append(ByteBuffer& out) const {
     const std::size_t bucketSize = std::clamp(strings_.size() / kExtSstMaxBuckets + 1, kExtSstMinBucketSize,
                                               kExtSstMaxBucketSize);

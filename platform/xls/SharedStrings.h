@@ -19,6 +19,8 @@ public:
     // carries more than the format allows; a string's header never straddles two records, and a
     // string carried on restarts with its option byte.
     void append(ByteBuffer& out) const;
+    // At least the bytes that append writes.
+    std::size_t sizeBound() const;
 
 private:
     std::vector<std::u16string_view> strings_;

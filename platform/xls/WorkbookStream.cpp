@@ -24,9 +24,18 @@ struct SheetCell {
     double value;
 };
 
+// The texts of the sheet, blank ones included: what bounds its cells.
+std::size_t textCount(const Sheet& sheet) {
+    std::size_t count = 0;
+    for (const auto& texts : sheet.rows)
+        count += texts.size();
+    return count;
+}
+
 std::vector<SheetCell> sheetCells(const Sheet& sheet, SharedStrings& strings, CellFormats& formats) {
     const std::uint16_t textXf = sheet.centred ? kXfCentred : kXfDefault;
     std::vector<SheetCell> cells;
+    cells.reserve(textCount(sheet));
     for (std::size_t row = 0; row < sheet.rows.size(); ++row) {
         const auto& texts = sheet.rows[row];
         for (std::size_t column = 0; column < texts.size(); ++column) {
@@ -64,6 +73,22 @@ void sheetAppend(ByteBuffer& out, const Sheet& sheet, const std::vector<SheetCel
     eofAppend(out);
 }
 
+// At least the bytes of the stream: the shared strings, a record per cell, and the fixed
+// records of the globals and of each sheet with room to spare.
+std::size_t streamSizeBound(const std::vector<Sheet>& sheets,
+                            const std::vector<std::vector<SheetCell>>& cellsOfSheets,
+                            const SharedStrings& strings) {
+    constexpr std::size_t kCellRecordMax = 18;     // NUMBER: header, place, format, value
+    constexpr std::size_t kSheetRecordsRoom = 512; // BOF, DIMENSIONS, WINDOW2, EOF, BOUNDSHEET
+    constexpr std::size_t kColInfoSize = 16;
+    constexpr std::size_t kGlobalsRoom = 8192; // fonts, formats, styles, cell formats
+    std::size_t bound = kGlobalsRoom + strings.sizeBound();
+    for (std::size_t index = 0; index < sheets.size(); ++index)
+        bound += kSheetRecordsRoom + kColInfoSize * sheets[index].columnWidthsPx.size() +
+                 kCellRecordMax * cellsOfSheets[index].size();
+    return bound;
+}
+
 } // namespace
 
 std::vector<std::uint8_t> workbookStream(const std::vector<Sheet>& sheets) {
@@ -75,6 +100,7 @@ std::vector<std::uint8_t> workbookStream(const std::vector<Sheet>& sheets) {
         cellsOfSheets.push_back(sheetCells(sheet, strings, formats));
 
     ByteBuffer out;
+    out.reserve(streamSizeBound(sheets, cellsOfSheets, strings));
     bofAppend(out, Substream::Globals);
     globalsHeaderAppend(out, formats);
     std::vector<std::size_t> sheetOffsetPositions;

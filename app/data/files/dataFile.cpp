@@ -3,6 +3,7 @@
 #include "app/data/files/dataFileKeys.h"
 #include "app/data/files/fileBytesSave.h"
 #include "app/data/files/stringCipher.h"
+#include "app/data/files/tableText.h"
 #include "framework/core/Exception.h"
 #include "framework/core/OvLocale.h"
 #include "framework/datetime/OvLocalTime.h"
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -87,19 +89,57 @@ bool isDecimal(const OvString& text) {
     return true;
 }
 
-// A high surrogate not followed by a low one, or a low one not after a high one.
-bool hasLoneSurrogate(std::u16string_view text) {
-    bool afterHigh = false;
-    for (const char16_t unit : text) {
-        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
-        const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
-        if (low != afterHigh) {
-            return true;
+// A body's units as they are deciphered: some must come, and no surrogate alone (a high one
+// not followed by a low one, or a low one not after a high one), wherever the pieces part.
+class bodyUnitsCheck {
+public:
+    void feed(std::u16string_view units) {
+        any_ = any_ || !units.empty();
+        for (const char16_t unit : units) {
+            const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+            const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+            lone_ = lone_ || low != afterHigh_;
+            afterHigh_ = high;
         }
-        afterHigh = high;
     }
-    return afterHigh;
-}
+    bool sound() const { return any_ && !lone_ && !afterHigh_; }
+
+private:
+    bool any_ = false;
+    bool lone_ = false;
+    bool afterHigh_ = false;
+};
+
+// Where a body's units go as they are deciphered; finish tells whether they made a body it
+// takes.
+class bodySink {
+public:
+    virtual void feed(std::u16string_view units) = 0;
+    virtual bool finish() = 0;
+
+protected:
+    ~bodySink() = default;
+};
+
+class bodyTextSink final : public bodySink {
+public:
+    void feed(std::u16string_view units) override { text.append(units); }
+    bool finish() override { return true; }
+
+    OvString text;
+};
+
+// The body read straight into a table: a long body never stands whole as a text.
+class bodyTableSink final : public bodySink {
+public:
+    void feed(std::u16string_view units) override { reader_.feed(units); }
+    bool finish() override { return reader_.finish(table); }
+
+    textTable table;
+
+private:
+    tableRowsReader reader_;
+};
 
 // The bytes of a regular file of a data file's size; nothing for anything else, which is
 // refused before it is read (a FIFO opens without waiting for a writer).
@@ -115,19 +155,23 @@ std::optional<OvBinBuffer> fileBytesRead(OvFile& file) {
     return bytes;
 }
 
-// The code units of ASCII bytes, made in one buffer sized first: a body line is long.
-OvString asciiText(std::string_view bytes) {
-    constexpr std::size_t chunkUnits = 4096;
-    OvString text;
-    text.resize(static_cast<std::uint32_t>(bytes.size()));
-    text.resize(0);
-    std::array<char16_t, chunkUnits> chunk;
-    for (std::size_t start = 0; start < bytes.size(); start += chunkUnits) {
-        const std::string_view part = bytes.substr(start, chunkUnits);
-        std::copy(part.begin(), part.end(), chunk.begin());
-        text.append(std::u16string_view(chunk.data(), part.size()));
+// Writes the bytes that a line of hexadecimal digits of either case spells, read straight
+// from the line (bytes or code units), to out: a body line is long. False for anything but
+// whole pairs of digits. Out may be where the line itself stands, at or before its start.
+template <class View> bool hexLineDecode(View digits, ovU8* out) {
+    using Unit = std::make_unsigned_t<typename View::value_type>;
+    if (digits.size() % 2 != 0) {
+        return false;
     }
-    return text;
+    for (std::size_t i = 0; i < digits.size(); i += 2) {
+        const std::int32_t high = ovHexDigitValue(static_cast<Unit>(digits[i]));
+        const std::int32_t low = ovHexDigitValue(static_cast<Unit>(digits[i + 1]));
+        if (high < 0 || low < 0) {
+            return false;
+        }
+        *out++ = static_cast<ovU8>(high << 4 | low);
+    }
+    return true;
 }
 
 OvString bodyKeyOf(const headerValues& values) {
@@ -159,27 +203,32 @@ template <class View> std::optional<std::size_t> headerEndGet(View text) {
     return headerEnd;
 }
 
-bool linesRead(const OvString& headerCipher, const OvString& bodyCipher, dataFileHeader& header,
-               OvString& body) {
+// The body line comes as its digits' count and the bytes they spell.
+bool linesRead(const OvString& headerCipher, std::size_t bodyDigits, OvBinBuffer bodyCipher,
+               dataFileHeader& header, bodySink& body) {
     try {
         const std::optional<headerValues> values =
             headerTextParse(stringCipher(dataFileKeys::get().header).decrypt(headerCipher, false));
         if (!values || values->version != versionText || !isDecimal(values->length) ||
-            OvString::toUInt64(values->length, 10, OvLocale::defaultGet()) != bodyCipher.length()) {
+            OvString::toUInt64(values->length, 10, OvLocale::defaultGet()) != bodyDigits) {
             return false;
         }
         const std::optional<dataFileType> type = dataFileTypeOfId(values->device);
         if (!type) {
             return false;
         }
-        OvString plain = stringCipher(bodyKeyOf(*values)).decrypt(bodyCipher, false);
-        if (plain.empty() || hasLoneSurrogate(plain.view())) {
+        bodyUnitsCheck check;
+        stringCipher(bodyKeyOf(*values))
+            .decryptBytes(std::move(bodyCipher), [&check, &body](std::u16string_view units) {
+                check.feed(units);
+                body.feed(units);
+            });
+        if (!check.sound() || !body.finish()) {
             return false;
         }
         header.SN = values->serial;
         header.Device = *type;
         header.TimeStamp = values->timeStamp;
-        body.swap(plain);
         return true;
     } catch (const Exception&) {
         // A damaged text or another key: the file is not ours to read.
@@ -190,7 +239,7 @@ bool linesRead(const OvString& headerCipher, const OvString& bodyCipher, dataFil
 // Reads the file's bytes as they stand, without a text of the whole file: a data file holds
 // hexadecimal digits and line feeds only, so its bytes are its code units. A byte beyond
 // ASCII refuses the file; as for a text, the file ends at a zero byte.
-bool fileLinesRead(OvBinBuffer bytes, dataFileHeader& header, OvString& body) {
+bool fileLinesRead(OvBinBuffer bytes, dataFileHeader& header, bodySink& body) {
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.length());
     if (std::any_of(text.begin(), text.end(),
                     [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; })) {
@@ -201,12 +250,14 @@ bool fileLinesRead(OvBinBuffer bytes, dataFileHeader& header, OvString& body) {
     if (!headerEnd) {
         return false;
     }
-    const OvString headerCipher = asciiText(text.substr(0, *headerEnd));
-    const OvString bodyCipher =
-        asciiText(text.substr(*headerEnd + 1, text.size() - *headerEnd - 2));
-    // Not held while the body deciphers, which needs several times the room.
-    bytes = OvBinBuffer();
-    return linesRead(headerCipher, bodyCipher, header, body);
+    const OvString headerCipher = OvString::fromNarrow(text.substr(0, *headerEnd));
+    const std::string_view bodyLine = text.substr(*headerEnd + 1, text.size() - *headerEnd - 2);
+    // The body's bytes take the place of the file's: no second buffer of a long line.
+    if (!hexLineDecode(bodyLine, bytes.data())) {
+        return false;
+    }
+    bytes.resize(static_cast<std::uint32_t>(bodyLine.size() / 2));
+    return linesRead(headerCipher, bodyLine.size(), std::move(bytes), header, body);
 }
 
 } // namespace
@@ -217,8 +268,15 @@ bool dataFileTextRead(const OvString& text, dataFileHeader& header, OvString& bo
         return false;
     }
     const auto end = static_cast<std::uint32_t>(*headerEnd);
-    return linesRead(text.substr(0, end), text.substr(end + 1, text.length() - end - 2), header,
-                     body);
+    const std::u16string_view bodyLine = text.view().substr(end + 1, text.length() - end - 2);
+    OvBinBuffer bodyCipher(static_cast<std::uint32_t>(bodyLine.size() / 2));
+    bodyTextSink plain;
+    if (!hexLineDecode(bodyLine, bodyCipher.data()) ||
+        !linesRead(text.substr(0, end), bodyLine.size(), std::move(bodyCipher), header, plain)) {
+        return false;
+    }
+    body.swap(plain.text);
+    return true;
 }
 
 bool dataFileWrite(dataFileHeader& header, OvFile& file, const OvString& body) {
@@ -229,7 +287,7 @@ bool dataFileWrite(dataFileHeader& header, OvFile& file, const OvString& body) {
     return fileBytesSave(file.nameGet(), OvString::toUtf8(dataFileTextBuild(header, body)));
 }
 
-bool dataFileRead(dataFileHeader& header, OvFile& file, OvString& body, dataFileType& type,
+bool dataFileRead(dataFileHeader& header, OvFile& file, textTable& table, dataFileType& type,
                   OvString& serial) {
     std::optional<OvBinBuffer> bytes;
     try {
@@ -238,12 +296,12 @@ bool dataFileRead(dataFileHeader& header, OvFile& file, OvString& body, dataFile
         return false;
     }
     dataFileHeader read = header;
-    OvString plain;
-    if (!bytes || !fileLinesRead(std::move(*bytes), read, plain)) {
+    bodyTableSink body;
+    if (!bytes || !fileLinesRead(std::move(*bytes), read, body)) {
         return false;
     }
     header = read;
-    body.swap(plain);
+    table = std::move(body.table);
     type = read.Device;
     serial = read.SN;
     return true;

@@ -10,6 +10,7 @@
 //   if (!dataFileWrite(header, file, body)) { ... }
 
 #include "app/data/files/dataFileHeader.h"
+#include "app/data/valuetexts/textTable.h"
 #include "framework/core/OvString.h"
 #include "framework/system/OvFile.h"
 
@@ -18,11 +19,12 @@
 // holding a line break, a device that is no family, or a file that cannot be written.
 bool dataFileWrite(dataFileHeader& header, OvFile& file, const OvString& body);
 
-// Reads the named file; the outputs change only when the whole file is sound: it is a regular
-// file of at most 128 MiB that opens and reads, both lines are hexadecimal, the header
-// deciphers to version 1.0 with a family's id and a Length equal to the body line's, and the
-// body deciphers to well-formed UTF-16 (no lone surrogate).
-bool dataFileRead(dataFileHeader& header, OvFile& file, OvString& body, dataFileType& type,
+// Reads the named file, its body into the table (tableRowsSplit's rules) as it deciphers; the
+// outputs change only when the whole file is sound: it is a regular file of at most 128 MiB
+// that opens and reads, both lines are hexadecimal, the header deciphers to version 1.0 with
+// a family's id and a Length equal to the body line's, and the body deciphers to well-formed
+// UTF-16 (no lone surrogate) that is a table.
+bool dataFileRead(dataFileHeader& header, OvFile& file, textTable& table, dataFileType& type,
                   OvString& serial);
 
 // The text of a data file, and the reading of one, as the file calls above do them.

@@ -3,7 +3,6 @@
 #include "app/data/files/dataFile.h"
 #include "app/data/files/dataFileBoxes.h"
 #include "app/data/files/dataFileDialog.h"
-#include "app/data/files/tableText.h"
 #include "framework/system/OvFileFlag.h"
 #include "framework/system/OvPathFlag.h"
 #include "platform/ui/FileDialog.h"
@@ -39,13 +38,12 @@ bool dataFileDialog::tableRead(textTable& table, OvString& serial, dataFileType&
     }
     OvFile file(pathText, OvReflection::OvFileFlag::Read | OvReflection::OvFileFlag::Text);
     dataFileHeader header(deviceType, serialText);
-    OvString body;
     dataFileType readType = dataFileTypeNone;
     OvString readSerial;
     textTable read;
     // The file's family must be the one its extension names.
-    if (!dataFileRead(header, file, body, readType, readSerial) ||
-        readType != dataFileTypeOfExt(path.fileExtGet()) || !tableRowsSplit(body, read)) {
+    if (!dataFileRead(header, file, read, readType, readSerial) ||
+        readType != dataFileTypeOfExt(path.fileExtGet())) {
         return false;
     }
     table = std::move(read);

@@ -8,6 +8,8 @@
 
 #include <QFont>
 
+#include <vector>
+
 namespace {
 
 // The workbook's own font, so that the measured widths fit its cells.
@@ -21,7 +23,10 @@ QFont workbookFont() {
 
 bool dataFileDialog::xlsWrite(const textTable& table) {
     try {
-        xls::write(OvString::toUtf8(pathText), {xlsSheetBuild(table, workbookFont())});
+        // Moved in, not copied from a list: a large table's sheet holds a text per cell.
+        std::vector<xls::Sheet> sheets;
+        sheets.push_back(xlsSheetBuild(table, workbookFont()));
+        xls::write(OvString::toUtf8(pathText), sheets);
     } catch (const xls::Error& error) {
         // Beyond the format's limits, or not written: the user learns why.
         xlsErrorTell(OvString::fromUtf8(error.what()));

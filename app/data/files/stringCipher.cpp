@@ -6,6 +6,7 @@
 #include "framework/core/OvLocale.h"
 #include "framework/reflection/OvVariant.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,6 +57,12 @@ OvString stringCipher::transform(const OvString& text, bool encrypt, bool withCh
     }
     // The suffix's four bytes form a last block past the stated length: deciphering drops it.
     return stringDecryptDecompress(text, key_);
+}
+
+void stringCipher::decryptBytes(OvBinBuffer cipher, const OvTextUnitsOutput& output) const {
+    if (!cipher.empty()) {
+        textDecryptDecompress(std::move(cipher), key_, output);
+    }
 }
 
 std::uint32_t stringCipher::crcGet(const OvString& text) {

@@ -8,6 +8,8 @@
 //   const OvString hex = cipher.encrypt(text, false);
 //   const OvString back = cipher.decrypt(hex, false);
 
+#include "framework/codecs/OvCompressEncrypt.h"
+#include "framework/core/OvBinBuffer.h"
 #include "framework/core/OvString.h"
 
 #include <cstdint>
@@ -22,6 +24,10 @@ public:
     // length" and a suffix that disagrees gives the empty text. Damaged cipher texts and
     // wrong keys raise the codec's errors.
     OvString decrypt(const OvString& text, bool withChecksum) const;
+    // The plain text of cipher bytes, the values of a cipher text's digit pairs (no checksum),
+    // handed over piece by piece: what decrypt gives for their digits, without the text of
+    // the digits or of the whole plain text. Nothing for no bytes.
+    void decryptBytes(OvBinBuffer cipher, const OvTextUnitsOutput& output) const;
 
 private:
     OvString transform(const OvString& text, bool encrypt, bool withChecksum) const;

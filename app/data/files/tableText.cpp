@@ -2,8 +2,9 @@
 
 #include "app/data/valuetexts/textUtilities.h"
 
-#include <optional>
+#include <deque>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,28 +27,6 @@ void cellAppend(std::u16string& text, const OvString& cell, char16_t separator) 
         text += quote;
     }
     text += separator;
-}
-
-// A quoted cell at the position and the position after its separator.
-std::optional<std::pair<std::u16string, std::uint32_t>> quotedCellRead(const OvString& body,
-                                                                       std::uint32_t position) {
-    std::u16string cell;
-    std::uint32_t i = position + 1;
-    for (;;) {
-        const std::uint32_t next = body.find(quote, i);
-        if (next == ovNpos || next + 1 >= body.length()) {
-            return std::nullopt;
-        }
-        cell.append(body.view().substr(i, next - i));
-        if (body[next + 1] == quote) {
-            cell += quote;
-            i = next + 2;
-        } else if (body[next + 1] == bodySeparator) {
-            return std::make_pair(std::move(cell), next + 2);
-        } else {
-            return std::nullopt;
-        }
-    }
 }
 
 } // namespace
@@ -75,48 +54,146 @@ OvString tableTextBuild(const textTable& table, char16_t separator, tableCellTex
 }
 
 bool tableRowsSplit(const OvString& body, textTable& table) {
-    textTable read;
-    std::int32_t rowCells = 0;
-    std::uint32_t position = 0;
-    // The line feed that ends the current row, looked up once per row.
-    std::uint32_t rowEnd = 0;
-    while (position < body.length()) {
-        if (body[position] == lineFeed && rowCells > 0) {
-            if (read.rows == 0) {
-                read.columns = rowCells;
-            } else if (rowCells != read.columns) {
-                return false;
+    tableRowsReader reader;
+    return reader.feed(body.view()) && reader.finish(table);
+}
+
+bool tableRowsReader::feed(std::u16string_view units) {
+    // Units read again come before the rest, and a reread may call for another: a stack of
+    // the unread parts, the given units first. A deque never moves the texts they view.
+    std::deque<std::u16string> rereads;
+    std::vector<std::u16string_view> unread{units};
+    while (!failed_) {
+        if (unread.back().empty()) {
+            if (unread.size() == 1) {
+                break;
             }
-            ++read.rows;
-            rowCells = 0;
-            ++position;
+            unread.pop_back();
+            rereads.pop_back();
             continue;
         }
-        std::optional<std::pair<std::u16string, std::uint32_t>> quoted;
-        if (body[position] == quote) {
-            quoted = quotedCellRead(body, position);
+        unread.back() = step(unread.back());
+        if (rereadDue_) {
+            rereadDue_ = false;
+            rereads.push_back(std::move(written_));
+            written_.clear();
+            unread.push_back(rereads.back());
         }
-        if (quoted) {
-            read.cells.emplace_back(quoted->first);
-            position = quoted->second;
-        } else {
-            if (rowEnd <= position) {
-                rowEnd = body.find(lineFeed, position);
-            }
-            const std::uint32_t end = body.find(bodySeparator, position);
-            if (end == ovNpos || rowEnd < end) {
-                return false;
-            }
-            // One copy of the cell, cut at a zero unit as a text is.
-            const std::u16string_view cell = body.view().substr(position, end - position);
-            read.cells.push_back(OvString::fromUnits(cell.substr(0, cell.find(u'\0'))));
-            position = end + 1;
-        }
-        ++rowCells;
     }
-    if (rowCells != 0 || read.rows == 0) {
+    return !failed_;
+}
+
+std::u16string_view tableRowsReader::step(std::u16string_view units) {
+    switch (part_) {
+    case cellPart::start:
+        return cellStartRead(units);
+    case cellPart::unquoted:
+        return unquotedRead(units);
+    case cellPart::quoted:
+        return quotedRead(units);
+    case cellPart::afterQuote:
+        return afterQuoteRead(units);
+    }
+    return units;
+}
+
+bool tableRowsReader::finish(textTable& table) {
+    // A quote-started cell still open at the end is no quoted cell.
+    while (!failed_ && (part_ == cellPart::quoted || part_ == cellPart::afterQuote)) {
+        asWrittenRereadSet();
+        rereadDue_ = false;
+        const std::u16string written = std::move(written_);
+        written_.clear();
+        feed(written);
+    }
+    if (failed_ || part_ != cellPart::start || rowCells_ != 0 || read_.rows == 0) {
         return false;
     }
-    table = std::move(read);
+    table = std::move(read_);
     return true;
+}
+
+std::u16string_view tableRowsReader::cellStartRead(std::u16string_view units) {
+    if (units.front() == lineFeed && rowCells_ > 0) {
+        rowEnd();
+        return units.substr(1);
+    }
+    cell_.clear();
+    if (units.front() == quote) {
+        part_ = cellPart::quoted;
+        written_.assign(1, quote);
+        return units.substr(1);
+    }
+    part_ = cellPart::unquoted;
+    return units;
+}
+
+// Up to the separator, which must come before the row's line feed.
+std::u16string_view tableRowsReader::unquotedRead(std::u16string_view units) {
+    const std::size_t end = units.find_first_of(u";\n");
+    if (end == std::u16string_view::npos) {
+        cell_.append(units);
+        return {};
+    }
+    if (units[end] == lineFeed) {
+        failed_ = true;
+        return {};
+    }
+    cell_.append(units.substr(0, end));
+    cellEnd();
+    return units.substr(end + 1);
+}
+
+std::u16string_view tableRowsReader::quotedRead(std::u16string_view units) {
+    const std::size_t next = units.find(quote);
+    const std::u16string_view inside = units.substr(0, next);
+    cell_.append(inside);
+    written_.append(inside);
+    if (next == std::u16string_view::npos) {
+        return {};
+    }
+    written_ += quote;
+    part_ = cellPart::afterQuote;
+    return units.substr(next + 1);
+}
+
+// A doubled quote stands for one; a quote before the separator closes the cell.
+std::u16string_view tableRowsReader::afterQuoteRead(std::u16string_view units) {
+    const char16_t unit = units.front();
+    if (unit == quote) {
+        cell_ += quote;
+        written_ += quote;
+        part_ = cellPart::quoted;
+    } else if (unit == bodySeparator) {
+        cellEnd();
+    } else {
+        written_ += unit;
+        asWrittenRereadSet();
+    }
+    return units.substr(1);
+}
+
+void tableRowsReader::asWrittenRereadSet() {
+    cell_.clear();
+    part_ = cellPart::unquoted;
+    rereadDue_ = true;
+}
+
+// One copy of the cell, cut at a zero unit as a text is.
+void tableRowsReader::cellEnd() {
+    read_.cells.push_back(
+        OvString::fromUnits(std::u16string_view(cell_).substr(0, cell_.find(u'\0'))));
+    ++rowCells_;
+    part_ = cellPart::start;
+}
+
+void tableRowsReader::rowEnd() {
+    if (read_.rows == 0) {
+        read_.columns = rowCells_;
+    } else if (rowCells_ != read_.columns) {
+        failed_ = true;
+        return;
+    }
+    ++read_.rows;
+    rowCells_ = 0;
 }

@@ -107,6 +107,25 @@ TEST(OvCompressEncrypt, AnOddByteOfTextIsDropped) {
     EXPECT_TRUE(stringDecryptDecompress(OvString::fromBinBuffer(oneByte), key).empty());
 }
 
+// Texts far longer than one inflate step come whole: every unit's two bytes in order, wherever
+// the steps part them, and an odd last byte dropped; from the digits or from their bytes alike.
+TEST(OvCompressEncrypt, LongTextsComeWholeFromEveryInflateStep) {
+    std::string bytes;
+    for (std::uint32_t i = 0; i < 300001; ++i) {
+        bytes += static_cast<char>((i * 7 + i / 1000) % 251);
+    }
+    std::u16string units;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto low = static_cast<ovU8>(bytes[i]);
+        const auto high = static_cast<ovU8>(bytes[i + 1]);
+        units += static_cast<char16_t>(low | high << 8);
+    }
+    const OvBinBuffer enciphered = binBufferCompressEncrypt(bytesOf(bytes), key);
+    const OvString text = OvString::fromUnits(units);
+    EXPECT_EQ(textDecryptDecompress(enciphered, key), text);
+    EXPECT_EQ(stringDecryptDecompress(OvString::fromBinBuffer(enciphered), key), text);
+}
+
 TEST(OvCompressEncrypt, DamagedOrForeignTextsAreRefused) {
     const OvString hex = stringCompressEncrypt(OvString(u"a text of some length, repeated, "
                                                         u"a text of some length, repeated"),

@@ -99,6 +99,29 @@ TEST(OvZip, OneObjectServesManyCalls) {
     EXPECT_EQ(decompressor.decompress(first), input);
 }
 
+// Handed over piece by piece, the output is the whole in order; a damaged stream is refused
+// as the whole one is, and the size limit counts every piece.
+TEST(OvZip, PiecesMakeTheWholeOutput) {
+    const OvBinBuffer input = randomBytes(700001, 3);
+    OvBinBuffer joined;
+    std::uint32_t pieces = 0;
+    OvZipDecompressor().decompress(compressed(input), [&](const ovU8* bytes, std::uint32_t count) {
+        joined.append(count, bytes);
+        ++pieces;
+    });
+    EXPECT_EQ(joined, input);
+    EXPECT_GT(pieces, 1u);
+
+    const auto ignored = [](const ovU8*, std::uint32_t) {};
+    const OvBinBuffer stream = compressed(input);
+    const OvBinBuffer cut(stream.data(), stream.length() / 2);
+    EXPECT_EQ(ovThrownMessage([&] { OvZipDecompressor().decompress(cut, ignored); }),
+              OvString(u"ZIP input data is corrupted"));
+    const OvBinBuffer beyond = compressed(OvBinBuffer(OvZipDecompressor::outputLimit + 1));
+    EXPECT_EQ(ovThrownMessage([&] { OvZipDecompressor().decompress(beyond, ignored); }),
+              OvString(u"ZIP output exceeds the size limit"));
+}
+
 // Hexadecimal digits as UTF-16 units with repeats, as a data file's body holds them: the
 // searches of levels 6 and 9 find different matches in them.
 OvBinBuffer hexUnits(std::uint32_t units) {

@@ -67,6 +67,29 @@ TEST_P(TableRowsSplitTest, ReadsWholeBodiesOrNothing) {
     filestest::tableExpectEq(table, GetParam().read ? GetParam().table : before);
 }
 
+// A body read in two pieces, parted at every place, or unit by unit, reads as the whole does.
+TEST_P(TableRowsSplitTest, ReadsAlikeInPieces) {
+    const std::u16string_view body = GetParam().body;
+    const auto readInPieces = [&](std::size_t pieceLength, std::size_t firstLength) {
+        tableRowsReader reader;
+        reader.feed(body.substr(0, firstLength));
+        for (std::size_t at = firstLength; at < body.size(); at += pieceLength) {
+            reader.feed(body.substr(at, pieceLength));
+        }
+        textTable table;
+        const bool read = reader.finish(table);
+        EXPECT_EQ(read, GetParam().read);
+        if (read) {
+            filestest::tableExpectEq(table, GetParam().table);
+        }
+    };
+    for (std::size_t first = 0; first <= body.size(); ++first) {
+        SCOPED_TRACE(first);
+        readInPieces(body.size(), first);
+    }
+    readInPieces(1, 0);
+}
+
 const SplitCase splitCases[] = {
     {"TwoRowsOfTwo", u"a;b;\nc;d;\n", true, tableOf(2, {u"a", u"b", u"c", u"d"})},
     {"EmptyCellBetween", u"a;;b;\n", true, tableOf(3, {u"a", u"", u"b"})},
@@ -82,10 +105,27 @@ const SplitCase splitCases[] = {
     {"RowsOfDifferentLength", u"a;b;\nc;\n", false, {}},
     {"EmptyLine", u"a;\n\nb;\n", false, {}},
     {"UnclosedQuoteReadAsWritten", u"\"a;\n", true, tableOf(1, {u"\"a"})},
+    {"QuotedSeparatorAndLineFeed", u"\"a;b\nc\";d;\n", true, tableOf(2, {u"a;b\nc", u"d"})},
+    {"DoubledQuotes", u"\"say \"\"hi\"\"\";\n", true, tableOf(1, {u"say \"hi\""})},
+    // Each quote-started cell that closes wrongly is read again as written, the second one
+    // inside the first one's units.
+    {"QuoteStartedCellsInsideOneAnother", u"\"a;\"\"b\"x;\n", true,
+     tableOf(2, {u"\"a", u"\"\"b\"x"})},
+    {"QuoteAtTheEnd", u"a;\"", false, {}},
+    {"QuotedCellBeforeALineFeed", u"\"a\"\n", false, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, TableRowsSplitTest, ::testing::ValuesIn(splitCases),
                          uitest::caseName<SplitCase>);
+
+// As in a text, a zero unit ends a cell, quoted or not; the units after it up to the
+// separator are dropped.
+TEST(TableTextTest, AZeroUnitEndsItsCell) {
+    const std::u16string_view body(u"ab\0c;\"d\0e\";\n", 12);
+    textTable table;
+    ASSERT_TRUE(tableRowsSplit(OvString::fromUnits(body), table));
+    filestest::tableExpectEq(table, tableOf(2, {u"ab", u"d"}));
+}
 
 TEST(TableTextTest, IncompleteTablesAreRecognised) {
     EXPECT_TRUE(tableIsComplete(tableOf(2, {u"a", u"b"})));
