@@ -15,12 +15,11 @@ trap 'rm -rf "$copies"' EXIT
 cd "$root"
 find app framework platform \( -name tests -prune \) -o \( -name '*.cpp' -o -name '*.h' \) -print |
     LC_ALL=C sort > "$copies/files"
-while read -r file; do
-    mkdir -p "$copies/$(dirname "$file")"
-    sed -E 's/(^|[^A-Za-z0-9_])u"/\1"/g' "$file" > "$copies/$file"
-done < "$copies/files"
-
+# A few processes in all, not one a file: the test that runs this shares a busy machine.
+xargs -d '\n' cp --parents -t "$copies" < "$copies/files"
 cd "$copies"
+xargs -d '\n' sed -i -E 's/(^|[^A-Za-z0-9_])u"/\1"/g' < files
+
 xgettext --language=C++ --from-code=UTF-8 --sort-by-file --add-location=file --no-wrap \
     --package-name=TelmoLab --msgid-bugs-address= \
     "${keywords[@]/#/--keyword=}" --files-from=files --output="$output.new" 2>/dev/null

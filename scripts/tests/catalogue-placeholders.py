@@ -3,7 +3,7 @@
 
 msgfmt --check looks at printf formats only; the program also fills Qt's numbered placeholders
 (%1, %2) and named ones (%deviceName%), which a translation must keep, each as often.
-Usage: catalogue-placeholders.py CATALOGUE.po   (exit 1 when an entry lacks or adds one)
+Usage: catalogue-placeholders.py CATALOGUE.po...   (exit 1 when an entry of any lacks or adds one)
 """
 import ast
 import re
@@ -33,13 +33,18 @@ def entries(path):
         yield current["msgid"], current["msgstr"]
 
 
-def main(path):
+def faults_of(path):
     faults = [text for text, translation in entries(path)
               if text and sorted(PLACEHOLDER.findall(text)) != sorted(PLACEHOLDER.findall(translation))]
     for text in faults:
         print(f"{path}: the translation of {text!r} does not keep its placeholders")
-    return 1 if faults else 0
+    return len(faults)
+
+
+def main(paths):
+    # All catalogues in one run: a start of the interpreter costs seconds on a busy machine.
+    return 1 if sum(faults_of(path) for path in paths) else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(main(sys.argv[1:]))

@@ -36,7 +36,6 @@ for catalogue in "$locales"/*.po; do
     msgfmt --check --output-file=/dev/null "$catalogue" || fail "$locale: msgfmt --check fails"
     # Untranslated and fuzzy entries count as missing.
     msgcmp "$catalogue" "$extracted" || fail "$locale: texts missing or untranslated"
-    "$root/scripts/tests/catalogue-placeholders.py" "$catalogue" || fail "$locale: placeholders lost or added"
     [[ $(header "$catalogue" Language) == "$locale" ]] || fail "$locale: the Language header is not $locale"
     [[ $(header "$catalogue" Content-Type) == "text/plain; charset=UTF-8" ]] || fail "$locale: not UTF-8"
     expected=${pluralForms[${locale%%_*}]:-}
@@ -46,6 +45,8 @@ for catalogue in "$locales"/*.po; do
         fail "$locale: Plural-Forms is not $expected"
     fi
 done
+
+"$root/scripts/tests/catalogue-placeholders.py" "$locales"/*.po || fail "placeholders lost or added"
 
 if ((failures > 0)); then
     echo "$failures failure(s)" >&2

@@ -68,7 +68,9 @@ TEST_F(ScreenChart, TheHintFollowsTheMouseToThePointUnderIt) {
     // The view shows points 14 to 24.
     hoverAt(chart(), {pixelOf(20), plotMiddleY()});
     const std::vector<ui::HtmlText*>& texts = screen().marksGet().hintTextsGet();
-    ASSERT_TRUE(uicoretest::spinUntil([&] { return texts.front()->textGet().contains(QStringLiteral("120")); }));
+    ASSERT_TRUE(uicoretest::spinUntil(
+        [&] { return texts.front()->textGet().contains(QStringLiteral("120")); },
+        shelltest::patience));
     EXPECT_TRUE(screen().marksGet().hintBoxGet()->isVisible());
     EXPECT_TRUE(texts.back()->textGet().contains(QStringLiteral("40 %")));
 }
@@ -76,7 +78,8 @@ TEST_F(ScreenChart, TheHintFollowsTheMouseToThePointUnderIt) {
 TEST_F(ScreenChart, TheMarksButtonTwiceLeavesTheMarksOffAndTheHintHidden) {
     screen().actBtnMakrs_->execute();
     hoverAt(chart(), {pixelOf(20), plotMiddleY()});
-    ASSERT_TRUE(uicoretest::spinUntil([&] { return screen().marksGet().hintBoxGet()->isVisible(); }));
+    ASSERT_TRUE(uicoretest::spinUntil([&] { return screen().marksGet().hintBoxGet()->isVisible(); },
+                                      shelltest::patience));
     screen().actBtnMakrs_->execute();
     EXPECT_FALSE(screen().marksGet().isEnabled());
     EXPECT_FALSE(screen().marksGet().hintBoxGet()->isVisible());

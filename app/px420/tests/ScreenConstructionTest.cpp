@@ -6,6 +6,7 @@
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/px420/tests/ScreenTestSupport.h"
 #include "app/shell/TDmMain.h"
+#include "app/shell/testing/SimulatedInstruments.h"
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "framework/gui/widgets/OvBusyMessage.h"
 #include "framework/gui/widgets/OvI18nManager.h"
@@ -48,7 +49,7 @@ class ScreenModes : public ::testing::TestWithParam<ModeCase> {
 protected:
     void SetUp() override { port_.activate(); }
 
-    devicetest::SimulatedPort port_;
+    shelltest::PatientPort port_;
     simulator::Px420Family instrument_{port_.instrument};
     ScreenFixture fixture_;
 };
@@ -67,7 +68,8 @@ TEST_P(ScreenModes, StartWhatTheModeAsks) {
               static_cast<std::ptrdiff_t>(c.bootloaderEvents));
     const auto identityRequests = [&] { return devicetest::rpcRequestCount(port_.instrument, simulator::px420Rpc::identity); };
     if (c.talksToInstrument) {
-        EXPECT_TRUE(uicoretest::spinUntil([&] { return identityRequests() > 0; }));
+        EXPECT_TRUE(
+            uicoretest::spinUntil([&] { return identityRequests() > 0; }, shelltest::patience));
     } else {
         uicoretest::spinFor(uicoretest::milliseconds(3 * px420IoWorker::cycleMs));
         EXPECT_EQ(identityRequests(), 0U);

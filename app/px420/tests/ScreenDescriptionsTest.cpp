@@ -6,6 +6,7 @@
 #include "app/data/files/tests/DataFilesTestSupport.h"
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/px420/tests/ScreenChartSupport.h"
+#include "app/shell/testing/SimulatedInstruments.h"
 #include "framework/gui/widgets/OvBusyMessage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
@@ -135,7 +136,7 @@ protected:
         return ScreenFixture::deliveredUntil(condition, uicoretest::milliseconds(20000));
     }
 
-    devicetest::SimulatedPort port_;
+    shelltest::PatientPort port_;
     simulator::Px420Family instrument_{port_.instrument};
     filestest::ScratchFolder scratch_;
     ScreenFixture fixture_;

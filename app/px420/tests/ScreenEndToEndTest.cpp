@@ -7,6 +7,7 @@
 #include "app/data/valuetexts/activityNumberText.h"
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/px420/tests/ScreenTestSupport.h"
+#include "app/shell/testing/SimulatedInstruments.h"
 #include "framework/gui/widgets/OvBusyMessage.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/Button.h"
@@ -38,6 +39,9 @@ constexpr std::uint16_t region = 49;
 constexpr auto downloadPatience = std::chrono::milliseconds(20000);
 // The pages that hold the stored points below.
 constexpr std::size_t storedPages = 3;
+// Each answer this late, so that the user acts while the pages come in: on a loaded machine the
+// test's own thread may lag a second behind the instrument.
+constexpr std::uint32_t slowAnswerMs = 1500;
 
 struct storedPoint {
     std::uint16_t seriesId;
@@ -98,7 +102,7 @@ protected:
 
     // Runs the main loop, events delivered, until the condition holds.
     static bool until(const std::function<bool()>& condition,
-                      uicoretest::milliseconds limit = uicoretest::patience) {
+                      uicoretest::milliseconds limit = shelltest::patience) {
         return ScreenFixture::deliveredUntil(condition, limit);
     }
     bool downloaded(int series) {
@@ -115,7 +119,7 @@ protected:
         return devicetest::rpcRequestCount(port_.instrument, simulator::px420Rpc::recordPage);
     }
 
-    devicetest::SimulatedPort port_;
+    shelltest::PatientPort port_;
     simulator::Px420Family instrument_{port_.instrument};
     ScreenFixture fixture_;
 };
@@ -138,7 +142,7 @@ TEST_F(ScreenEndToEnd, ShowsTheLiveValuesAtThePollPeriod) {
     instrument_.stateChange([](Px420State& state) { state.liveBlock = liveBlockOf(515); });
     QElapsedTimer waited;
     waited.start();
-    ASSERT_TRUE(until([&] { return liveValue() == QStringLiteral("515"); }, uicoretest::milliseconds(12000)));
+    ASSERT_TRUE(until([&] { return liveValue() == QStringLiteral("515"); }));
     // The next live block comes with the next poll, not sooner.
     EXPECT_GT(waited.elapsed(), 2000);
 }
@@ -266,7 +270,7 @@ TEST_F(ScreenEndToEnd, TheOverlaysCancelStopsTheDownloadAndKeepsTheSession) {
     ASSERT_TRUE(downloaded(2));
     const std::size_t pointsBefore = screen().sessionGet().series.front().points.size();
     // Slow answers, so that Cancel comes while the pages come in.
-    port_.instrument.faultSet({.delayMs = 150});
+    port_.instrument.faultSet({.delayMs = slowAnswerMs});
     const std::size_t pagesBefore = pagesAsked();
     downloadClick();
     ASSERT_TRUE(until([&] { return pagesAsked() > pagesBefore; }));
@@ -295,7 +299,7 @@ TEST_F(ScreenEndToEnd, OpeningAFileMidDownloadStopsTheDownloadAtOnce) {
     }
     const QStringList savedItems = selector()->itemsGet();
     const devicetest::TransferThreadWatch watch(port_.uart());
-    port_.instrument.faultSet({.delayMs = 300});
+    port_.instrument.faultSet({.delayMs = slowAnswerMs});
     const std::size_t pagesBefore = pagesAsked();
     downloadClick();
     ASSERT_TRUE(until([&] { return pagesAsked() > pagesBefore; }));
@@ -324,7 +328,7 @@ TEST_F(ScreenEndToEnd, LosingTheInstrumentMidDownloadHidesTheOverlayAndKeepsTheS
     const std::size_t pointsBefore = screen().sessionGet().series.front().points.size();
     const devicetest::TransferThreadWatch watch(port_.uart());
     // Slow answers, so that the line drops while the pages come in.
-    port_.instrument.faultSet({.delayMs = 150});
+    port_.instrument.faultSet({.delayMs = slowAnswerMs});
     QList<QString> told;
     const ui::BoxScript previous = ui::messageBoxScriptSet([&](const ui::BoxRequest& request) {
         told.push_back(request.text);

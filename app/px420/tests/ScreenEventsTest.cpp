@@ -4,6 +4,7 @@
 #include "app/data/valuetexts/deviceTimeTexts.h"
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/px420/tests/ScreenTestSupport.h"
+#include "app/shell/testing/SimulatedInstruments.h"
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "framework/gui/widgets/OvBusyMessage.h"
 #include "platform/ui/Action.h"
@@ -196,7 +197,7 @@ TEST_F(ScreenCategory, ACategoryInOtherLettersIsNeitherHandledNorConsumed) {
 
 // The firmware dialog's pause hands the instrument to its bootloader, also while not polling.
 TEST(ScreenPause, SwitchesTheInstrumentToItsBootloader) {
-    devicetest::SimulatedPort port;
+    shelltest::PatientPort port;
     simulator::Px420Family instrument(port.instrument);
     port.activate();
     ScreenFixture fixture;

@@ -6,6 +6,7 @@
 #include "app/data/services/platformServices.h"
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/px420/tests/ScreenTestSupport.h"
+#include "app/shell/testing/SimulatedInstruments.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/Layout.h"
@@ -46,7 +47,7 @@ protected:
     ui::HtmlText* html(const char* name) const { return fixture_.control<ui::HtmlText>(name); }
     QWidget* control(const char* name) const { return fixture_.control<QWidget>(name); }
 
-    devicetest::SimulatedPort port_;
+    shelltest::PatientPort port_;
     simulator::Px420Family instrument_{port_.instrument};
     ScreenFixture fixture_;
 };

@@ -7,6 +7,7 @@
 #include "app/px420/tests/ScreenTestSupport.h"
 #include "app/shell/TFrmCostumerService.h"
 #include "app/shell/TFrmStartLogo.h"
+#include "app/shell/testing/SimulatedInstruments.h"
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "framework/core/tests/OvCoreTestSupport.h"
 #include "framework/gui/widgets/OvI18nManager.h"
@@ -136,7 +137,7 @@ TEST_F(ScreenMenu, DeviceUpdatesAreUnavailableWithoutAnInstrument) {
 }
 
 TEST(ScreenMenuConnected, DeviceUpdatesCheckTheConnectedInstrumentAndShowTheOutcome) {
-    devicetest::SimulatedPort port;
+    shelltest::PatientPort port;
     simulator::Px420Family instrument(port.instrument);
     instrument.stateChange([](simulator::Px420State& state) {
         simulator::DeviceIdentity identity = simulator::identityOf(simulator::px420TypeId);

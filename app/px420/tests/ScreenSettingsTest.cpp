@@ -7,6 +7,7 @@
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/px420/TFrmPX420AdvStngs.h"
 #include "app/px420/tests/ScreenTestSupport.h"
+#include "app/shell/testing/SimulatedInstruments.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -93,7 +94,7 @@ protected:
     Px420Settings instrumentSettings() const { return decoded(instrument_.stateGet().settings); }
     std::size_t writes() const { return devicetest::rpcRequestCount(port_.instrument, simulator::px420Rpc::settingsWrite); }
 
-    devicetest::SimulatedPort port_;
+    shelltest::PatientPort port_;
     simulator::Px420Family instrument_{port_.instrument};
     ScreenFixture fixture_;
 };

@@ -6,6 +6,7 @@
 #include "app/data/services/appFolders.h"
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/px420/tests/ScreenTestSupport.h"
+#include "app/shell/testing/SimulatedInstruments.h"
 #include "platform/ui/Button.h"
 #include "tools/simulator/families/Px420Family.h"
 
@@ -44,7 +45,7 @@ protected:
         return devicetest::rpcRequestCount(port_.instrument, simulator::px420Rpc::recordPage);
     }
 
-    devicetest::SimulatedPort port_;
+    shelltest::PatientPort port_;
     simulator::Px420Family instrument_{port_.instrument};
     ScreenFixture fixture_;
 };
@@ -56,7 +57,7 @@ TEST_F(ScreenTeardown, WaitsForTheRunningDownloadAndDropsWhatReachesNoScreen) {
     // Slow answers: the teardown comes while the pages are read.
     port_.instrument.faultSet({.delayMs = 150});
     download->click();
-    ASSERT_TRUE(uicoretest::spinUntil([&] { return pagesRead() > 0; }));
+    ASSERT_TRUE(uicoretest::spinUntil([&] { return pagesRead() > 0; }, shelltest::patience));
     // Queued for the screen and not delivered: it would raise a box, which fails the test.
     OvEventDispatcher::eventPost(px420EventCategory, static_cast<std::uint32_t>(px420Event::storageEmpty),
                                  OvVariant());

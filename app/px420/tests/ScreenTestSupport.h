@@ -42,13 +42,8 @@ public:
     static void deliver() { shelltest::eventsDrain(); }
     // Runs the main loop, events delivered, until the condition holds or the limit passes.
     static bool deliveredUntil(const std::function<bool()>& condition,
-                               uicoretest::milliseconds limit = uicoretest::patience) {
-        return uicoretest::spinUntil(
-            [&] {
-                deliver();
-                return condition();
-            },
-            limit);
+                               uicoretest::milliseconds limit = shelltest::patience) {
+        return shelltest::deliveredUntil(condition, limit);
     }
 
     // The ids of the commands waiting in the worker's queue, taken out of it.

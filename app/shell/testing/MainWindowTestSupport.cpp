@@ -1,7 +1,6 @@
 #include "app/shell/testing/MainWindowTestSupport.h"
 
 #include "app/data/files/dataFileDialog.h"
-#include "app/devices/testing/DeviceTestSupport.h"
 #include "framework/events/OvEventIntf.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ListBox.h"
@@ -21,7 +20,7 @@ namespace shelltest {
 
 deviceSearchOptions patientSearch(deviceFinder::refusalCheck refused) {
     deviceSearchOptions how;
-    how.answerWaitMs = devicetest::SimulatedPort::patientAnswerMs;
+    how.answerWaitMs = patientAnswerMs;
     how.refused = std::move(refused);
     return how;
 }
@@ -79,10 +78,7 @@ QString firmwareErrorText(int code) {
 
 bool unreachableFeedReportAnswer() {
     const uitest::ScriptedBoxes boxes{ui::idOk};
-    if (!uicoretest::spinUntil([&boxes] {
-            eventsDrain();
-            return !boxes.asked().empty();
-        })) {
+    if (!deliveredUntil([&boxes] { return !boxes.asked().empty(); })) {
         return false;
     }
     EXPECT_EQ(boxes.asked().front().text, firmwareErrorText(1));
@@ -153,13 +149,16 @@ void DialogScript::SelectionWatch::notify(const OvEventIntfPtr& event) {
     }
 }
 
-DialogScript::Step DialogScript::pick(int row) {
-    return [row](TFrmDeviceSelect& dialog, const DialogScript& script) {
+DialogScript::Step DialogScript::pick(const char* model) {
+    return [model](TFrmDeviceSelect& dialog, const DialogScript& script) {
         auto* list = ui::find<ui::ListBox>(&dialog, QStringLiteral("lstAvalibleDevices_"));
-        if (!script.selectionSettledGet() || list->countGet() <= row) {
+        const QList<QListWidgetItem*> items =
+            list->findItems(QString::fromLatin1(model), Qt::MatchStartsWith);
+        if (!script.selectionSettledGet() || items.isEmpty()) {
             return false;
         }
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(items.front()).center());
         return true;
     };
 }

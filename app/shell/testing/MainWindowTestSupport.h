@@ -107,9 +107,10 @@ public:
     // list is then as a user sees it, and a pick is not undone by an event still queued.
     bool selectionSettledGet() const { return selectionsSinceShown_ > 0; }
 
-    // Waits until the list shows the row and the selection has settled, then picks the row as
-    // the user does.
-    static Step pick(int row);
+    // Waits until the list shows the instrument whose text begins with the model name and the
+    // selection has settled, then picks it as the user does. Not by its row: an instrument that
+    // answered late on a loaded machine is listed after those found before it.
+    static Step pick(const char* model);
     // Waits until the button is enabled, then clicks it.
     static Step press(const char* button);
     static Step close();

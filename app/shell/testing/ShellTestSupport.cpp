@@ -82,6 +82,15 @@ void eventsDrain() {
     }
 }
 
+bool deliveredUntil(const std::function<bool()>& condition, uicoretest::milliseconds limit) {
+    return uicoretest::spinUntil(
+        [&] {
+            eventsDrain();
+            return condition();
+        },
+        limit);
+}
+
 void FakeStartupWindow::record(const char* call) {
     const bool splashUp = DmMain != nullptr && DmMain->startLogoGet() != nullptr;
     calls_.push_back(std::string(call) + (splashUp ? "+splash" : ""));

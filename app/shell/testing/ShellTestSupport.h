@@ -7,9 +7,11 @@
 #include "app/shell/startupWindow.h"
 #include "framework/events/OvEventIntf.h"
 #include "framework/events/OvEventSubscriber.h"
+#include "platform/uicore/tests/UiCoreTestSupport.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,18 @@ private:
 
 // Delivers every queued event until the queue is empty.
 void eventsDrain();
+
+// How long a test waits for what an instrument, a worker or a search brings about. It counts
+// only when the test fails, and a loaded machine runs the sanitizer builds many times slower.
+inline constexpr uicoretest::milliseconds patience{60000};
+// How long the master of a simulated instrument waits for an answer: a loaded machine answers
+// late, and only a request left unanswered on purpose pays the wait.
+inline constexpr std::uint32_t patientAnswerMs = 5000;
+
+// Runs the main loop, events delivered, until the condition holds or the limit passes; true
+// when it held.
+bool deliveredUntil(const std::function<bool()>& condition,
+                    uicoretest::milliseconds limit = patience);
 
 // A fixture's first member: what earlier tests left queued is delivered before the fixture
 // makes its own data module, whose start-up must not run unasked.

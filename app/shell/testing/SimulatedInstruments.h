@@ -3,6 +3,8 @@
 // list shows through TELMOLAB_EXTRA_PORTS, described by their model names as a real
 // instrument's USB product string names them.
 
+#include "app/devices/testing/DeviceTestSupport.h"
+#include "app/shell/testing/ShellTestSupport.h"
 #include "framework/core/OvString.h"
 #include "tools/simulator/Simulator.h"
 #include "tools/simulator/families/Px420Family.h"
@@ -27,6 +29,12 @@ struct SimulatedInstrument {
     std::unique_ptr<simulator::Px420Family> px420;
     std::unique_ptr<simulator::TelmoOneFamily> telmoOne;
     std::string description;
+};
+
+// An instrument on a port whose master waits for every answer as long as a loaded machine
+// needs; silence() gives it the program's wait again.
+struct PatientPort : devicetest::SimulatedPort {
+    PatientPort() { master->packetTimeoutSet(patientAnswerMs); }
 };
 
 // Another program holding the instrument's port, as a terminal program would: the port is

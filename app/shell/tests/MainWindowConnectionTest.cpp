@@ -47,6 +47,12 @@ protected:
         window().deviceSelectCreate();
     }
 
+    // Waits until the search has found that many instruments: an instrument whose answer came
+    // too late on a loaded machine is found in a later round of the search.
+    bool found(std::int32_t count) {
+        return shelltest::deliveredUntil([&] { return window().deviceSearchWait() == count; });
+    }
+
     TFrmMain& window() { return fixture_.window(); }
     shelltest::RecordedScreen* screen() const { return fixture_.screen(); }
 
@@ -73,7 +79,7 @@ TEST_P(OneInstrument, ConnectsAtOnceWithoutTheDialog) {
     const ConnectCase& c = GetParam();
     searchStart({{c.kind, c.state}});
     DialogScript neverShown;
-    ASSERT_EQ(window().deviceSearchWait(), 1);
+    ASSERT_TRUE(found(1));
     ASSERT_TRUE(window().deviceSelectRun());
     ASSERT_NE(screen(), nullptr);
     EXPECT_EQ(screen()->family, c.screenFamily);
@@ -98,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowConnection, TheInstrumentsChannelIsThatOfTheConnectedMasterNoneBefore) {
     EXPECT_TRUE(window().rpcChannelGet().isNull());
     searchStart({{family::px420, mode::normal}});
-    ASSERT_EQ(window().deviceSearchWait(), 1);
+    ASSERT_TRUE(found(1));
     ASSERT_TRUE(window().deviceSelectRun());
     const OvReflectedClassIntfPtr channel = window().rpcChannelGet();
     ASSERT_FALSE(channel.isNull());
@@ -107,8 +113,8 @@ TEST_F(MainWindowConnection, TheInstrumentsChannelIsThatOfTheConnectedMasterNone
 
 TEST_F(MainWindowConnection, TwoInstrumentsBringUpTheDialogAndThePickedOneConnects) {
     searchStart({{family::telmoOne, mode::normal}, {family::px420, mode::normal}});
-    ASSERT_EQ(window().deviceSearchWait(), 2);
-    DialogScript script({DialogScript::pick(1), DialogScript::press("btnOK_")});
+    ASSERT_TRUE(found(2));
+    DialogScript script({DialogScript::pick("PX420"), DialogScript::press("btnOK_")});
     ASSERT_TRUE(window().deviceSelectRun());
     EXPECT_EQ(script.shownGet(), 1);
     ASSERT_NE(screen(), nullptr);
@@ -120,12 +126,12 @@ TEST_F(MainWindowConnection, TwoInstrumentsBringUpTheDialogAndThePickedOneConnec
 TEST_F(MainWindowConnection, APortThatDoesNotOpenIsToldAndTheUserChoosesAgain) {
     const shelltest::SimulatedInstrument& held = instruments_.plugIn(family::px420);
     searchStart({{family::telmoOne, mode::normal}});
-    ASSERT_EQ(window().deviceSearchWait(), 2);
+    ASSERT_TRUE(found(2));
     const QString heldPort = ui::qt(held.path());
     const shelltest::PortHeldElsewhere elsewhere(held);
     uitest::ScriptedBoxes told{ui::idOk};
-    DialogScript script({DialogScript::pick(0), DialogScript::press("btnOK_"), DialogScript::pick(1),
-                        DialogScript::press("btnOK_")});
+    DialogScript script({DialogScript::pick("PX420"), DialogScript::press("btnOK_"),
+                         DialogScript::pick("TELMO ONE"), DialogScript::press("btnOK_")});
     ASSERT_TRUE(window().deviceSelectRun());
     EXPECT_EQ(script.shownGet(), 2);
     ASSERT_EQ(told.asked().size(), 1);
@@ -137,15 +143,15 @@ TEST_F(MainWindowConnection, APortThatDoesNotOpenIsToldAndTheUserChoosesAgain) {
 
 TEST_F(MainWindowConnection, ASelectionOfARowThatIsGoneBringsTheListBackUntold) {
     searchStart({{family::telmoOne, mode::normal}, {family::px420, mode::normal}});
-    ASSERT_EQ(window().deviceSearchWait(), 2);
+    ASSERT_TRUE(found(2));
     // The finder dropped the selected row just as the user pressed Select.
     const DialogScript::Step rowGone = [](TFrmDeviceSelect&, const DialogScript&) {
         OvEventDispatcher::eventPost(deviceFinder::eventCategory, deviceFinder::selectEvent, OvVariant(5));
         shelltest::eventsDrain();
         return true;
     };
-    DialogScript script({DialogScript::pick(0), rowGone, DialogScript::press("btnOK_"), DialogScript::pick(1),
-                         DialogScript::press("btnOK_")});
+    DialogScript script({DialogScript::pick("TELMO ONE"), rowGone, DialogScript::press("btnOK_"),
+                         DialogScript::pick("PX420"), DialogScript::press("btnOK_")});
     ASSERT_TRUE(window().deviceSelectRun());
     EXPECT_EQ(script.shownGet(), 2);
     ASSERT_NE(screen(), nullptr);
@@ -155,7 +161,7 @@ TEST_F(MainWindowConnection, ASelectionOfARowThatIsGoneBringsTheListBackUntold) 
 TEST_F(MainWindowConnection, TheOnlyInstrumentWhosePortDoesNotOpenIsToldAndTheDialogComesUp) {
     const shelltest::SimulatedInstrument& held = instruments_.plugIn(family::px420);
     searchStart({});
-    ASSERT_EQ(window().deviceSearchWait(), 1);
+    ASSERT_TRUE(found(1));
     const shelltest::PortHeldElsewhere elsewhere(held);
     uitest::ScriptedBoxes told{ui::idOk};
     DialogScript script({DialogScript::close()});
@@ -261,6 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowConnection, AReconnectGetsANewLinkOnlyForTheOneInstrumentOfItsFamily) {
     shelltest::SimulatedInstrument& first = instruments_.plugIn(family::px420);
     searchStart({});
+    ASSERT_TRUE(found(1));
     ASSERT_TRUE(window().deviceSelectRun());
     ASSERT_TRUE(linkAnswers(screen()->link));
     // The instrument is lost; another family's comes in its place.
@@ -281,7 +288,7 @@ TEST_F(MainWindowConnection, AReconnectGetsANewLinkOnlyForTheOneInstrumentOfItsF
 
 TEST_F(MainWindowConnection, AReconnectWithTwoInstrumentsOfItsFamilyGetsNoLink) {
     searchStart({{family::px420, mode::normal}, {family::px420, mode::normal}});
-    EXPECT_EQ(window().deviceSearchWait(), 2);
+    EXPECT_TRUE(found(2));
     EXPECT_EQ(window().deviceSelect(deviceFamily::px420), nullptr);
 }
 
@@ -308,7 +315,7 @@ TEST(StartupWithInstruments, TheDialogListsWhatTheFinderFindsAndThePickConnects)
     instruments.plugIn(family::px420);
     instruments.environmentPublish();
     const shelltest::RecordedScreens screens;
-    const DialogScript script({DialogScript::pick(1), DialogScript::press("btnOK_")});
+    const DialogScript script({DialogScript::pick("PX420"), DialogScript::press("btnOK_")});
     TDmMain module(nullptr, [](TDmMain& owner) {
         FrmMain = new TFrmMain(&owner);
         FrmMain->deviceSearchSet(shelltest::patientSearch());

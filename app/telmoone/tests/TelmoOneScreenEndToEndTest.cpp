@@ -5,6 +5,7 @@
 
 #include "app/data/files/tests/DataFilesTestSupport.h"
 #include "app/devices/testing/DeviceTestSupport.h"
+#include "app/shell/testing/SimulatedInstruments.h"
 #include "app/telmoone/tests/TelmoOneScreenTestSupport.h"
 #include "framework/datetime/OvCalendar.h"
 #include "platform/ui/Action.h"
@@ -60,20 +61,15 @@ protected:
 
     // Runs the main loop, events delivered, until the condition holds.
     static bool until(const std::function<bool()>& condition,
-                      uicoretest::milliseconds limit = uicoretest::patience) {
-        return uicoretest::spinUntil(
-            [&] {
-                ScreenFixture::deliver();
-                return condition();
-            },
-            limit);
+                      uicoretest::milliseconds limit = shelltest::patience) {
+        return shelltest::deliveredUntil(condition, limit);
     }
 
     TFrameTelmoOne& screen() { return fixture_.screen(); }
     QString text(const char* name) const { return fixture_.control<QLabel>(name)->text(); }
     int rowCount() const { return fixture_.control<ui::LiveGrid>("m_grid_")->dataGet()->rowCountGet(); }
 
-    devicetest::SimulatedPort port_;
+    shelltest::PatientPort port_;
     simulator::TelmoOneFamily instrument_{port_.instrument};
     ScreenFixture fixture_;
 };

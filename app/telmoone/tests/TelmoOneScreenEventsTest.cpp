@@ -35,7 +35,6 @@ using telmoonetest::settingsPayload;
 namespace alarm = simulator::telmoOneAlarm;
 
 constexpr std::uint32_t disconnected = 0;
-constexpr std::uint32_t connected = 1;
 constexpr std::uint32_t liveData = 2;
 constexpr std::uint32_t settingsRead = 3;
 constexpr std::uint32_t doseResetDone = 4;
@@ -55,7 +54,8 @@ public:
 // Marks the dialog, once its check has ended, so that a later check start shows: a start
 // stores the language code even when it starts nothing, as this one does.
 void checkProbeSet(TFrmFirmwareUpdt& dialog) {
-    ASSERT_TRUE(uicoretest::spinUntil([&dialog] { return !dialog.checkRunningGet(); }));
+    ASSERT_TRUE(uicoretest::spinUntil([&dialog] { return !dialog.checkRunningGet(); },
+                                      shelltest::patience));
     dialog.checkStart(OvString(), OvString(), u"probe", false);
 }
 
@@ -72,7 +72,6 @@ protected:
     ui::GridData* rows() { return screen().m_grid_->dataGet(); }
 
     ScreenFixture fixture_;
-    telmoonetest::LossBoxesAccepted lossBoxes_;
 };
 
 struct settingsCase {
@@ -128,7 +127,7 @@ TEST_F(ScreenEvents, AWordOfAnotherLengthShowsTheLastWordAgain) {
 }
 
 TEST_F(ScreenEvents, TheFirstReadingFillsTilesRowAndPointsAndStartsTheSilentCheck) {
-    ScreenFixture::post(connected, OvVariant(false));
+    ScreenFixture::connectedPost(false);
     ASSERT_TRUE(screen().firmwareCheckPendingGet());
     ScreenFixture::post(liveData, livePayload(readingTime, 12, 150000, 37));
     EXPECT_EQ(fixture_.control<QLabel>("txtActivityVal_")->text(), QStringLiteral("0.12 uSv/h"));
@@ -172,7 +171,7 @@ protected:
 // without saving; either way the selection ends on the table's last row.
 TEST_P(ScreenPreviousSession, AsksWhetherToContinueAndEndsOnTheLastRow) {
     const sessionCase& c = GetParam();
-    telmoonetest::LossBoxesAccepted boxes(c.answers);
+    const uitest::ScriptedBoxes boxes(c.answers);
     filestest::ScratchFolder scratch;
     const QString path = ui::qt(scratch.text("kept.telmoOne"));
     std::optional<uitest::ScriptedFileDialogs> dialogs;
@@ -180,13 +179,15 @@ TEST_P(ScreenPreviousSession, AsksWhetherToContinueAndEndsOnTheLastRow) {
         dialogs.emplace(std::initializer_list<ui::FileDialogAnswer>{{true, path, 1}});
     }
     TFrameTelmoOne& screen = fixture_.make(nullptr, screenMode::dataFile);
-    ScreenFixture::post(connected, OvVariant(false));
+    ScreenFixture::connectedPost(false);
     for (int reading = 0; reading < 3; ++reading) {
         ScreenFixture::post(liveData, livePayload(readingTime + reading * 1000, 1, 1, 1));
     }
     screen.m_grid_->cellSelect(2, 1);
-    ScreenFixture::post(connected, OvVariant(true));
-    EXPECT_EQ(boxes.otherAskedGet().front(), QStringLiteral("Do you want to continiue the previous session?"));
+    ScreenFixture::connectedPost(true);
+    ASSERT_FALSE(boxes.asked().isEmpty());
+    EXPECT_EQ(boxes.asked().front().text,
+              QStringLiteral("Do you want to continiue the previous session?"));
     EXPECT_EQ(screen.m_grid_->dataGet()->rowCountGet(), c.rowsAfter);
     EXPECT_EQ(screen.serActivity_->countGet(), c.rowsAfter - 1);
     EXPECT_EQ(screen.m_grid_->focusedCellGet().row, c.selectedRow);
@@ -206,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ScreenPreviousSession,
 
 TEST_F(ScreenEvents, AHiddenDoseRateSeriesGivesTheLabelsToTheDoseSeries) {
     screen().cbShowActivity_->click();
-    ScreenFixture::post(connected, OvVariant(false));
+    ScreenFixture::connectedPost(false);
     ScreenFixture::post(liveData, livePayload(readingTime, 1, 1, 1));
     EXPECT_FALSE(screen().serActivity_->hasLabels());
     EXPECT_EQ(screen().serDose_->labelGet(0), QStringLiteral("14:05:09"));

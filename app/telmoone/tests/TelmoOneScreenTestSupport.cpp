@@ -2,6 +2,8 @@
 
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "framework/events/OvEventDispatcher.h"
+#include "framework/events/OvEventIntf.h"
+#include "framework/events/OvEventSubscriber.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "tools/simulator/families/TelmoOneRecords.h"
 
@@ -33,6 +35,31 @@ void ScreenFixture::post(std::uint32_t id, const OvVariant& payload) {
     deliver();
 }
 
+namespace {
+
+// Takes the next loss report before the screen sees it.
+class LossHeld : public OvEventSubscriber {
+public:
+    LossHeld() : OvEventSubscriber(telmoOneEventCategory, 0) {}
+    void notify(const OvEventIntfPtr& event) override {
+        if (!held && event->idGet() == static_cast<std::uint32_t>(telmoOneEvent::disconnected)) {
+            event->consume();
+            held = true;
+        }
+    }
+
+    bool held = false;
+};
+
+} // namespace
+
+void ScreenFixture::connectedPost(bool sameDevice) {
+    LossHeld loss;
+    post(static_cast<std::uint32_t>(telmoOneEvent::connected), OvVariant(sameDevice));
+    EXPECT_TRUE(shelltest::deliveredUntil([&loss] { return loss.held; }))
+        << "the worker never reported finding no instrument";
+}
+
 std::vector<ScreenFixture::command> ScreenFixture::commandsTake() {
     std::vector<command> taken;
     command next{};
@@ -40,28 +67,6 @@ std::vector<ScreenFixture::command> ScreenFixture::commandsTake() {
         taken.push_back(next);
     }
     return taken;
-}
-
-LossBoxesAccepted::LossBoxesAccepted(const std::vector<int>& otherAnswers)
-    : otherAnswers_(otherAnswers.begin(), otherAnswers.end()) {
-    previous_ = ui::messageBoxScriptSet([this](const ui::BoxRequest& request) {
-        if (request.text == QStringLiteral("The device has been disconnected")) {
-            return ui::idOk;
-        }
-        otherAsked_.append(request.text);
-        if (otherAnswers_.empty()) {
-            ADD_FAILURE() << "A message box beyond the script: " << request.text.toStdString();
-            return request.defaultResult;
-        }
-        const int answer = otherAnswers_.front();
-        otherAnswers_.pop_front();
-        return answer;
-    });
-}
-
-LossBoxesAccepted::~LossBoxesAccepted() {
-    ui::messageBoxScriptSet(std::move(previous_));
-    EXPECT_TRUE(otherAnswers_.empty()) << otherAnswers_.size() << " scripted box answers left unused";
 }
 
 OvVariant livePayload(ovDT time, std::uint32_t doseRate, std::uint32_t dose, std::uint32_t cpm) {

@@ -7,12 +7,10 @@
 #include "app/shell/testing/MainWindowTestSupport.h"
 #include "app/shell/testing/ShellTestSupport.h"
 #include "app/telmoone/TFrameTelmoOne.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/Rtti.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -36,6 +34,11 @@ public:
     // The event posted and every queued event delivered.
     static void post(std::uint32_t id, const OvVariant& payload = OvVariant());
     static void deliver() { shelltest::eventsDrain(); }
+    // Tells the screen of a connection as its worker does. The screen then starts its worker,
+    // which finds no instrument behind the word and reports a loss at a moment of its own:
+    // that report is awaited and kept from the screen, so that no worker races what the test
+    // posts next.
+    static void connectedPost(bool sameDevice);
 
     struct command {
         std::int32_t id;
@@ -48,24 +51,6 @@ private:
     shelltest::MainWindowFixture main_;
     TDmResources resources_{nullptr};
     std::unique_ptr<TFrameTelmoOne> screen_;
-};
-
-// Accepts every "The device has been disconnected" box of its lifetime, however many come: a
-// screen without an instrument that is told of a connection identifies, and loses it, at a
-// moment of the worker's choosing. Other boxes take the answers given, in order, and are kept.
-class LossBoxesAccepted {
-public:
-    explicit LossBoxesAccepted(const std::vector<int>& otherAnswers = {});
-    ~LossBoxesAccepted();
-    LossBoxesAccepted(const LossBoxesAccepted&) = delete;
-    LossBoxesAccepted& operator=(const LossBoxesAccepted&) = delete;
-
-    const QStringList& otherAskedGet() const { return otherAsked_; }
-
-private:
-    ui::BoxScript previous_;
-    std::deque<int> otherAnswers_;
-    QStringList otherAsked_;
 };
 
 // A live reading's payload: the time and the 12-byte record.

@@ -110,13 +110,15 @@ protected:
     }
 
     // The dialog as the PX420 screen makes it on the feed, trusting the server's certificate.
+    // Every check here expects the server's answers, which a loaded machine gives late: the
+    // waits only bound a server that hangs.
     std::unique_ptr<TFrmFirmwareUpdt> dialogMake(int delayMs = 0) {
         fixture_.module().feedBaseUrlSet(OvString::fromUtf8(base(delayMs)));
         std::unique_ptr<TFrmFirmwareUpdt> dialog = fixture_.dialogMake();
         net::HttpOptions options;
         options.caFile = server_->caFile();
-        options.connectTimeout = std::chrono::seconds(5);
-        options.totalTimeout = std::chrono::seconds(10);
+        options.connectTimeout = std::chrono::seconds(30);
+        options.totalTimeout = std::chrono::seconds(60);
         dialog->httpOptionsSet(options);
         return dialog;
     }

@@ -74,10 +74,8 @@ std::unique_ptr<TFrmFirmwareUpdt> DialogFixture::dialogMake(const char16_t* devi
 }
 
 void checkEnd(const TFrmFirmwareUpdt& dialog) {
-    EXPECT_TRUE(uicoretest::spinUntil([&dialog] {
-        shelltest::eventsDrain();
-        return !dialog.checkRunningGet();
-    })) << "the check did not end";
+    EXPECT_TRUE(shelltest::deliveredUntil([&dialog] { return !dialog.checkRunningGet(); }))
+        << "the check did not end";
     // An offer posted just before the check ended.
     shelltest::eventsDrain();
 }

@@ -135,10 +135,13 @@ protected:
     TFrmFirmwareUpdt& connect() {
         screen_ = GetParam().kind->screenMake(&port_.master);
         auto* serial = ui::find<QLabel>(screen_.get(), QStringLiteral("txtSerialNum_"));
-        EXPECT_TRUE(uicoretest::spinUntil([&] {
-            fwflashtest::eventsDeliver();
-            return serial->text().startsWith(QStringLiteral("S/N ")) && serial->text().size() > 4;
-        }));
+        EXPECT_TRUE(uicoretest::spinUntil(
+            [&] {
+                fwflashtest::eventsDeliver();
+                return serial->text().startsWith(QStringLiteral("S/N ")) &&
+                       serial->text().size() > 4;
+            },
+            shelltest::patience));
         return *GetParam().kind->dialogOf(*screen_);
     }
 
