@@ -25,6 +25,10 @@ namespace devicetest {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// How long a test waits for what the program must do. Long: on a busy machine under the
+// sanitizers a worker's cycle, which opens its port afresh, can take seconds.
+inline constexpr uicoretest::milliseconds patience{30000};
+
 // Registers the core and communication classes, once per test program.
 void classesRegister();
 
@@ -125,9 +129,9 @@ public:
     static void deliver();
     // Runs the main loop, delivering events, until the condition holds or patience runs out.
     static bool spinUntil(const std::function<bool()>& condition,
-                          uicoretest::milliseconds limit = uicoretest::patience);
+                          uicoretest::milliseconds limit = patience);
     // Runs the main loop until an event with the id has come; true when one came.
-    bool waitFor(std::uint32_t id, uicoretest::milliseconds limit = uicoretest::patience);
+    bool waitFor(std::uint32_t id, uicoretest::milliseconds limit = patience);
 
     std::vector<Entry> entries() const;
     std::vector<std::uint32_t> ids() const;

@@ -370,7 +370,9 @@ TEST_F(FinderTest, StopEndsThePausePromptly) {
     ASSERT_TRUE(searchDoneWait());
     const auto before = std::chrono::steady_clock::now();
     finder_->stop();
-    EXPECT_LT(uicoretest::msBetween(before, std::chrono::steady_clock::now()), 500);
+    // Sooner than the pause the finder had just begun would have ended.
+    EXPECT_LT(uicoretest::msBetween(before, std::chrono::steady_clock::now()),
+              deviceFinder::pauseMs);
     EXPECT_EQ(finder_->stateGet(), OvThread::idle);
     EXPECT_EQ(finder_->resultGet(), 0);
 }
