@@ -350,7 +350,7 @@ TEST_P(FailedCycleTest, AFailedCycleEndsTheFirstSearchIsLoggedAndTheNextCycleSea
     }));
     const std::vector<Announcement> found{{deviceFinder::addEvent, px420Caption},
                                           {deviceFinder::selectEvent, "0"}};
-    EXPECT_EQ(announcementsAfterCycle(), found);
+    EXPECT_EQ(announcementsUntilFound(), found);
     EXPECT_EQ(*doneBeforeNextListing, 1);
 }
 
