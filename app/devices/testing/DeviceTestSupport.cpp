@@ -53,7 +53,19 @@ simulator::SimulatorOptions fastLine() {
     return options;
 }
 
-SimulatedPort::SimulatedPort(const simulator::SimulatorOptions& options) : instrument(options) {
+namespace {
+
+// The program writes a request's header and its data apart; on a busy machine its thread can
+// pause between the two for longer than an instrument's gap, which would cut the request short.
+simulator::SimulatorOptions patientGap(simulator::SimulatorOptions options) {
+    options.dataGapMs = SimulatedPort::patientAnswerMs;
+    return options;
+}
+
+} // namespace
+
+SimulatedPort::SimulatedPort(const simulator::SimulatorOptions& options)
+    : instrument(patientGap(options)) {
     classesRegister();
     master = OvRpcMaster::create();
     channel = ovCreate<OvChannelIoIntf, OvChannelIoUart>();

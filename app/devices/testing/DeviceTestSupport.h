@@ -25,6 +25,10 @@ namespace devicetest {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// How long a test waits for what the program must do. Long: on a busy machine under the
+// sanitizers a worker's cycle, which opens its port afresh, can take seconds.
+inline constexpr uicoretest::milliseconds patience{30000};
+
 // Registers the core and communication classes, once per test program.
 void classesRegister();
 
@@ -42,6 +46,8 @@ std::size_t pingCount(const simulator::Simulator& instrument);
 // An instrument on a pseudo-terminal and an RPC master on a UART channel to its port. The
 // channel stays closed until activate(). On a busy machine an answer may come late: the master
 // waits for one longer than the program does, unless the test counts on missing answers.
+// A port that never answers (a bootloader asked for its identity) costs the whole wait, and
+// on a busy machine more: the channel counts it in passes of a 1 ms sleep.
 struct SimulatedPort {
     static constexpr ovU32 patientAnswerMs = 1000;
 
@@ -125,9 +131,9 @@ public:
     static void deliver();
     // Runs the main loop, delivering events, until the condition holds or patience runs out.
     static bool spinUntil(const std::function<bool()>& condition,
-                          uicoretest::milliseconds limit = uicoretest::patience);
+                          uicoretest::milliseconds limit = patience);
     // Runs the main loop until an event with the id has come; true when one came.
-    bool waitFor(std::uint32_t id, uicoretest::milliseconds limit = uicoretest::patience);
+    bool waitFor(std::uint32_t id, uicoretest::milliseconds limit = patience);
 
     std::vector<Entry> entries() const;
     std::vector<std::uint32_t> ids() const;

@@ -323,7 +323,8 @@ TEST_F(Px420WorkerTest, TheClockTimerFiresAtTheInstrumentsNextMinute) {
     // Second 59: the next minute is a second away, and the read re-arms the timer.
     px420.stateChange([](Px420State& state) { state.clock = 59'000; });
     connect();
-    ASSERT_TRUE(events->waitFor(eventId(px420Event::deviceTime), uicoretest::milliseconds(3000)));
+    // Well before the minute that a timer armed for the wrong second would wait.
+    ASSERT_TRUE(events->waitFor(eventId(px420Event::deviceTime)));
     EXPECT_GE(requests(7), 2u);
 }
 
@@ -471,9 +472,7 @@ TEST_P(Px420WorkerSpoiltPageTest, TheDownloadStillBringsEveryRecordAsStored) {
         });
     connect();
     queue(px420WorkerCommand::dataDownload);
-    // Three pages of 480 bytes at 9600 bit/s, one of them twice, take longer than the usual wait.
-    ASSERT_TRUE(
-        events->waitFor(eventId(px420Event::dataDownloaded), uicoretest::milliseconds(20000)));
+    ASSERT_TRUE(events->waitFor(eventId(px420Event::dataDownloaded)));
     EXPECT_EQ(
         devicetest::bytesOf(events->lastPayload(eventId(px420Event::dataDownloaded)).asBinBuffer()),
         joined(records));
@@ -483,8 +482,11 @@ TEST_P(Px420WorkerSpoiltPageTest, TheDownloadStillBringsEveryRecordAsStored) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, Px420WorkerSpoiltPageTest,
     ::testing::Values(
-        // Later than the worker waits for a page's header.
-        spoiltPageCase{"LateFirstPage", 0, {.delayMs = 250, .spoiledAnswers = 1}},
+        // Later than the worker waits for a page's header, however busy the machine.
+        spoiltPageCase{"LateFirstPage",
+                       0,
+                       {.delayMs = devicetest::SimulatedPort::patientAnswerMs + 250,
+                        .spoiledAnswers = 1}},
         spoiltPageCase{"DamagedHeaderOfTheMiddlePage",
                        1,
                        {.headerChecksumDamaged = true, .spoiledAnswers = 1}}),
@@ -515,7 +517,6 @@ TEST_F(Px420WorkerTest, AnUnreadableRecordCountFailsTheDownload) {
 TEST_F(Px420WorkerTest, LosingTheInstrumentMidDownloadStoresNothing) {
     const std::vector<Bytes> records = recordsOf(60);
     recordsSet(records);
-    port.programTimeout();
     simulator::Simulator& instrument = port.instrument;
     port.instrument.procedureSet(2056, 18, [records, &instrument](const RpcCall& call) {
         const std::uint16_t page = simulator::WireReader(call.parameters).u16();
@@ -525,6 +526,8 @@ TEST_F(Px420WorkerTest, LosingTheInstrumentMidDownloadStoresNothing) {
         return RpcAnswer::success(simulator::WireWriter().byteArray(pageOf(records, page)).bytes());
     });
     connect();
+    // The silence is waited out as the program waits; a page missed before it changes nothing.
+    port.programTimeout();
     ASSERT_TRUE(runUntil(px420WorkerCommand::dataDownload, px420Event::downloadFailed));
     ASSERT_TRUE(runUntil(px420WorkerCommand::poll, px420Event::disconnected));
     EXPECT_FALSE(worker->connectedGet());

@@ -70,6 +70,11 @@ protected:
         uicoretest::spinFor(milliseconds(3 * telmoOneIoWorker::cycleMs));
         EventLog::deliver();
     }
+    // Waits for the attempts of a command that fails each time, then for any further one.
+    void attemptsSettle(std::uint16_t rpcId) {
+        ASSERT_TRUE(EventLog::spinUntil([&] { return requests(rpcId) >= 3; }));
+        settle();
+    }
     void identitySet(const simulator::DeviceIdentity& identity) {
         telmoOne.stateChange(
             [&](TelmoOneState& state) { state.identity = simulator::identityEncode(identity); });
@@ -173,7 +178,7 @@ TEST_F(TelmoOneWorkerTest, ALiveRecordOfTheWrongLengthIsTriedThriceAndNotReporte
     connect();
     worker->liveReadEnabledSet(true);
     queue(telmoOneWorkerCommand::liveRead);
-    settle();
+    attemptsSettle(2048);
     EXPECT_EQ(requests(2048), 3u);
     EXPECT_EQ(events->countOf(eventId(telmoOneEvent::liveData)), 0u);
 }
@@ -217,7 +222,7 @@ TEST_F(TelmoOneWorkerTest, ARefusedDoseResetIsTriedThriceAndNotReported) {
         2051, 1, [](const RpcCall&) { return RpcAnswer::failure(simulator::rpcStatus::notReady); });
     connect();
     queue(telmoOneWorkerCommand::doseReset);
-    settle();
+    attemptsSettle(2051);
     EXPECT_EQ(requests(2051), 3u);
     EXPECT_EQ(events->countOf(eventId(telmoOneEvent::doseResetDone)), 0u);
 }
@@ -255,9 +260,10 @@ TEST_F(TelmoOneWorkerTest, AShorterPeriodTakesEffectAtOnce) {
     ASSERT_TRUE(events->waitFor(eventId(telmoOneEvent::connected)));
     worker->refreshPeriodChange(250);
     EXPECT_EQ(worker->refreshPeriodGet(), 250u);
+    // At the old period the fourth read would come three periods later at the soonest.
     ASSERT_TRUE(
         EventLog::spinUntil([&] { return events->countOf(eventId(telmoOneEvent::liveData)) >= 4; },
-                            milliseconds(4000)));
+                            milliseconds(3 * 5000)));
     worker->stop();
 }
 
@@ -273,9 +279,13 @@ class TelmoOneKeepAliveTest : public TelmoOneWorkerTest,
 TEST_P(TelmoOneKeepAliveTest, PingsOnlyForPeriodsAboveFourSeconds) {
     worker->refreshPeriodChange(GetParam().period);
     connect();
-    const bool pinged = EventLog::spinUntil(
-        [&] { return devicetest::pingCount(port.instrument) > 0; },
-        milliseconds((telmoOneIoWorker::keepAliveCycles + 3) * telmoOneIoWorker::cycleMs));
+    // A ping is awaited patiently; its absence for the keep-alive cycles and a few more, which
+    // on a busy machine may prove less than it seems.
+    const milliseconds roundOfCycles(
+        (telmoOneIoWorker::keepAliveCycles + 3) * telmoOneIoWorker::cycleMs);
+    const bool pinged =
+        EventLog::spinUntil([&] { return devicetest::pingCount(port.instrument) > 0; },
+                            GetParam().pinged ? devicetest::patience : roundOfCycles);
     EXPECT_EQ(pinged, GetParam().pinged);
     EXPECT_TRUE(worker->connectedGet());
 }
@@ -291,7 +301,7 @@ TEST_F(TelmoOneWorkerTest, UnansweredPingsLeadToAnIdentificationThatFails) {
     worker->refreshPeriodChange(10000);
     connect();
     port.silence();
-    ASSERT_TRUE(events->waitFor(eventId(telmoOneEvent::disconnected), milliseconds(10000)));
+    ASSERT_TRUE(events->waitFor(eventId(telmoOneEvent::disconnected)));
     EXPECT_EQ(devicetest::pingCount(port.instrument), 3u);
     EXPECT_FALSE(worker->connectedGet());
 }

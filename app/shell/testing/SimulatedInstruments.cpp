@@ -1,5 +1,7 @@
 #include "app/shell/testing/SimulatedInstruments.h"
 
+#include "app/devices/testing/DeviceTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,9 +17,12 @@ namespace {
 
 // A real line: the instrument hears only what is sent at its rate, so that the probe of a
 // family's running instrument does not disturb a waiting bootloader.
+// Its gap is patient: on a busy machine the program's thread can pause between a request's
+// header and its data for longer than an instrument waits.
 simulator::SimulatorOptions realLine() {
     simulator::SimulatorOptions options;
     options.lineRateChecked = true;
+    options.dataGapMs = devicetest::SimulatedPort::patientAnswerMs;
     return options;
 }
 

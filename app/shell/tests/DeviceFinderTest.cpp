@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -193,17 +195,6 @@ private:
     std::int32_t changes_ = 0;
 };
 
-// The port list, with the work done once, right after the first listing.
-deviceFinder::portLister afterFirstListing(std::function<void()> work) {
-    auto pending = std::make_shared<bool>(true);
-    return [pending, work = std::move(work)](OvUartInfoList& ports) {
-        OvChannelIoUart::enumerate(ports, false);
-        if (std::exchange(*pending, false)) {
-            work();
-        }
-    };
-}
-
 const std::string px420Caption = "PX420           S/N:  010203-0643-001234";
 const std::string telmoOneCaption = "TELMO ONE   S/N:  010203-0643-001234";
 
@@ -292,7 +283,22 @@ TEST_F(FinderTest, UnpluggingEverythingRemovesTheRowsLastFirst) {
 TEST_F(FinderTest, APortThatVanishesBetweenListingAndOpeningIsNotTabled) {
     SimulatedInstrument& vanishing = plugIn(family::px420);
     const SimulatedInstrument& staying = plugIn(family::telmoOne);
-    finderStart(afterFirstListing([&vanishing] { vanishing.line.lineDrop(); }));
+    // Listed under a link of this test's own that goes with it: a vanished pseudo-terminal's
+    // number is soon another test program's, whose instrument asking again must not reach.
+    const std::string link = testing::TempDir() + "telmolab-vanishing-" + std::to_string(::getpid());
+    ::unlink(link.c_str());
+    ASSERT_EQ(::symlink(vanishing.line.slavePath().c_str(), link.c_str()), 0);
+    const std::string listed = link + "=" + vanishing.description + ";" +
+                               staying.line.slavePath() + "=" + staying.description + ";";
+    auto firstListing = std::make_shared<bool>(true);
+    finderStart([&vanishing, link, listed, firstListing](OvUartInfoList& ports) {
+        ports.clear();
+        ovExtraSerialPortsList(OvString::fromUtf8(listed), ports);
+        if (std::exchange(*firstListing, false)) {
+            vanishing.line.lineDrop();
+            ::unlink(link.c_str());
+        }
+    });
     const std::vector<Announcement> expected{{deviceFinder::addEvent, telmoOneCaption},
                                              {deviceFinder::selectEvent, "0"}};
     EXPECT_EQ(announcementsAfterCycle(), expected);
@@ -350,7 +356,7 @@ TEST_P(FailedCycleTest, AFailedCycleEndsTheFirstSearchIsLoggedAndTheNextCycleSea
     }));
     const std::vector<Announcement> found{{deviceFinder::addEvent, px420Caption},
                                           {deviceFinder::selectEvent, "0"}};
-    EXPECT_EQ(announcementsAfterCycle(), found);
+    EXPECT_EQ(announcementsUntilFound(), found);
     EXPECT_EQ(*doneBeforeNextListing, 1);
 }
 
@@ -370,7 +376,9 @@ TEST_F(FinderTest, StopEndsThePausePromptly) {
     ASSERT_TRUE(searchDoneWait());
     const auto before = std::chrono::steady_clock::now();
     finder_->stop();
-    EXPECT_LT(uicoretest::msBetween(before, std::chrono::steady_clock::now()), 500);
+    // Sooner than the pause the finder had just begun would have ended.
+    EXPECT_LT(uicoretest::msBetween(before, std::chrono::steady_clock::now()),
+              deviceFinder::pauseMs);
     EXPECT_EQ(finder_->stateGet(), OvThread::idle);
     EXPECT_EQ(finder_->resultGet(), 0);
 }

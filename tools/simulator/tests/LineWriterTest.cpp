@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <future>
+#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -68,11 +69,19 @@ TEST_F(LineWriterTest, PacedAtTenBitsAByte) {
 
 TEST_F(LineWriterTest, FirstByteArrivesOnlyAfterItsOwnTime) {
     const LineWriter line(writeEnd.get(), stop.get());
-    std::future<bool> writing = std::async(
-        std::launch::async, [&] { return line.bytesWrite(std::vector<std::uint8_t>(3, 0), 300); });
-    // At 300 bit/s a byte takes 33 ms on the line.
-    std::this_thread::sleep_for(milliseconds(15));
-    EXPECT_EQ(bytesWaiting(), 0u);
+    std::promise<Clock::time_point> writeBegins;
+    std::future<Clock::time_point> begin = writeBegins.get_future();
+    std::future<bool> writing = std::async(std::launch::async, [&] {
+        writeBegins.set_value(Clock::now());
+        return line.bytesWrite(std::vector<std::uint8_t>(3, 0), 300);
+    });
+    // Seen no sooner than it arrived, against a start taken before the write began: however
+    // late either thread runs, the time measured is never shorter than the true one.
+    pollfd readable{readEnd.get(), POLLIN, 0};
+    ASSERT_EQ(::poll(&readable, 1, 10000), 1);
+    const Clock::time_point arrived = Clock::now();
+    // At 300 bit/s a byte takes 33.3 ms on the line.
+    EXPECT_GE(arrived - begin.get(), std::chrono::microseconds(33333));
     EXPECT_TRUE(writing.get());
     EXPECT_EQ(bytesWaiting(), 3u);
 }
