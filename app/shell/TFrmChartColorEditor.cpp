@@ -39,6 +39,7 @@ TFrmChartColorEditor::TFrmChartColorEditor(QObject* owner) {
     lblColorOld_->setText(ovUiTranslated(u"Old"));
     btnApply_->setText(ovUiTranslated(u"Apply"));
     fullSet(false);
+    escapeClosesSet(true);
 }
 
 void TFrmChartColorEditor::titleSet(const OvString& title) {

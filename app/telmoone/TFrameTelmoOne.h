@@ -11,6 +11,7 @@
 
 #include "app/devices/deviceScreenTexts.h"
 #include "app/devices/telmoOneDeviceSettings.h"
+#include "app/devices/telmoOneLiveData.h"
 #include "app/devices/telmoOneIoWorker.h"
 #include "app/shell/chartAxisHelper.h"
 #include "app/shell/chartMarks.h"
@@ -163,6 +164,8 @@ private:
     // The table's row and the chart's points of the reading.
     void readingAppend(const OvDateTime& time, const OvBinBuffer& record);
     void firmwareAutoCheck();
+    // The values of the reading on show, in the interface language; nothing before the first.
+    void liveTilesShow();
     void liveTilesClear();
 
     // The alarm settings (TFrameTelmoOneSettings.cpp).
@@ -359,6 +362,8 @@ private:
     // The serial and version texts; the worker's identification writes them when it connects.
     deviceScreenTexts deviceTexts_;
     telmoOneDeviceSettings deviceSettings_;
+    // The reading the tiles show; none after a loss.
+    std::optional<telmoOneLiveData> liveShown_;
     bool dataFlowOn_ = false;
     std::uint32_t refreshPeriod_ = 0;
     bool refreshPeriodEditing_ = false;

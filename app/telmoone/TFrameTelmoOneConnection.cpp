@@ -145,16 +145,16 @@ void TFrameTelmoOne::sessionClear() {
 }
 
 void TFrameTelmoOne::actBtnStartStopDataFlow_Execute() {
+    if (!dataFlowOn_ && FrmMain != nullptr) {
+        // A link kept while the flow was off (a data file was opened over it, the instrument
+        // pulled meanwhile) may name a port that is gone: the instrument plugged in now is
+        // looked for instead. The main window frees the old link when it makes a new one.
+        worker_.linkSet(nullptr);
+        mainLink_ = FrmMain->deviceSelect(deviceFamily::telmoOne);
+        worker_.linkSet(mainLink_);
+    }
     if (!worker_.linkedGet()) {
-        if (dataFlowOn_ || FrmMain == nullptr) {
-            return;
-        }
-        OvRpcMasterIntfPtr* link = FrmMain->deviceSelect(deviceFamily::telmoOne);
-        if (link == nullptr) {
-            return;
-        }
-        mainLink_ = link;
-        worker_.linkSet(link);
+        return;
     }
     const bool wasOn = dataFlowOn_;
     actBtnSaveDeviceSettings_->enabledSet(!wasOn);

@@ -27,5 +27,11 @@ TFrameDangerousLvl::~TFrameDangerousLvl() = default;
 
 void TFrameDangerousLvl::pictureUpdate() {
     bitmapName_ = ui::qt(localeLanguage(OvI18nManager::localeGet()));
-    bmInfo_->pictureSet(infoImgs_->find(bitmapName_));
+    QIcon picture = infoImgs_->find(bitmapName_);
+    if (picture.isNull()) {
+        // A language without a picture of its own shows the English one, not an empty panel.
+        bitmapName_ = QStringLiteral("en");
+        picture = infoImgs_->find(bitmapName_);
+    }
+    bmInfo_->pictureSet(picture);
 }

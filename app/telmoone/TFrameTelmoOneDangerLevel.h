@@ -1,7 +1,7 @@
 #pragma once
 // The danger-level panel of the TelmoOne screen: a picture that answers "How much radiation is
 // dangerous?" with a band chart of dose-rate values, in the interface language. Pictures exist
-// for Russian and English; any other language finds none to draw.
+// for Russian and English; any other language shows the English one.
 //
 //   dangerPanel_ = new TFrameDangerousLvl(pnlDangerousInfo_);
 
@@ -22,7 +22,7 @@ public:
     explicit TFrameDangerousLvl(QWidget* parent);
     ~TFrameDangerousLvl() override;
 
-    // The picture of the interface language's two-letter code.
+    // The picture of the interface language's two-letter code, or the English one.
     void pictureUpdate();
     QString bitmapNameGet() const { return bitmapName_; }
 

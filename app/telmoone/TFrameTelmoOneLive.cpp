@@ -32,11 +32,18 @@ std::int32_t TFrameTelmoOne::timeFormatGet() {
 }
 
 void TFrameTelmoOne::liveDataShow(const OvBinBuffer& record) {
-    const telmoOneLiveData live = liveDataOf(record);
-    txtActivityVal_->setText(ui::qt(live.doseRateText()));
-    txtDoseVal_->setText(ui::qt(live.doseText()));
-    txtCpmVal_->textSet(ui::qt(live.cpmTextWithUnit()));
-    doseShow(live.dose);
+    liveShown_ = liveDataOf(record);
+    liveTilesShow();
+    doseShow(liveShown_->dose);
+}
+
+void TFrameTelmoOne::liveTilesShow() {
+    if (!liveShown_) {
+        return;
+    }
+    txtActivityVal_->setText(ui::qt(liveShown_->doseRateText()));
+    txtDoseVal_->setText(ui::qt(liveShown_->doseText()));
+    txtCpmVal_->textSet(ui::qt(liveShown_->cpmTextWithUnit()));
 }
 
 void TFrameTelmoOne::readingAppend(const OvDateTime& time, const OvBinBuffer& record) {
@@ -53,6 +60,7 @@ void TFrameTelmoOne::firmwareAutoCheck() {
 }
 
 void TFrameTelmoOne::liveTilesClear() {
+    liveShown_.reset();
     txtActivityVal_->clear();
     txtDoseVal_->clear();
     txtCpmVal_->textSet(QString());

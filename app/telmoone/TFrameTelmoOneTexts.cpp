@@ -58,6 +58,7 @@ void TFrameTelmoOne::textsUpdate() {
         label->setText(ovUiTranslated(text));
     }
     lblThresholdUSvH_->setText(ui::qt(telmoOneLiveData::doseRateUnitText()));
+    liveTilesShow();
     refreshLabelFit();
     const std::initializer_list<std::pair<ui::Action*, const char16_t*>> menuTexts{
         {actMenuChangeLang_, ovText(u"Language")},

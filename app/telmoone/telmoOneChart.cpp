@@ -3,6 +3,7 @@
 #include "app/devices/telmoOneLiveData.h"
 #include "app/shell/chartAxisHelper.h"
 #include "app/telmoone/telmoOneQuantities.h"
+#include "app/telmoone/telmoOneSeriesView.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/ChartAxis.h"
 #include "platform/ui/ChartSeries.h"
@@ -30,6 +31,8 @@ void telmoOneChartSetup(ui::Chart& chart, chartAxisHelper& axes) {
         series.lineWidthSet(lineWidth);
     }
     chart.autoRepaintSet(false);
+    // Every refit may lengthen the tick labels: the margin makes room before each drawing.
+    QObject::connect(&chart, &QCustomPlot::beforeReplot, &chart, [&chart] { telmoOneAxesMarginFit(chart); });
     axes.fullScale = false;
     axes.autoScroll = false;
     axes.zoomed = false;

@@ -19,7 +19,8 @@ class Chart;
 } // namespace ui
 
 // Each series' value axis in the series' colour, every line 2 pixels wide, repaints only when
-// asked (automatic repaint off) and the axis flags cleared.
+// asked (automatic repaint off), the left margin fitted to the axes before every drawing
+// (telmoOneAxesMarginFit) and the axis flags cleared. Once per chart.
 void telmoOneChartSetup(ui::Chart& chart, chartAxisHelper& axes);
 
 // A colour with its alpha byte made 0xFF: a series is never drawn translucent.

@@ -6,6 +6,8 @@
 #include "platform/ui/ChartSeries.h"
 #include "platform/ui/LiveGrid.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int axisBand = 50;
@@ -31,6 +33,20 @@ void telmoOneSeriesVisibilityApply(ui::Chart& chart, ui::LiveGrid& grid, const t
     chart.customAxisGet(telmoOneCpm)->positionSet(0);
     telmoOneLabelsRelocate(chart);
     chart.redraw();
+}
+
+void telmoOneAxesMarginFit(ui::Chart& chart) {
+    int margin = 0;
+    for (int quantity = 0; quantity < telmoOneQuantityCount; ++quantity) {
+        if (!chart.seriesGet(quantity)->activeGet()) {
+            continue;
+        }
+        ui::ChartAxis& axis = *chart.customAxisGet(quantity);
+        margin = std::max({margin, axisBand - axis.positionGet(), axis.reachGet() - axis.positionGet()});
+    }
+    if (margin != chart.marginLeftGet()) {
+        chart.marginLeftSet(margin);
+    }
 }
 
 void telmoOneValueColumnsHide(ui::LiveGrid& grid, const telmoOneShownQuantities& shown) {

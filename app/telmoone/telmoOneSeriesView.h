@@ -18,5 +18,9 @@ class LiveGrid;
 // shown series (telmoOneLabelsRelocate), then one repaint.
 void telmoOneSeriesVisibilityApply(ui::Chart& chart, ui::LiveGrid& grid, const telmoOneShownQuantities& shown);
 
+// The left margin as wide as the shown axes' bands, or wider where the outermost axis' drawing
+// (its tick labels and title) reaches beyond its band. The chart runs it before every drawing.
+void telmoOneAxesMarginFit(ui::Chart& chart);
+
 // The value columns of hidden quantities hidden, CPM first; the others left as they are.
 void telmoOneValueColumnsHide(ui::LiveGrid& grid, const telmoOneShownQuantities& shown);

@@ -109,6 +109,10 @@ void Form::keyPressEvent(QKeyEvent* event) {
                 return;
             }
         }
+        if (escapeCloses_) {
+            close();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

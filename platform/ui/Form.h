@@ -2,7 +2,8 @@
 // A top-level window with the class library's modal result. showModal runs the form's own
 // loop until its modal result is not 0, checked when the handler that set it has returned;
 // a button with a modal result sets it when clicked, closing the form gives 2 (Cancel), and
-// Escape clicks the form's Cancel button, if it has one, and does nothing else.
+// Escape clicks the form's Cancel button, if it has one; without one it closes the form only
+// where that was asked for (escapeClosesSet), and does nothing else.
 // Its bounds are the geometry of its client area; its position rule and window state are
 // read by the placing and geometry-keeping helpers.
 //
@@ -64,6 +65,9 @@ public:
     void stayOnTopSet(bool stayOnTop) { windowFlagChange(Qt::WindowStaysOnTopHint, stayOnTop); }
     // The form's background is not painted: only its controls show.
     void transparencySet(bool transparency) { setAttribute(Qt::WA_TranslucentBackground, transparency); }
+    // Escape closes a form without a Cancel button, as its close box would: the way out where
+    // no window manager draws one.
+    void escapeClosesSet(bool closes) { escapeCloses_ = closes; }
 
 signals:
     // The form was closed (by the user or by close()) and is hidden now.
@@ -79,6 +83,7 @@ private:
     void windowFlagChange(Qt::WindowType flag, bool on);
 
     WindowPosition windowPosition_ = WindowPosition::Designed;
+    bool escapeCloses_ = false;
 
     std::atomic<int> modalResult_{mrNone};
     QEventLoop* loop_ = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/ui/Rtti.h"
 #include "platform/ui/SpinBox.h"
 #include "platform/ui/testing/UiTestSupport.h"
+#include "platform/uicore/tests/UiCoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -251,5 +252,37 @@ TEST_F(ChartColorEditor, TheCloseBoxKeepsTheCallersColourButReportsTheMode) {
     EXPECT_EQ(outcome.seriesColor, 0xFF3060C0u);
     EXPECT_TRUE(outcome.full);
 }
+
+// Without a window manager there is no close box: Escape, wherever the focus is in the dialog,
+// is the way out, and it keeps the caller's colour as the close box does.
+struct EscapeCase {
+    const char* name;
+    const char* focused;
+};
+
+class EscapeTest : public ChartColorEditor, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(EscapeTest, EscapeClosesTheDialogAndKeepsTheCallersColour) {
+    whenModal([this] {
+        spinType("valRed_", 255);
+        QWidget* target = GetParam().focused != nullptr ? control<QWidget>(GetParam().focused) : &editor_;
+        QTest::keyClick(target, Qt::Key_Escape);
+        // Left open, it would hold the test in its loop: closed after a generous wait, failing.
+        QTimer::singleShot(uicoretest::patience, &editor_, [this] {
+            if (editor_.isModal()) {
+                ADD_FAILURE() << "Escape left the dialog open";
+                editor_.close();
+            }
+        });
+    });
+    const Outcome outcome = chartColorEdit(editor_, 0xFF3060C0, true);
+    EXPECT_EQ(outcome.result, ui::mrCancel);
+    EXPECT_EQ(outcome.seriesColor, 0xFF3060C0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, EscapeTest,
+                         ::testing::Values(EscapeCase{"Dialog", nullptr}, EscapeCase{"HexField", "txtRgbHex_"},
+                                           EscapeCase{"RedField", "valRed_"}),
+                         uitest::caseName<EscapeCase>);
 
 } // namespace

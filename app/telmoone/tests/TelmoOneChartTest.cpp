@@ -1,5 +1,5 @@
 // The chart's own rules: set-up, a series colour taken opaque on its series and its axis, the
-// hint lines of a point, the pan limits and the zoom undone.
+// hint lines of a point, the pan limits, the zoom undone, and the value axes within the margin.
 
 #include "app/telmoone/telmoOneChart.h"
 #include "app/telmoone/telmoOneSeriesView.h"
@@ -97,5 +97,34 @@ TEST_F(TelmoOneChartTest, AClearEmptiesEverySeriesAndRefusesZooming) {
     }
     EXPECT_FALSE(chart_.zoomAllowGet());
 }
+
+struct ShownCase {
+    const char* name;
+    telmoOneShownQuantities shown;
+};
+
+class TelmoOneAxesReachTest : public TelmoOneChartTest, public ::testing::WithParamInterface<ShownCase> {};
+
+// The dose-rate axis carries the title and the longest tick labels ("0.125"): drawn, every
+// shown axis reaches no further out than the left margin, so nothing of it is cut off.
+TEST_P(TelmoOneAxesReachTest, EveryShownAxisIsDrawnWithinTheMargin) {
+    telmoOneChartSetup(chart_, axes_);
+    axis(telmoOneDoseRate).setLabel(QStringLiteral("dre"));
+    axis(telmoOneDoseRate).setRange(0, 0.15);
+    axis(telmoOneCpm).setRange(0, 1250);
+    telmoOneSeriesVisibilityApply(chart_, grid_, GetParam().shown);
+    for (int quantity = 0; quantity < telmoOneQuantityCount; ++quantity) {
+        if (GetParam().shown[static_cast<std::size_t>(quantity)]) {
+            EXPECT_LE(-axis(quantity).positionGet() + axis(quantity).reachGet(), chart_.marginLeftGet()) << quantity;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TelmoOneAxesReachTest,
+                         ::testing::Values(ShownCase{"All", {true, true, true}},
+                                           ShownCase{"DoseRateOnly", {true, false, false}},
+                                           ShownCase{"DoseRateAndCpm", {true, false, true}},
+                                           ShownCase{"DoseAndCpm", {false, true, true}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

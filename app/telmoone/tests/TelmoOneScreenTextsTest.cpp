@@ -1,6 +1,7 @@
 // The screen in the interface language: captions, hints and the start/stop texts re-translated
 // on a switch, the threshold list's first entry only, the user-guide hint with the model name,
-// the refresh label placed from its designed position, and the danger-level picture.
+// the refresh label placed from its designed position, the last reading's units, and the
+// danger-level picture in every language.
 
 #include "app/data/services/platformServices.h"
 #include "app/shell/TDmMain.h"
@@ -10,9 +11,11 @@
 #include "platform/ui/Action.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/HtmlText.h"
 #include "platform/ui/LiveGrid.h"
 #include "platform/ui/Placement.h"
 #include "platform/ui/UiString.h"
+#include "platform/ui/testing/UiTestSupport.h"
 
 #include <QLabel>
 
@@ -80,13 +83,41 @@ TEST_F(ScreenTexts, TheRefreshLabelIsPlacedFromItsDesignedPositionOnce) {
     EXPECT_FLOAT_EQ(refreshLabelX(), designed);
 }
 
-TEST_F(ScreenTexts, TheDangerLevelPictureFollowsTheLanguage) {
-    const TFrameDangerousLvl& panel = *screen().dangerPanelGet();
-    EXPECT_EQ(panel.bitmapNameGet(), QStringLiteral("en"));
-    EXPECT_FALSE(panel.bmInfo_->pictureGet().isNull());
+// A switch between two readings, or after the last one, re-texts the values on show: their
+// units never stay in the language before.
+TEST_F(ScreenTexts, TheTilesShowTheLastReadingInTheNewLanguage) {
+    constexpr std::uint32_t liveData = 2;
+    ScreenFixture::post(liveData, telmoonetest::livePayload(((14 * 60 + 5) * 60 + 9) * 1000LL, 12, 150000, 37));
+    ASSERT_EQ(label("txtActivityVal_")->text(), QStringLiteral("0.12 uSv/h"));
     DmMain->i18nManager->localeSet(u"ru_RU");
-    EXPECT_EQ(panel.bitmapNameGet(), QStringLiteral("ru"));
+    EXPECT_EQ(label("txtActivityVal_")->text(), QStringLiteral("0.12 мкЗв/ч"));
+    EXPECT_EQ(label("txtDoseVal_")->text(), QStringLiteral("1.50 мЗв"));
+    EXPECT_TRUE(fixture_.control<ui::HtmlText>("txtCpmVal_")->textGet().startsWith(QStringLiteral("37 мин")));
+}
+
+struct PictureCase {
+    const char* name;
+    const char16_t* locale;
+    const char* picture;
+};
+
+class ScreenDangerPicture : public ScreenTexts, public ::testing::WithParamInterface<PictureCase> {};
+
+// Drawn in Russian and English only: every other language shows the English picture, never an
+// empty panel, also after switching from one that has its own.
+TEST_P(ScreenDangerPicture, FollowsTheLanguageAndIsNeverEmpty) {
+    const TFrameDangerousLvl& panel = *screen().dangerPanelGet();
+    for (const char16_t* locale : {u"ru_RU", GetParam().locale}) {
+        DmMain->i18nManager->localeSet(locale);
+    }
+    EXPECT_EQ(panel.bitmapNameGet(), QString::fromLatin1(GetParam().picture));
     EXPECT_FALSE(panel.bmInfo_->pictureGet().isNull());
 }
+
+INSTANTIATE_TEST_SUITE_P(Language, ScreenDangerPicture,
+                         ::testing::Values(PictureCase{"English", u"en_GB", "en"}, PictureCase{"Russian", u"ru_RU", "ru"},
+                                           PictureCase{"German", u"de_DE", "en"}, PictureCase{"French", u"fr_FR", "en"},
+                                           PictureCase{"Japanese", u"ja_JP", "en"}, PictureCase{"Korean", u"ko_KR", "en"}),
+                         uitest::caseName<PictureCase>);
 
 } // namespace
