@@ -4,23 +4,21 @@
 
 namespace ui {
 
-GridData::GridData(QObject* parent) : QAbstractTableModel(parent), rows_(1) {}
+GridData::GridData(QObject* parent) : QAbstractTableModel(parent) {}
 
 void GridData::columnCountSet(int count) {
     count = std::max(count, 0);
-    if (count == columnCount_) {
+    const int current = columnCountGet();
+    if (count == current) {
         return;
     }
-    const bool growing = count > columnCount_;
+    const bool growing = count > current;
     if (growing) {
-        beginInsertColumns(QModelIndex(), columnCount_, count - 1);
+        beginInsertColumns(QModelIndex(), current, count - 1);
     } else {
-        beginRemoveColumns(QModelIndex(), count, columnCount_ - 1);
+        beginRemoveColumns(QModelIndex(), count, current - 1);
     }
-    columnCount_ = count;
-    for (std::vector<QString>& row : rows_) {
-        row.resize(static_cast<std::size_t>(count));
-    }
+    columns_.resize(static_cast<std::size_t>(count), std::vector<QString>(static_cast<std::size_t>(rowCount_)));
     sortFormats_.resize(static_cast<std::size_t>(count), SortFormat::Automatic);
     growing ? endInsertColumns() : endRemoveColumns();
 }
@@ -38,23 +36,26 @@ void GridData::rowCountSet(int count) {
     } else {
         beginRemoveRows(QModelIndex(), count - 1, current - 2);
     }
-    rows_.resize(static_cast<std::size_t>(count), std::vector<QString>(static_cast<std::size_t>(columnCount_)));
+    rowCount_ = count;
+    for (std::vector<QString>& column : columns_) {
+        column.resize(static_cast<std::size_t>(count));
+    }
     growing ? endInsertRows() : endRemoveRows();
 }
 
 bool GridData::holds(int column, int row) const {
-    return column >= 0 && column < columnCount_ && row >= 0 && row < rowCountGet();
+    return column >= 0 && column < columnCountGet() && row >= 0 && row < rowCountGet();
 }
 
 QString GridData::cellGet(int column, int row) const {
-    return holds(column, row) ? rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] : QString();
+    return holds(column, row) ? columns_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] : QString();
 }
 
 void GridData::cellSet(int column, int row, const QString& text) {
     if (!holds(column, row)) {
         return;
     }
-    rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
+    columns_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] = text;
     if (updateDepth_ > 0) {
         changedInUpdate_ = true;
     } else if (row == 0) {
@@ -78,15 +79,15 @@ void GridData::endUpdate() {
 }
 
 void GridData::allChanged() {
-    if (columnCount_ > 0) {
-        emit headerDataChanged(Qt::Horizontal, 0, columnCount_ - 1);
+    if (columnCountGet() > 0) {
+        emit headerDataChanged(Qt::Horizontal, 0, columnCountGet() - 1);
     }
     dataRowsChanged(Qt::DisplayRole);
 }
 
 void GridData::dataRowsChanged(int role) {
-    if (rowCountGet() > 1 && columnCount_ > 0) {
-        emit dataChanged(index(0, 0), index(rowCountGet() - 2, columnCount_ - 1), {role});
+    if (rowCountGet() > 1 && columnCountGet() > 0) {
+        emit dataChanged(index(0, 0), index(rowCountGet() - 2, columnCountGet() - 1), {role});
     }
 }
 
@@ -110,18 +111,18 @@ void GridData::sort() {
         return;
     }
     const auto column = static_cast<std::size_t>(sortColumn_);
-    // The data rows' texts read where they stand.
-    const std::vector<int> order = gridSortOrder(
-        rows_.size() - 1,
-        [this, column](int dataRow) -> const QString& { return rows_[static_cast<std::size_t>(dataRow) + 1][column]; },
-        sortFormats_[column], sortDirection_, onCustomCompare, sortKeyGet());
-    std::vector<std::vector<QString>> sortedRows;
-    sortedRows.reserve(rows_.size());
-    sortedRows.push_back(std::move(rows_.front()));
-    for (const int dataRow : order) {
-        sortedRows.push_back(std::move(rows_[static_cast<std::size_t>(dataRow) + 1]));
+    const std::vector<int> order = gridSortOrder(GridTexts(columns_[column]).subspan(1), sortFormats_[column],
+                                                 sortDirection_, onCustomCompare, sortKeyGet());
+    // Rows move whole: every column takes the order.
+    for (std::vector<QString>& texts : columns_) {
+        std::vector<QString> sorted;
+        sorted.reserve(texts.size());
+        sorted.push_back(std::move(texts.front()));
+        for (const int dataRow : order) {
+            sorted.push_back(std::move(texts[static_cast<std::size_t>(dataRow) + 1]));
+        }
+        texts = std::move(sorted);
     }
-    rows_ = std::move(sortedRows);
     // The rows keep their places in the views; only their texts change.
     if (updateDepth_ > 0) {
         changedInUpdate_ = true;
@@ -145,7 +146,7 @@ int GridData::sortedPlaceOf(const QString& text, int first, int last) const {
     const int sign = sortDirection_ == SortDirection::Descending ? -1 : 1;
     while (first < last) {
         const int middle = first + (last - first) / 2;
-        const QString& other = rows_[static_cast<std::size_t>(middle)][column];
+        const QString& other = columns_[column][static_cast<std::size_t>(middle)];
         if (sign * gridTextsCompare(text, other, format, onCustomCompare, key) < 0) {
             last = middle;
         } else {
@@ -156,20 +157,24 @@ int GridData::sortedPlaceOf(const QString& text, int first, int last) const {
 }
 
 int GridData::rowInsertSorted(std::vector<QString> cells) {
-    cells.resize(static_cast<std::size_t>(columnCount_));
+    cells.resize(columns_.size());
     int row = rowCountGet();
     if (holds(sortColumn_, 0)) {
         const auto column = static_cast<std::size_t>(sortColumn_);
+        const std::vector<QString>& texts = columns_[column];
         // Blank texts stand after all others, in the order they came.
-        const auto blanks = std::partition_point(rows_.begin() + 1, rows_.end(),
-                                                 [&](const std::vector<QString>& existing) { return !existing[column].isEmpty(); });
-        const int blanksFirst = static_cast<int>(blanks - rows_.begin());
+        const auto blanks =
+            std::partition_point(texts.begin() + 1, texts.end(), [](const QString& existing) { return !existing.isEmpty(); });
+        const int blanksFirst = static_cast<int>(blanks - texts.begin());
         if (!cells[column].isEmpty()) {
             row = sortedPlaceOf(cells[column], 1, blanksFirst);
         }
     }
     beginInsertRows(QModelIndex(), row - 1, row - 1);
-    rows_.insert(rows_.begin() + row, std::move(cells));
+    for (std::size_t column = 0; column < columns_.size(); ++column) {
+        columns_[column].insert(columns_[column].begin() + row, std::move(cells[column]));
+    }
+    ++rowCount_;
     endInsertRows();
     return row;
 }
@@ -179,7 +184,7 @@ int GridData::rowCount(const QModelIndex& parent) const {
 }
 
 int GridData::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : columnCount_;
+    return parent.isValid() ? 0 : columnCountGet();
 }
 
 QVariant GridData::data(const QModelIndex& index, int role) const {

@@ -30,10 +30,10 @@ class GridData : public QAbstractTableModel {
 public:
     explicit GridData(QObject* parent = nullptr);
 
-    int columnCountGet() const { return columnCount_; }
+    int columnCountGet() const { return static_cast<int>(columns_.size()); }
     void columnCountSet(int count);
     // The header row included; below 1 reads as 1.
-    int rowCountGet() const { return static_cast<int>(rows_.size()); }
+    int rowCountGet() const { return rowCount_; }
     void rowCountSet(int count);
 
     QString cellGet(int column, int row) const;
@@ -80,7 +80,7 @@ signals:
 
 private:
     bool holds(int column, int row) const;
-    // The first data row the texts sort before, among rows_ [first, last).
+    // The first data row the texts sort before, among the rows [first, last).
     int sortedPlaceOf(const QString& text, int first, int last) const;
     // The key of the sort column when it is custom and given one; empty otherwise.
     SortKey sortKeyGet() const;
@@ -88,9 +88,10 @@ private:
     void allChanged();
     void dataRowsChanged(int role);
 
-    int columnCount_ = 0;
-    // Row 0 first; every row holds columnCount_ texts.
-    std::vector<std::vector<QString>> rows_;
+    // Column by column, each with rowCount_ texts from row 0: a sort reads its column's texts
+    // side by side, not one row apart each.
+    std::vector<std::vector<QString>> columns_;
+    int rowCount_ = 1;
     std::vector<SortFormat> sortFormats_;
     int sortColumn_ = 0;
     SortDirection sortDirection_ = SortDirection::Ascending;

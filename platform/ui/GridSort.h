@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -38,13 +39,11 @@ using SortKeyGet = std::function<SortKey(int column)>;
 int gridTextsCompare(const QString& first, const QString& second, SortFormat format, const CustomCompare& compare,
                      const SortKey& key = {});
 
-// The text of an index, from 0 to the count less one.
-using GridTextAt = std::function<const QString&(int index)>;
+// The texts to order, side by side.
+using GridTexts = std::span<const QString>;
 
 // The indexes of the texts in sorted order.
-std::vector<int> gridSortOrder(std::size_t count, const GridTextAt& textAt, SortFormat format,
-                               SortDirection direction, const CustomCompare& compare, const SortKey& key = {});
-std::vector<int> gridSortOrder(const std::vector<QString>& texts, SortFormat format,
-                               SortDirection direction, const CustomCompare& compare, const SortKey& key = {});
+std::vector<int> gridSortOrder(GridTexts texts, SortFormat format, SortDirection direction,
+                               const CustomCompare& compare, const SortKey& key = {});
 
 } // namespace ui
