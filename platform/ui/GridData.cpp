@@ -1,6 +1,8 @@
 #include "platform/ui/GridData.h"
 
 #include <algorithm>
+#include <iterator>
+#include <ranges>
 
 namespace ui {
 
@@ -18,7 +20,14 @@ void GridData::columnCountSet(int count) {
     } else {
         beginRemoveColumns(QModelIndex(), count, current - 1);
     }
-    columns_.resize(static_cast<std::size_t>(count), std::vector<QString>(static_cast<std::size_t>(rowCount_)));
+    std::vector<QString> cells(static_cast<std::size_t>(rowCount_) * static_cast<std::size_t>(count));
+    const int kept = std::min(count, current);
+    for (int row = 0; row < rowCount_; ++row) {
+        std::move(cells_.begin() + cellIndex(0, row), cells_.begin() + cellIndex(kept, row),
+                  cells.begin() + static_cast<std::ptrdiff_t>(row) * count);
+    }
+    cells_ = std::move(cells);
+    columnCount_ = count;
     sortFormats_.resize(static_cast<std::size_t>(count), SortFormat::Automatic);
     growing ? endInsertColumns() : endRemoveColumns();
 }
@@ -37,9 +46,7 @@ void GridData::rowCountSet(int count) {
         beginRemoveRows(QModelIndex(), count - 1, current - 2);
     }
     rowCount_ = count;
-    for (std::vector<QString>& column : columns_) {
-        column.resize(static_cast<std::size_t>(count));
-    }
+    cells_.resize(cellIndex(0, count));
     growing ? endInsertRows() : endRemoveRows();
 }
 
@@ -48,14 +55,14 @@ bool GridData::holds(int column, int row) const {
 }
 
 QString GridData::cellGet(int column, int row) const {
-    return holds(column, row) ? columns_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] : QString();
+    return holds(column, row) ? cellAt(column, row) : QString();
 }
 
 void GridData::cellSet(int column, int row, const QString& text) {
     if (!holds(column, row)) {
         return;
     }
-    columns_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] = text;
+    cellAt(column, row) = text;
     if (updateDepth_ > 0) {
         changedInUpdate_ = true;
     } else if (row == 0) {
@@ -110,19 +117,30 @@ void GridData::sort() {
     if (!holds(sortColumn_, 0)) {
         return;
     }
-    const auto column = static_cast<std::size_t>(sortColumn_);
-    const std::vector<int> order = gridSortOrder(GridTexts(columns_[column]).subspan(1), sortFormats_[column],
+    const int dataRows = rowCount_ - 1;
+    // The sort column from row 1 (at the header's cell when there is none, to read nothing).
+    const GridTexts texts(&cellAt(sortColumn_, std::min(1, dataRows)), static_cast<std::size_t>(dataRows),
+                          static_cast<std::size_t>(columnCount_));
+    const std::vector<int> order = gridSortOrder(texts, sortFormats_[static_cast<std::size_t>(sortColumn_)],
                                                  sortDirection_, onCustomCompare, sortKeyGet());
-    // Rows move whole: every column takes the order.
-    for (std::vector<QString>& texts : columns_) {
-        std::vector<QString> sorted;
-        sorted.reserve(texts.size());
-        sorted.push_back(std::move(texts.front()));
-        for (const int dataRow : order) {
-            sorted.push_back(std::move(texts[static_cast<std::size_t>(dataRow) + 1]));
+    std::vector<QString> rows;
+    rows.reserve(cells_.size());
+    const auto rowMove = [&](int row) {
+        rows.insert(rows.end(), std::make_move_iterator(cells_.begin() + cellIndex(0, row)),
+                      std::make_move_iterator(cells_.begin() + cellIndex(0, row + 1)));
+    };
+    rowMove(0);
+    // The rows to move lie apart: each is asked for a few moves ahead, so the waits overlap.
+    constexpr std::size_t rowsAhead = 8;
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        if (place + rowsAhead < order.size()) {
+            const QString* ahead = &cellAt(0, order[place + rowsAhead] + 1);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + columnCount_ - 1);
         }
-        texts = std::move(sorted);
+        rowMove(order[place] + 1);
     }
+    cells_ = std::move(rows);
     // The rows keep their places in the views; only their texts change.
     if (updateDepth_ > 0) {
         changedInUpdate_ = true;
@@ -146,7 +164,7 @@ int GridData::sortedPlaceOf(const QString& text, int first, int last) const {
     const int sign = sortDirection_ == SortDirection::Descending ? -1 : 1;
     while (first < last) {
         const int middle = first + (last - first) / 2;
-        const QString& other = columns_[column][static_cast<std::size_t>(middle)];
+        const QString& other = cellAt(sortColumn_, middle);
         if (sign * gridTextsCompare(text, other, format, onCustomCompare, key) < 0) {
             last = middle;
         } else {
@@ -157,23 +175,20 @@ int GridData::sortedPlaceOf(const QString& text, int first, int last) const {
 }
 
 int GridData::rowInsertSorted(std::vector<QString> cells) {
-    cells.resize(columns_.size());
+    cells.resize(static_cast<std::size_t>(columnCount_));
     int row = rowCountGet();
     if (holds(sortColumn_, 0)) {
-        const auto column = static_cast<std::size_t>(sortColumn_);
-        const std::vector<QString>& texts = columns_[column];
         // Blank texts stand after all others, in the order they came.
-        const auto blanks =
-            std::partition_point(texts.begin() + 1, texts.end(), [](const QString& existing) { return !existing.isEmpty(); });
-        const int blanksFirst = static_cast<int>(blanks - texts.begin());
-        if (!cells[column].isEmpty()) {
-            row = sortedPlaceOf(cells[column], 1, blanksFirst);
+        const int blanksFirst = *std::ranges::partition_point(
+            std::views::iota(1, rowCountGet()), [this](int existing) { return !cellAt(sortColumn_, existing).isEmpty(); });
+        const QString& text = cells[static_cast<std::size_t>(sortColumn_)];
+        if (!text.isEmpty()) {
+            row = sortedPlaceOf(text, 1, blanksFirst);
         }
     }
     beginInsertRows(QModelIndex(), row - 1, row - 1);
-    for (std::size_t column = 0; column < columns_.size(); ++column) {
-        columns_[column].insert(columns_[column].begin() + row, std::move(cells[column]));
-    }
+    cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(cellIndex(0, row)), std::make_move_iterator(cells.begin()),
+                  std::make_move_iterator(cells.end()));
     ++rowCount_;
     endInsertRows();
     return row;

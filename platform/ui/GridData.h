@@ -30,7 +30,7 @@ class GridData : public QAbstractTableModel {
 public:
     explicit GridData(QObject* parent = nullptr);
 
-    int columnCountGet() const { return static_cast<int>(columns_.size()); }
+    int columnCountGet() const { return columnCount_; }
     void columnCountSet(int count);
     // The header row included; below 1 reads as 1.
     int rowCountGet() const { return rowCount_; }
@@ -88,9 +88,16 @@ private:
     void allChanged();
     void dataRowsChanged(int role);
 
-    // Column by column, each with rowCount_ texts from row 0: a sort reads its column's texts
-    // side by side, not one row apart each.
-    std::vector<std::vector<QString>> columns_;
+    QString& cellAt(int column, int row) { return cells_[cellIndex(column, row)]; }
+    const QString& cellAt(int column, int row) const { return cells_[cellIndex(column, row)]; }
+    std::size_t cellIndex(int column, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columnCount_) + static_cast<std::size_t>(column);
+    }
+
+    // Row by row in one block, row 0 first: a sort reads its column a row's step apart and
+    // moves each row as one piece.
+    std::vector<QString> cells_;
+    int columnCount_ = 0;
     int rowCount_ = 1;
     std::vector<SortFormat> sortFormats_;
     int sortColumn_ = 0;

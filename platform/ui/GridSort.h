@@ -14,7 +14,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -39,8 +38,20 @@ using SortKeyGet = std::function<SortKey(int column)>;
 int gridTextsCompare(const QString& first, const QString& second, SortFormat format, const CustomCompare& compare,
                      const SortKey& key = {});
 
-// The texts to order, side by side.
-using GridTexts = std::span<const QString>;
+// The texts to order, a fixed step apart (a grid's column among its rows' cells).
+class GridTexts {
+public:
+    GridTexts(const QString* first, std::size_t count, std::size_t step) : first_(first), count_(count), step_(step) {}
+    GridTexts(const std::vector<QString>& texts) : GridTexts(texts.data(), texts.size(), 1) {}
+
+    std::size_t size() const { return count_; }
+    const QString& operator[](std::size_t index) const { return first_[index * step_]; }
+
+private:
+    const QString* first_;
+    std::size_t count_;
+    std::size_t step_;
+};
 
 // The indexes of the texts in sorted order.
 std::vector<int> gridSortOrder(GridTexts texts, SortFormat format, SortDirection direction,
