@@ -127,7 +127,7 @@ void GridData::sort() {
     rows.reserve(cells_.size());
     const auto rowMove = [&](int row) {
         rows.insert(rows.end(), std::make_move_iterator(cells_.begin() + cellIndex(0, row)),
-                      std::make_move_iterator(cells_.begin() + cellIndex(0, row + 1)));
+                    std::make_move_iterator(cells_.begin() + cellIndex(0, row + 1)));
     };
     rowMove(0);
     // The rows to move lie apart: each is asked for a few moves ahead, so the waits overlap.

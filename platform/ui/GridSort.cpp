@@ -112,14 +112,19 @@ void stableSort(std::vector<int>::iterator begin, std::vector<int>::iterator end
 }
 
 // The texts' units lie apart in memory and one read would wait for the last: each text's
-// units are asked for this many texts ahead of their turn, so the waits overlap.
+// units are asked for this many texts ahead of their turn, so the waits overlap, and its
+// header (where the units are named) twice as far ahead.
 constexpr std::size_t unitsAhead = 8;
+constexpr std::size_t headersAhead = 2 * unitsAhead;
 
 // Calls read(index, text) for each text in order.
 template <class Read>
 void textsRead(GridTexts texts, Read read) {
     const std::size_t count = texts.size();
     for (std::size_t index = 0; index < count; ++index) {
+        if (index + headersAhead < count) {
+            __builtin_prefetch(&texts[index + headersAhead]);
+        }
         if (index + unitsAhead < count) {
             __builtin_prefetch(texts[index + unitsAhead].constData());
         }
