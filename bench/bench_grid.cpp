@@ -82,6 +82,17 @@ void gridFill(ui::GridData& data, const std::vector<Row>& rows) {
     data.endUpdate();
 }
 
+// Writing every cell of the table, as a screen fills it: what the sorts' layout costs the writes.
+void GridFill(benchmark::State& state) {
+    ui::GridData data;
+    data.columnCountSet(columnCount);
+    for (auto _ : state) {
+        gridFill(data, px420Rows());
+    }
+    state.counters["cells"] = rowCount * columnCount;
+}
+BENCHMARK(GridFill)->Unit(benchmark::kMillisecond);
+
 void gridSort(benchmark::State& state, ui::GridData& data, const std::vector<Row>& rows, int column) {
     data.sortColumnSet(column);
     for (auto _ : state) {

@@ -1,26 +1,33 @@
 #include "platform/ui/GridData.h"
 
 #include <algorithm>
+#include <iterator>
+#include <ranges>
 
 namespace ui {
 
-GridData::GridData(QObject* parent) : QAbstractTableModel(parent), rows_(1) {}
+GridData::GridData(QObject* parent) : QAbstractTableModel(parent) {}
 
 void GridData::columnCountSet(int count) {
     count = std::max(count, 0);
-    if (count == columnCount_) {
+    const int current = columnCountGet();
+    if (count == current) {
         return;
     }
-    const bool growing = count > columnCount_;
+    const bool growing = count > current;
     if (growing) {
-        beginInsertColumns(QModelIndex(), columnCount_, count - 1);
+        beginInsertColumns(QModelIndex(), current, count - 1);
     } else {
-        beginRemoveColumns(QModelIndex(), count, columnCount_ - 1);
+        beginRemoveColumns(QModelIndex(), count, current - 1);
     }
+    std::vector<QString> cells(static_cast<std::size_t>(rowCount_) * static_cast<std::size_t>(count));
+    const int kept = std::min(count, current);
+    for (int row = 0; row < rowCount_; ++row) {
+        std::move(cells_.begin() + cellIndex(0, row), cells_.begin() + cellIndex(kept, row),
+                  cells.begin() + static_cast<std::ptrdiff_t>(row) * count);
+    }
+    cells_ = std::move(cells);
     columnCount_ = count;
-    for (std::vector<QString>& row : rows_) {
-        row.resize(static_cast<std::size_t>(count));
-    }
     sortFormats_.resize(static_cast<std::size_t>(count), SortFormat::Automatic);
     growing ? endInsertColumns() : endRemoveColumns();
 }
@@ -38,23 +45,24 @@ void GridData::rowCountSet(int count) {
     } else {
         beginRemoveRows(QModelIndex(), count - 1, current - 2);
     }
-    rows_.resize(static_cast<std::size_t>(count), std::vector<QString>(static_cast<std::size_t>(columnCount_)));
+    rowCount_ = count;
+    cells_.resize(cellIndex(0, count));
     growing ? endInsertRows() : endRemoveRows();
 }
 
 bool GridData::holds(int column, int row) const {
-    return column >= 0 && column < columnCount_ && row >= 0 && row < rowCountGet();
+    return column >= 0 && column < columnCountGet() && row >= 0 && row < rowCountGet();
 }
 
 QString GridData::cellGet(int column, int row) const {
-    return holds(column, row) ? rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] : QString();
+    return holds(column, row) ? cellAt(column, row) : QString();
 }
 
 void GridData::cellSet(int column, int row, const QString& text) {
     if (!holds(column, row)) {
         return;
     }
-    rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
+    cellAt(column, row) = text;
     if (updateDepth_ > 0) {
         changedInUpdate_ = true;
     } else if (row == 0) {
@@ -78,15 +86,15 @@ void GridData::endUpdate() {
 }
 
 void GridData::allChanged() {
-    if (columnCount_ > 0) {
-        emit headerDataChanged(Qt::Horizontal, 0, columnCount_ - 1);
+    if (columnCountGet() > 0) {
+        emit headerDataChanged(Qt::Horizontal, 0, columnCountGet() - 1);
     }
     dataRowsChanged(Qt::DisplayRole);
 }
 
 void GridData::dataRowsChanged(int role) {
-    if (rowCountGet() > 1 && columnCount_ > 0) {
-        emit dataChanged(index(0, 0), index(rowCountGet() - 2, columnCount_ - 1), {role});
+    if (rowCountGet() > 1 && columnCountGet() > 0) {
+        emit dataChanged(index(0, 0), index(rowCountGet() - 2, columnCountGet() - 1), {role});
     }
 }
 
@@ -109,19 +117,30 @@ void GridData::sort() {
     if (!holds(sortColumn_, 0)) {
         return;
     }
-    const auto column = static_cast<std::size_t>(sortColumn_);
-    // The data rows' texts read where they stand.
-    const std::vector<int> order = gridSortOrder(
-        rows_.size() - 1,
-        [this, column](int dataRow) -> const QString& { return rows_[static_cast<std::size_t>(dataRow) + 1][column]; },
-        sortFormats_[column], sortDirection_, onCustomCompare, sortKeyGet());
-    std::vector<std::vector<QString>> sortedRows;
-    sortedRows.reserve(rows_.size());
-    sortedRows.push_back(std::move(rows_.front()));
-    for (const int dataRow : order) {
-        sortedRows.push_back(std::move(rows_[static_cast<std::size_t>(dataRow) + 1]));
+    const int dataRows = rowCount_ - 1;
+    // The sort column from row 1 (at the header's cell when there is none, to read nothing).
+    const GridTexts texts(&cellAt(sortColumn_, std::min(1, dataRows)), static_cast<std::size_t>(dataRows),
+                          static_cast<std::size_t>(columnCount_));
+    const std::vector<int> order = gridSortOrder(texts, sortFormats_[static_cast<std::size_t>(sortColumn_)],
+                                                 sortDirection_, onCustomCompare, sortKeyGet());
+    std::vector<QString> rows;
+    rows.reserve(cells_.size());
+    const auto rowMove = [&](int row) {
+        rows.insert(rows.end(), std::make_move_iterator(cells_.begin() + cellIndex(0, row)),
+                    std::make_move_iterator(cells_.begin() + cellIndex(0, row + 1)));
+    };
+    rowMove(0);
+    // The rows to move lie apart: each is asked for a few moves ahead, so the waits overlap.
+    constexpr std::size_t rowsAhead = 8;
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        if (place + rowsAhead < order.size()) {
+            const QString* ahead = &cellAt(0, order[place + rowsAhead] + 1);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + columnCount_ - 1);
+        }
+        rowMove(order[place] + 1);
     }
-    rows_ = std::move(sortedRows);
+    cells_ = std::move(rows);
     // The rows keep their places in the views; only their texts change.
     if (updateDepth_ > 0) {
         changedInUpdate_ = true;
@@ -145,7 +164,7 @@ int GridData::sortedPlaceOf(const QString& text, int first, int last) const {
     const int sign = sortDirection_ == SortDirection::Descending ? -1 : 1;
     while (first < last) {
         const int middle = first + (last - first) / 2;
-        const QString& other = rows_[static_cast<std::size_t>(middle)][column];
+        const QString& other = cellAt(sortColumn_, middle);
         if (sign * gridTextsCompare(text, other, format, onCustomCompare, key) < 0) {
             last = middle;
         } else {
@@ -159,17 +178,18 @@ int GridData::rowInsertSorted(std::vector<QString> cells) {
     cells.resize(static_cast<std::size_t>(columnCount_));
     int row = rowCountGet();
     if (holds(sortColumn_, 0)) {
-        const auto column = static_cast<std::size_t>(sortColumn_);
         // Blank texts stand after all others, in the order they came.
-        const auto blanks = std::partition_point(rows_.begin() + 1, rows_.end(),
-                                                 [&](const std::vector<QString>& existing) { return !existing[column].isEmpty(); });
-        const int blanksFirst = static_cast<int>(blanks - rows_.begin());
-        if (!cells[column].isEmpty()) {
-            row = sortedPlaceOf(cells[column], 1, blanksFirst);
+        const int blanksFirst = *std::ranges::partition_point(
+            std::views::iota(1, rowCountGet()), [this](int existing) { return !cellAt(sortColumn_, existing).isEmpty(); });
+        const QString& text = cells[static_cast<std::size_t>(sortColumn_)];
+        if (!text.isEmpty()) {
+            row = sortedPlaceOf(text, 1, blanksFirst);
         }
     }
     beginInsertRows(QModelIndex(), row - 1, row - 1);
-    rows_.insert(rows_.begin() + row, std::move(cells));
+    cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(cellIndex(0, row)), std::make_move_iterator(cells.begin()),
+                  std::make_move_iterator(cells.end()));
+    ++rowCount_;
     endInsertRows();
     return row;
 }
@@ -179,7 +199,7 @@ int GridData::rowCount(const QModelIndex& parent) const {
 }
 
 int GridData::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : columnCount_;
+    return parent.isValid() ? 0 : columnCountGet();
 }
 
 QVariant GridData::data(const QModelIndex& index, int role) const {

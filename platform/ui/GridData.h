@@ -33,7 +33,7 @@ public:
     int columnCountGet() const { return columnCount_; }
     void columnCountSet(int count);
     // The header row included; below 1 reads as 1.
-    int rowCountGet() const { return static_cast<int>(rows_.size()); }
+    int rowCountGet() const { return rowCount_; }
     void rowCountSet(int count);
 
     QString cellGet(int column, int row) const;
@@ -80,7 +80,7 @@ signals:
 
 private:
     bool holds(int column, int row) const;
-    // The first data row the texts sort before, among rows_ [first, last).
+    // The first data row the texts sort before, among the rows [first, last).
     int sortedPlaceOf(const QString& text, int first, int last) const;
     // The key of the sort column when it is custom and given one; empty otherwise.
     SortKey sortKeyGet() const;
@@ -88,9 +88,17 @@ private:
     void allChanged();
     void dataRowsChanged(int role);
 
+    QString& cellAt(int column, int row) { return cells_[cellIndex(column, row)]; }
+    const QString& cellAt(int column, int row) const { return cells_[cellIndex(column, row)]; }
+    std::size_t cellIndex(int column, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columnCount_) + static_cast<std::size_t>(column);
+    }
+
+    // Row by row in one block, row 0 first: a sort reads its column a row's step apart and
+    // moves each row as one piece.
+    std::vector<QString> cells_;
     int columnCount_ = 0;
-    // Row 0 first; every row holds columnCount_ texts.
-    std::vector<std::vector<QString>> rows_;
+    int rowCount_ = 1;
     std::vector<SortFormat> sortFormats_;
     int sortColumn_ = 0;
     SortDirection sortDirection_ = SortDirection::Ascending;

@@ -1,9 +1,12 @@
 #include "platform/ui/GridSort.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
-#include <iterator>
 #include <cmath>
+#include <iterator>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -46,9 +49,23 @@ std::optional<double> plainDecimal(const QString& text) {
     return number;
 }
 
+// Qt reads a finite number from ASCII digits, signs, points, exponents and spaces only: any
+// other ASCII unit makes the text a text without asking it.
+bool mayBeFiniteNumber(const QString& text) {
+    return std::none_of(text.begin(), text.end(), [](QChar unit) {
+        const char16_t code = unit.unicode();
+        const bool numberUnit = (code >= u'0' && code <= u'9') || code == u'+' || code == u'-' || code == u'.' ||
+                                code == u'e' || code == u'E' || code == u' ' || (code >= u'\t' && code <= u'\r');
+        return code < 0x80 && !numberUnit;
+    });
+}
+
 AutomaticKey automaticKey(const QString& text) {
     if (const std::optional<double> number = plainDecimal(text)) {
         return {true, *number};
+    }
+    if (!mayBeFiniteNumber(text)) {
+        return {};
     }
     bool ok = false;
     // Qt reads '.' as the decimal point whatever the locale.
@@ -94,25 +111,89 @@ void stableSort(std::vector<int>::iterator begin, std::vector<int>::iterator end
     }
 }
 
-// A sort by one key a text: the indexes of the texts that are not blank with their keys.
-template <class Key>
-using Keyed = std::vector<std::pair<Key, int>>;
+// The texts' units lie apart in memory and one read would wait for the last: each text's
+// units are asked for this many texts ahead of their turn, so the waits overlap, and its
+// header (where the units are named) twice as far ahead.
+constexpr std::size_t unitsAhead = 8;
+constexpr std::size_t headersAhead = 2 * unitsAhead;
 
-// The indexes in key order (equal keys keep their order), then the blank ones.
-template <class Key>
-std::vector<int> byKeysOrder(Keyed<Key> keyed, const std::vector<int>& blanks, SortDirection direction) {
-    using Item = std::pair<Key, int>;
-    if (direction == SortDirection::Descending) {
-        std::stable_sort(keyed.begin(), keyed.end(), [](const Item& a, const Item& b) { return b.first < a.first; });
-    } else {
-        std::stable_sort(keyed.begin(), keyed.end(), [](const Item& a, const Item& b) { return a.first < b.first; });
+// Calls read(index, text) for each text in order.
+template <class Read>
+void textsRead(GridTexts texts, Read read) {
+    const std::size_t count = texts.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        if (index + headersAhead < count) {
+            __builtin_prefetch(&texts[index + headersAhead]);
+        }
+        if (index + unitsAhead < count) {
+            __builtin_prefetch(texts[index + unitsAhead].constData());
+        }
+        read(static_cast<int>(index), texts[index]);
     }
-    std::vector<int> order;
-    order.reserve(keyed.size() + blanks.size());
-    std::transform(keyed.begin(), keyed.end(), std::back_inserter(order), [](const Item& item) { return item.second; });
-    order.insert(order.end(), blanks.begin(), blanks.end());
-    return order;
 }
+
+// A text's index with its key; the texts sort as their keys do.
+struct Keyed {
+    std::uint64_t key;
+    int index;
+};
+
+// Orders the keyed texts by key, equal keys in their order: a stable radix sort a byte a pass,
+// the lowest first, which costs a few sweeps over the keys where a comparison sort costs
+// log2(count) of them. A byte all keys share orders nothing and its pass is left out.
+void keyedSort(std::vector<Keyed>& keyed) {
+    constexpr int keyBytes = sizeof(std::uint64_t);
+    constexpr int byteValues = 256;
+    const auto byteOf = [](std::uint64_t key, int byte) { return static_cast<std::size_t>(key >> (8 * byte) & 0xff); };
+    std::array<std::array<std::size_t, byteValues>, keyBytes> counts{};
+    for (const Keyed& item : keyed) {
+        for (int byte = 0; byte < keyBytes; ++byte) {
+            ++counts[byte][byteOf(item.key, byte)];
+        }
+    }
+    std::vector<Keyed> moved(keyed.size());
+    for (int byte = 0; byte < keyBytes; ++byte) {
+        std::array<std::size_t, byteValues>& places = counts[byte];
+        if (std::find(places.begin(), places.end(), keyed.size()) != places.end()) {
+            continue;
+        }
+        std::exclusive_scan(places.begin(), places.end(), places.begin(), std::size_t{0});
+        for (const Keyed& item : keyed) {
+            moved[places[byteOf(item.key, byte)]++] = item;
+        }
+        keyed.swap(moved);
+    }
+}
+
+// The keys of one sort, the blank texts put apart. A descending sort keys each text by its
+// key's complement: the order turns and equal keys keep theirs.
+class SortKeys {
+public:
+    SortKeys(std::size_t count, SortDirection direction)
+        : flip_(direction == SortDirection::Descending ? ~std::uint64_t{0} : 0) {
+        keyed_.reserve(count);
+    }
+
+    void add(int index, std::uint64_t key) { keyed_.push_back({key ^ flip_, index}); }
+    void blankAdd(int index) { blanks_.push_back(index); }
+    std::size_t keyedCount() const { return keyed_.size(); }
+    const std::vector<int>& blanks() const { return blanks_; }
+
+    // The indexes in key order (equal keys keep their order), then the blank ones.
+    std::vector<int> order() && {
+        keyedSort(keyed_);
+        std::vector<int> indexes;
+        indexes.reserve(keyed_.size() + blanks_.size());
+        std::transform(keyed_.begin(), keyed_.end(), std::back_inserter(indexes), [](const Keyed& item) { return item.index; });
+        indexes.insert(indexes.end(), blanks_.begin(), blanks_.end());
+        return indexes;
+    }
+
+private:
+    std::uint64_t flip_;
+    std::vector<Keyed> keyed_;
+    std::vector<int> blanks_;
+};
 
 std::uint64_t keyOf(const SortKey& key, const QString& text) {
     try {
@@ -122,6 +203,14 @@ std::uint64_t keyOf(const SortKey& key, const QString& text) {
         // As a throwing comparison: the text stands with the zeros.
         return 0;
     }
+}
+
+// A finite number as a key in its order: the sign bit set for the positive ones, all bits
+// turned for the negative ones. -0 and 0 are equal numbers and share a key.
+std::uint64_t numberKey(double number) {
+    const auto bits = std::bit_cast<std::uint64_t>(number == 0.0 ? 0.0 : number);
+    constexpr std::uint64_t signBit = std::uint64_t{1} << 63;
+    return (bits & signBit) != 0 ? ~bits : bits | signBit;
 }
 
 // Up to 8 ASCII units without case, most significant first: ordered as Qt's comparison
@@ -146,83 +235,77 @@ std::uint64_t shortAsciiKey(const QString& text) {
 }
 
 // Each text is read once, in index order, with the blank ones put apart in the same pass.
-std::vector<int> automaticOrder(std::size_t count, const GridTextAt& textAt, SortDirection direction) {
-    Keyed<double> numbers;
-    Keyed<std::uint64_t> shortTexts;
-    numbers.reserve(count);
-    shortTexts.reserve(count);
+std::vector<int> automaticOrder(GridTexts texts, SortDirection direction) {
+    SortKeys numbers(texts.size(), direction);
+    SortKeys shortTexts(texts.size(), direction);
     std::vector<int> filled;
-    std::vector<int> blanks;
-    std::vector<AutomaticKey> keys(count);
+    std::vector<AutomaticKey> keys(texts.size());
     bool allShortAscii = true;
-    for (int index = 0; index < static_cast<int>(count); ++index) {
-        const QString& text = textAt(index);
+    textsRead(texts, [&](int index, const QString& text) {
         if (text.isEmpty()) {
-            blanks.push_back(index);
-            continue;
+            numbers.blankAdd(index);
+            shortTexts.blankAdd(index);
+            return;
         }
         filled.push_back(index);
         keys[index] = automaticKey(text);
         if (keys[index].numeric) {
-            numbers.emplace_back(keys[index].number, index);
+            numbers.add(index, numberKey(keys[index].number));
         } else if (allShortAscii && isShortAscii(text)) {
-            shortTexts.emplace_back(shortAsciiKey(text), index);
+            shortTexts.add(index, shortAsciiKey(text));
         } else {
             allShortAscii = false;
         }
-    }
+    });
     // Where every pair compares alike, one key a text gives the same order.
-    if (numbers.size() == filled.size()) {
-        return byKeysOrder(std::move(numbers), blanks, direction);
+    if (numbers.keyedCount() == filled.size()) {
+        return std::move(numbers).order();
     }
-    if (numbers.empty() && allShortAscii) {
-        return byKeysOrder(std::move(shortTexts), blanks, direction);
+    if (numbers.keyedCount() == 0 && allShortAscii) {
+        return std::move(shortTexts).order();
     }
     stableSort(filled.begin(), filled.end(), direction, [&](int first, int second) {
-        return automaticCompare(keys[first], keys[second], textAt(first), textAt(second));
+        return automaticCompare(keys[first], keys[second], texts[first], texts[second]);
     });
+    filled.insert(filled.end(), numbers.blanks().begin(), numbers.blanks().end());
+    return filled;
+}
+
+std::vector<int> keyOrder(GridTexts texts, SortDirection direction, const SortKey& key) {
+    SortKeys keys(texts.size(), direction);
+    textsRead(texts, [&](int index, const QString& text) {
+        if (text.isEmpty()) {
+            keys.blankAdd(index);
+        } else {
+            keys.add(index, keyOf(key, text));
+        }
+    });
+    return std::move(keys).order();
+}
+
+std::vector<int> comparisonOrder(GridTexts texts, SortDirection direction, const CustomCompare& compare) {
+    std::vector<int> filled;
+    std::vector<int> blanks;
+    for (int index = 0; index < static_cast<int>(texts.size()); ++index) {
+        (texts[index].isEmpty() ? blanks : filled).push_back(index);
+    }
+    // Without a handler every pair stays at 0: the order is kept.
+    if (compare) {
+        stableSort(filled.begin(), filled.end(), direction,
+                   [&](int first, int second) { return customCompare(compare, texts[first], texts[second]); });
+    }
     filled.insert(filled.end(), blanks.begin(), blanks.end());
     return filled;
 }
 
 } // namespace
 
-std::vector<int> gridSortOrder(std::size_t count, const GridTextAt& textAt, SortFormat format, SortDirection direction,
+std::vector<int> gridSortOrder(GridTexts texts, SortFormat format, SortDirection direction,
                                const CustomCompare& compare, const SortKey& key) {
     if (format == SortFormat::Automatic) {
-        return automaticOrder(count, textAt, direction);
+        return automaticOrder(texts, direction);
     }
-    std::vector<int> filled;
-    std::vector<int> blanks;
-    Keyed<std::uint64_t> keyed;
-    keyed.reserve(key ? count : 0);
-    for (int index = 0; index < static_cast<int>(count); ++index) {
-        const QString& text = textAt(index);
-        if (text.isEmpty()) {
-            blanks.push_back(index);
-        } else if (key) {
-            keyed.emplace_back(keyOf(key, text), index);
-        } else {
-            filled.push_back(index);
-        }
-    }
-    if (key) {
-        return byKeysOrder(std::move(keyed), blanks, direction);
-    }
-    // Without a handler every pair stays at 0: the order is kept.
-    if (compare) {
-        stableSort(filled.begin(), filled.end(), direction,
-                   [&](int first, int second) { return customCompare(compare, textAt(first), textAt(second)); });
-    }
-    filled.insert(filled.end(), blanks.begin(), blanks.end());
-    return filled;
-}
-
-std::vector<int> gridSortOrder(const std::vector<QString>& texts, SortFormat format, SortDirection direction,
-                               const CustomCompare& compare, const SortKey& key) {
-    return gridSortOrder(
-        texts.size(), [&texts](int index) -> const QString& { return texts[static_cast<std::size_t>(index)]; }, format,
-        direction, compare, key);
+    return key ? keyOrder(texts, direction, key) : comparisonOrder(texts, direction, compare);
 }
 
 int gridTextsCompare(const QString& first, const QString& second, SortFormat format, const CustomCompare& compare,

@@ -38,13 +38,23 @@ using SortKeyGet = std::function<SortKey(int column)>;
 int gridTextsCompare(const QString& first, const QString& second, SortFormat format, const CustomCompare& compare,
                      const SortKey& key = {});
 
-// The text of an index, from 0 to the count less one.
-using GridTextAt = std::function<const QString&(int index)>;
+// The texts to order, a fixed step apart (a grid's column among its rows' cells).
+class GridTexts {
+public:
+    GridTexts(const QString* first, std::size_t count, std::size_t step) : first_(first), count_(count), step_(step) {}
+    GridTexts(const std::vector<QString>& texts) : GridTexts(texts.data(), texts.size(), 1) {}
+
+    std::size_t size() const { return count_; }
+    const QString& operator[](std::size_t index) const { return first_[index * step_]; }
+
+private:
+    const QString* first_;
+    std::size_t count_;
+    std::size_t step_;
+};
 
 // The indexes of the texts in sorted order.
-std::vector<int> gridSortOrder(std::size_t count, const GridTextAt& textAt, SortFormat format,
-                               SortDirection direction, const CustomCompare& compare, const SortKey& key = {});
-std::vector<int> gridSortOrder(const std::vector<QString>& texts, SortFormat format,
-                               SortDirection direction, const CustomCompare& compare, const SortKey& key = {});
+std::vector<int> gridSortOrder(GridTexts texts, SortFormat format, SortDirection direction,
+                               const CustomCompare& compare, const SortKey& key = {});
 
 } // namespace ui

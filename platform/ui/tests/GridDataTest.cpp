@@ -58,6 +58,24 @@ TEST_F(GridDataTest, RowsDroppedAreGoneWhenTheGridGrowsAgain) {
     EXPECT_EQ(grid.cellGet(2, 5), QStringLiteral("kept"));
 }
 
+TEST_F(GridDataTest, ColumnsAddedOrDroppedKeepTheOtherCells) {
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            grid.cellSet(column, row, QStringLiteral("%1,%2").arg(column).arg(row));
+        }
+    }
+    grid.columnCountSet(5);
+    grid.cellSet(4, 3, QStringLiteral("new"));
+    grid.columnCountSet(2);
+    grid.columnCountSet(3);
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(grid.cellGet(0, row), QStringLiteral("0,%1").arg(row));
+        EXPECT_EQ(grid.cellGet(1, row), QStringLiteral("1,%1").arg(row));
+        EXPECT_TRUE(grid.cellGet(2, row).isEmpty()) << "a dropped column comes back blank, row " << row;
+    }
+    EXPECT_TRUE(grid.cellGet(4, 3).isEmpty());
+}
+
 TEST_F(GridDataTest, WritesInsideAnUpdateReachTheViewsOnceAtTheOutermostEnd) {
     QSignalSpy cells(&grid, &QAbstractItemModel::dataChanged);
     QSignalSpy header(&grid, &QAbstractItemModel::headerDataChanged);

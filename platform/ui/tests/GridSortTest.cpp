@@ -187,7 +187,38 @@ const AutomaticColumnCase automaticColumnCases[] = {
     {"ShortTexts", {"0:10", "1:00", "10:00", "0:10", "B", "a", "A", "ab", "Ab", "a b", "ab~", "AB{", "12345678"}},
     {"LongAndOtherScripts", {"Temperature", "temperature", "Δ", "δ", "éclair", "Eclair", "zz", "123456789"}},
     {"NumbersAndTexts", {"10", "9", "a", "B", "1e3", "-", "nan", "inf", "9"}},
+    {"NumbersAmongPunctuation", {"1e+2", "\t7\n", "1:00", "0x1A", "1_0", "5%", "1/2", "+-1", "1e5x", "-.5", "3", "1e999"}},
+    {"NegativesAndZeros", {"-1e-300", "0", "-0", "1e-300", "-5", "-5.0", "-1e300", "1e300", "-0.0", "+0"}},
 };
+
+// Keys that differ in any of their eight bytes, many equal, order as a stable sort by key
+// does: the sort goes byte by byte and must neither lose a byte nor swap equals.
+TEST(GridKeySortTest, KeysDifferingInEveryByteOrderAsAStableSort) {
+    std::vector<QString> texts;
+    for (int shift = 0; shift < 64; shift += 4) {
+        for (const std::uint64_t low : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{0xff}}) {
+            texts.push_back(QString::number((std::uint64_t{0xa5} << shift) | low, 16));
+            texts.push_back(QString::number(std::uint64_t{1} << shift, 16));
+        }
+    }
+    texts.push_back(QStringLiteral("ffffffffffffffff"));
+    texts.push_back(QStringLiteral("0"));
+    const auto hexValue = [](const QString& text) { return text.toULongLong(nullptr, 16); };
+    const ui::SortKey hexKey = [&](std::u16string_view text) {
+        return hexValue(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+    };
+    for (const SortDirection direction : {SortDirection::Ascending, SortDirection::Descending}) {
+        std::vector<int> expected(texts.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](int first, int second) {
+            const std::uint64_t firstKey = hexValue(texts[first]);
+            const std::uint64_t secondKey = hexValue(texts[second]);
+            return direction == SortDirection::Descending ? secondKey < firstKey : firstKey < secondKey;
+        });
+        EXPECT_EQ(ui::gridSortOrder(texts, SortFormat::Custom, direction, {}, hexKey), expected)
+            << (direction == SortDirection::Descending ? "descending" : "ascending");
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Columns, GridAutomaticSortTest, ::testing::ValuesIn(automaticColumnCases),
                          uitest::caseName<AutomaticColumnCase>);
