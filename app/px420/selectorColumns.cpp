@@ -1,6 +1,7 @@
 #include "app/px420/selectorColumns.h"
 
 #include "app/data/services/platformServices.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/Text.h"
 
 #include <QLabel>
@@ -29,9 +30,12 @@ void labelFontFit(QLabel& label) {
 OvString columnTextAppend(const OvString& line, const OvString& text, const QFont& font, const QLabel& label,
                           bool centred) {
     const float spaceWidth = textWidthGet(font, u" ");
-    const auto left = static_cast<float>(label.x());
+    // Where the layout puts the label, known before the screen is first laid out (a file named
+    // on the command line opens before the window shows).
+    const QRectF place = ui::boundsGet(&label);
+    const auto left = static_cast<float>(place.x());
     const float target =
-        centred ? left + static_cast<float>(label.width()) * 0.5F - textWidthGet(font, text) * 0.5F : left;
+        centred ? left + static_cast<float>(place.width()) * 0.5F - textWidthGet(font, text) * 0.5F : left;
     OvString result = line;
     if (target < left) {
         result += u" ";

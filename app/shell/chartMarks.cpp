@@ -107,10 +107,22 @@ void chartMarks::viewLeft() {
     contentChanged();
 }
 
+void chartMarks::pointerLeft() {
+    // Off the chart no mouse move comes to place or hide them: box and line would stay where
+    // the pointer crossed the edge, under a dialog opened meanwhile too, until it comes back.
+    refreshPending = false;
+    shownPointIndex = -1;
+    hintBox->hide();
+    nearestTool->activeSet(false);
+    targetChart->redraw();
+}
+
 bool chartMarks::ViewWatch::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::Hide || type == QEvent::Show) {
         marks.viewLeft();
+    } else if (type == QEvent::Leave && marks.marksOn) {
+        marks.pointerLeft();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -2,8 +2,9 @@
 // A value hint on a measurement chart: while switched on, a small translucent box follows the
 // mouse over the chart's plot area with a few lines about the point nearest to it, and the
 // chart's nearest-point tool draws its line to that point. When the chart's points or ranges
-// change, or it is hidden or shown, the hint is read and placed anew. The lines come from the owner, which
-// overrides hintLines and looks the point up in its own data. Main thread only.
+// change, or it is hidden or shown, the hint is read and placed anew; when the pointer leaves
+// the chart, box and line go. The lines come from the owner, which overrides hintLines and
+// looks the point up in its own data. Main thread only.
 //
 //   class marks : public chartMarks {
 //       OvStringArray hintLines(std::int32_t point) override { return {dateOf(point), valueOf(point)}; }
@@ -57,7 +58,7 @@ public:
     const std::vector<ui::HtmlText*>& hintTextsGet() const { return hintTexts; }
 
 private:
-    // Hears the chart's hiding and showing.
+    // Hears the chart's hiding and showing, and the pointer leaving it.
     class ViewWatch : public QObject {
     public:
         explicit ViewWatch(chartMarks& marks) : marks(marks) {}
@@ -71,6 +72,8 @@ private:
     void contentChanged();
     // The box hidden until a refresh finds the cursor over the plot area again.
     void viewLeft();
+    // Box and nearest-point line hidden until the pointer moves over the chart again.
+    void pointerLeft();
     void switchTo(bool on);
     void refreshTick();
     void hintPlace();

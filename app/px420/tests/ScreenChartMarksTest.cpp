@@ -5,6 +5,7 @@
 #include "app/px420/tests/ScreenChartSupport.h"
 #include "app/shell/testing/ColorEditorAnswer.h"
 #include "platform/ui/HtmlText.h"
+#include "platform/ui/NearestTool.h"
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/UiString.h"
 #include "platform/uicore/tests/UiCoreTestSupport.h"
@@ -83,6 +84,23 @@ TEST_F(ScreenChart, TheMarksButtonTwiceLeavesTheMarksOffAndTheHintHidden) {
     screen().actBtnMakrs_->execute();
     EXPECT_FALSE(screen().marksGet().isEnabled());
     EXPECT_FALSE(screen().marksGet().hintBoxGet()->isVisible());
+}
+
+// The user goes from the chart to the Advanced button: box and line do not stay where the
+// pointer crossed the chart's edge, under the dialog the button opens.
+TEST_F(ScreenChart, TheHintAndItsLineGoWhenThePointerLeavesTheChart) {
+    screen().actBtnMakrs_->execute();
+    hoverAt(chart(), {pixelOf(20), plotMiddleY()});
+    const px420ChartMarks& marks = screen().marksGet();
+    ASSERT_TRUE(uicoretest::spinUntil([&] { return marks.hintBoxGet()->isVisible(); }));
+    // The refreshes of the hover done, as when a user's pointer rests a moment.
+    uicoretest::spinUntil([] { return false; }, std::chrono::milliseconds(3 * chartMarks::refreshIntervalMs));
+    const QWidget& advanced = *fixture_.control<QWidget>("btnShowAdvancedSettings_");
+    QTest::mouseMove(&screen(), advanced.mapTo(&screen(), advanced.rect().center()));
+    EXPECT_TRUE(uicoretest::spinUntil([&] { return !marks.hintBoxGet()->isVisible(); }));
+    EXPECT_FALSE(marks.nearestToolGet()->activeGet());
+    hoverAt(chart(), {pixelOf(22), plotMiddleY()});
+    EXPECT_TRUE(uicoretest::spinUntil([&] { return marks.hintBoxGet()->isVisible(); })) << "back on the chart, it shows again";
 }
 
 struct ClickCase {

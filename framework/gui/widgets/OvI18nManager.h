@@ -103,8 +103,8 @@ public:
     static OvString defaultLocaleGet();
     static OvStringArray availableLocalesGet();
     static OvString localeGet();
-    // Switches the application catalogue and applies every record, also when the locale was
-    // the current one already.
+    // Switches the application catalogue and Qt's own texts and applies every record, also when
+    // the locale was the current one already.
     void localeSet(const OvString& locale);
 
     const Originals& originalsGet() const { return originals_; }

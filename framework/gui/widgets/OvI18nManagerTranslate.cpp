@@ -4,6 +4,7 @@
 #include "framework/gui/OvStringI18n.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/gui/widgets/OvI18nManagerClient.h"
+#include "framework/gui/widgets/OvQtTexts.h"
 #include "platform/ui/Rtti.h"
 
 #include <cstring>
@@ -174,5 +175,6 @@ OvString OvI18nManager::localeGet() {
 
 void OvI18nManager::localeSet(const OvString& locale) {
     OvStringI18n::instanceGet().localeSet(locale);
+    OvQtTextsLanguageSet(locale);
     retranslateAll();
 }

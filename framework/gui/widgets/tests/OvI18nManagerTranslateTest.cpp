@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 
 
 namespace {
@@ -275,5 +278,45 @@ TEST_F(I18nFixture, TextsOfEqualHashKeepRecordsOfTheirOwn) {
     EXPECT_EQ(colliding.originalFind(u"Open")->holders.size(), 0u);
     EXPECT_EQ(colliding.originalFind(u"Save")->holders.size(), 1u);
 }
+
+// Qt's own dialogs speak the interface language too: the buttons of a question box and the
+// labels of the file dialog, made after the change (Debian's qt6-translations-l10n).
+struct QtTextsCase {
+    const char* name;
+    const char16_t* locale;
+    const char16_t* yes;
+    const char16_t* lookIn;
+};
+
+void PrintTo(const QtTextsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class QtOwnTexts : public I18nFixture, public ::testing::WithParamInterface<QtTextsCase> {
+protected:
+    ~QtOwnTexts() override { manager->localeSet(u"en_GB"); }
+};
+
+TEST_P(QtOwnTexts, FollowTheLanguage) {
+    const QtTextsCase& c = GetParam();
+    manager->localeSet(u"ru_RU");
+    manager->localeSet(c.locale);
+    QMessageBox box(QMessageBox::Warning, QString(), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), qtText(c.yes));
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    ASSERT_NE(lookIn, nullptr);
+    EXPECT_EQ(lookIn->text(), qtText(c.lookIn));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, QtOwnTexts,
+                         ::testing::Values(QtTextsCase{"English", u"en_GB", u"&Yes", u"Look in:"},
+                                           QtTextsCase{"Russian", u"ru_RU", u"&Да", u"Перейти к:"},
+                                           QtTextsCase{"German", u"de_DE", u"&Ja", u"Suchen in:"},
+                                           QtTextsCase{"French", u"fr_FR", u"&Oui", u"Voir dans :"},
+                                           QtTextsCase{"Japanese", u"ja_JP", u"はい(&Y)", u"アドレス:"},
+                                           QtTextsCase{"Korean", u"ko_KR", u"예(&Y)", u"다음에서 찾기:"}),
+                         uitest::caseName<QtTextsCase>);
 
 } // namespace
