@@ -85,6 +85,11 @@ protected:
         port_.activate();
     }
 
+    ~ScreenLineThread() override {
+        fixture_.destroy();
+        ScreenFixture::deliver();
+    }
+
     void connect() {
         fixture_.make(&port_.master, screenMode::device);
         ASSERT_TRUE(until([&] { return fixture_.control<QLabel>("txtSerialNum_")->text().startsWith(QStringLiteral("S/N ")); }));
@@ -97,6 +102,9 @@ protected:
     }
     std::size_t requests(std::uint16_t rpcId) const { return devicetest::rpcRequestCount(port_.instrument, rpcId); }
 
+    // First, so that it outlives the screen: a loss the worker reports late is told and
+    // answered within this test, never in the next one.
+    shelltest::BoxesAccepted boxes_;
     devicetest::SimulatedPort port_;
     simulator::Px420Family instrument_{port_.instrument};
     ScreenFixture fixture_;
@@ -105,7 +113,6 @@ protected:
 TEST_P(ScreenLineThread, NoTransferRunsOnTheMainThread) {
     const auto& [road, state] = GetParam();
     connect();
-    const shelltest::BoxesAccepted boxes;
     const devicetest::TransferThreadWatch watch(port_.uart());
     const std::size_t before = requests(road.rpcId);
     const bool unplugged = state == lineState::unplugged;
