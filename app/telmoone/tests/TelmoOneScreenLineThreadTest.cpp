@@ -102,7 +102,6 @@ protected:
             },
             uicoretest::milliseconds(40000));
     }
-    std::size_t requests(std::uint16_t rpcId) const { return devicetest::rpcRequestCount(port_.instrument, rpcId); }
 
     // First, so that it outlives the screen: a loss the worker reports late is told and
     // answered within this test, never in the next one.
@@ -115,30 +114,13 @@ protected:
 TEST_P(TelmoOneLineThread, NoTransferRunsOnTheMainThread) {
     const auto& [road, state] = GetParam();
     connect();
-    const devicetest::TransferThreadWatch watch(port_.uart());
-    const std::size_t before = requests(road.rpcId);
-    const bool unplugged = state == lineState::unplugged;
-    if (state == lineState::silent) {
-        port_.silence();
-    }
-    if (unplugged && road.talksWithinStep) {
-        port_.instrument.lineDrop();
-    }
-    road.step(fixture_.screen());
-    if (unplugged && !road.talksWithinStep) {
-        // Once the road's first request is on the line.
-        EXPECT_TRUE(until([&] { return requests(road.rpcId) > before; }));
-        port_.instrument.lineDrop();
-    }
-    if (state == lineState::answering) {
-        EXPECT_TRUE(until([&] { return requests(road.rpcId) > before && fixture_.screen().workerGet().queue().isEmpty(); }));
-        EXPECT_GT(watch.monitor->transfers(), 0u);
-    } else {
-        // The screen learns that the instrument is gone, or has let it go for its bootloader.
-        EXPECT_TRUE(until([&] { return !fixture_.screen().workerGet().connectedGet(); }));
-    }
-    ScreenFixture::deliver();
-    EXPECT_EQ(watch.monitor->onMainThread(), 0u);
+    shelltest::lineRoadWalk(port_, state,
+                            {.step = [&] { road.step(fixture_.screen()); },
+                             .rpcId = road.rpcId,
+                             .talksWithinStep = road.talksWithinStep,
+                             .until = [](const std::function<bool()>& condition) { return until(condition); },
+                             .workerIdle = [&] { return fixture_.screen().workerGet().queue().isEmpty(); },
+                             .connected = [&] { return fixture_.screen().workerGet().connectedGet(); }});
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, TelmoOneLineThread,
