@@ -5,18 +5,36 @@
 // reference beside it is the timer's own period, and the target is a stall under 100 ms.
 //
 // Roads: the first device search of the start on a silent port (the program waits for it up
-// to 20 s), and a download of 1,000 stored records that the user stops half-way by opening a
-// file (the screen stops polling: the worker let go of the instrument).
+// to 20 s); a download of 1,000 stored records that the user stops half-way by opening a
+// file (the screen stops polling: the worker let go of the instrument); the firmware update
+// of a PX420 to its outcome, from the check of a feed on 127.0.0.1 through the offer, the
+// image, the warning and the bootloader; and a change of language while the program's own
+// update check at start reads an appcast that comes a byte at a time, the manual check that
+// follows it and the program's close.
 
 #include "app/devices/deviceScreenTexts.h"
 #include "app/devices/px420IoWorker.h"
 #include "app/devices/px420WorkerCommand.h"
+#include "app/px420/TFramePX420.h"
 #include "app/shell/TDmMain.h"
 #include "app/shell/TFrmMain.h"
+#include "app/update/dialog/TFrmFirmwareUpdt.h"
+#include "app/update/dialog/TFrmFirmwareUpdtModal.h"
+#include "app/update/firmwareKeys.h"
+#include "app/update/tests/FirmwareTestImages.h"
 #include "bench/benchPx420Line.h"
 #include "bench/benchShellMain.h"
 #include "framework/events/OvEventIntf.h"
 #include "framework/events/OvEventSubscriber.h"
+#include "framework/gui/OvAutoUpdater.h"
+#include "framework/gui/widgets/OvI18nManager.h"
+#include "platform/net/HttpLibrary.h"
+#include "platform/net/testing/HttpTestServer.h"
+#include "platform/ui/Action.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Rtti.h"
+#include "tools/simulator/families/DeviceIdentity.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,10 +42,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +63,13 @@ constexpr std::uint16_t recordPageRpc = 2056;
 constexpr std::size_t pagesBeforeOpen = 20;
 // A road that has not ended by then failed.
 constexpr auto roadDeadline = std::chrono::seconds(120);
+// The firmware the feed offers, newer than the simulated instrument's.
+constexpr const char16_t* offeredVersion = u"9.9";
+constexpr std::uint32_t px420ImageType = 2;
+// The appcast comes a byte every this many milliseconds: a slow line, not a dead one.
+constexpr int appcastDripMs = 400;
+// What the user does between two steps of the language road.
+constexpr auto userPause = std::chrono::milliseconds(800);
 
 double msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -103,6 +132,95 @@ std::size_t pagesAsked(const simulator::Simulator& instrument) {
     }
     return count;
 }
+
+// Runs the main loop for the time a user takes between two steps.
+void userWait() {
+    loopUntil([] { return false; }, Clock::now() + userPause);
+}
+
+// A feed on 127.0.0.1: the files of a scratch folder served by the local test server.
+class LocalFeed {
+public:
+    LocalFeed()
+        : folder_(std::filesystem::temp_directory_path() / ("telmolab-bench-feed-" + std::to_string(::getpid()))),
+          server_((std::filesystem::create_directories(folder_), folder_.string())) {}
+    ~LocalFeed() { std::filesystem::remove_all(folder_); }
+    LocalFeed(const LocalFeed&) = delete;
+    LocalFeed& operator=(const LocalFeed&) = delete;
+
+    void fileWrite(const std::string& relative, const std::string& text) const {
+        const std::filesystem::path path = folder_ / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    // The files' address, through the server's pattern given ("{http}/drip/400/files").
+    OvString url(const std::string& pattern) const { return OvString::fromUtf8(server_.url(pattern)); }
+
+private:
+    std::filesystem::path folder_;
+    net::test::HttpTestServer server_;
+};
+
+// The PX420 family's cast offering one version, with its English notes and its image.
+void firmwareFeedWrite(const LocalFeed& feed) {
+    const OvString image = testImageFor(firmwareKeys::get().modelWordPx420, offeredVersion, px420ImageType);
+    const std::string version = OvString::toUtf8(offeredVersion);
+    const std::string base = OvString::toUtf8(feed.url("{http}/files")) + "/px420/";
+    feed.fileWrite("px420/" + version + ".hex", OvString::toUtf8(image));
+    feed.fileWrite("px420/notes-" + version + "-en.txt", "Faster downloads.");
+    feed.fileWrite("px420/updtcast.xml",
+                   "<updateCast><item version='" + version + "' url='" + base + version + ".hex' length='" +
+                       std::to_string(image.length()) + "' type='" + std::to_string(px420ImageType) +
+                       "'><notes lang='en' url='" + base + "notes-" + version + "-en.txt'/></item></updateCast>");
+}
+
+// The program's appcast in both languages of the road, offering nothing newer.
+void appcastsWrite(const LocalFeed& feed) {
+    const std::string appcast = "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
+                                "<rss version=\"2.0\" xmlns:sparkle=\"http://www.andymatuschak.org/xml-namespaces/sparkle\">"
+                                "<channel><item><sparkle:version>0.9</sparkle:version>"
+                                "<link>https://example.invalid/telmolab</link></item></channel></rss>";
+    for (const char* language : {"en", "de"}) {
+        feed.fileWrite(std::string("x32/updcast-") + language + ".xml", appcast);
+    }
+}
+
+// Works the firmware forms as the user would: "Update" in the offer, "Remind me later" when no
+// flashing began; "Continue" in the warning. Answers every box with OK.
+class FirmwareUser {
+public:
+    explicit FirmwareUser(TFrmFirmwareUpdt& dialog)
+        : previousForms_(firmwareFormScriptSet([this, &dialog](ui::Form& form) {
+              ++forms_;
+              if (&form != &dialog) {
+                  ui::find<ui::Button>(&form, QStringLiteral("btn_"))->click();
+                  return;
+              }
+              ui::find<ui::Button>(&form, QStringLiteral("btnUpdate_"))->click();
+              if (!dialog.isFlashing()) {
+                  ui::find<ui::Button>(&form, QStringLiteral("btnLater_"))->click();
+              }
+          })),
+          previousBoxes_(ui::messageBoxScriptSet([this](const ui::BoxRequest&) {
+              ++boxes_;
+              return ui::idOk;
+          })) {}
+    ~FirmwareUser() {
+        firmwareFormScriptSet(previousForms_);
+        ui::messageBoxScriptSet(previousBoxes_);
+    }
+    FirmwareUser(const FirmwareUser&) = delete;
+    FirmwareUser& operator=(const FirmwareUser&) = delete;
+
+    int formsGet() const { return forms_; }
+    int boxesGet() const { return boxes_; }
+
+private:
+    int forms_ = 0;
+    int boxes_ = 0;
+    firmwareFormScript previousForms_;
+    ui::BoxScript previousBoxes_;
+};
 
 void stallReport(benchmark::State& state, double longestMs, bool ended) {
     state.counters["longest_stall_ms"] = longestMs;
@@ -175,6 +293,97 @@ void BM_DownloadStoppedByOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_DownloadStoppedByOpen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+void BM_FirmwareUpdateToItsOutcome(benchmark::State& state) {
+    for (auto _ : state) {
+        const LocalFeed feed;
+        firmwareFeedWrite(feed);
+        DmMain->feedBaseUrlSet(feed.url("{http}/files"));
+        simulator::Simulator instrument(realLine());
+        simulator::Px420Family px420(instrument);
+        px420.stateChange([](simulator::Px420State& stored) {
+            // A region other than 0643, which would switch the interface to Russian.
+            simulator::DeviceIdentity identity = simulator::identityOf(simulator::px420TypeId);
+            identity.regionNumber = 49;
+            stored.identity = simulator::identityEncode(identity);
+        });
+        OvRpcMasterIntfPtr master = benchMasterOn(instrument);
+        const Clock::time_point deadline = Clock::now() + roadDeadline;
+        // The screen reads the user's formats and choices from the main window.
+        auto* window = new TFrmMain(DmMain);
+        FrmMain = window;
+        auto screen = std::make_unique<TFramePX420>(nullptr, &master, screenMode::device);
+        if (!loopUntil([&] { return screen->workerGet().connectedGet(); }, deadline)) {
+            screen.reset();
+            delete window;
+            FrmMain = nullptr;
+            state.SkipWithError("the instrument did not connect");
+            return;
+        }
+        TFrmFirmwareUpdt& dialog = *screen->firmwareDialogGet();
+        // The bootloader is looked for on the screen's channel, as on the main window's.
+        bootloaderSearchSetup setup;
+        setup.channel = [&master] { return OvReflectedClassIntfPtr(master->channelGet()); };
+        dialog.flashSetupSet(std::move(setup));
+        const FirmwareUser user(dialog);
+        const StallMeter meter;
+        stepPost([&] { screen->actMenuFirmwareUpdate_->execute(); });
+        // The outcome told and the dialog closed.
+        const bool ended = loopUntil(
+            [&] { return user.boxesGet() > 0 && !dialog.isVisible() && !dialog.isFlashing(); }, deadline);
+        const double longest = meter.longestMs();
+        screen.reset();
+        delete window;
+        FrmMain = nullptr;
+        // The offer and the warning came up: the road went all the way to the bootloader.
+        state.counters["forms_worked"] = user.formsGet();
+        state.counters["bootloader_entered"] = instrument.modeGet() == simulator::SimulatorMode::bootloader ? 1 : 0;
+        stallReport(state, longest, ended && user.formsGet() >= 2);
+    }
+}
+BENCHMARK(BM_FirmwareUpdateToItsOutcome)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_LanguageSwitchDuringSlowAppcast(benchmark::State& state) {
+    for (auto _ : state) {
+        const LocalFeed feed;
+        appcastsWrite(feed);
+        DmMain->feedBaseUrlSet(feed.url("{http}/drip/" + std::to_string(appcastDripMs) + "/files"));
+        const OvString language = OvI18nManager::localeGet();
+        auto* window = new TFrmMain(DmMain);
+        FrmMain = window;
+        if (!window->autoUpdaterGet()->isActive()) {
+            delete window;
+            FrmMain = nullptr;
+            state.SkipWithError("the update library was not found");
+            return;
+        }
+        const Clock::time_point deadline = Clock::now() + roadDeadline;
+        bool ended = false;
+        const StallMeter meter;
+        // The program's own step at start: the silent check, which reads the appcast aside.
+        stepPost([&] { window->appUpdaterStart(); });
+        userWait();
+        stepPost([&] { DmMain->i18nManager->localeSet(u"de_DE"); });
+        userWait();
+        // The manual check hands the German appcast over: the library stops the running check.
+        stepPost([&] {
+            window->appUpdateFeedSet();
+            window->autoUpdaterGet()->updateCheck(true);
+        });
+        userWait();
+        // The program closes with that check still reading.
+        stepPost([&] {
+            delete window;
+            FrmMain = nullptr;
+            ended = true;
+        });
+        loopUntil([&] { return ended; }, deadline);
+        const double longest = meter.longestMs();
+        DmMain->i18nManager->localeSet(language);
+        stallReport(state, longest, ended);
+    }
+}
+BENCHMARK(BM_LanguageSwitchDuringSlowAppcast)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 // The roads run the main loop, in which the main data module would go through its start-up
 // steps: those are no part of any road, and are held off here.
 class StartupHeldOff : public OvEventSubscriber {
@@ -186,6 +395,8 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    const net::HttpLibrary httpLibrary;
+    OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(TELMOLAB_CATALOGUES)});
     const StartupHeldOff startupHeldOff;
     return benchShellMain(argc, argv, "telmolab-bench-stall");
 }

@@ -9,6 +9,14 @@
 
 namespace net {
 
+namespace {
+
+// How long a request with a stop request may go without looking at it, whatever the line does:
+// libcurl's own report can wait a second on a line that has gone quiet.
+constexpr int stopLookMs = 20;
+
+} // namespace
+
 // The handle and what it points into, kept at fixed addresses for libcurl.
 struct HttpConnection::Handle {
     struct EasyCleanup {
@@ -49,9 +57,17 @@ struct HttpConnection::Handle {
         return 0;
     }
 
+    struct MultiCleanup {
+        void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    };
+
     // Every fixed setting; false when libcurl refused one, for a handle that might then, say,
     // follow any scheme must not be used at all.
     bool settingsApply(const HttpOptions& options);
+    // The transfer of the request set on the handle, to its end or to a stop request.
+    CURLcode perform();
+    // The same, stepping through libcurl's multi interface to look at the stop request often.
+    CURLcode performWatched();
 
     std::unique_ptr<CURL, EasyCleanup> easy{curl_easy_init()};
     std::unique_ptr<curl_slist, ListFree> headers;
@@ -60,7 +76,48 @@ struct HttpConnection::Handle {
     // The running request's progress, when it has one.
     const Progress* progress = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
+    // Made for a client with a stop request; it keeps the connections between requests. Goes
+    // before the easy handle, which it never holds between requests.
+    std::unique_ptr<CURLM, MultiCleanup> multi;
 };
+
+CURLcode HttpConnection::Handle::perform() {
+    if (!stopRequested) {
+        return curl_easy_perform(easy.get());
+    }
+    if (!multi) {
+        multi.reset(curl_multi_init());
+        if (!multi) {
+            return CURLE_OUT_OF_MEMORY;
+        }
+    }
+    if (curl_multi_add_handle(multi.get(), easy.get()) != CURLM_OK) {
+        return CURLE_FAILED_INIT;
+    }
+    const CURLcode code = performWatched();
+    curl_multi_remove_handle(multi.get(), easy.get());
+    return code;
+}
+
+CURLcode HttpConnection::Handle::performWatched() {
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            return CURLE_FAILED_INIT;
+        }
+        if (running == 0) {
+            int left = 0;
+            const CURLMsg* message = curl_multi_info_read(multi.get(), &left);
+            return message != nullptr && message->msg == CURLMSG_DONE ? message->data.result : CURLE_FAILED_INIT;
+        }
+        if (stopRequested()) {
+            return CURLE_ABORTED_BY_CALLBACK;
+        }
+        if (curl_multi_poll(multi.get(), nullptr, 0, stopLookMs, nullptr) != CURLM_OK) {
+            return CURLE_FAILED_INIT;
+        }
+    }
+}
 
 bool HttpConnection::Handle::settingsApply(const HttpOptions& options) {
     CURL* const handle = easy.get();
@@ -124,7 +181,7 @@ HttpHop HttpConnection::request(const std::string& url, std::chrono::millisecond
         code = curl_easy_setopt(easy, CURLOPT_NOPROGRESS, reported ? 0L : 1L);
     }
     if (code == CURLE_OK)
-        code = curl_easy_perform(easy);
+        code = handle_->perform();
     handle_->progress = nullptr;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &answer.status);
     if (code != CURLE_OK) {

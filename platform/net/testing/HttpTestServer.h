@@ -1,8 +1,9 @@
 #pragma once
 // The local server of the tests that fetch over the network (http_test_server.py): http and
 // https on 127.0.0.1 with a throw-away certificate, started with the object and stopped with it.
-// Besides its fixed answers it serves the files of a folder under "/files/", and "/slow/MS/..."
-// answers as "/..." does after MS milliseconds.
+// Besides its fixed answers it serves the files of a folder under "/files/", "/slow/MS/..."
+// answers as "/..." does after MS milliseconds, and "/drip/MS/..." sends the body of that answer
+// a byte every MS milliseconds.
 
 #include <string>
 #include <string_view>

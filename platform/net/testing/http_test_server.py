@@ -63,7 +63,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Connection", "close")
             self.close_connection = True
         self.end_headers()
-        self.wfile.write(body)
+        if self.drip_ms == 0:
+            self.wfile.write(body)
+            return
+        try:
+            for offset in range(len(body)):
+                if stopping.wait(self.drip_ms / 1000):
+                    return
+                self.wfile.write(body[offset:offset + 1])
+                self.wfile.flush()
+        except (BrokenPipeError, ConnectionResetError):
+            # The client gave up on the slow answer.
+            self.close_connection = True
 
     def redirect(self, location, headers=()):
         self.answer(302, b"moved", [("Location", location), *headers])
@@ -90,6 +101,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def do_GET(self):
         path = self.path
+        self.drip_ms = 0
+        if path.startswith("/drip/"):
+            # "/drip/MS/rest": the answer to "/rest", its body a byte every MS milliseconds.
+            delay, _, path = path[len("/drip/"):].partition("/")
+            self.drip_ms = int(delay)
+            path = "/" + path
         if path.startswith("/slow/"):
             # "/slow/MS/rest": the answer to "/rest", after MS milliseconds.
             delay, _, path = path[len("/slow/"):].partition("/")
