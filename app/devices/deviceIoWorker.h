@@ -47,6 +47,8 @@ public:
     // Starts the thread unless it runs and, when not connected, asks it to identify the
     // instrument; true when the thread runs.
     bool start();
+    // Idle when the thread never started or has ended.
+    using OvThread::stateGet;
 
     workerCommandQueue& queue() { return queue_; }
     bool connectedGet() const { return connected_; }

@@ -365,6 +365,8 @@ private:
     // The reading the tiles show; none after a loss.
     std::optional<telmoOneLiveData> liveShown_;
     bool dataFlowOn_ = false;
+    // A data file was opened since the link was made: Start looks for the instrument anew.
+    bool fileShownOverLink_ = false;
     std::uint32_t refreshPeriod_ = 0;
     bool refreshPeriodEditing_ = false;
     // Where the form puts the refresh label, and how wide; every width fit starts from it.

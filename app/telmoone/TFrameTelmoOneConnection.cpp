@@ -145,10 +145,11 @@ void TFrameTelmoOne::sessionClear() {
 }
 
 void TFrameTelmoOne::actBtnStartStopDataFlow_Execute() {
-    if (!dataFlowOn_ && FrmMain != nullptr) {
-        // A link kept while the flow was off (a data file was opened over it, the instrument
-        // pulled meanwhile) may name a port that is gone: the instrument plugged in now is
-        // looked for instead. The main window frees the old link when it makes a new one.
+    if (!dataFlowOn_ && FrmMain != nullptr && (fileShownOverLink_ || !worker_.linkedGet())) {
+        // A link kept while a data file was shown may name a port that is gone (the instrument
+        // pulled meanwhile): the instrument plugged in now is looked for instead. The main
+        // window frees the old link when it makes a new one.
+        fileShownOverLink_ = false;
         worker_.linkSet(nullptr);
         mainLink_ = FrmMain->deviceSelect(deviceFamily::telmoOne);
         worker_.linkSet(mainLink_);

@@ -89,6 +89,7 @@ void TFrameTelmoOne::tableOpen(const textTable& rows, const OvString& serial) {
     if (!telmoOneTableShow(sessionViewGet(), rows, shownGet())) {
         return;
     }
+    fileShownOverLink_ = true;
     // The file's serial is shown from now on; the instrument's firmware version stays known
     // for a later firmware check, only its text goes.
     deviceTexts_.textsSet(serial, deviceTexts_.versionTextGet());

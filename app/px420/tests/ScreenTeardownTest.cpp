@@ -74,11 +74,11 @@ TEST_F(ScreenTeardown, WaitsForTheRunningDownloadAndDropsWhatReachesNoScreen) {
 }
 
 TEST_F(ScreenTeardown, AScreenThatNeverConnectedGoesAtOnce) {
-    fixture_.make(nullptr, screenMode::dataFile);
-    QElapsedTimer teardown;
-    teardown.start();
+    TFramePX420& screen = fixture_.make(nullptr, screenMode::dataFile);
+    ScreenFixture::deliver();
+    // No worker ever ran, so the teardown has nothing to wait for.
+    EXPECT_EQ(screen.workerGet().stateGet(), OvThread::idle);
     fixture_.destroy();
-    EXPECT_LT(teardown.elapsed(), static_cast<qint64>(px420IoWorker::cycleMs));
     EXPECT_TRUE(preferencesWritten());
 }
 

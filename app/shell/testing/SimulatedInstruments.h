@@ -34,7 +34,7 @@ struct SimulatedInstrument {
 // An instrument on a port whose master waits for every answer as long as a loaded machine
 // needs; silence() gives it the program's wait again.
 struct PatientPort : devicetest::SimulatedPort {
-    PatientPort() { master->packetTimeoutSet(patientAnswerMs); }
+    PatientPort() { master->packetTimeoutSet(shelltest::patientAnswerMs); }
 };
 
 // Another program holding the instrument's port, as a terminal program would: the port is

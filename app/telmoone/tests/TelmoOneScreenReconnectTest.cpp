@@ -82,7 +82,7 @@ TEST_P(ScreenReconnect, OneClickOnStartAfterOpeningAFileShowsLiveValuesAgain) {
     readingSet(*instrument, 77);
 
     // The same instrument identified again asks whether to go on with the session shown.
-    const telmoonetest::LossBoxesAccepted boxes({ui::idYes});
+    const uitest::ScriptedBoxes boxes{ui::idYes};
     ASSERT_TRUE(screen.actBtnStartStopDataFlow_->execute());
     EXPECT_TRUE(until([&] { return cpmShown("77"); }));
     EXPECT_TRUE(screen.dataFlowOnGet());
