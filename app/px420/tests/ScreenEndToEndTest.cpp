@@ -118,6 +118,9 @@ protected:
     std::size_t pagesAsked() const {
         return devicetest::rpcRequestCount(port_.instrument, simulator::px420Rpc::recordPage);
     }
+    std::size_t liveBlocksAsked() const {
+        return devicetest::rpcRequestCount(port_.instrument, simulator::px420Rpc::liveBlock);
+    }
 
     shelltest::PatientPort port_;
     simulator::Px420Family instrument_{port_.instrument};
@@ -140,11 +143,15 @@ TEST_F(ScreenEndToEnd, ShowsTheLiveValuesAtThePollPeriod) {
     ASSERT_TRUE(until([&] { return liveValue() == QStringLiteral("412"); }));
     EXPECT_EQ(fixture_.control<ui::HtmlText>("txtLiveTemp_")->textGet().left(4), QStringLiteral("22.5"));
     instrument_.stateChange([](Px420State& state) { state.liveBlock = liveBlockOf(515); });
+    ASSERT_TRUE(until([&] { return liveValue() == QStringLiteral("515"); }));
+    // Polls keep their period of 5 s: two more take 10 s, and a busy machine only adds to that.
+    // Timed from a poll seen, which may be seen late, hence the second of slack a poll.
+    const std::size_t asked = liveBlocksAsked();
+    ASSERT_TRUE(until([&] { return liveBlocksAsked() > asked; }));
     QElapsedTimer waited;
     waited.start();
-    ASSERT_TRUE(until([&] { return liveValue() == QStringLiteral("515"); }));
-    // The next live block comes with the next poll, not sooner.
-    EXPECT_GT(waited.elapsed(), 2000);
+    ASSERT_TRUE(until([&] { return liveBlocksAsked() > asked + 2; }));
+    EXPECT_GT(waited.elapsed(), 8000);
 }
 
 TEST_F(ScreenEndToEnd, TheClockTurnsAtTheInstrumentsFullMinuteNotAtThePoll) {
