@@ -204,7 +204,9 @@ TEST(ScreenPause, SwitchesTheInstrumentToItsBootloader) {
     TFramePX420& screen = fixture.make(&port.master, screenMode::dataFile);
     ScreenFixture::post(px420Event::pause);
     EXPECT_FALSE(screen.pollingGet());
-    EXPECT_TRUE(instrument.stateGet().bootloaderRequestSeconds.has_value());
+    // The entry runs beside the main loop: it is awaited, not assumed done.
+    EXPECT_TRUE(uicoretest::spinUntil([&] { return instrument.stateGet().bootloaderRequestSeconds.has_value(); },
+                                      shelltest::patience));
 }
 
 // After a flashing the screen asks the main window for the instrument again; none is found.
