@@ -1,11 +1,14 @@
 #include "tools/simulator/PseudoTerminal.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <filesystem>
 #include <pty.h>
 #include <system_error>
 #include <termios.h>
+#include <unistd.h>
 
 namespace simulator {
 
@@ -26,7 +29,6 @@ PseudoTerminal::PseudoTerminal() {
     }
     master_ = FileDescriptor(master);
     slave_ = FileDescriptor(slave);
-    slavePath_ = name;
     // Raw from the start: a cooked slave would echo the simulator's answers back to it.
     termios settings{};
     if (::tcgetattr(slave, &settings) != 0) {
@@ -40,9 +42,28 @@ PseudoTerminal::PseudoTerminal() {
     if (flags < 0 || ::fcntl(master, F_SETFL, flags | O_NONBLOCK) != 0) {
         osErrorThrow("Failed to make the pseudo-terminal master non-blocking");
     }
+    linkMake(name);
+}
+
+PseudoTerminal::~PseudoTerminal() {
+    close();
+}
+
+void PseudoTerminal::linkMake(const std::string& target) {
+    static std::atomic<unsigned> made{0};
+    const std::filesystem::path link = std::filesystem::temp_directory_path() /
+                                       ("telmolab-sim-" + std::to_string(::getpid()) + "-" +
+                                        std::to_string(++made));
+    linkPath_ = link.string();
+    // A link of the same name is left over from an ended process that had this process's id.
+    ::unlink(linkPath_.c_str());
+    if (::symlink(target.c_str(), linkPath_.c_str()) != 0) {
+        osErrorThrow("Failed to link the pseudo-terminal");
+    }
 }
 
 void PseudoTerminal::close() {
+    ::unlink(linkPath_.c_str());
     master_ = FileDescriptor();
     slave_ = FileDescriptor();
 }

@@ -7,28 +7,37 @@
 
 namespace simulator {
 
-// A pseudo-terminal pair: the program opens the slave by its path as its serial port, the
-// simulator reads and writes the master. The simulator keeps a slave descriptor of its own open, so
-// the master stays usable while the program closes and reopens its port.
+// A pseudo-terminal pair: the program opens the slave as its serial port, the simulator reads
+// and writes the master. The simulator keeps a slave descriptor of its own open, so the master
+// stays usable while the program closes and reopens its port.
+// The program gets the slave under a link of the terminal's own, never by its kernel name: a
+// closed terminal's number soon belongs to another simulator, which a program still asking on
+// the old path would otherwise reach.
 class PseudoTerminal {
 public:
     // Throws std::system_error when the pair cannot be made.
     PseudoTerminal();
+    ~PseudoTerminal();
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
     // Non-blocking.
     int masterFd() const { return master_.get(); }
-    const std::string& slavePath() const { return slavePath_; }
+    // The link to the slave, such as "/tmp/telmolab-sim-4711-1".
+    const std::string& slavePath() const { return linkPath_; }
     // The line rate the program's side has set on the slave (the master reads the slave's
     // settings).
     std::uint32_t slaveRateGet() const;
-    // Closes the master, then the simulator's own slave descriptor: the program's open port
-    // hangs up and the slave's path disappears.
+    // Removes the link, closes the master, then the simulator's own slave descriptor: the
+    // program's open port hangs up and the slave's path disappears.
     void close();
 
 private:
+    void linkMake(const std::string& target);
+
     FileDescriptor master_;
     FileDescriptor slave_;
-    std::string slavePath_;
+    std::string linkPath_;
 };
 
 } // namespace simulator

@@ -33,7 +33,8 @@ public:
     Simulator(const Simulator&) = delete;
     Simulator& operator=(const Simulator&) = delete;
 
-    // The port the program opens, such as "/dev/pts/7".
+    // The port the program opens, such as "/tmp/telmolab-sim-4711-1": a link to the
+    // pseudo-terminal that goes when the line drops.
     const std::string& slavePath() const { return terminal_.slavePath(); }
 
     void procedureSet(std::uint16_t rpcId, std::uint16_t signatureId, RpcHandler handler);

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -283,20 +282,14 @@ TEST_F(FinderTest, UnpluggingEverythingRemovesTheRowsLastFirst) {
 TEST_F(FinderTest, APortThatVanishesBetweenListingAndOpeningIsNotTabled) {
     SimulatedInstrument& vanishing = plugIn(family::px420);
     const SimulatedInstrument& staying = plugIn(family::telmoOne);
-    // Listed under a link of this test's own that goes with it: a vanished pseudo-terminal's
-    // number is soon another test program's, whose instrument asking again must not reach.
-    const std::string link = testing::TempDir() + "telmolab-vanishing-" + std::to_string(::getpid());
-    ::unlink(link.c_str());
-    ASSERT_EQ(::symlink(vanishing.line.slavePath().c_str(), link.c_str()), 0);
-    const std::string listed = link + "=" + vanishing.description + ";" +
+    const std::string listed = vanishing.line.slavePath() + "=" + vanishing.description + ";" +
                                staying.line.slavePath() + "=" + staying.description + ";";
     auto firstListing = std::make_shared<bool>(true);
-    finderStart([&vanishing, link, listed, firstListing](OvUartInfoList& ports) {
+    finderStart([&vanishing, listed, firstListing](OvUartInfoList& ports) {
         ports.clear();
         ovExtraSerialPortsList(OvString::fromUtf8(listed), ports);
         if (std::exchange(*firstListing, false)) {
             vanishing.line.lineDrop();
-            ::unlink(link.c_str());
         }
     });
     const std::vector<Announcement> expected{{deviceFinder::addEvent, telmoOneCaption},

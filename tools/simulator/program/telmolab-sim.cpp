@@ -1,5 +1,5 @@
 // Plays an instrument on a pseudo-terminal for manual runs: prints the port to open (for example
-// TELMOLAB_EXTRA_PORTS="/dev/pts/7=PX420") and answers until interrupted. Without a family the
+// TELMOLAB_EXTRA_PORTS="/tmp/telmolab-sim-4711-1=PX420") and answers until interrupted. Without a family the
 // procedure table stays empty; "bootloader" starts the family in its bootloader; "demo" gives a
 // PX420 a running measurement and two stored series to look at, and a TelmoOne a dose rate that
 // wanders about the natural background while its dose grows.

@@ -282,6 +282,17 @@ TEST_F(SimulatorTest, DroppedLineHangsUpTheOpenPort) {
     simulator.lineDrop();
 }
 
+TEST(SimulatorPort, ADroppedLinesPathReachesNoLaterInstrument) {
+    Simulator first;
+    const std::string dropped = first.slavePath();
+    first.lineDrop();
+    // The kernel hands the freed terminal number to the next pseudo-terminal.
+    const Simulator next;
+    EXPECT_NE(next.slavePath(), dropped);
+    EXPECT_LT(::open(dropped.c_str(), O_RDWR | O_NOCTTY), 0);
+    EXPECT_EQ(errno, ENOENT);
+}
+
 // A personality that answers the enquiry byte 0x05 with an 8-byte information block.
 BootloaderPersonality enquiryAnswering() {
     BootloaderPersonality personality;
