@@ -13,4 +13,5 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DOV_TESTS=OFF -DO
 cmake --build build/bench -j "$jobs" --target benchmarks
 
 source scripts/sanitizer-options.sh
-ctest --test-dir build/check --output-on-failure --timeout 300 -j "$jobs"
+# Twice the cores: much of a test's time goes on waiting for a simulated instrument.
+ctest --test-dir build/check --output-on-failure --timeout 300 -j "$((2 * jobs))"
