@@ -84,7 +84,8 @@ TFrmDeviceSelect::TFrmDeviceSelect(QWidget* owner, deviceSearchOptions how)
 }
 
 TFrmDeviceSelect::~TFrmDeviceSelect() {
-    finderStop();
+    // Its owner has stopped the search by now, unless the program is going down.
+    finder_->stop();
 }
 
 void TFrmDeviceSelect::textsUpdate() {
@@ -120,7 +121,11 @@ std::int32_t TFrmDeviceSelect::searchDoneWait() {
 }
 
 void TFrmDeviceSelect::finderStop() {
-    finder_->stop();
+    if (finder_->stateGet() == OvThread::idle) {
+        return;
+    }
+    // The probe under way ends first; the window goes on meanwhile.
+    OvMainThread::runAside([this] { finder_->stop(); });
 }
 
 void TFrmDeviceSelect::searchResume() {
@@ -141,7 +146,10 @@ OvRpcMasterIntfPtr TFrmDeviceSelect::selectedOpen() {
     }
     channel_->propertySet(u"port", OvVariant(entry->portName));
     channel_->propertySet(u"baud", OvVariant(serialRate));
-    if (!channel_->call(u"open").asBool()) {
+    bool opened = false;
+    // The port lets the device settle once opened; the window goes on meanwhile.
+    OvMainThread::runAside([this, &opened] { opened = channel_->call(u"open").asBool(); });
+    if (!opened) {
         return OvRpcMasterIntfPtr();
     }
     rpcMaster_->channelSet(OvChannelIoIntfPtr(channel_));

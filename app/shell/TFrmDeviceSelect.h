@@ -69,8 +69,9 @@ public:
     // instrument found, selects it even though its list item may not have arrived yet. The
     // number of instruments found.
     std::int32_t searchDoneWait();
-    // Stops the finder and opens the selected instrument's port on the dialog's channel; the
-    // dialog's master on it, or an empty holder when nothing is selected or the port did not open.
+    // Stops the finder and opens the selected instrument's port on the dialog's channel, the
+    // window going on meanwhile; the dialog's master on it, or an empty holder when nothing is
+    // selected or the port did not open.
     OvRpcMasterIntfPtr selectedOpen();
     // Of the selected instrument; none (0) without a selection.
     deviceFamily selectedFamilyGet() const;
@@ -84,7 +85,8 @@ public:
     // Before the dialog is shown again after a "Load Data" that opened nothing.
     void offlineRequestClear() { offlineRequested_ = false; }
     std::int32_t selectionGet() const { return selection_; }
-    // Ends the search; from then on the channel and master are free for the chosen instrument.
+    // Ends the search, the window going on while the probe under way ends; from then on the
+    // channel and master are free for the chosen instrument.
     void finderStop();
     // Searches again after a stop, with the instruments found so far.
     void searchResume();

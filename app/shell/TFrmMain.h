@@ -123,6 +123,8 @@ private:
     // Opens the dialog's selected port and makes it the device link; false when it did not
     // open, which the user is told.
     bool deviceLinkMake(TFrmDeviceSelect& dialog);
+    // The search stopped and the dialog gone.
+    void deviceSelectEnd();
     // Closes the port of the instrument last opened, which a search could not open meanwhile.
     void portRelease();
     // Connects the selected instrument; when its port does not open, the dialog's search goes on.

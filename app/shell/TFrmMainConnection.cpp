@@ -155,6 +155,11 @@ std::int32_t TFrmMain::deviceSearchWait() {
     return deviceSelect_ ? deviceSelect_->searchDoneWait() : -1;
 }
 
+void TFrmMain::deviceSelectEnd() {
+    deviceSelect_->finderStop();
+    deviceSelect_.reset();
+}
+
 bool TFrmMain::deviceSelectRun() {
     if (!deviceSelect_) {
         return false;
@@ -172,7 +177,7 @@ bool TFrmMain::deviceSelectRun() {
         deviceFamily_ = dialog.selectedFamilyGet();
         screenMode_ = dialog.selectedModeGet();
     }
-    deviceSelect_.reset();
+    deviceSelectEnd();
     if (shown) {
         deviceFrameCreate(deviceFamily_, screenMode_);
     }
@@ -274,7 +279,6 @@ OvRpcMasterIntfPtr* TFrmMain::deviceSelect(deviceFamily wanted) {
     deviceSelect_ = std::make_unique<TFrmDeviceSelect>(this, deviceSearch_);
     const bool found = deviceSelect_->searchDoneWait() == 1 && deviceSelect_->selectedFamilyGet() == wanted;
     const bool linked = found && deviceLinkMake(*deviceSelect_);
-    deviceSelect_->finderStop();
-    deviceSelect_.reset();
+    deviceSelectEnd();
     return linked ? deviceLink_.get() : nullptr;
 }

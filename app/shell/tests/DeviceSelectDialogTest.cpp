@@ -4,7 +4,10 @@
 
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/shell/TFrmDeviceSelect.h"
+#include "app/shell/testing/MainWindowTestSupport.h"
 #include "app/shell/testing/ShellTestSupport.h"
+#include "app/shell/testing/SimulatedInstruments.h"
+#include "framework/comm/OvExtraSerialPorts.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/reflection/OvVariant.h"
@@ -21,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <future>
 
 namespace {
@@ -139,6 +143,49 @@ TEST_F(DeviceSelectDialog, TheWaitForTheFirstSearchIsBounded) {
         EXPECT_EQ(dialog_->searchDoneWait(), 0);
     }
     release.set_value();
+}
+
+// Whether the main loop ran the turn's work while the call was under way; the work runs
+// once either way.
+bool loopTurnedDuring(const std::function<void()>& call, const std::function<void()>& turn = [] {}) {
+    bool underWay = true;
+    bool turned = false;
+    QTimer::singleShot(0, [&] {
+        turned = underWay;
+        turn();
+    });
+    call();
+    underWay = false;
+    shelltest::deliveredUntil([] { return true; });
+    return turned;
+}
+
+TEST_F(DeviceSelectDialog, TheWindowGoesOnWhileTheSearchEndsItsProbe) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto listed = std::make_shared<std::atomic<bool>>(false);
+    dialog_ = std::make_unique<TFrmDeviceSelect>(nullptr, listing([released, listed](OvUartInfoList& ports) {
+                                                              *listed = true;
+                                                              released.wait_for(shelltest::patience);
+                                                              ports.clear();
+                                                          }));
+    ASSERT_TRUE(shelltest::deliveredUntil([&] { return listed->load(); }));
+    EXPECT_TRUE(loopTurnedDuring([&] { dialog_->finderStop(); }, [&] { release.set_value(); }));
+}
+
+TEST_F(DeviceSelectDialog, TheWindowGoesOnWhileTheChosenPortSettles) {
+    shelltest::PluggedInstruments plugged;
+    plugged.plugIn(shelltest::family::px420);
+    deviceSearchOptions how = shelltest::patientSearch();
+    how.lister = [pairs = OvString::fromUtf8(plugged.portPairsGet())](OvUartInfoList& ports) {
+        ports.clear();
+        ovExtraSerialPortsList(pairs, ports);
+    };
+    dialog_ = std::make_unique<TFrmDeviceSelect>(nullptr, how);
+    ASSERT_TRUE(shelltest::deliveredUntil([&] { return !dialog_->selectedPortGet().empty(); }));
+    OvRpcMasterIntfPtr opened;
+    EXPECT_TRUE(loopTurnedDuring([&] { opened = dialog_->selectedOpen(); }));
+    EXPECT_FALSE(opened.isNull());
 }
 
 TEST_F(DeviceSelectDialog, ResizingBelowTheDesignedSizeSnapsBackInThatDirectionOnly) {
