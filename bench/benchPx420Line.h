@@ -1,7 +1,9 @@
 #pragma once
-// A simulated PX420 for the benchmarks: its store filled with numbered records, and an RPC
-// master, active, on a UART channel to its port.
+// A simulated PX420 for the benchmarks: its store filled with numbered records, an RPC master,
+// active, on a UART channel to its port, and the program's worker on that master.
 
+#include "app/devices/deviceScreenTexts.h"
+#include "app/devices/px420IoWorker.h"
 #include "framework/comm/OvChannelIoUart.h"
 #include "framework/comm/OvRpcMaster.h"
 #include "tools/simulator/Simulator.h"
@@ -28,3 +30,14 @@ inline OvRpcMasterIntfPtr benchMasterOn(const simulator::Simulator& instrument) 
     master->activate();
     return master;
 }
+
+// The worker, not yet started, on a simulated PX420 that stores the records.
+struct BenchPx420Worker {
+    explicit BenchPx420Worker(std::uint32_t records) { benchRecordsStore(px420, records); }
+
+    simulator::Simulator instrument;
+    simulator::Px420Family px420{instrument};
+    OvRpcMasterIntfPtr master = benchMasterOn(instrument);
+    deviceScreenTexts texts;
+    px420IoWorker worker{texts, &master};
+};

@@ -257,12 +257,9 @@ BENCHMARK(BM_StartOnASilentPort)->Unit(benchmark::kMillisecond)->Iterations(1)->
 
 void BM_DownloadStoppedByOpen(benchmark::State& state) {
     for (auto _ : state) {
-        simulator::Simulator instrument;
-        simulator::Px420Family px420(instrument);
-        benchRecordsStore(px420, storedRecords);
-        OvRpcMasterIntfPtr master = benchMasterOn(instrument);
-        deviceScreenTexts texts;
-        px420IoWorker worker(texts, &master);
+        BenchPx420Worker line(storedRecords);
+        const simulator::Simulator& instrument = line.instrument;
+        px420IoWorker& worker = line.worker;
         const Clock::time_point deadline = Clock::now() + roadDeadline;
         worker.start();
         if (!loopUntil([&] { return worker.connectedGet(); }, deadline)) {

@@ -96,12 +96,8 @@ void BM_Px420DownloadAt9600(benchmark::State& state) {
     ovCoreClassesRegister();
     ovCommClassesRegister();
 
-    simulator::Simulator instrument;
-    simulator::Px420Family px420(instrument);
-    benchRecordsStore(px420, recordCount);
-    OvRpcMasterIntfPtr master = benchMasterOn(instrument);
-    deviceScreenTexts texts;
-    px420IoWorker worker(texts, &master);
+    BenchPx420Worker line(recordCount);
+    px420IoWorker& worker = line.worker;
     worker.start();
     if (!mainThreadRunUntil([&] { return worker.connectedGet(); },
                             std::chrono::steady_clock::now() + connectDeadline)) {

@@ -98,7 +98,7 @@ protected:
 
     // Generous: on a loaded machine the worker's cycles come late.
     static bool until(const std::function<bool()>& condition) {
-        return ScreenFixture::deliveredUntil(condition, uicoretest::milliseconds(20000));
+        return ScreenFixture::deliveredUntil(condition, shelltest::patience);
     }
 
     // First, so that it outlives the screen: a loss the worker reports late is told and

@@ -192,8 +192,9 @@ TEST_F(ScreenEndToEnd, ALongSessionSavedAndOpenedAgainIsShownAsItWas) {
     ASSERT_TRUE(until([&] { return rowCount() >= 2; }));
     ASSERT_TRUE(screen().actBtnStartStopDataFlow_->execute());
     ASSERT_TRUE(until([&] { return screen().actBtnStartStopDataFlow_->textGet() == QStringLiteral("Start"); }));
-    // A read already under way when the flow stopped lands before the table is cleared.
-    until([] { return false; }, uicoretest::milliseconds(500));
+    // The stop returned once a read under way had ended: its reading lands now, before the
+    // table is cleared.
+    ScreenFixture::deliver();
     ASSERT_TRUE(screen().actBtnClear_->execute());
     ovDT start = 0;
     ovDTCompose(start, 2026, 12, 15, 9, 30, 0, 0);

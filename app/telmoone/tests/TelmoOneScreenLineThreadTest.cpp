@@ -74,12 +74,12 @@ protected:
         port_.activate();
     }
 
-    // Connected, and the road's button usable.
     ~TelmoOneLineThread() override {
         fixture_.destroy();
         ScreenFixture::deliver();
     }
 
+    // Connected, and the road's button usable.
     void connect() {
         fixture_.make(&port_.master, screenMode::device);
         fixture_.screen().show();
@@ -100,7 +100,7 @@ protected:
                 ScreenFixture::deliver();
                 return condition();
             },
-            uicoretest::milliseconds(40000));
+            shelltest::patience);
     }
 
     // First, so that it outlives the screen: a loss the worker reports late is told and
