@@ -6,6 +6,7 @@
 #include "app/px420/px420ChartFill.h"
 #include "app/px420/px420GridFill.h"
 #include "app/px420/px420SessionFiles.h"
+#include "app/shell/TFrmMain.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/LiveGrid.h"
 
@@ -60,7 +61,13 @@ void TFramePX420::sessionSave() {
 void TFramePX420::fileOpen() {
     std::vector<OvString> rows;
     OvString serial;
-    if (!px420SessionFileChoose(rows, serial)) {
+    // The dialog starts in the samples while the user has confirmed no open dialog yet.
+    dataFileOpenStart start = FrmMain != nullptr ? FrmMain->dataFileOpenStartGet() : dataFileOpenStart();
+    const bool chosen = px420SessionFileChoose(rows, serial, &start);
+    if (FrmMain != nullptr) {
+        FrmMain->dataFileOpenStartKeep(start);
+    }
+    if (!chosen) {
         return;
     }
     if (polling_) {

@@ -1,5 +1,6 @@
 #include "app/px420/px420SelectorLine.h"
 
+#include "app/data/valuetexts/textUtilities.h"
 #include "app/px420/selectorColumns.h"
 
 #include <initializer_list>
@@ -10,6 +11,14 @@ struct column {
     const OvString& text;
     const QLabel& label;
 };
+
+// The selector shows one line a series: a break (CR LF, CR or LF) of a description shows as a blank.
+OvString oneLineGet(OvString text) {
+    textReplaceAll(text, u"\r\n", u" ");
+    charReplace(text, u'\r', u' ');
+    charReplace(text, u'\n', u' ');
+    return text;
+}
 
 } // namespace
 
@@ -27,5 +36,5 @@ OvString px420SelectorLineText(const px420Series& series, const QFont& font, con
                                                                {texts.endText, labels.end}}) {
         line = columnTextAppend(line, centred.text, font, centred.label, true);
     }
-    return columnTextAppend(line, texts.description, font, labels.description, false);
+    return columnTextAppend(line, oneLineGet(texts.description), font, labels.description, false);
 }

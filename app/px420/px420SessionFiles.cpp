@@ -27,9 +27,9 @@ void px420SessionSave(const px420Session& session, const OvString& serial, const
     dataFileWriteTold(dialog, px420TableBuild(session, kind), serial, kind);
 }
 
-bool px420SessionFileChoose(std::vector<OvString>& rows, OvString& serial) {
+bool px420SessionFileChoose(std::vector<OvString>& rows, OvString& serial, dataFileOpenStart* start) {
     textTable table;
-    if (!dataFileOfTypeChoose(dataFileTypePx420, table, serial)) {
+    if (!dataFileOfTypeChoose(dataFileTypePx420, table, serial, start)) {
         return false;
     }
     rows = std::move(table.cells);

@@ -4,6 +4,7 @@
 //
 //   if (px420SessionFileChoose(rows, serial) && px420SessionRowsLoad(rows, session_)) { ... }
 
+#include "app/data/files/dataFileFlows.h"
 #include "app/devices/px420Session.h"
 #include "framework/core/OvString.h"
 #include "framework/datetime/OvDateTime.h"
@@ -27,4 +28,5 @@ void px420SessionSave(const px420Session& session, const OvString& serial, const
 
 // The open dialog of PX420 data files; true with the file's rows and serial when one was read.
 // A file that cannot be read is told by the dialog ("Data file incorrect").
-bool px420SessionFileChoose(std::vector<OvString>& rows, OvString& serial);
+// The dialog starts as the start says, when one is given, and the start keeps what it cleared.
+bool px420SessionFileChoose(std::vector<OvString>& rows, OvString& serial, dataFileOpenStart* start = nullptr);

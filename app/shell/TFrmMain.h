@@ -5,6 +5,7 @@
 // links) and ends the program when it closes. It is built hidden at start-up; the start-up
 // shows it once an instrument or a data file is open, or asks it to close.
 
+#include "app/data/files/dataFileFlows.h"
 #include "app/data/files/dataFileType.h"
 #include "app/data/valuetexts/textTable.h"
 #include "app/devices/deviceFamily.h"
@@ -88,6 +89,10 @@ public:
     void timeFormatSet(std::uint32_t format) { timeFormat_ = format; }
     // The family whose data files an open dialog lists first: 0 TelmoOne, 1 PX420.
     std::uint32_t defaultDeviceGet() const { return defaultDevice_; }
+    // Where the data-file open dialogs start, the main window's own and the screens'; what a
+    // run of one cleared is kept for the next and for the settings file.
+    dataFileOpenStart dataFileOpenStartGet() const;
+    void dataFileOpenStartKeep(const dataFileOpenStart& start) { useSamplesPath_ = start.useSamplesPath; }
 
     // The modal colour editor for a chart series; true, and the colour changed, when the user
     // applied one. Its More/Less state is kept for the next time either way.

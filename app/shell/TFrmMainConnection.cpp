@@ -221,13 +221,16 @@ bool TFrmMain::deviceChoiceRun(TFrmDeviceSelect& dialog) {
     }
 }
 
+dataFileOpenStart TFrmMain::dataFileOpenStartGet() const {
+    return {useSamplesPath_, DmMain != nullptr ? DmMain->samplesPathGet() : OvString()};
+}
+
 bool TFrmMain::dataFileChoose() {
     dataFileDialog dialog(dataFileTypeBoth);
     dialog.kindSet(static_cast<dataFileType>(defaultDevice_));
-    dialog.useSamplesPath = useSamplesPath_;
-    if (DmMain) {
-        dialog.samplesPath = DmMain->samplesPathGet();
-    }
+    const dataFileOpenStart start = dataFileOpenStartGet();
+    dialog.useSamplesPath = start.useSamplesPath;
+    dialog.samplesPath = start.samplesPath;
     dataFileType type = dataFileTypeNone;
     const bool opened = dialog.openDialogRun(fileRows_, fileSerial_, type);
     useSamplesPath_ = dialog.useSamplesPath;

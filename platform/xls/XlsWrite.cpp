@@ -17,7 +17,8 @@ void write(const std::filesystem::path& path, const std::vector<Sheet>& sheets) 
         OvFile::contentsReplace(OvSystemCall::textFromBytes(path.c_str()),
                                 OvBinBuffer(bytes.data(), static_cast<std::uint32_t>(bytes.size())));
     } catch (const Exception& error) {
-        throw Error("Failed to write " + path.string() + ": " + OvString::toUtf8(error.Message()));
+        const std::string reason = OvString::toUtf8(error.Message());
+        throw WriteError("Failed to write " + path.string() + ": " + reason, reason);
     }
 }
 

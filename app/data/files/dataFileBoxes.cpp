@@ -42,6 +42,7 @@ void dataFileIncorrectTell() {
     errorTell(ovUiTranslated(u"Data file incorrect"));
 }
 
-void saveFailedTell(const OvString& pathText) {
-    errorTell(translatedWith(u"Failed to save the file %s.", pathText));
+void saveFailedTell(const OvString& pathText, const OvString& reason) {
+    const QString told = translatedWith(u"Failed to save the file %s.", pathText);
+    errorTell(reason.empty() ? told : told + u'\n' + ui::qt(reason));
 }

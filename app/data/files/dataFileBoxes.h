@@ -9,7 +9,7 @@ bool overwriteConfirm(const OvString& pathText);
 void unknownExtensionTell(const OvString& pathText);
 // Why an XLS workbook was not written.
 void xlsErrorTell(const OvString& message);
-// "Failed to save the file …".
-void saveFailedTell(const OvString& pathText);
+// "Failed to save the file …", and the system's reason on a line of its own when there is one.
+void saveFailedTell(const OvString& pathText, const OvString& reason = OvString());
 // "Data file incorrect".
 void dataFileIncorrectTell();

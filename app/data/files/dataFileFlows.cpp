@@ -27,12 +27,20 @@ bool dataFileWriteTold(dataFileDialog& dialog, const textTable& table, const OvS
     return false;
 }
 
-bool dataFileOfTypeChoose(dataFileType type, textTable& table, OvString& serial) {
+bool dataFileOfTypeChoose(dataFileType type, textTable& table, OvString& serial, dataFileOpenStart* start) {
     dataFileDialog dialog(type);
+    if (start != nullptr) {
+        dialog.useSamplesPath = start->useSamplesPath;
+        dialog.samplesPath = start->samplesPath;
+    }
     textTable read;
     OvString fileSerial;
     dataFileType readType = dataFileTypeNone;
-    if (!dialog.openDialogRun(read, fileSerial, readType) || readType != type) {
+    const bool opened = dialog.openDialogRun(read, fileSerial, readType);
+    if (start != nullptr) {
+        start->useSamplesPath = dialog.useSamplesPath;
+    }
+    if (!opened || readType != type) {
         return false;
     }
     table = std::move(read);

@@ -23,8 +23,15 @@ OvString suggestedFileNameGet(const char16_t* prefix, const OvDateTime& now, dat
 // reason).
 bool dataFileWriteTold(dataFileDialog& dialog, const textTable& table, const OvString& serial, std::int32_t kind);
 
+// Where an open dialog starts: the samples folder while useSamplesPath holds; the first open
+// dialog the user confirms clears it. The main window keeps it in its settings.
+struct dataFileOpenStart {
+    bool useSamplesPath = false;
+    OvString samplesPath;
+};
+
 // The open dialog of the family's data files; true with the file's table and serial when one
 // was read. A file that cannot be read is told by the dialog ("Data file incorrect"); a file
 // of the other family, typed in by name, is ignored without a word. The outputs change only
-// on success.
-bool dataFileOfTypeChoose(dataFileType type, textTable& table, OvString& serial);
+// on success. Without a start the dialog starts where the save dialog does.
+bool dataFileOfTypeChoose(dataFileType type, textTable& table, OvString& serial, dataFileOpenStart* start = nullptr);

@@ -27,6 +27,10 @@ bool dataFileDialog::xlsWrite(const textTable& table) {
         std::vector<xls::Sheet> sheets;
         sheets.push_back(xlsSheetBuild(table, workbookFont()));
         xls::write(OvString::toUtf8(pathText), sheets);
+    } catch (const xls::WriteError& error) {
+        // Told as every other save that failed, in the user's language.
+        saveFailedTell(pathText, OvString::fromUtf8(error.reasonGet()));
+        return false;
     } catch (const xls::Error& error) {
         // Beyond the format's limits, or not written: the user learns why.
         xlsErrorTell(OvString::fromUtf8(error.what()));

@@ -98,4 +98,24 @@ TEST_F(Px420SelectorLineTest, NoDescriptionLeavesOnlyTheBlanksBeforeItsColumn) {
         << "the blanks reach no further than the description's column";
 }
 
+// The selector shows one line per series: a description that holds line breaks (a data file
+// carries them) shows them as blanks, each break one blank, and keeps them in the session.
+TEST_F(Px420SelectorLineTest, LineBreaksOfTheDescriptionShowAsBlanks) {
+    struct breakCase {
+        const char16_t* description;
+        const char16_t* shown;
+    };
+    for (const breakCase& each : {breakCase{u"cellar\nnorth wall", u"cellar north wall"},
+                                  breakCase{u"cellar\r\nnorth wall", u"cellar north wall"},
+                                  breakCase{u"cellar\rnorth\n\nwall", u"cellar north  wall"}}) {
+        px420Session session = sessionOf(seriesPoints(7, 3));
+        ASSERT_TRUE(session.seriesDescriptionSet(0, each.description));
+        const OvString line = lineOf(session.series.front());
+        EXPECT_EQ(line.find(u'\n'), ovNpos) << OvString::toUtf8(each.description);
+        EXPECT_EQ(line.find(u'\r'), ovNpos) << OvString::toUtf8(each.description);
+        EXPECT_TRUE(line.view().ends_with(std::u16string_view(each.shown))) << OvString::toUtf8(line);
+        EXPECT_EQ(session.series.front().texts.description, OvString(each.description)) << "the session keeps it";
+    }
+}
+
 } // namespace

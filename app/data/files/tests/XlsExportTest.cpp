@@ -4,6 +4,9 @@
 #include "app/data/files/dataFileDialog.h"
 #include "app/data/files/xlsSheetBuild.h"
 #include "app/data/services/platformServices.h"
+#include "framework/core/OvLocale.h"
+#include "framework/gui/OvStringI18n.h"
+#include "framework/reflection/OvVariant.h"
 #include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
@@ -58,6 +61,28 @@ TEST(XlsWriteTest, RowsBeyondTheFormatAreRefusedWithTheirReason) {
     const uitest::ScriptedBoxes boxes{ui::idOk};
     EXPECT_FALSE(dialog.write(table, u"SN", fileKindXls));
     EXPECT_FALSE(std::filesystem::exists(scratch.at("t.xls")));
+    EXPECT_EQ(boxes.asked().front().icon, ui::BoxIcon::error);
+}
+
+// A workbook within the limits whose file cannot be written is told as every failed save is,
+// through the catalogue, with the system's reason below.
+TEST(XlsWriteTest, AFileThatCannotBeWrittenIsToldAsEveryFailedSave) {
+    const filestest::ScratchFolder scratch;
+    filestest::bytesWrite(scratch.at("plain"), "not a folder");
+    const OvString pathText = scratch.text("plain") + u"/t.xls";
+    dataFileDialog dialog(dataFileTypePx420);
+    dialog.path = OvPath::createFromFilePath(pathText);
+    dialog.pathText = pathText;
+    const uitest::ScriptedBoxes boxes{ui::idOk};
+    EXPECT_FALSE(dialog.write(tableOf(2, {u"Радон", u"1.5"}), u"SN", fileKindXls));
+    ASSERT_EQ(boxes.asked().size(), 1);
+    const QString told = ui::qt(OvString::format(
+        OvLocale::defaultGet(), OvStringI18n::instanceGet().translationGet(u"Failed to save the file %s.").c_str(),
+        OvVariant(pathText)));
+    const QStringList lines = boxes.asked().front().text.split(u'\n');
+    ASSERT_EQ(lines.size(), 2) << boxes.asked().front().text.toStdString();
+    EXPECT_EQ(lines[0], told);
+    EXPECT_FALSE(lines[1].isEmpty()) << "the reason";
     EXPECT_EQ(boxes.asked().front().icon, ui::BoxIcon::error);
 }
 
