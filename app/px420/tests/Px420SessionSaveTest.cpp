@@ -78,7 +78,7 @@ struct FailedWriteCase {
     const char* name;
     // Taken by a folder, so that the file cannot be written there.
     const char* file;
-    // The box's text before the path and after it; the workbook writer names its reason.
+    // The box's text before the path and after it; the workbook writer adds the system's reason.
     const char* before;
     const char* after;
 };
@@ -103,7 +103,7 @@ TEST_P(Px420FailedSaveTest, IsToldInOneErrorBox) {
 const FailedWriteCase failedWriteCases[] = {
     {"DataFile", "taken.px420", "Failed to save the file ", "."},
     {"Csv", "taken.csv", "Failed to save the file ", "."},
-    {"Xls", "taken.xls", "Failed to write ", ": Is a directory"},
+    {"Xls", "taken.xls", "Failed to save the file ", ".\nIs a directory"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Px420FailedSaveTest, ::testing::ValuesIn(failedWriteCases),
