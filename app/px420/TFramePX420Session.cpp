@@ -62,12 +62,8 @@ void TFramePX420::fileOpen() {
     std::vector<OvString> rows;
     OvString serial;
     // The dialog starts in the samples while the user has confirmed no open dialog yet.
-    dataFileOpenStart start = FrmMain != nullptr ? FrmMain->dataFileOpenStartGet() : dataFileOpenStart();
-    const bool chosen = px420SessionFileChoose(rows, serial, &start);
-    if (FrmMain != nullptr) {
-        FrmMain->dataFileOpenStartKeep(start);
-    }
-    if (!chosen) {
+    if (!TFrmMain::dataFileOpenRun(
+            [&](dataFileOpenStart* start) { return px420SessionFileChoose(rows, serial, start); })) {
         return;
     }
     if (polling_) {

@@ -24,6 +24,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class hintManager;
@@ -93,6 +94,9 @@ public:
     // run of one cleared is kept for the next and for the settings file.
     dataFileOpenStart dataFileOpenStartGet() const;
     void dataFileOpenStartKeep(const dataFileOpenStart& start) { useSamplesPath_ = start.useSamplesPath; }
+    // Runs a screen's open dialog from where the main window's start (none without a main
+    // window), and keeps what it cleared; what the dialog gave.
+    static bool dataFileOpenRun(const std::function<bool(dataFileOpenStart*)>& open);
 
     // The modal colour editor for a chart series; true, and the colour changed, when the user
     // applied one. Its More/Less state is kept for the next time either way.

@@ -225,6 +225,16 @@ dataFileOpenStart TFrmMain::dataFileOpenStartGet() const {
     return {useSamplesPath_, DmMain != nullptr ? DmMain->samplesPathGet() : OvString()};
 }
 
+bool TFrmMain::dataFileOpenRun(const std::function<bool(dataFileOpenStart*)>& open) {
+    if (FrmMain == nullptr) {
+        return open(nullptr);
+    }
+    dataFileOpenStart start = FrmMain->dataFileOpenStartGet();
+    const bool chosen = open(&start);
+    FrmMain->dataFileOpenStartKeep(start);
+    return chosen;
+}
+
 bool TFrmMain::dataFileChoose() {
     dataFileDialog dialog(dataFileTypeBoth);
     dialog.kindSet(static_cast<dataFileType>(defaultDevice_));

@@ -7,6 +7,7 @@
 #include "app/telmoone/TFrameTelmoOne.h"
 
 #include "app/data/valuetexts/textUtilities.h"
+#include "app/shell/TFrmMain.h"
 #include "app/telmoone/telmoOneChart.h"
 #include "app/telmoone/telmoOneDateTimeReformat.h"
 #include "app/telmoone/telmoOneReadingAppend.h"
@@ -107,7 +108,9 @@ void TFrameTelmoOne::tableOpen(const textTable& rows, const OvString& serial) {
 void TFrameTelmoOne::fileImport() {
     textTable rows;
     OvString serial;
-    if (!telmoOneTableFileChoose(rows, serial)) {
+    // The dialog starts in the samples while the user has confirmed no open dialog yet.
+    if (!TFrmMain::dataFileOpenRun(
+            [&](dataFileOpenStart* start) { return telmoOneTableFileChoose(rows, serial, start); })) {
         return;
     }
     if (dataFlowOn_) {

@@ -110,10 +110,10 @@ bool telmoOneTableValid(const textTable& table) {
     return true;
 }
 
-bool telmoOneTableFileChoose(textTable& table, OvString& serial) {
+bool telmoOneTableFileChoose(textTable& table, OvString& serial, dataFileOpenStart* start) {
     textTable read;
     OvString fileSerial;
-    if (!dataFileOfTypeChoose(dataFileTypeTelmoOne, read, fileSerial)) {
+    if (!dataFileOfTypeChoose(dataFileTypeTelmoOne, read, fileSerial, start)) {
         return false;
     }
     if (!telmoOneTableValid(read)) {

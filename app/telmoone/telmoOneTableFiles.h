@@ -5,6 +5,7 @@
 //   telmoOneTableSave(*m_grid_->dataGet(), {deviceSerial_, languageCodeGet(), telmoOneSuggestedFileNameGet(now, f), f});
 //   if (telmoOneTableFileChoose(table, serial)) { stop the flow; ... telmoOneTableShow(view, table, shown) ... }
 
+#include "app/data/files/dataFileFlows.h"
 #include "app/data/valuetexts/dateTimeFormats.h"
 #include "app/data/valuetexts/textTable.h"
 #include "app/telmoone/telmoOneQuantities.h"
@@ -42,8 +43,9 @@ bool telmoOneTableValid(const textTable& table);
 
 // The open dialog of TelmoOne data files; true with the file's table and serial when a
 // TelmoOne file was read and its table is valid. A file that cannot be read, or whose table is
-// not valid, is told "Data file incorrect"; a PX420 file is ignored without a word.
-bool telmoOneTableFileChoose(textTable& table, OvString& serial);
+// not valid, is told "Data file incorrect"; a PX420 file is ignored without a word. The dialog
+// starts as the start says, when one is given, and the start keeps what it cleared.
+bool telmoOneTableFileChoose(textTable& table, OvString& serial, dataFileOpenStart* start = nullptr);
 
 // A valid table into the screen, or "Data file incorrect" and nothing changed. The table
 // cleared to its header row and filled with the file's rows; the chart's series replaced by

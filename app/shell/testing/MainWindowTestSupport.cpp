@@ -49,6 +49,15 @@ Px420DataFile::~Px420DataFile() {
     std::filesystem::remove_all(folder_);
 }
 
+SamplesFolder::SamplesFolder()
+    : path_(OvString::toUtf8(DmMain->samplesPathGet())), made_(std::filesystem::create_directories(path_)) {}
+
+SamplesFolder::~SamplesFolder() {
+    if (made_) {
+        std::filesystem::remove(path_);
+    }
+}
+
 RecordedScreens::RecordedScreens() {
     deviceScreenMakerSet(deviceFamily::px420, recorderOf(deviceFamily::px420));
     deviceScreenMakerSet(deviceFamily::telmoOne, recorderOf(deviceFamily::telmoOne));

@@ -37,6 +37,22 @@ private:
     OvString path_;
 };
 
+// The main window's samples folder, made for the test when missing and then removed again: an
+// open dialog's start folder that is missing gives way to the user's own.
+class SamplesFolder {
+public:
+    SamplesFolder();
+    ~SamplesFolder();
+    SamplesFolder(const SamplesFolder&) = delete;
+    SamplesFolder& operator=(const SamplesFolder&) = delete;
+
+    QString pathGet() const { return QString::fromStdString(path_.string()); }
+
+private:
+    std::filesystem::path path_;
+    bool made_;
+};
+
 class RecordedScreen : public deviceScreen {
 public:
     RecordedScreen(QWidget* parent, deviceFamily family, OvRpcMasterIntfPtr* link, screenMode mode)

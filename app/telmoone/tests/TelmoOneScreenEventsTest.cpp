@@ -8,6 +8,7 @@
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/events/OvEventIntf.h"
 #include "platform/ui/Action.h"
+#include "platform/ui/ActionList.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/ChartSeries.h"
 #include "platform/ui/ColorLineTool.h"
@@ -124,6 +125,26 @@ TEST_F(ScreenEvents, AWordOfAnotherLengthShowsTheLastWordAgain) {
     ScreenFixture::post(settingsRead, OvVariant(threeBytes));
     EXPECT_TRUE(screen().sliderSound_->stateGet());
     EXPECT_EQ(screen().lstThresholds_->itemIndexGet(), 3);
+}
+
+// The screen's open dialog starts in the samples, as the main window's does, until the user
+// confirms one; a cancelled dialog leaves that for the next.
+TEST_F(ScreenEvents, ItsOpenDialogStartsInTheSamplesUntilAFileIsChosen) {
+    const shelltest::SamplesFolder samples;
+    ScreenFixture::post(liveData, livePayload(readingTime, 12, 150000, 37));
+    const filestest::ScratchFolder scratch;
+    const QString path = ui::qt(scratch.text("session"));
+    const uitest::ScriptedFileDialogs dialogs{{true, path, 1}, {}, {true, path + QStringLiteral(".telmoOne"), 1}, {}};
+    ui::ActionList::updateAll();
+    ASSERT_TRUE(screen().actFileSaveGrid_->execute());
+    for (int run = 0; run < 3; ++run) {
+        screen().actFileImportGrid_->execute();
+    }
+    ASSERT_EQ(dialogs.asked().size(), 4);
+    EXPECT_EQ(dialogs.asked()[1].folder, samples.pathGet()) << "the first one";
+    EXPECT_EQ(dialogs.asked()[2].folder, samples.pathGet()) << "after a cancelled one";
+    EXPECT_NE(dialogs.asked()[3].folder, samples.pathGet()) << "after a confirmed one";
+    EXPECT_EQ(rows()->rowCountGet(), 2) << "the chosen file is open";
 }
 
 TEST_F(ScreenEvents, TheFirstReadingFillsTilesRowAndPointsAndStartsTheSilentCheck) {
