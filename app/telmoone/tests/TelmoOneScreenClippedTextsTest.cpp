@@ -1,8 +1,9 @@
 // No text of the pocket dosimeter's screen is cut off, in any of the program's languages, and
 // no reading runs into the outline of its tile: the outline and a pixel beside it stay clear.
 
-#include "app/shell/TDmMain.h"
+#include "app/shell/testing/LanguageSuite.h"
 #include "app/telmoone/tests/TelmoOneScreenTestSupport.h"
+#include "app/shell/TDmMain.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/testing/ClippedTexts.h"
@@ -11,15 +12,12 @@
 #include <QFontMetricsF>
 #include <QLabel>
 
-#include <string>
 
 namespace {
 
 using telmoonetest::ScreenFixture;
 
 constexpr std::uint32_t liveData = 2;
-
-const char16_t* const languages[] = {u"en_GB", u"ru_RU", u"de_DE", u"fr_FR", u"ja_JP", u"ko_KR"};
 
 // One line per reading whose centred text reaches into its tile's outline.
 QStringList readingsOnOutlines(const ScreenFixture& fixture) {
@@ -41,10 +39,8 @@ QStringList readingsOnOutlines(const ScreenFixture& fixture) {
     return touching;
 }
 
-class ScreenClippedTexts : public ::testing::TestWithParam<const char16_t*> {
+class ScreenClippedTexts : public shelltest::LanguageSuite {
 protected:
-    ~ScreenClippedTexts() override { DmMain->i18nManager->localeSet(u"en_GB"); }
-
     ScreenFixture fixture_;
 };
 
@@ -58,13 +54,11 @@ TEST_P(ScreenClippedTexts, TheConnectedScreenCutsNoTextAndKeepsReadingsOffTheOut
     ScreenFixture::connectedPost(true);
     ScreenFixture::post(liveData, telmoonetest::livePayload(0, 14, 1234, 24));
     const QStringList clipped = uitest::clippedTextsGet(screen) + readingsOnOutlines(fixture_);
-    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(clipped.isEmpty()) << shelltest::findingsReport(clipped);
     screen.hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenClippedTexts, ::testing::ValuesIn(languages),
-                         [](const ::testing::TestParamInfo<const char16_t*>& info) {
-                             return OvString::toUtf8(OvString(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenClippedTexts, ::testing::ValuesIn(shelltest::programLanguages),
+                         shelltest::languageCaseName);
 
 } // namespace
