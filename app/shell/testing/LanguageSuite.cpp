@@ -14,7 +14,7 @@ std::string findingsReport(const QStringList& findings) {
     return findings.join(QLatin1Char('\n')).toStdString();
 }
 
-LanguageSuite::~LanguageSuite() {
+void LanguageSuite::TearDown() {
     if (DmMain != nullptr) {
         DmMain->i18nManager->localeSet(u"en_GB");
     }

@@ -1,6 +1,6 @@
 #pragma once
 // A suite run once in each of the program's languages, each case named by its language code;
-// the interface is back in English after each case.
+// the interface is back in English after each case, before the case's fixtures go.
 //
 //   class ScreenClippedTexts : public shelltest::LanguageSuite { ... };
 //   INSTANTIATE_TEST_SUITE_P(Languages, ScreenClippedTexts, ::testing::ValuesIn(shelltest::programLanguages),
@@ -23,7 +23,7 @@ std::string findingsReport(const QStringList& findings);
 
 class LanguageSuite : public ::testing::TestWithParam<const char16_t*> {
 protected:
-    ~LanguageSuite() override;
+    void TearDown() override;
 };
 
 } // namespace shelltest

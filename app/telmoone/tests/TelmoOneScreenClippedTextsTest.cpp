@@ -17,7 +17,7 @@ namespace {
 
 using telmoonetest::ScreenFixture;
 
-constexpr std::uint32_t liveData = 2;
+constexpr std::uint32_t liveReadingEvent = 2;
 
 // One line per reading whose centred text reaches into its tile's outline.
 QStringList readingsOnOutlines(const ScreenFixture& fixture) {
@@ -52,7 +52,7 @@ TEST_P(ScreenClippedTexts, TheConnectedScreenCutsNoTextAndKeepsReadingsOffTheOut
     uitest::settle();
     // The same instrument again: no firmware check is started.
     ScreenFixture::connectedPost(true);
-    ScreenFixture::post(liveData, telmoonetest::livePayload(0, 14, 1234, 24));
+    ScreenFixture::post(liveReadingEvent, telmoonetest::livePayload(0, 14, 1234, 24));
     const QStringList clipped = uitest::clippedTextsGet(screen) + readingsOnOutlines(fixture_);
     EXPECT_TRUE(clipped.isEmpty()) << shelltest::findingsReport(clipped);
     screen.hide();
