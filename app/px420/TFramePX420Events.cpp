@@ -102,12 +102,13 @@ void TFramePX420::Handler::caseRun(std::uint32_t id, const OvVariant& payload) {
         screen.commandFailedShow(payload.asLong());
         break;
     case px420Event::resume:
-        screen.liveTilesClear();
+        // The instrument may stay in its bootloader a while: until the worker reports it
+        // again, nothing on show passes for a connection.
+        screen.connectionStateUpdate(false);
         screen.worker_.linkSet(nullptr);
         screen.actBtnConnection_Execute();
         if (!screen.worker_.linkedGet()) {
             screen.onConnectionChanged(false, false);
-            screen.connectionStateUpdate(false);
         }
         break;
     default:

@@ -12,6 +12,7 @@
 #include "platform/ui/Rtti.h"
 #include "platform/ui/UiString.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QCoreApplication>
@@ -114,6 +115,17 @@ void TFrmMain::screensFree() {
 
 deviceScreen* TFrmMain::screenGet() const {
     return frameTelmoOne_ != nullptr ? frameTelmoOne_ : framePX420_;
+}
+
+void TFrmMain::windowShow() {
+    show();
+    // A window told while the program started (the program-update notice) came up before this
+    // one: it stays in front rather than under it, with or without a window manager.
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != this && other->isVisible()) {
+            other->raise();
+        }
+    }
 }
 
 void TFrmMain::closeEventPost() {

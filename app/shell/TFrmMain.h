@@ -48,7 +48,7 @@ public:
     std::int32_t deviceSearchWait() override;
     bool deviceSelectRun() override;
     void closeEventPost() override;
-    void windowShow() override { show(); }
+    void windowShow() override;
 
     // Makes the family's screen in the window, on the current device link; false, and no
     // screen, for a family without one.

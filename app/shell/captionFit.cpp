@@ -15,8 +15,10 @@ constexpr qreal pixelsStep = 0.5;
 } // namespace
 
 void captionFit(QLabel& caption, qreal designedPixels) {
-    // A form not yet shown has no geometry: its placement holds the designed width.
-    const auto room = static_cast<qreal>(ui::placementGet(&caption).width);
+    // A form not yet shown has no geometry: its placement holds the designed width. A docked
+    // caption has none designed: its room is what its container gives it.
+    const auto designed = static_cast<qreal>(ui::placementGet(&caption).width);
+    const qreal room = designed > 0 ? designed : caption.contentsRect().width();
     qreal pixels = designedPixels;
     ui::fontSizeSet(&caption, pixels);
     while (QFontMetricsF(caption.font()).horizontalAdvance(caption.text()) > room && pixels > smallestPixels) {

@@ -9,5 +9,6 @@
 
 class QLabel;
 
-// The size in pixels, as ui::fontSizeSet takes it; the room is the caption's placed width.
+// The size in pixels, as ui::fontSizeSet takes it; the room is the caption's designed width,
+// or for a docked caption the width it has now.
 void captionFit(QLabel& caption, qreal designedPixels);

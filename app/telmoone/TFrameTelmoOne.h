@@ -88,6 +88,8 @@ public:
     // The tiles, the settings and the table's columns need this much; an open danger-level
     // panel adds its own width, and the main window grows to the sum.
     static constexpr int contentMinimumWidth = 900;
+    // The designed face of the value tiles' readings, in pixels.
+    static constexpr qreal valueFontSize = 17;
 
     // What the screen holds, for the tests.
     bool dataFlowOnGet() const { return dataFlowOn_; }

@@ -5,6 +5,7 @@
 
 #include "app/data/valuetexts/textUtilities.h"
 #include "app/devices/telmoOneLiveData.h"
+#include "app/shell/captionFit.h"
 #include "app/shell/TFrmMain.h"
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "framework/gui/widgets/OvI18nManager.h"
@@ -14,6 +15,13 @@
 #include <QLabel>
 
 namespace {
+
+// A reading wider than its tile (the Russian units) gets a smaller face rather than run into
+// the tile's outline.
+void valueShow(QLabel& value, const OvString& text) {
+    value.setText(ui::qt(text));
+    captionFit(value, TFrameTelmoOne::valueFontSize);
+}
 
 telmoOneLiveData liveDataOf(const OvBinBuffer& record) {
     telmoOneLiveData live;
@@ -41,8 +49,8 @@ void TFrameTelmoOne::liveTilesShow() {
     if (!liveShown_) {
         return;
     }
-    txtActivityVal_->setText(ui::qt(liveShown_->doseRateText()));
-    txtDoseVal_->setText(ui::qt(liveShown_->doseText()));
+    valueShow(*txtActivityVal_, liveShown_->doseRateText());
+    valueShow(*txtDoseVal_, liveShown_->doseText());
     txtCpmVal_->textSet(ui::qt(liveShown_->cpmTextWithUnit()));
 }
 

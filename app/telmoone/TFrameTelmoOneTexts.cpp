@@ -135,5 +135,7 @@ void TFrameTelmoOne::refreshLabelFit() {
         std::max(measured - static_cast<float>(refreshLabelDesign_.width()) - refreshLabelOverhang, 0.0f);
     ui::positionSet(lblRefreshPeriod_, static_cast<float>(refreshLabelDesign_.x()) - overhang,
                     static_cast<float>(refreshLabelDesign_.y()));
-    ui::widthSet(lblRefreshPeriod_, static_cast<float>(refreshLabelDesign_.width()) + overhang);
+    // The caption may end that far past the label's designed edge, short of the edit beside it:
+    // the label reaches there too, so no letter is cut.
+    ui::widthSet(lblRefreshPeriod_, static_cast<float>(refreshLabelDesign_.width()) + overhang + refreshLabelOverhang);
 }

@@ -34,7 +34,7 @@ namespace {
 
 constexpr QRgb panelStroke = 0xFFB0B0B0;
 constexpr int toolButtonSide = 32;
-constexpr qreal tileValueFontSize = 17;
+constexpr qreal tileValueInset = 4;
 constexpr qreal captionFontSize = 13;
 
 ui::Rectangle* panelMake(QWidget* container, const char* name, const ui::Placement& placement) {
@@ -104,15 +104,16 @@ void TFrameTelmoOne::tilesBuild(QWidget* strip) {
     cbShowDose_->setText(QStringLiteral("Accumulated"));
     cbShowCpm_->setText(QStringLiteral("CPM"));
     const auto valueText = [](ui::Rectangle* tile, const char* name) {
-        QLabel* value = ui::text(tile, name, {.align = Align::Client});
-        ui::fontSizeSet(value, tileValueFontSize);
+        // Clear of the tile's outline.
+        QLabel* value = ui::text(tile, name, {.align = Align::Client, .margins = {tileValueInset, 0, tileValueInset, 0}});
+        ui::fontSizeSet(value, valueFontSize);
         value->setAlignment(Qt::AlignCenter);
         return value;
     };
     txtActivityVal_ = valueText(rActivity_, "txtActivityVal_");
     txtDoseVal_ = valueText(rDose_, "txtDoseVal_");
     txtCpmVal_ = ui::make<ui::HtmlText>(rCpm_, "txtCpmVal_", {.align = Align::Client});
-    ui::fontSizeSet(txtCpmVal_, tileValueFontSize);
+    ui::fontSizeSet(txtCpmVal_, valueFontSize);
     txtCpmVal_->setAlignment(Qt::AlignCenter);
     // A click on a value is its tile's (the rich text would take it for itself).
     for (QLabel* value : {txtActivityVal_, txtDoseVal_, static_cast<QLabel*>(txtCpmVal_)}) {

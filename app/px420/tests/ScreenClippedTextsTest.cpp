@@ -5,30 +5,20 @@
 #include "app/px420/tests/AdvSettingsTestSupport.h"
 #include "app/px420/tests/ScreenTestSupport.h"
 #include "app/shell/TDmMain.h"
+#include "app/shell/testing/LanguageSuite.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "platform/ui/testing/ClippedTexts.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
-#include <string>
 
 namespace {
 
 using px420test::ScreenFixture;
 
-const char16_t* const languages[] = {u"en_GB", u"ru_RU", u"de_DE", u"fr_FR", u"ja_JP", u"ko_KR"};
+using shelltest::findingsReport;
 
-std::string languageName(const ::testing::TestParamInfo<const char16_t*>& info) {
-    return OvString::toUtf8(OvString(info.param));
-}
-
-std::string report(const QStringList& clipped) {
-    return clipped.join(QLatin1Char('\n')).toStdString();
-}
-
-class ScreenClippedTexts : public ::testing::TestWithParam<const char16_t*> {
+class ScreenClippedTexts : public shelltest::LanguageSuite {
 protected:
-    ~ScreenClippedTexts() override { DmMain->i18nManager->localeSet(u"en_GB"); }
-
     ScreenFixture fixture_;
 };
 
@@ -41,13 +31,14 @@ TEST_P(ScreenClippedTexts, TheConnectedScreenCutsNoText) {
     screen.show();
     uitest::settle();
     const QStringList clipped = uitest::clippedTextsGet(screen);
-    EXPECT_TRUE(clipped.isEmpty()) << report(clipped);
+    EXPECT_TRUE(clipped.isEmpty()) << findingsReport(clipped);
     screen.hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenClippedTexts, ::testing::ValuesIn(languages), languageName);
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenClippedTexts, ::testing::ValuesIn(shelltest::programLanguages),
+                         shelltest::languageCaseName);
 
-class AdvSettingsClippedTexts : public ::testing::TestWithParam<const char16_t*> {};
+class AdvSettingsClippedTexts : public shelltest::LanguageSuite {};
 
 TEST_P(AdvSettingsClippedTexts, TheDialogCutsNoText) {
     const advtest::Language language(GetParam());
@@ -55,10 +46,11 @@ TEST_P(AdvSettingsClippedTexts, TheDialogCutsNoText) {
     dialog.dialog().show();
     uitest::settle();
     const QStringList clipped = uitest::clippedTextsGet(dialog.dialog());
-    EXPECT_TRUE(clipped.isEmpty()) << report(clipped);
+    EXPECT_TRUE(clipped.isEmpty()) << findingsReport(clipped);
     dialog.dialog().hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, AdvSettingsClippedTexts, ::testing::ValuesIn(languages), languageName);
+INSTANTIATE_TEST_SUITE_P(Languages, AdvSettingsClippedTexts, ::testing::ValuesIn(shelltest::programLanguages),
+                         shelltest::languageCaseName);
 
 } // namespace

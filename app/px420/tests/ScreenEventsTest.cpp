@@ -221,4 +221,35 @@ TEST(ScreenResume, WithNoInstrumentFoundShowsTheLoss) {
     EXPECT_FALSE(fixture.screen().pollingGet());
 }
 
+// A flashing that ends without writing leaves the instrument in its bootloader for a while: the
+// search finds it on its port, but it does not answer the screen yet. Nothing on show passes
+// for a connection meanwhile, and its first answer brings the connected state back.
+TEST(ScreenResume, AnInstrumentStillInItsBootloaderShowsOfflineUntilItAnswers) {
+    shelltest::PluggedInstruments plugged;
+    shelltest::SimulatedInstrument& instrument = plugged.plugIn(shelltest::family::px420);
+    // Not of the region 0643, which would switch the interface to Russian.
+    instrument.px420->stateChange([](simulator::Px420State& state) {
+        simulator::DeviceIdentity identity = simulator::identityOf(simulator::px420TypeId);
+        identity.regionNumber = 49;
+        state.identity = simulator::identityEncode(identity);
+    });
+    plugged.environmentPublish();
+    ScreenFixture fixture;
+    TFramePX420& screen = fixture.make(nullptr, screenMode::dataFile);
+    const auto stateShown = [&] { return fixture.control<QLabel>("txtDvcConnected_")->text(); };
+    screen.actBtnConnection_->execute();
+    ASSERT_TRUE(ScreenFixture::deliveredUntil([&] { return stateShown() == QStringLiteral("Connected"); }));
+
+    ScreenFixture::post(px420Event::pause);
+    ASSERT_TRUE(uicoretest::spinUntil([&] { return instrument.px420->stateGet().bootloaderRequestSeconds.has_value(); },
+                                      shelltest::patience));
+    ScreenFixture::post(px420Event::resume, OvVariant(2U));
+    EXPECT_EQ(stateShown(), QStringLiteral("Offline"));
+    EXPECT_FALSE(fixture.control<ui::Layout>("layLiveDataBtns_")->isEnabled());
+    EXPECT_FALSE(fixture.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
+
+    instrument.line.modeSet(simulator::SimulatorMode::normal);
+    EXPECT_TRUE(ScreenFixture::deliveredUntil([&] { return stateShown() == QStringLiteral("Connected"); }));
+}
+
 } // namespace

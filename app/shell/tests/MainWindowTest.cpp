@@ -72,6 +72,35 @@ TEST_F(MainWindow, ClosingBeforeItWasEverShownStillWritesTheSettings) {
     EXPECT_EQ(window().autoUpdaterGet(), nullptr) << "the close ran";
 }
 
+// Counts the restackings of a window.
+class RaiseCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        raised += event->type() == QEvent::ZOrderChange ? 1 : 0;
+        return false;
+    }
+    int raised = 0;
+};
+
+// A window that came up while the program started (the program-update notice, told before the
+// main window shows at the end of the start) is not buried under the main window; a hidden one
+// stays hidden.
+TEST_F(MainWindow, WindowsOpenWhenItFirstShowsStayInFrontOfIt) {
+    QWidget notice;
+    notice.show();
+    QWidget hidden;
+    RaiseCounter noticeRaises;
+    RaiseCounter hiddenRaises;
+    notice.installEventFilter(&noticeRaises);
+    hidden.installEventFilter(&hiddenRaises);
+    window().windowShow();
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_GE(noticeRaises.raised, 1);
+    EXPECT_FALSE(hidden.isVisible());
+    EXPECT_EQ(hiddenRaises.raised, 0);
+    window().hide();
+}
+
 TEST_F(MainWindow, TheHostedScreenFillsTheWindowAsItGrows) {
     ASSERT_TRUE(window().deviceFrameCreate(deviceFamily::px420, screenMode::device));
     window().show();

@@ -70,15 +70,16 @@ TEST_F(ScreenTexts, RussianTranslatesAndOnlyTheFirstThresholdEntryChanges) {
 TEST_F(ScreenTexts, TheRefreshLabelIsPlacedFromItsDesignedPositionOnce) {
     const float designed = refreshLabelX();
     QLabel* caption = label("lblRefreshPeriod_");
-    const float designedWidth = static_cast<float>(ui::placementGet(caption).width);
+    // The label reaches 2 past its designed edge, where a caption may end uncut.
+    const float labelWidth = static_cast<float>(ui::placementGet(caption).width);
     DmMain->i18nManager->localeSet(u"ru_RU");
-    const float overhang = textWidthGet(caption->font(), ui::ov(caption->text())) - designedWidth - 2;
+    const float overhang = textWidthGet(caption->font(), ui::ov(caption->text())) - labelWidth;
     ASSERT_GT(overhang, 0) << "the Russian caption fits: the test needs a wider one";
     EXPECT_FLOAT_EQ(refreshLabelX(), designed - overhang);
     DmMain->i18nManager->localeSet(u"ru_RU");
     EXPECT_FLOAT_EQ(refreshLabelX(), designed - overhang);
-    // The caption still ends where the label ended, and 2 beyond.
-    EXPECT_FLOAT_EQ(static_cast<float>(ui::placementGet(caption).width), designedWidth + overhang);
+    // The caption still ends where the label ended, 2 past the designed edge.
+    EXPECT_FLOAT_EQ(static_cast<float>(ui::placementGet(caption).width), labelWidth + overhang);
     DmMain->i18nManager->localeSet(u"en_GB");
     EXPECT_FLOAT_EQ(refreshLabelX(), designed);
 }
