@@ -160,12 +160,14 @@ void TFrameTelmoOne::actBtnStartStopDataFlow_Execute() {
     const bool wasOn = dataFlowOn_;
     actBtnSaveDeviceSettings_->enabledSet(!wasOn);
     actBtnResetDose_->enabledSet(!wasOn);
+    // A start turns live reads on only through the connection steps, once the user has said
+    // whether the readings on show go on: none is taken while that question is open.
+    worker_.liveReadEnabledSet(false);
     if (wasOn) {
         liveFlowStop();
     } else {
         liveFlowStart();
     }
-    worker_.liveReadEnabledSet(!wasOn);
 }
 
 std::uint32_t TFrameTelmoOne::refreshPeriodEditGet() const {

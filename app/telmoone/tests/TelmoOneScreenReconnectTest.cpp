@@ -1,6 +1,8 @@
 // Back to the instrument after a data file: connected through the main window, the user opens
 // a data file, which stops the readings; the instrument stays plugged in, or is pulled and
-// plugged in again (on another port), and one click on Start shows its live values again.
+// plugged in again (on another port), and one click on Start shows its live values again. Or
+// the instrument was lost: Start asks whether to continue the session on show, and no reading
+// is taken while the question waits for its answer.
 
 #include "app/data/files/tests/DataFilesTestSupport.h"
 #include "app/shell/testing/SimulatedInstruments.h"
@@ -8,9 +10,16 @@
 #include "platform/ui/Action.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/HtmlText.h"
+#include "platform/ui/LiveGrid.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
 #include "platform/uicore/tests/UiCoreTestSupport.h"
+#include "tools/simulator/families/TelmoOneFamily.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -91,5 +100,112 @@ TEST_P(ScreenReconnect, OneClickOnStartAfterOpeningAFileShowsLiveValuesAgain) {
 INSTANTIATE_TEST_SUITE_P(Instrument, ScreenReconnect,
                          ::testing::Values(ComeBackCase{"StillPluggedIn", false}, ComeBackCase{"PluggedInAgain", true}),
                          uitest::caseName<ComeBackCase>);
+
+struct questionCase {
+    const char* name;
+    // To "continue the previous session?", then to "save it?".
+    std::vector<int> answers;
+    bool continued;
+    bool saved;
+};
+
+class ScreenSessionQuestion : public ::testing::TestWithParam<questionCase> {
+protected:
+    // The count rate of the instrument's readings: of the old session, until the question is
+    // answered, and after.
+    static constexpr std::uint32_t cpmOld = 31;
+    static constexpr std::uint32_t cpmBefore = 77;
+    static constexpr std::uint32_t cpmAfter = 88;
+    static constexpr int cpmColumn = 5;
+
+    int rowCount() const { return screen().m_grid_->dataGet()->rowCountGet(); }
+    QString cpmCell(int row) const { return screen().m_grid_->dataGet()->cellGet(cpmColumn, row); }
+    QString cpmTile() const { return fixture_.control<ui::HtmlText>("txtCpmVal_")->textGet(); }
+    TFrameTelmoOne& screen() const { return fixture_.screen(); }
+    std::size_t requests(std::uint16_t rpcId) const { return devicetest::rpcRequestCount(instrument_->line, rpcId); }
+
+    // A session of readings, then the instrument lost and the loss told.
+    void sessionThenLoss() {
+        instrument_ = &plugged_.plugIn(family::telmoOne);
+        readingSet(*instrument_, cpmOld);
+        plugged_.environmentPublish();
+        fixture_.make(nullptr, screenMode::dataFile).show();
+        screen().txtDataRefreshPeriod_->textSet(QStringLiteral("2"));
+        screen().txtDataRefreshPeriod_->onChange();
+        ASSERT_TRUE(screen().actBtnStartStopDataFlow_->execute());
+        ASSERT_TRUE(until([&] { return rowCount() >= 3; }));
+        const uitest::ScriptedBoxes lossTold{ui::idOk};
+        plugged_.unplug({instrument_});
+        ASSERT_TRUE(until([&] { return !lossTold.asked().isEmpty(); }));
+        instrument_ = &plugged_.plugIn(family::telmoOne);
+        readingSet(*instrument_, cpmBefore);
+        plugged_.environmentPublish();
+    }
+
+    // The question held open for two rounds of the data timer, each of which confirms the
+    // instrument before the live read it queued would go out; then readings change, so that
+    // those taken after the answer tell themselves apart.
+    void questionHold() {
+        const int rowsAsked = rowCount();
+        const QString tileAsked = cpmTile();
+        const std::size_t confirmations = requests(simulator::telmoOneRpc::identity);
+        EXPECT_TRUE(until([&] { return requests(simulator::telmoOneRpc::identity) >= confirmations + 2; }));
+        EXPECT_EQ(requests(simulator::telmoOneRpc::liveRecord), 0U) << "a live read while the question was open";
+        EXPECT_EQ(rowCount(), rowsAsked);
+        EXPECT_EQ(cpmTile().toStdString(), tileAsked.toStdString());
+        oldSessionRows_ = rowsAsked;
+        readingSet(*instrument_, cpmAfter);
+    }
+
+    shelltest::PluggedInstruments plugged_;
+    shelltest::SimulatedInstrument* instrument_ = nullptr;
+    ScreenFixture fixture_;
+    int oldSessionRows_ = 0;
+};
+
+TEST_P(ScreenSessionQuestion, NoReadingIsTakenWhileTheQuestionIsOpen) {
+    const questionCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(sessionThenLoss());
+    filestest::ScratchFolder scratch;
+    std::optional<uitest::ScriptedFileDialogs> dialogs;
+    if (c.saved) {
+        dialogs.emplace(std::initializer_list<ui::FileDialogAnswer>{{true, ui::qt(scratch.text("old.telmoOne")), 1}});
+    }
+    QStringList asked;
+    const std::vector<int>& answers = c.answers;
+    const ui::BoxScript previous = ui::messageBoxScriptSet([&](const ui::BoxRequest& request) {
+        asked.append(request.text);
+        if (asked.size() == 1) {
+            questionHold();
+        } else {
+            // The session offered for saving is the old one with nothing new.
+            EXPECT_EQ(rowCount(), oldSessionRows_);
+        }
+        if (asked.size() > static_cast<qsizetype>(answers.size())) {
+            ADD_FAILURE() << "A message box beyond the script: " << request.text.toStdString();
+            return request.defaultResult;
+        }
+        return answers[static_cast<std::size_t>(asked.size() - 1)];
+    });
+    const bool started = screen().actBtnStartStopDataFlow_->execute();
+    const bool newReading = started && until([&] { return asked.size() == static_cast<qsizetype>(answers.size()) &&
+                                                          rowCount() > (c.continued ? oldSessionRows_ : 1); });
+    ui::messageBoxScriptSet(previous);
+    ASSERT_TRUE(newReading);
+    ASSERT_EQ(asked.front(), QStringLiteral("Do you want to continiue the previous session?"));
+    // The first reading after the answer follows the old session's last, or opens the table.
+    const int firstAfter = c.continued ? oldSessionRows_ : 1;
+    EXPECT_EQ(cpmCell(firstAfter).left(2).toStdString(), std::to_string(cpmAfter));
+    if (c.continued) {
+        EXPECT_EQ(cpmCell(firstAfter - 1).left(2).toStdString(), std::to_string(cpmOld));
+    }
+    EXPECT_EQ(std::filesystem::exists(scratch.at("old.telmoOne")), c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ScreenSessionQuestion,
+                         ::testing::Values(questionCase{"continued", {ui::idYes}, true, false},
+                                           questionCase{"droppedUnsaved", {ui::idNo, ui::idNo}, false, false},
+                                           questionCase{"droppedSaved", {ui::idNo, ui::idYes}, false, true}),
+                         uitest::caseName<questionCase>);
 
 } // namespace
