@@ -70,6 +70,9 @@ protected:
             simulator::DeviceIdentity identity = simulator::identityOf(simulator::telmoOneTypeId);
             identity.regionNumber = 49;
             state.identity = simulator::identityEncode(identity);
+            // A dose to reset: a reading of none would take the reset button away again as soon
+            // as it came in, which on a loaded machine can be before the test looks for it.
+            state.liveRecord = simulator::telmoOneLiveRecordEncode({12, 2500, 31});
         });
         port_.activate();
     }
