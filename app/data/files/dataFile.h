@@ -22,8 +22,8 @@ bool dataFileWrite(dataFileHeader& header, OvFile& file, const OvString& body);
 // Reads the named file, its body into the table (tableRowsSplit's rules) as it deciphers; the
 // outputs change only when the whole file is sound: it is a regular file of at most 128 MiB
 // that opens and reads, both lines are hexadecimal, the header deciphers to version 1.0 with
-// a family's id and a Length equal to the body line's, and the body deciphers to well-formed
-// UTF-16 (no lone surrogate) that is a table.
+// a family's id and a Length equal to the body line's, and the body deciphers to a table
+// (its code units as they stand: half a surrogate pair is kept as the writer wrote it).
 bool dataFileRead(dataFileHeader& header, OvFile& file, textTable& table, dataFileType& type,
                   OvString& serial);
 
