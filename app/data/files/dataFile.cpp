@@ -260,12 +260,12 @@ bool dataFileTextRead(const OvString& text, dataFileHeader& header, OvString& bo
     return true;
 }
 
-bool dataFileWrite(dataFileHeader& header, OvFile& file, const OvString& body) {
+bool dataFileWrite(dataFileHeader& header, OvFile& file, const OvString& body, OvString& reason) {
     if (body.empty() || dataFileIdGet(header.Device).empty() ||
         header.SN.findFirstOf(u"\r\n") != ovNpos) {
         return false;
     }
-    return fileBytesSave(file.nameGet(), OvString::toUtf8(dataFileTextBuild(header, body)));
+    return fileBytesSave(file.nameGet(), OvString::toUtf8(dataFileTextBuild(header, body)), reason);
 }
 
 bool dataFileRead(dataFileHeader& header, OvFile& file, textTable& table, dataFileType& type,

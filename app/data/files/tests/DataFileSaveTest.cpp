@@ -192,6 +192,8 @@ struct RefusedWriteCase {
     const char* file;
     textTable table;
     std::int32_t kind;
+    // The system's reason when the file itself could not be written.
+    const char16_t* reason = u"";
 };
 
 class RefusedWriteTest : public ::testing::TestWithParam<RefusedWriteCase> {};
@@ -202,6 +204,7 @@ TEST_P(RefusedWriteTest, ReturnsFalseAndWritesNothing) {
     const auto dialog = dialogFor(dataFileTypePx420, scratch.text(GetParam().file));
     EXPECT_FALSE(dialog->write(GetParam().table, u"26 12 34-1234-123456", GetParam().kind));
     EXPECT_EQ(dialog->serialText, OvString(u"26 12 34-1234-123456"));
+    EXPECT_EQ(dialog->writeFailureReason, GetParam().reason);
     EXPECT_FALSE(std::filesystem::exists(scratch.at(GetParam().file)));
 }
 
@@ -213,8 +216,8 @@ const RefusedWriteCase refusedWriteCases[] = {
     {"CsvKindOfXlsName", "t.xls", tableOf(1, {u"a"}), fileKindCsv},
     {"KindMask", "t.csv", tableOf(1, {u"a"}), fileKindCsv | fileKindData},
     {"OtherFamily", "t.telmoOne", tableOf(1, {u"a"}), fileKindData},
-    {"CsvInAFolderThatIsAFile", "plain/t.csv", tableOf(1, {u"a"}), fileKindCsv},
-    {"DataFileInAMissingFolder", "missing/t.px420", tableOf(1, {u"a"}), fileKindData},
+    {"CsvInAFolderThatIsAFile", "plain/t.csv", tableOf(1, {u"a"}), fileKindCsv, u"Not a directory"},
+    {"DataFileInAMissingFolder", "missing/t.px420", tableOf(1, {u"a"}), fileKindData, u"No such file or directory"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedWriteTest, ::testing::ValuesIn(refusedWriteCases),
