@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::u16string_view formulaStarts = u"=+-@\t\r";
 constexpr char16_t formulaGuard = u'\'';
+// What the tables show for a reading that is not valid; a spreadsheet reads it as text.
+constexpr std::u16string_view notValidText = u"-";
 constexpr std::string_view utf8Replacement = "\xEF\xBF\xBD";
 constexpr std::string_view windows1251Replacement = "?";
 
@@ -24,7 +26,7 @@ bool isSignedNumberText(std::u16string_view text) {
 
 OvString formulaGuarded(OvString cell) {
     if (cell.empty() || formulaStarts.find(cell[0]) == std::u16string_view::npos ||
-        isSignedNumberText(cell.view())) {
+        cell.view() == notValidText || isSignedNumberText(cell.view())) {
         return cell;
     }
     OvString guarded(std::u16string(1, formulaGuard));

@@ -89,27 +89,6 @@ bool isDecimal(const OvString& text) {
     return true;
 }
 
-// A body's units as they are deciphered: some must come, and no surrogate alone (a high one
-// not followed by a low one, or a low one not after a high one), wherever the pieces part.
-class bodyUnitsCheck {
-public:
-    void feed(std::u16string_view units) {
-        any_ = any_ || !units.empty();
-        for (const char16_t unit : units) {
-            const bool high = unit >= 0xD800 && unit <= 0xDBFF;
-            const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
-            lone_ = lone_ || low != afterHigh_;
-            afterHigh_ = high;
-        }
-    }
-    bool sound() const { return any_ && !lone_ && !afterHigh_; }
-
-private:
-    bool any_ = false;
-    bool lone_ = false;
-    bool afterHigh_ = false;
-};
-
 // Where a body's units go as they are deciphered; finish tells whether they made a body it
 // takes.
 class bodySink {
@@ -217,13 +196,15 @@ bool linesRead(const OvString& headerCipher, std::size_t bodyDigits, OvBinBuffer
         if (!type) {
             return false;
         }
-        bodyUnitsCheck check;
+        // Every code unit is taken as it stands, half a surrogate pair too: the writer writes
+        // a pasted text's units so, and files written that way open.
+        bool anyUnits = false;
         stringCipher(bodyKeyOf(*values))
-            .decryptBytes(std::move(bodyCipher), [&check, &body](std::u16string_view units) {
-                check.feed(units);
+            .decryptBytes(std::move(bodyCipher), [&anyUnits, &body](std::u16string_view units) {
+                anyUnits = anyUnits || !units.empty();
                 body.feed(units);
             });
-        if (!check.sound() || !body.finish()) {
+        if (!anyUnits || !body.finish()) {
             return false;
         }
         header.SN = values->serial;
@@ -279,12 +260,12 @@ bool dataFileTextRead(const OvString& text, dataFileHeader& header, OvString& bo
     return true;
 }
 
-bool dataFileWrite(dataFileHeader& header, OvFile& file, const OvString& body) {
+bool dataFileWrite(dataFileHeader& header, OvFile& file, const OvString& body, OvString& reason) {
     if (body.empty() || dataFileIdGet(header.Device).empty() ||
         header.SN.findFirstOf(u"\r\n") != ovNpos) {
         return false;
     }
-    return fileBytesSave(file.nameGet(), OvString::toUtf8(dataFileTextBuild(header, body)));
+    return fileBytesSave(file.nameGet(), OvString::toUtf8(dataFileTextBuild(header, body)), reason);
 }
 
 bool dataFileRead(dataFileHeader& header, OvFile& file, textTable& table, dataFileType& type,

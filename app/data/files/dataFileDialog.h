@@ -53,7 +53,9 @@ public:
 
     // Writes the table as the kind to the file the save dialog chose; false, and nothing
     // written, for an incomplete table, no chosen file, a kind the file's extension does not
-    // name, or a write that failed. The serial-number text goes into a data file's header.
+    // name, or a write that failed (a data file's or CSV's with the system's reason in
+    // writeFailureReason; the workbook writer tells its own). The serial-number text goes into
+    // a data file's header.
     bool write(const textTable& table, const OvString& serial, std::int32_t kind);
 
     // The open dialog of the device type's data files; true when a chosen file was read into
@@ -73,6 +75,9 @@ public:
     dataFileType preferredType = dataFileTypeNone;
     dataFileType deviceType;
     OvString serialText;
+    // Why the last write could not write its file, as the system says it; empty when it wrote
+    // or did not reach the file.
+    OvString writeFailureReason;
     // The open dialog starts in samplesPath while useSamplesPath is set, afterwards where the
     // save dialog does; confirming a file clears the flag, which the caller keeps in its
     // settings.

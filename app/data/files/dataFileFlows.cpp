@@ -22,7 +22,7 @@ bool dataFileWriteTold(dataFileDialog& dialog, const textTable& table, const OvS
         return true;
     }
     if (kind != fileKindXls) {
-        saveFailedTell(dialog.pathText);
+        saveFailedTell(dialog.pathText, dialog.writeFailureReason);
     }
     return false;
 }

@@ -19,8 +19,8 @@
 OvString suggestedFileNameGet(const char16_t* prefix, const OvDateTime& now, dateTimeFormats formats);
 
 // The table written as the kind to the file the dialog chose; false, told in an error box
-// naming the file, when it was not (the workbook writer tells its own failures, with their
-// reason).
+// naming the file with the system's reason below, when it was not (the workbook writer tells
+// its own failures, in the same box).
 bool dataFileWriteTold(dataFileDialog& dialog, const textTable& table, const OvString& serial, std::int32_t kind);
 
 // Where an open dialog starts: the samples folder while useSamplesPath holds; the first open

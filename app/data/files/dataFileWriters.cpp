@@ -18,6 +18,7 @@ bool isRussian(const OvString& locale) {
 
 bool dataFileDialog::write(const textTable& table, const OvString& serial, std::int32_t kind) {
     serialText = serial;
+    writeFailureReason.clear();
     if (!tableIsComplete(table) || pathText.empty() ||
         kindOfExtGet(path.fileExtGet(), kind) != kind) {
         return false;
@@ -37,7 +38,7 @@ bool dataFileDialog::write(const textTable& table, const OvString& serial, std::
 bool dataFileDialog::csvWrite(const textTable& table) {
     const bool russian = isRussian(locale);
     const OvString text = tableTextBuild(table, russian ? u';' : u',', &csvCellText);
-    if (!fileBytesSave(pathText, csvTextEncode(text, russian))) {
+    if (!fileBytesSave(pathText, csvTextEncode(text, russian), writeFailureReason)) {
         return false;
     }
     shellOpen(pathText);
@@ -47,5 +48,5 @@ bool dataFileDialog::csvWrite(const textTable& table) {
 bool dataFileDialog::nativeDataFileWrite(const textTable& table) {
     OvFile file(pathText, OvReflection::OvFileFlag::Write | OvReflection::OvFileFlag::Text);
     dataFileHeader header(deviceType, serialText);
-    return dataFileWrite(header, file, tableTextBuild(table, u';', false));
+    return dataFileWrite(header, file, tableTextBuild(table, u';', false), writeFailureReason);
 }

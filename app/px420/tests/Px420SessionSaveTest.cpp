@@ -6,6 +6,8 @@
 #include "app/data/files/tests/DataFilesTestSupport.h"
 #include "app/data/px420table/px420SessionTable.h"
 #include "app/px420/px420SessionFiles.h"
+#include "app/shell/testing/MainWindowTestSupport.h"
+#include "framework/gui/widgets/OvI18nManager.h"
 #include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
@@ -78,7 +80,7 @@ struct FailedWriteCase {
     const char* name;
     // Taken by a folder, so that the file cannot be written there.
     const char* file;
-    // The box's text before the path and after it; the workbook writer adds the system's reason.
+    // The box's text before the path and after it, the system's reason on a line of its own.
     const char* before;
     const char* after;
 };
@@ -101,12 +103,36 @@ TEST_P(Px420FailedSaveTest, IsToldInOneErrorBox) {
 }
 
 const FailedWriteCase failedWriteCases[] = {
-    {"DataFile", "taken.px420", "Failed to save the file ", "."},
-    {"Csv", "taken.csv", "Failed to save the file ", "."},
+    {"DataFile", "taken.px420", "Failed to save the file ", ".\nIs a directory"},
+    {"Csv", "taken.csv", "Failed to save the file ", ".\nIs a directory"},
     {"Xls", "taken.xls", "Failed to save the file ", ".\nIs a directory"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Px420FailedSaveTest, ::testing::ValuesIn(failedWriteCases),
+                         uitest::caseName<FailedWriteCase>);
+
+// In the user's language, each save the same: the program's text, the system's reason below.
+class Px420FailedSaveInRussianTest : public Px420FailedSaveTest {
+protected:
+    Px420FailedSaveInRussianTest() {
+        OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(TELMOLAB_CATALOGUES)});
+        DmMain->i18nManager->localeSet(u"ru_RU");
+    }
+    ~Px420FailedSaveInRussianTest() override { DmMain->i18nManager->localeSet(u"en_GB"); }
+
+    shelltest::MainWindowFixture main_;
+};
+
+TEST_P(Px420FailedSaveInRussianTest, IsToldInRussianWithTheReason) {
+    std::filesystem::create_directory(scratch_.at(GetParam().file));
+    const uitest::ScriptedFileDialogs dialogs{{true, at(GetParam().file), 1}};
+    const uitest::ScriptedBoxes boxes{ui::idOk};
+    px420SessionSave(session_, serial, suggested);
+    EXPECT_EQ(boxes.asked().front().text.toStdString(),
+              ("Не удалось сохранить файл " + at(GetParam().file) + ".\nIs a directory").toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Px420FailedSaveInRussianTest, ::testing::ValuesIn(failedWriteCases),
                          uitest::caseName<FailedWriteCase>);
 
 // What the open dialog gives back when it gives no PX420 file: nothing of the outputs changes.

@@ -1,7 +1,7 @@
 // The table to and from files: the offered name, a data file saved in the user's formats and
-// opened back, a failed write told, a malformed file refused whole with "Data file incorrect"
-// before anything changes, and a file saved in another order shown by number and charted in
-// time order, every chart point labelled with its own row's time.
+// opened back, a failed write told with its reason, a malformed file refused whole with "Data
+// file incorrect" before anything changes, and a file saved in another order shown by number
+// and charted in time order, every chart point labelled with its own row's time.
 
 #include "app/data/files/dataFileDialog.h"
 #include "app/data/files/tests/DataFilesTestSupport.h"
@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -169,12 +170,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TableFilesTest, AFailedWriteIsToldAndAnEmptyTableAsksNothing) {
     telmoOneTableSave(rows(), request());
     append(Reading{14, 5, 9, 0.12, 1.5, 17});
-    std::filesystem::create_directory(scratch_.at("taken.csv"));
-    const uitest::ScriptedFileDialogs dialogs{{true, at("taken.csv"), 2}};
-    const uitest::ScriptedBoxes boxes{ui::idOk};
-    telmoOneTableSave(rows(), request());
-    EXPECT_EQ(boxes.asked().front().text, QStringLiteral("Failed to save the file ") + at("taken.csv") + ".");
-    EXPECT_EQ(boxes.asked().front().icon, ui::BoxIcon::error);
+    // A data file and an export alike, each name taken by a folder.
+    for (const auto& [name, filterIndex] : {std::pair{"taken.telmoOne", 1}, std::pair{"taken.csv", 2}}) {
+        std::filesystem::create_directory(scratch_.at(name));
+        const uitest::ScriptedFileDialogs dialogs{{true, at(name), filterIndex}};
+        const uitest::ScriptedBoxes boxes{ui::idOk};
+        telmoOneTableSave(rows(), request());
+        EXPECT_EQ(boxes.asked().front().text.toStdString(),
+                  ("Failed to save the file " + at(name) + ".\nIs a directory").toStdString());
+        EXPECT_EQ(boxes.asked().front().icon, ui::BoxIcon::error);
+    }
 }
 
 TEST(TelmoOneSuggestedName, TheTimeWithoutSecondsBlanksOrDots) {

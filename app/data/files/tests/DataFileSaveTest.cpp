@@ -127,8 +127,9 @@ TEST(WriteTest, RussianCsvUsesSemicolonsAndWindows1251) {
 }
 
 // The CSV form of one cell beside a number: a text cell that a spreadsheet would read as a
-// formula gets a leading "'" (numbers and other texts stand as they are), and what the export
-// encoding cannot hold is replaced while the rest of the file is written.
+// formula gets a leading "'" (numbers, the "-" of a reading that is not valid and other texts
+// stand as they are), and what the export encoding cannot hold is replaced while the rest of
+// the file is written.
 struct CsvCellCase {
     const char* name;
     const char16_t* locale;
@@ -154,7 +155,9 @@ const CsvCellCase csvCellCases[] = {
     {"Equals", u"en", u"=40+2", "'=40+2,-1.5,\n"},
     {"Plus", u"en", u"+cmd", "'+cmd,-1.5,\n"},
     {"Minus", u"en", u"-2+3", "'-2+3,-1.5,\n"},
-    {"LoneMinus", u"en", u"-", "'-,-1.5,\n"},
+    {"LoneMinusOfANotValidReading", u"en", u"-", "-,-1.5,\n"},
+    {"LoneMinusRussian", u"ru", u"-", "-;-1.5;\n"},
+    {"DoubleMinus", u"en", u"--", "'--,-1.5,\n"},
     {"At", u"en", u"@SUM(A1)", "'@SUM(A1),-1.5,\n"},
     {"Tab", u"en", u"\t=1", "'\t=1,-1.5,\n"},
     {"CarriageReturnQuoted", u"en", u"\r=1", "\"'\r=1\",-1.5,\n"},
@@ -189,6 +192,8 @@ struct RefusedWriteCase {
     const char* file;
     textTable table;
     std::int32_t kind;
+    // The system's reason when the file itself could not be written.
+    const char16_t* reason = u"";
 };
 
 class RefusedWriteTest : public ::testing::TestWithParam<RefusedWriteCase> {};
@@ -199,6 +204,7 @@ TEST_P(RefusedWriteTest, ReturnsFalseAndWritesNothing) {
     const auto dialog = dialogFor(dataFileTypePx420, scratch.text(GetParam().file));
     EXPECT_FALSE(dialog->write(GetParam().table, u"26 12 34-1234-123456", GetParam().kind));
     EXPECT_EQ(dialog->serialText, OvString(u"26 12 34-1234-123456"));
+    EXPECT_EQ(dialog->writeFailureReason, GetParam().reason);
     EXPECT_FALSE(std::filesystem::exists(scratch.at(GetParam().file)));
 }
 
@@ -210,8 +216,8 @@ const RefusedWriteCase refusedWriteCases[] = {
     {"CsvKindOfXlsName", "t.xls", tableOf(1, {u"a"}), fileKindCsv},
     {"KindMask", "t.csv", tableOf(1, {u"a"}), fileKindCsv | fileKindData},
     {"OtherFamily", "t.telmoOne", tableOf(1, {u"a"}), fileKindData},
-    {"CsvInAFolderThatIsAFile", "plain/t.csv", tableOf(1, {u"a"}), fileKindCsv},
-    {"DataFileInAMissingFolder", "missing/t.px420", tableOf(1, {u"a"}), fileKindData},
+    {"CsvInAFolderThatIsAFile", "plain/t.csv", tableOf(1, {u"a"}), fileKindCsv, u"Not a directory"},
+    {"DataFileInAMissingFolder", "missing/t.px420", tableOf(1, {u"a"}), fileKindData, u"No such file or directory"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusedWriteTest, ::testing::ValuesIn(refusedWriteCases),
