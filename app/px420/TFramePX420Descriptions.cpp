@@ -17,11 +17,15 @@ void TFramePX420::descriptionEditingBind() {
     txtDescrEdit_->onKeyUp = [this](int& key, Qt::KeyboardModifiers) { txtDescrEdit_KeyUp(key); };
 }
 
-// Opening or closing the row leaves the typed text as it is.
+// Opening or closing the row leaves the typed text as it is. The opened row takes the keyboard:
+// what the user types next is the description.
 void TFramePX420::actBtnSerDescrEdit_Execute() {
     const bool open = laySerDescr_->isHidden();
     laySerDescr_->setVisible(open);
     ui::heightSet(layPersistSerSelector_, selectorBaseHeight_ + (open ? descrBlockHeight_ : 0));
+    if (open) {
+        txtDescrEdit_->setFocus();
+    }
 }
 
 // An empty text, or blanks only, keeps the former description: one cannot be emptied here.

@@ -67,6 +67,8 @@ TFrmMain::TFrmMain(QObject* owner)
     autoUpdater_ = std::make_unique<OvAutoUpdater>(programIdentity::updateCompany, programIdentity::title,
                                                    programIdentity::version);
     autoUpdater_->automaticCheckSet(true);
+    // Its notices stay above this window and wait for it: none comes beside the splash.
+    autoUpdater_->ownerSet(this);
     // The update library looks its notices' texts up through Qt under "appupdate".
     QCoreApplication::installTranslator(new OvCatalogueTranslator("appupdate", this));
     settingsLoad();

@@ -20,6 +20,7 @@ OvAutoUpdater::OvAutoUpdater(const OvString& company, const OvString& applicatio
     // A library without one of the entry points stays loaded, unused, until destruction.
     active_ = library_ && entryPointsResolve();
     if (active_) {
+        entryPointResolve(*library_, u"telmolab_update_owner_set", entry_.setOwner);
         entry_.setAppDetails(company.c_str(), applicationName.c_str(), version.c_str());
     }
 }
@@ -80,6 +81,12 @@ void OvAutoUpdater::updateCheck(bool withUi) {
         entry_.checkUpdateWithUi();
     } else {
         entry_.checkUpdateWithoutUi();
+    }
+}
+
+void OvAutoUpdater::ownerSet(QWidget* window) {
+    if (active_ && entry_.setOwner != nullptr) {
+        entry_.setOwner(window);
     }
 }
 

@@ -3,13 +3,16 @@
 // its bare file name at run time: the platform's library search decides where it comes from, and
 // a packager may leave it out. Active only when the library and all eleven of its entry points are
 // found; otherwise inactive for its whole life: every operation does nothing, silently, and
-// automatic checks read as off. Not copied; main thread only, no lock.
+// automatic checks read as off. The owner hand-over is a twelfth entry point, which a library may
+// lack and still be used. Not copied; main thread only, no lock.
 
 #include "framework/core/OvString.h"
 #include "framework/system/OvDynamicLibrary.h"
 
 #include <cstdint>
 #include <ctime>
+
+class QWidget;
 
 class OvAutoUpdater {
 public:
@@ -31,6 +34,9 @@ public:
     // Starts a check with the library's own user interface or silently; initialises the
     // library first when needed. Returns when the library's call returns.
     void updateCheck(bool withUi);
+    // The program's window the library's notices stay above and wait for while it is hidden;
+    // nothing with a library that cannot take it.
+    void ownerSet(QWidget* window);
     // Whether the library was found complete; when not, every operation does nothing.
     bool isActive() const { return active_; }
     // True only while active and when the library answers exactly 1.
@@ -52,6 +58,8 @@ private:
         std::int32_t (*getUpdateCheckInterval)() = nullptr;
         void (*checkUpdateWithUi)() = nullptr;
         void (*checkUpdateWithoutUi)() = nullptr;
+        // Optional; the window is a QWidget of the program's Qt.
+        void (*setOwner)(void* window) = nullptr;
     };
 
     // Looks up every entry point, in the library's table order; true when none is missing.

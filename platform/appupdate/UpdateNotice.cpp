@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -29,8 +30,41 @@ std::vector<QPointer<QDialog>>& windowsMade() {
     return windows;
 }
 
+QPointer<QWidget>& owner() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// It comes while the user works in the program's windows: in front of them.
+void windowPresent(QDialog* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// Presents a notice when its hidden owner first shows; goes with the notice.
+class OwnerShowWait : public QObject {
+public:
+    OwnerShowWait(QDialog* notice, QWidget* owner) : QObject(notice), notice_(notice), owner_(owner) {
+        owner->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            owner_->removeEventFilter(this);
+            windowPresent(notice_);
+        }
+        return false;
+    }
+
+private:
+    QDialog* notice_;
+    QWidget* owner_;
+};
+
 void windowShow(const UpdateNoticeRequest& request) {
-    auto* window = new QDialog;
+    // A child of the owner's: Qt keeps it above the owner's window.
+    auto* window = new QDialog(owner());
     window->setAttribute(Qt::WA_DeleteOnClose);
     std::erase_if(windowsMade(), [](const QPointer<QDialog>& made) { return made.isNull(); });
     windowsMade().emplace_back(window);
@@ -53,10 +87,11 @@ void windowShow(const UpdateNoticeRequest& request) {
         });
     }
     layout->addWidget(buttons);
-    window->show();
-    // It comes while the user works in the program's windows: in front of them.
-    window->raise();
-    window->activateWindow();
+    if (owner() != nullptr && !owner()->isVisible()) {
+        new OwnerShowWait(window, owner());
+    } else {
+        windowPresent(window);
+    }
 }
 
 } // namespace
@@ -74,6 +109,10 @@ void updateNoticesDestroy() {
         // Not deleteLater: the deletion must not wait for an event loop the library has left.
         delete window.data();
     }
+}
+
+void updateNoticeOwnerSet(QWidget* window) {
+    owner() = window;
 }
 
 UpdateNoticeScript updateNoticeScriptSet(UpdateNoticeScript replacement) {

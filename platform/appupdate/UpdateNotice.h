@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <functional>
 
 namespace appupdate {
@@ -18,6 +20,11 @@ struct UpdateNoticeRequest {
 
 // Main thread only.
 void updateNoticeShow(const UpdateNoticeRequest& request);
+
+// The program's window the notices belong to: each stays above it, and one told while it is
+// hidden (the program still starting) waits until it shows. Without one, or once it is gone, a
+// notice is a window of its own and shows at once. Main thread only.
+void updateNoticeOwnerSet(QWidget* owner);
 
 // Destroys every notice window now, open or closed and waiting for its deletion: nothing the
 // library made may outlive it. Main thread only.

@@ -57,6 +57,11 @@ UPDATE_EXPORT void win_sparkle_check_update_without_ui() {
     Updater::instance().checkStart(false);
 }
 
+// The program's window the notices stay above, a QWidget of the program's Qt; null for none.
+UPDATE_EXPORT void telmolab_update_owner_set(void* window) {
+    appupdate::updateNoticeOwnerSet(static_cast<QWidget*>(window));
+}
+
 // For headless tests: notice answers true to press the page button; open takes what the shell
 // would open and answers whether it opened. Null for either gives that back to the user.
 UPDATE_EXPORT void telmolab_update_script_set(int (*notice)(const char16_t* text, const char16_t* page),

@@ -17,6 +17,9 @@ constexpr int pictureInset = 4;
 SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent) {
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setAutoRaise(true);
+    // Neither a click nor Tab gives it the keyboard: the focus stays where the user types, and
+    // a typed space never presses a picture button.
+    setFocusPolicy(Qt::NoFocus);
     // Sized by its placement, not by its picture.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     connect(this, &QToolButton::clicked, this, [this] {

@@ -1,7 +1,7 @@
 #pragma once
-// A picture button of a tool bar: it shows its picture only. A linked action gives it its
-// "Hint", enabled, visible and checked state, never its text, so the hint manager shows the
-// action's words while the button stays a picture.
+// A picture button of a tool bar: it shows its picture only and never takes the keyboard focus.
+// A linked action gives it its "Hint", enabled, visible and checked state, never its text, so
+// the hint manager shows the action's words while the button stays a picture.
 //
 //   btnSave_ = ui::make<ui::SpeedButton>(layMenuBtns_, "btnSave_", {.align = ui::Align::Left, .width = 30});
 //   btnSave_->pictureSet(DmResources->img_->find("save"));

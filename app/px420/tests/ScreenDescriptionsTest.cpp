@@ -12,6 +12,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Placement.h"
+#include "platform/ui/SpeedButton.h"
 #include "platform/ui/UiString.h"
 #include "tools/simulator/families/Px420Family.h"
 
@@ -101,6 +102,20 @@ TEST_F(ScreenDescriptions, TheEditButtonTwiceChangesNothing) {
     EXPECT_DOUBLE_EQ(selectorHeight(), closedHeight);
     EXPECT_EQ(editor()->textGet(), QStringLiteral("typed"));
     EXPECT_EQ(descriptionOf(1), ui::qt(OvString(px420charttest::olderDescription)));
+}
+
+// The user picks a series, clicks the edit button and types: the keys land in the editor, not
+// in the control that had the keyboard before (a space there would press a form button).
+TEST_F(ScreenDescriptions, TheOpenedRowTakesTheKeyboard) {
+    selector().setFocus();
+    selector().setCurrentIndex(1);
+    QTest::mouseClick(fixture_.control<ui::SpeedButton>("btnDescrEdit_"), Qt::LeftButton);
+    ASSERT_FALSE(row()->isHidden());
+    QWidget* typedInto = screen().window()->focusWidget();
+    ASSERT_EQ(typedInto, editor());
+    QTest::keyClicks(typedInto, QStringLiteral(" cellar"));
+    EXPECT_EQ(editor()->textGet(), ui::qt(OvString(px420charttest::olderDescription)) + QStringLiteral(" cellar"));
+    EXPECT_EQ(selector().itemIndexGet(), 1);
 }
 
 TEST_F(ScreenDescriptions, AnotherSeriesPickedWithTheRowOpenReplacesTheTypedText) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,16 @@ const OvString feedB = u"https://updates.example/dl/telmolab/x32/updcast-ru_RU.x
 const std::string details = "set_app_details Vardo-Instruments|Telmovia|1.3";
 const std::string setFeedA = "set_appcast_url " + OvString::toUtf8(feedA);
 const std::string setFeedB = "set_appcast_url " + OvString::toUtf8(feedB);
+
+// Stands for the main window: the binding hands the address on and never reads it.
+char ownerWindowStandIn;
+QWidget* const ownerWindow = reinterpret_cast<QWidget*>(&ownerWindowStandIn);
+
+std::string ownerSetLine() {
+    std::ostringstream line;
+    line << "owner_set 0x" << std::hex << reinterpret_cast<std::uintptr_t>(ownerWindow);
+    return line.str();
+}
 
 std::unique_ptr<OvAutoUpdater> updaterMake() {
     return std::make_unique<OvAutoUpdater>(u"Vardo-Instruments", u"Telmovia", u"1.3");
@@ -98,6 +109,14 @@ const CallCase callCases[] = {
      },
      {details, setFeedA, "init", "check_update_without_ui", "set_automatic_check_for_updates 0",
       "set_automatic_check_for_updates 1", "get_automatic_check_for_updates", "cleanup"}},
+    {"OwnerReachesTheLibraryAndStaysThroughALanguageChange",
+     [](OvAutoUpdater& updater) {
+         updater.ownerSet(ownerWindow);
+         updater.appcastUrlSet(feedA);
+         updater.updateCheck(false);
+         updater.appcastUrlSet(feedB);
+     },
+     {details, ownerSetLine(), setFeedA, "init", "check_update_without_ui", "cleanup", setFeedB}},
     {"UrlReachesTheLibraryAsUtf8",
      [](OvAutoUpdater& updater) {
          updater.appcastUrlSet(u"https://обновления.example/dl/x32/updcast-日本語-\U0001F600.xml");
@@ -169,6 +188,7 @@ TEST_F(UpdateLibraryTest, DestructionReleasesTheLibrary) {
 // Every operation on an inactive binding, with the library's switch on so that a read of it
 // would show.
 void inactiveBindingUse(OvAutoUpdater& updater) {
+    updater.ownerSet(ownerWindow);
     updater.appcastUrlSet(feedA);
     updater.updateCheck(true);
     updater.updateCheck(false);
@@ -200,6 +220,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "win_sparkle_get_update_check_interval", "win_sparkle_check_update_with_ui",
                       "win_sparkle_check_update_without_ui"),
     [](const auto& info) { return std::string(info.param); });
+
+// The owner hand-over is the program's own: a library without it serves on, its notices owned
+// by nobody.
+TEST_F(UpdateLibraryTest, ALibraryThatCannotTakeTheOwnerStaysActive) {
+    const FakeUpdateLibrary library("without-telmolab_update_owner_set");
+    auto updater = updaterMake();
+    updater->ownerSet(ownerWindow);
+    updater->appcastUrlSet(feedA);
+    updater->updateCheck(true);
+    updater.reset();
+    EXPECT_EQ(library.calls(), (Calls{details, setFeedA, "init", "check_update_with_ui", "cleanup"}));
+}
 
 TEST_F(UpdateLibraryTest, MissingLibraryLeavesTheBindingInactive) {
     void* installed =

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <QString>
 #include <QTest>
 #include <QTranslator>
@@ -56,6 +57,7 @@ struct UpdateLibrary {
     void (*checkWithUi)();
     void (*checkWithoutUi)();
     void (*scriptSet)(int (*)(const char16_t*, const char16_t*), int (*)(const char*));
+    void (*ownerSet)(void*);
 
     static const UpdateLibrary& get() {
         static const UpdateLibrary library = load();
@@ -88,6 +90,7 @@ private:
         resolve(handle, "win_sparkle_check_update_with_ui", library.checkWithUi);
         resolve(handle, "win_sparkle_check_update_without_ui", library.checkWithoutUi);
         resolve(handle, "telmolab_update_script_set", library.scriptSet);
+        resolve(handle, "telmolab_update_owner_set", library.ownerSet);
         return library;
     }
 };
@@ -110,6 +113,7 @@ protected:
     void TearDown() override {
         library_.cleanup();
         library_.scriptSet(nullptr, nullptr);
+        library_.ownerSet(nullptr);
     }
 
     void prepare(const char16_t* programVersion, const std::string& appcastPath) {
@@ -134,6 +138,17 @@ protected:
     void checkAwait(std::time_t started) const {
         ASSERT_TRUE(QTest::qWaitFor([&] { return library_.lastCheckTime() >= started; }, 10'000));
         QCoreApplication::processEvents();
+    }
+
+    // The notice windows the library has made and not yet destroyed, shown or not.
+    static std::vector<QPointer<QWidget>> noticeWindows() {
+        std::vector<QPointer<QWidget>> windows;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->windowTitle() == QStringLiteral("Program update")) {
+                windows.emplace_back(window);
+            }
+        }
+        return windows;
     }
 
     const UpdateLibrary& library_ = UpdateLibrary::get();
@@ -244,15 +259,6 @@ INSTANTIATE_TEST_SUITE_P(Servers, CleanupDuringACheck,
 TEST_F(AppUpdateLibrary, CleanupDestroysEveryNoticeWindowItMade) {
     library_.scriptSet(nullptr, openRecord);
     prepare(u"1.9.5", "/files/two-items.xml");
-    const auto noticeWindows = [] {
-        std::vector<QPointer<QWidget>> windows;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->windowTitle() == QStringLiteral("Program update")) {
-                windows.emplace_back(window);
-            }
-        }
-        return windows;
-    };
     checkRun(true);
     checkRun(true);
     std::vector<QPointer<QWidget>> windows = noticeWindows();
@@ -263,6 +269,31 @@ TEST_F(AppUpdateLibrary, CleanupDestroysEveryNoticeWindowItMade) {
     library_.cleanup();
     for (const QPointer<QWidget>& window : windows) {
         EXPECT_TRUE(window.isNull());
+    }
+}
+
+// The program hands its main window over before it shows it, at the end of its start: a notice
+// told meanwhile waits for it instead of coming up beside the splash, and every notice stays
+// above it, whatever the user clicks into.
+TEST_F(AppUpdateLibrary, NoticesWaitForTheirHiddenOwnerAndStayAboveIt) {
+    library_.scriptSet(nullptr, openRecord);
+    QWidget owner;
+    library_.ownerSet(&owner);
+    prepare(u"1.9.5", "/files/two-items.xml");
+    checkRun(false);
+    std::vector<QPointer<QWidget>> windows = noticeWindows();
+    ASSERT_EQ(windows.size(), 1U);
+    EXPECT_FALSE(windows.front()->isVisible());
+    owner.show();
+    EXPECT_TRUE(windows.front()->isVisible());
+    checkRun(true);
+    windows = noticeWindows();
+    ASSERT_EQ(windows.size(), 2U);
+    for (const QPointer<QWidget>& window : windows) {
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->parentWidget(), &owner);
+        ASSERT_NE(window->windowHandle(), nullptr);
+        EXPECT_EQ(window->windowHandle()->transientParent(), owner.windowHandle());
     }
 }
 

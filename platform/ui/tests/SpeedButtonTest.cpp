@@ -1,5 +1,5 @@
-// A picture button takes its action's hint and states but never its text, and a click
-// executes the action.
+// A picture button takes its action's hint and states but never its text, a click executes
+// the action, and it never takes the keyboard.
 
 #include "platform/ui/Action.h"
 #include "platform/ui/ActionList.h"
@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -54,6 +55,23 @@ TEST_F(SpeedButtonTest, AClickExecutesTheActionOnlyWhileEnabled) {
     EXPECT_EQ(executed, 1);
     action->enabledSet(false);
     QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(executed, 1);
+}
+
+// Keys typed after a click on a picture button go where the user typed before, and Tab passes
+// it by: a typed space never presses it.
+TEST_F(SpeedButtonTest, NeverTakesTheKeyboard) {
+    auto* before = new QLineEdit(&owner);
+    auto* after = new QLineEdit(&owner);
+    QWidget::setTabOrder(before, button);
+    QWidget::setTabOrder(button, after);
+    before->show();
+    after->show();
+    before->setFocus();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(owner.focusWidget(), before);
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_EQ(owner.focusWidget(), after);
     EXPECT_EQ(executed, 1);
 }
 

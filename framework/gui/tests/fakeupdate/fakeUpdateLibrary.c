@@ -1,4 +1,4 @@
-/* A stand-in for the application-update library: its eleven entry points do nothing but write
+/* A stand-in for the application-update library: its entry points do nothing but write
    each call, with its arguments, as one line of a log that the tests read back. UTF-16 texts
    are logged in UTF-8, the appcast address byte for byte. The build decides which entry points
    are exported. */
@@ -57,6 +57,22 @@ static void logUtf16(const uint16_t* text) {
         } else {
             logCodePoint(unit);
         }
+    }
+}
+
+/* An address in hex, as "%p" would give it, without depending on printf's spelling. */
+static void logAddress(const void* address) {
+    static const char hexDigits[] = "0123456789abcdef";
+    char digits[2 * sizeof(uintptr_t)];
+    size_t count = 0;
+    uintptr_t value = (uintptr_t)address;
+    do {
+        digits[count++] = hexDigits[value % 16];
+        value /= 16;
+    } while (value != 0);
+    logText("0x");
+    while (count != 0) {
+        logByte(digits[--count]);
     }
 }
 
@@ -148,4 +164,10 @@ FAKE_EXPORT void win_sparkle_check_update_with_ui(void) {
 
 FAKE_EXPORT void win_sparkle_check_update_without_ui(void) {
     logText("check_update_without_ui\n");
+}
+
+FAKE_EXPORT void telmolab_update_owner_set(void* window) {
+    logText("owner_set ");
+    logAddress(window);
+    logByte('\n');
 }
