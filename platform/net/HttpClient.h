@@ -35,14 +35,14 @@ public:
     HttpResponse get(std::string_view url, std::size_t maxBytes);
     // The same, telling the progress (on the calling thread) and stopping when it says so.
     HttpResponse get(std::string_view url, const Progress& progress);
+    // Both: a body of at most maxBytes, and the progress told.
+    HttpResponse get(std::string_view url, std::size_t maxBytes, const Progress& progress);
 
     // Told on the requesting thread as each request of any client begins: the seam through
     // which tests see which thread talks to the network. None by default.
     static void requestWatchSet(std::function<void()> watch);
 
 private:
-    HttpResponse get(std::string_view url, std::size_t maxBytes, const Progress& progress);
-
     std::chrono::milliseconds totalTimeout_;
     std::size_t maxBytes_;
     std::unique_ptr<HttpConnection> connection_;

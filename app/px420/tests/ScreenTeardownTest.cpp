@@ -1,12 +1,15 @@
 // The screen taken down: while its worker is in the middle of a download it waits for the
 // download to end and never hangs; what the worker posted meanwhile, and what was still
-// queued, reaches no screen; a screen that never connected goes at once. Either way the
-// preferences file is written.
+// queued, reaches no screen; a screen that never connected goes at once, also while its
+// firmware check waits for a slow feed. Either way the preferences file is written.
 
 #include "app/data/services/appFolders.h"
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/px420/tests/ScreenTestSupport.h"
 #include "app/shell/testing/SimulatedInstruments.h"
+#include "app/update/dialog/TFrmFirmwareUpdt.h"
+#include "platform/net/testing/HttpTestServer.h"
+#include "platform/net/testing/RequestsBegun.h"
 #include "platform/ui/Button.h"
 #include "tools/simulator/families/Px420Family.h"
 
@@ -79,6 +82,23 @@ TEST_F(ScreenTeardown, AScreenThatNeverConnectedGoesAtOnce) {
     // No worker ever ran, so the teardown has nothing to wait for.
     EXPECT_EQ(screen.workerGet().stateGet(), OvThread::idle);
     fixture_.destroy();
+    EXPECT_TRUE(preferencesWritten());
+}
+
+// As the main window takes it down when the program closes: the check's fetch of a feed that
+// answers only after 20 s ends with the screen.
+TEST_F(ScreenTeardown, AFirmwareCheckWaitingForASlowFeedEndsWithTheScreen) {
+    const net::test::HttpTestServer feed;
+    DmMain->feedBaseUrlSet(OvString::fromUtf8(feed.url("{http}/slow/20000/files")));
+    TFramePX420& screen = fixture_.make(nullptr, screenMode::dataFile);
+    const net::test::RequestsBegun begun;
+    screen.firmwareDialogGet()->checkStart(u"0643-00117", u"1.8", u"en", true);
+    ASSERT_TRUE(until([&] { return begun.countGet() > 0; }));
+    QElapsedTimer teardown;
+    teardown.start();
+    fixture_.destroy();
+    // Far below the feed's delay, far above what a stop takes on a loaded machine.
+    EXPECT_LT(teardown.elapsed(), 5000);
     EXPECT_TRUE(preferencesWritten());
 }
 

@@ -363,17 +363,21 @@ INSTANTIATE_TEST_SUITE_P(
         failureCase{"Anything", [] { throw 42; }, "Unknown exception"}),
     uicoretest::caseName<failureCase>);
 
+// Each stop comes as the finder's pause begins. Ten stops that each waited out the pause would
+// take fifteen seconds; prompt ones take a small part of that, even on a loaded machine.
 TEST_F(FinderTest, StopEndsThePausePromptly) {
-    plugIn(family::px420);
-    finderStart();
-    ASSERT_TRUE(searchDoneWait());
-    const auto before = std::chrono::steady_clock::now();
-    finder_->stop();
-    // Sooner than the pause the finder had just begun would have ended.
-    EXPECT_LT(uicoretest::msBetween(before, std::chrono::steady_clock::now()),
-              deviceFinder::pauseMs);
-    EXPECT_EQ(finder_->stateGet(), OvThread::idle);
-    EXPECT_EQ(finder_->resultGet(), 0);
+    constexpr std::uint32_t stops = 10;
+    long long stoppingMs = 0;
+    for (std::uint32_t run = 0; run < stops; ++run) {
+        finderStart([](OvUartInfoList& ports) { ports.clear(); });
+        ASSERT_TRUE(searchDoneWait());
+        const auto before = std::chrono::steady_clock::now();
+        finder_->stop();
+        stoppingMs += uicoretest::msBetween(before, std::chrono::steady_clock::now());
+        EXPECT_EQ(finder_->stateGet(), OvThread::idle);
+        EXPECT_EQ(finder_->resultGet(), 0);
+    }
+    EXPECT_LT(stoppingMs, stops * deviceFinder::pauseMs / 3);
 }
 
 } // namespace

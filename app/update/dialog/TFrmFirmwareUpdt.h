@@ -155,7 +155,7 @@ private:
     class checkHost : public firmwareCheckHost {
     public:
         explicit checkHost(TFrmFirmwareUpdt& owner) : owner(owner) {}
-        OvString httpGet(const OvString& url, std::size_t maxBytes) override;
+        OvString httpGet(const OvString& url, std::size_t maxBytes, const feedStopQuery& stopped) override;
         void errorCodeShow1() override;
         void errorCodeShow2() override;
         void errorCodeShow100() override;

@@ -45,8 +45,10 @@ void firmwareUpdaterEventPost() {
     OvEventDispatcher::eventPost(TFrmFirmwareUpdt::eventCategory, 0, OvVariant::nullGet());
 }
 
-OvString TFrmFirmwareUpdt::checkHost::httpGet(const OvString& url, std::size_t maxBytes) {
-    return firmwareHttpGet(*owner.http_, url, maxBytes);
+OvString TFrmFirmwareUpdt::checkHost::httpGet(const OvString& url, std::size_t maxBytes,
+                                              const feedStopQuery& stopped) {
+    // Per request, not in the client's options: the same client fetches the image later.
+    return firmwareHttpGet(*owner.http_, url, [&stopped](std::size_t, std::size_t) { return !stopped(); }, maxBytes);
 }
 
 // The boxes hand themselves to the main thread.

@@ -53,6 +53,7 @@ OvString firmwareHttpGet(net::HttpClient& client, const OvString& url, std::size
     return bodyGet(url, [&](const std::string& address) { return client.get(address, maxBytes); });
 }
 
-OvString firmwareHttpGet(net::HttpClient& client, const OvString& url, const net::HttpClient::Progress& progress) {
-    return bodyGet(url, [&](const std::string& address) { return client.get(address, progress); });
+OvString firmwareHttpGet(net::HttpClient& client, const OvString& url, const net::HttpClient::Progress& progress,
+                         std::size_t maxBytes) {
+    return bodyGet(url, [&](const std::string& address) { return client.get(address, maxBytes, progress); });
 }

@@ -21,4 +21,5 @@ OvString firmwareHttpGet(net::HttpClient& client, const OvString& url,
                          std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 // The same, the progress told as the body comes; a progress that answers false abandons the
 // request, which then gives the empty text.
-OvString firmwareHttpGet(net::HttpClient& client, const OvString& url, const net::HttpClient::Progress& progress);
+OvString firmwareHttpGet(net::HttpClient& client, const OvString& url, const net::HttpClient::Progress& progress,
+                         std::size_t maxBytes = std::numeric_limits<std::size_t>::max());

@@ -3,6 +3,7 @@
 // thread; an implementation hands the work that belongs to the interface thread over to it and
 // returns when it is done.
 
+#include "app/update/feed/feedStop.h"
 #include "framework/core/OvString.h"
 
 #include <cstddef>
@@ -15,8 +16,10 @@ class firmwareCheckHost {
 public:
     virtual ~firmwareCheckHost() = default;
     // The document at the address, whole, when it has at most maxBytes bytes; the empty text
-    // for any failure, a larger or undecodable document included.
-    virtual OvString httpGet(const OvString& url, std::size_t maxBytes) = 0;
+    // for any failure, a larger or undecodable document included. A fetch under way ends, with
+    // the empty text, once the stop query says true: the check's stop must not wait for a slow
+    // server.
+    virtual OvString httpGet(const OvString& url, std::size_t maxBytes, const feedStopQuery& stopped) = 0;
     // The numbered error boxes: the cast could not be fetched (1), was not a cast (2), the
     // instrument is banned (100).
     virtual void errorCodeShow1() = 0;

@@ -82,7 +82,7 @@ bool firmwareWebChecker::banListCheck() {
     }
     // A list that failed to come or to parse is empty: it bans nobody.
     banList bans;
-    banListParse(host_.httpGet(banListUrl_, feedDocumentMaxBytes), bans, stopQuery());
+    banListParse(host_.httpGet(banListUrl_, feedDocumentMaxBytes, stopQuery()), bans, stopQuery());
     if (!bans.isBanned(deviceName_, serial_)) {
         return false;
     }
@@ -91,9 +91,12 @@ bool firmwareWebChecker::banListCheck() {
 }
 
 bool firmwareWebChecker::updateCastLoad() {
-    const OvString text = host_.httpGet(updateCastUrl_, feedDocumentMaxBytes);
+    const OvString text = host_.httpGet(updateCastUrl_, feedDocumentMaxBytes, stopQuery());
     if (text.empty()) {
-        host_.errorCodeShow1();
+        // A fetch cut short by the stop is no failure to tell.
+        if (!stopAsked()) {
+            host_.errorCodeShow1();
+        }
         return false;
     }
     const std::int32_t parsed = updateCastParse(text, cast, stopQuery());
@@ -109,8 +112,8 @@ bool firmwareWebChecker::forcedUpdateCheck() {
     }
     // As with the ban list, a list that failed forces nothing.
     forcedUpdateList forced;
-    forcedUpdateListParse(host_.httpGet(forcedUpdateUrl_, feedDocumentMaxBytes), forced,
-                          stopQuery());
+    forcedUpdateListParse(host_.httpGet(forcedUpdateUrl_, feedDocumentMaxBytes, stopQuery()),
+                          forced, stopQuery());
     const OvString version = forced.versionGet(deviceName_, serial_);
     const std::int32_t order = firmwareVersionCompare(version, version_);
     // An instrument that runs the forced version already would be offered it at every check.
@@ -169,7 +172,7 @@ std::vector<OvString> firmwareWebChecker::releaseNotesFetch(const std::vector<Ov
             continue;
         }
         const std::size_t maxBytes = std::min(notesDocumentMaxBytes, bytesLeft);
-        notes.push_back(maxBytes == 0 ? OvString() : host_.httpGet(url, maxBytes));
+        notes.push_back(maxBytes == 0 ? OvString() : host_.httpGet(url, maxBytes, stopQuery()));
         bytesLeft -= std::min(bytesLeft, OvString::toUtf8(notes.back()).size());
     }
     return notes;

@@ -3,7 +3,8 @@
 // cast of the family, the forced-update list and the newest version of the cast, then either an
 // offer with its release notes or, when the user asked, the news that nothing is newer (or that
 // what is newer comes without release notes, and so is not offered). Every report goes through
-// the host, from the check thread. A stop request ends the check at its next step, saying nothing.
+// the host, from the check thread. A stop request ends the check at its next step, and a fetch
+// under way with it, saying nothing.
 //
 //   firmwareWebChecker webChecker(dialog);
 //   webChecker.checkStart(u"PX420", castUrl, banUrl, forcedUrl, serial, version, u"ru", u"en",

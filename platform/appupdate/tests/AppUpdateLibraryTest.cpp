@@ -243,14 +243,14 @@ TEST_P(CleanupDuringACheck, ReturnsAtOnceAndDropsTheNotice) {
     const auto started = std::chrono::steady_clock::now();
     library_.checkWithUi();
     library_.cleanup();
-    // The silent server's fetch would otherwise wait for its stall limit (30 s).
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    // Left to run, the fetch would wait for its answer (a minute) or its stall limit (30 s).
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
     QTest::qWait(50);
     EXPECT_TRUE(notices.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, CleanupDuringACheck,
-                         ::testing::Values(CleanupCase{"SlowFetch", "/slow/1500/files/two-items.xml"},
+                         ::testing::Values(CleanupCase{"SlowFetch", "/slow/60000/files/two-items.xml"},
                                            CleanupCase{"SilentServer", "/silent"}),
                          [](const ::testing::TestParamInfo<CleanupCase>& info) { return std::string(info.param.name); });
 

@@ -2,7 +2,7 @@
 // serves a feed folder the test writes: what a check shows, silent or not; the offer with its
 // notes and texts; the skipped versions; the ban, the forced version and a cast that fails; a
 // check asked for while another runs or while the offer is open; and a dialog that goes while
-// its check runs.
+// its check waits for a slow answer.
 
 #include "app/shell/testing/MainWindowTestSupport.h"
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
@@ -12,6 +12,7 @@
 #include "framework/events/OvEventSubscriber.h"
 #include "platform/net/HttpOptions.h"
 #include "platform/net/testing/HttpTestServer.h"
+#include "platform/net/testing/RequestsBegun.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/Rtti.h"
 #include "platform/ui/UiString.h"
@@ -81,9 +82,10 @@ protected:
     }
 
     // 1.8 and 1.9 with notes in both languages, 1.10 in English only: an offer of 1.10 shows
-    // the fallback for it. The addresses are the server's without a delay.
-    static void castWrite() {
-        const std::string notes = base() + "/px420/notes-";
+    // the fallback for it. The addresses are the server's without a delay, but for the notes'
+    // when one is given.
+    static void castWrite(int notesDelayMs = 0) {
+        const std::string notes = base(notesDelayMs) + "/px420/notes-";
         fileWrite("px420/updtcast.xml", "<updateCast>"
                                         "<item version='1.8' url='" +
                                             base() +
@@ -115,12 +117,16 @@ protected:
     std::unique_ptr<TFrmFirmwareUpdt> dialogMake(int delayMs = 0) {
         fixture_.module().feedBaseUrlSet(OvString::fromUtf8(base(delayMs)));
         std::unique_ptr<TFrmFirmwareUpdt> dialog = fixture_.dialogMake();
+        serverTrust(*dialog);
+        return dialog;
+    }
+
+    static void serverTrust(TFrmFirmwareUpdt& dialog) {
         net::HttpOptions options;
         options.caFile = server_->caFile();
         options.connectTimeout = std::chrono::seconds(30);
         options.totalTimeout = std::chrono::seconds(60);
-        dialog->httpOptionsSet(options);
-        return dialog;
+        dialog.httpOptionsSet(options);
     }
 
     // A check run to its end, its offer shown.
@@ -383,36 +389,58 @@ public:
     int reached = 0;
 };
 
+// The documents of a check in the order it requests them.
+enum class RoadDocument { banList, cast, forcedList, releaseNotes };
+
 struct RoadGoneCase {
     std::string name;
-    // What the check would have ended with: an offer, or the "latest version" box.
-    const char16_t* installed;
+    // The document whose answer comes only after slowAnswerMs.
+    RoadDocument slow;
 };
+
+void PrintTo(const RoadGoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr int slowAnswerMs = 20000;
 
 class FirmwareCheckDialogGone : public FirmwareCheckRoad,
                                 public ::testing::WithParamInterface<RoadGoneCase> {};
 
-TEST_P(FirmwareCheckDialogGone, WaitsForTheCheckAndShowsNothingOfIt) {
+// The program closing or the screen going takes the dialog down while a fetch of its check
+// waits for the answer: the fetch ends with the check, which shows nothing of it.
+TEST_P(FirmwareCheckDialogGone, EndsTheFetchUnderWayAndShowsNothingOfIt) {
     const RoadGoneCase& c = GetParam();
+    const auto address = [&c](RoadDocument document, const char* path) {
+        return OvString::fromUtf8(base(document == c.slow ? slowAnswerMs : 0) + path);
+    };
+    castWrite(c.slow == RoadDocument::releaseNotes ? slowAnswerMs : 0);
     const RoadOfferEventsLeft left;
     const uitest::ScriptedBoxes none{};
     const fwtest::ScriptedForms noForms{};
-    auto dialog = dialogMake(150);
-    dialog->checkStart(roadSerial, c.installed, u"en", false);
-    ASSERT_TRUE(dialog->checkRunningGet());
+    const net::test::RequestsBegun begun;
+    auto dialog = std::make_unique<TFrmFirmwareUpdt>(nullptr, u"PX420", address(RoadDocument::cast, "/px420/updtcast.xml"),
+                                                     address(RoadDocument::banList, "/banlist.xml"),
+                                                     address(RoadDocument::forcedList, "/forcedUpdate.xml"));
+    serverTrust(*dialog);
+    // 1.8 is offered 1.10 with the notes of 1.10 and 1.9: every document is fetched.
+    dialog->checkStart(roadSerial, u"1.8", u"en", false);
+    const int slowRequest = static_cast<int>(c.slow) + 1;
+    ASSERT_TRUE(shelltest::deliveredUntil([&] { return begun.countGet() >= slowRequest; }));
     const auto before = uicoretest::Clock::now();
     dialog.reset();
-    // At least the cast's answer was still on its way.
-    EXPECT_GE(uicoretest::msBetween(before, uicoretest::Clock::now()), 100);
+    // Far below the answer's delay, far above what a stop takes on a loaded machine.
+    EXPECT_LT(uicoretest::msBetween(before, uicoretest::Clock::now()), 5000);
+    EXPECT_EQ(begun.countGet(), slowRequest) << "the check went on after its fetch ended";
     shelltest::eventsDrain();
-    uicoretest::spinFor(uicoretest::milliseconds(100));
-    // The dialog's going stops the check at its next step: no offer is made for it.
     EXPECT_EQ(left.reached, 0) << "an offer was posted for a dialog that is gone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, FirmwareCheckDialogGone,
-                         ::testing::Values(RoadGoneCase{"WithAnOffer", u"1.8"},
-                                           RoadGoneCase{"NothingNewer", u"1.10"}),
+INSTANTIATE_TEST_SUITE_P(Fetches, FirmwareCheckDialogGone,
+                         ::testing::Values(RoadGoneCase{"BanList", RoadDocument::banList},
+                                           RoadGoneCase{"Cast", RoadDocument::cast},
+                                           RoadGoneCase{"ForcedList", RoadDocument::forcedList},
+                                           RoadGoneCase{"ReleaseNotes", RoadDocument::releaseNotes}),
                          uitest::caseName<RoadGoneCase>);
 
 } // namespace

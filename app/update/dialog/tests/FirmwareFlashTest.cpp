@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
@@ -343,21 +344,25 @@ TEST_F(FirmwareFlash, ASuccessHandsTheOfferOverFillsTheBarAndStopsTheTimer) {
     EXPECT_EQ(bar->value(), 80);
 }
 
-// The image comes aside while the offer stays open; leaving the dialog meanwhile abandons it,
-// and nothing of the update follows: no pause, no warning, no box, no search.
+// The image comes aside while the offer stays open; leaving the dialog meanwhile abandons it at
+// once, and nothing of the update follows: no pause, no warning, no box, no search.
 TEST_F(FirmwareFlash, RemindMeLaterDuringTheDownloadAbandonsIt) {
     dialog_->offer = fwflashtest::offerOf(offered, {{offered, server_->url("{http}/slow/600000/hex-digits/48"), imageLength}});
     scriptsSet({{{true}, {1}}});
     bool updateOffMeanwhile = false;
+    QElapsedTimer sinceLeft;
     const fwtest::ScriptedForms forms{[&](ui::Form& form) {
         QTimer::singleShot(0, &form, [&] {
             updateOffMeanwhile = !control<ui::Button>("btnUpdate_")->isEnabled();
+            sinceLeft.start();
             control<ui::Button>("btnLater_")->click();
         });
         control<ui::Button>("btnUpdate_")->click();
     }};
     const uitest::ScriptedBoxes boxes{};
     EXPECT_FALSE(offerRun());
+    // Far below the 30 s the client waits on an answer that has gone quiet.
+    EXPECT_LT(sinceLeft.elapsed(), 10000);
     EXPECT_TRUE(updateOffMeanwhile);
     EXPECT_TRUE(boxes.asked().empty());
     EXPECT_EQ(forms.seen().size(), 1);

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -34,7 +36,7 @@ public:
     }
 
     // As the client answers: a document past the bound fails.
-    OvString httpGet(const OvString& url, std::size_t maxBytes) override {
+    OvString httpGet(const OvString& url, std::size_t maxBytes, const feedStopQuery&) override {
         log.push_back("get " + narrow(url));
         bounds.push_back(maxBytes);
         const auto found = documents_.find(url);
@@ -99,13 +101,19 @@ documentTable feedWith(documentTable extra, bool withNotes = true) {
 
 const char16_t latestText[] = u"Прошивка последняя";
 
-// Waits for the check to end by itself (a stop request would end it early), then joins it.
-void checkEnd(firmwareWebChecker& checker) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (checker.stateGet() != OvThread::idle && std::chrono::steady_clock::now() < deadline) {
+// Waits until the condition holds, for a minute at most; true when it held.
+bool minuteWait(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
         OvThread::sleep(1);
     }
-    EXPECT_EQ(checker.stateGet(), OvThread::idle) << "the check did not end";
+    return condition();
+}
+
+// Waits for the check to end by itself (a stop request would end it early), then joins it.
+void checkEnd(firmwareWebChecker& checker) {
+    EXPECT_TRUE(minuteWait([&checker] { return checker.stateGet() == OvThread::idle; }))
+        << "the check did not end";
     checker.stop();
 }
 
@@ -374,12 +382,12 @@ class gatedHost : public recordingHost {
 public:
     gatedHost() : recordingHost(feedWith({}), false) {}
 
-    OvString httpGet(const OvString& url, std::size_t maxBytes) override {
+    OvString httpGet(const OvString& url, std::size_t maxBytes, const feedStopQuery& stopped) override {
         std::unique_lock<std::mutex> lock(mutex_);
         entered_ = true;
         changed_.notify_all();
         changed_.wait(lock, [this] { return released_; });
-        return recordingHost::httpGet(url, maxBytes);
+        return recordingHost::httpGet(url, maxBytes, stopped);
     }
     void enteredWait() {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -425,6 +433,67 @@ TEST_F(FirmwareWebCheckerTest, DestructionWaitsForTheRunningCheck) {
     releaser.join();
     EXPECT_EQ(host.log, (callLog{"get cast"}));
 }
+
+// The fetch of one document waits for its answer until the stop query ends it, as the dialog's
+// client ends a fetch from a slow server, or a minute has passed.
+class stalledHost : public recordingHost {
+public:
+    explicit stalledHost(const char16_t* stalledUrl)
+        : recordingHost(feedWith({}), false), stalledUrl_(stalledUrl) {}
+
+    OvString httpGet(const OvString& url, std::size_t maxBytes, const feedStopQuery& stopped) override {
+        const OvString text = recordingHost::httpGet(url, maxBytes, stopped);
+        if (url != stalledUrl_) {
+            return text;
+        }
+        stalled = true;
+        minuteWait(stopped);
+        return OvString();
+    }
+
+    std::atomic<bool> stalled{false};
+
+private:
+    OvString stalledUrl_;
+};
+
+struct stalledCase {
+    std::string name;
+    const char16_t* stalledUrl;
+    // The calls up to the stop, none after it: a fetch the stop ended is no failure to tell.
+    callLog expected;
+};
+
+void PrintTo(const stalledCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FirmwareWebCheckerStalledFetch : public FirmwareWebCheckerTest,
+                                       public ::testing::WithParamInterface<stalledCase> {};
+
+TEST_P(FirmwareWebCheckerStalledFetch, TheStopEndsTheFetchAndTheCheckSilently) {
+    const stalledCase& c = GetParam();
+    stalledHost host(c.stalledUrl);
+    firmwareWebChecker checker(host);
+    checker.checkStart(u"PX420", u"cast", u"ban", u"forced", u"S1", u"1.8", u"ru", u"en", false);
+    ASSERT_TRUE(minuteWait([&host] { return host.stalled.load(); }));
+    const auto before = std::chrono::steady_clock::now();
+    checker.stop();
+    // Far below the minute the fetch would wait.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
+    EXPECT_EQ(host.log, c.expected);
+    EXPECT_TRUE(checker.offeredVersion.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, FirmwareWebCheckerStalledFetch,
+    ::testing::Values(stalledCase{"BanList", u"ban", {"get ban"}},
+                      stalledCase{"Cast", u"cast", {"get ban", "get cast"}},
+                      stalledCase{"ForcedList", u"forced", {"get ban", "get cast", "get forced"}},
+                      stalledCase{"ReleaseNotes",
+                                  u"n/1.10/ru",
+                                  {"get ban", "get cast", "get forced", "get n/1.10/ru"}}),
+    ovCaseName<stalledCase>);
 
 // A cast of twelve versions, each with notes of the size given: which of them are fetched, with
 // which bounds, and what the offer shows.
