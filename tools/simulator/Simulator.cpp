@@ -65,11 +65,32 @@ void Simulator::faultSet(const AnswerFaults& faults) {
 void Simulator::modeSet(SimulatorMode mode) {
     const std::lock_guard<std::mutex> lock(mutex_);
     mode_ = mode;
+    bootloaderLeave_.reset();
+}
+
+void Simulator::bootloaderEnter(std::optional<std::chrono::milliseconds> stay) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    mode_ = SimulatorMode::bootloader;
+    bootloaderStay_ = stay.value_or(std::chrono::milliseconds(options_.bootloaderStayMs));
+    bootloaderLeave_ = Clock::now() + bootloaderStay_;
 }
 
 SimulatorMode Simulator::modeGet() const {
     const std::lock_guard<std::mutex> lock(mutex_);
+    return modeInForce();
+}
+
+SimulatorMode Simulator::modeInForce() const {
+    if (bootloaderLeave_ && Clock::now() >= *bootloaderLeave_) {
+        return SimulatorMode::normal;
+    }
     return mode_;
+}
+
+void Simulator::bootloaderStayRenew() {
+    if (bootloaderLeave_ && modeInForce() == SimulatorMode::bootloader) {
+        bootloaderLeave_ = Clock::now() + bootloaderStay_;
+    }
 }
 
 void Simulator::bootloaderSet(BootloaderPersonality personality) {
@@ -210,7 +231,15 @@ void Simulator::bootloaderAnswer() {
         bootloaderPending_.clear();
         return;
     }
-    if (!answer.empty() && !silenceTake()) {
+    if (answer.empty()) {
+        return;
+    }
+    {
+        // A request it understood: a client is talking to it.
+        const std::lock_guard<std::mutex> lock(mutex_);
+        bootloaderStayRenew();
+    }
+    if (!silenceTake()) {
         answerSend(answer, faultsTake().delayMs, personality.rate);
     }
 }
@@ -240,7 +269,7 @@ AnswerFaults Simulator::faultsTake() {
 
 std::uint32_t Simulator::lineRate() const {
     const std::lock_guard<std::mutex> lock(mutex_);
-    return mode_ == SimulatorMode::normal ? rate_ : bootloader_.rate;
+    return modeInForce() == SimulatorMode::normal ? rate_ : bootloader_.rate;
 }
 
 void Simulator::answerSend(const std::vector<std::uint8_t>& bytes, std::uint32_t delayMs,

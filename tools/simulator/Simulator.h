@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,7 +43,12 @@ public:
     void faultSet(const AnswerFaults& faults);
     void faultClear() { faultSet({}); }
     // A switch takes effect from the next bytes received; bytes held for the old mode are dropped.
+    // The bootloader stays until normal mode is set.
     void modeSet(SimulatorMode mode);
+    // Switches to the bootloader for a while, as a family's bootloader request does: the
+    // instrument returns to normal mode once its bootloader has answered nothing for the stay
+    // (none: the options' bootloaderStayMs). A client that talks to the bootloader holds it.
+    void bootloaderEnter(std::optional<std::chrono::milliseconds> stay = std::nullopt);
     SimulatorMode modeGet() const;
     void bootloaderSet(BootloaderPersonality personality);
 
@@ -75,6 +81,10 @@ private:
     // The faults for one answer, counted down.
     AnswerFaults faultsTake();
     std::uint32_t lineRate() const;
+    // Under mutex_: the mode, normal once a timed bootloader stay has run out.
+    SimulatorMode modeInForce() const;
+    // Under mutex_: a timed stay that is still running starts again.
+    void bootloaderStayRenew();
     void answerSend(const std::vector<std::uint8_t>& bytes, std::uint32_t delayMs,
                     std::uint32_t rate);
 
@@ -86,6 +96,9 @@ private:
     const LinkResponder responder_;
     // Guarded by mutex_.
     SimulatorMode mode_ = SimulatorMode::normal;
+    // When a timed bootloader returns to normal mode; none while it stays for good.
+    std::optional<Clock::time_point> bootloaderLeave_;
+    Clock::duration bootloaderStay_{};
     BootloaderPersonality bootloader_;
     AnswerFaults faults_;
     std::uint8_t address_;

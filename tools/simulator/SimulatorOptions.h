@@ -23,6 +23,11 @@ struct SimulatorOptions {
     bool lineRateChecked = false;
     // Silence after which a request whose data stopped short is answered with 0xFF00.
     std::uint32_t dataGapMs = 50;
+    // How long a bootloader entered on a request that names no time waits for a client before
+    // the instrument returns to normal mode. The program's search allows 3 s (four tries of a
+    // 250 ms pause and a handshake of up to 500 ms), but it asks for the bootloader when its
+    // warning comes up and searches only once the user has read it: the wait covers that too.
+    std::uint32_t bootloaderStayMs = 20000;
 };
 
 } // namespace simulator

@@ -57,15 +57,18 @@ namespace {
 
 // The program writes a request's header and its data apart; on a busy machine its thread can
 // pause between the two for longer than an instrument's gap, which would cut the request short.
-simulator::SimulatorOptions patientGap(simulator::SimulatorOptions options) {
+// A test may read the instrument's mode long after the program switched it to its bootloader, so
+// the bootloader waits for a client as long as a test is patient.
+simulator::SimulatorOptions patient(simulator::SimulatorOptions options) {
     options.dataGapMs = SimulatedPort::patientAnswerMs;
+    options.bootloaderStayMs = static_cast<std::uint32_t>(patience.count());
     return options;
 }
 
 } // namespace
 
 SimulatedPort::SimulatedPort(const simulator::SimulatorOptions& options)
-    : instrument(patientGap(options)) {
+    : instrument(patient(options)) {
     classesRegister();
     master = OvRpcMaster::create();
     channel = ovCreate<OvChannelIoIntf, OvChannelIoUart>();

@@ -45,7 +45,8 @@ std::size_t pingCount(const simulator::Simulator& instrument);
 
 // An instrument on a pseudo-terminal and an RPC master on a UART channel to its port. The
 // channel stays closed until activate(). On a busy machine an answer may come late: the master
-// waits for one longer than the program does, unless the test counts on missing answers.
+// waits for one longer than the program does, unless the test counts on missing answers, and a
+// bootloader the program switches to waits for a client for the test's whole patience.
 // A port that never answers (a bootloader asked for its identity) costs the whole wait, and
 // on a busy machine more: the channel counts it in passes of a 1 ms sleep.
 struct SimulatedPort {

@@ -221,35 +221,68 @@ TEST(ScreenResume, WithNoInstrumentFoundShowsTheLoss) {
     EXPECT_FALSE(fixture.screen().pollingGet());
 }
 
-// A flashing that ends without writing leaves the instrument in its bootloader for a while: the
-// search finds it on its port, but it does not answer the screen yet. Nothing on show passes
-// for a connection meanwhile, and its first answer brings the connected state back.
-TEST(ScreenResume, AnInstrumentStillInItsBootloaderShowsOfflineUntilItAnswers) {
-    shelltest::PluggedInstruments plugged;
+// A PX420 plugged in, of a region other than 0643, which would switch the interface to Russian.
+shelltest::SimulatedInstrument& px420PlugIn(shelltest::PluggedInstruments& plugged) {
     shelltest::SimulatedInstrument& instrument = plugged.plugIn(shelltest::family::px420);
-    // Not of the region 0643, which would switch the interface to Russian.
     instrument.px420->stateChange([](simulator::Px420State& state) {
         simulator::DeviceIdentity identity = simulator::identityOf(simulator::px420TypeId);
         identity.regionNumber = 49;
         state.identity = simulator::identityEncode(identity);
     });
     plugged.environmentPublish();
+    return instrument;
+}
+
+// A connected screen on the firmware road: its pause switches the instrument to its bootloader,
+// and the resume after a flashing that wrote nothing asks the main window for it again.
+struct RoadThroughTheBootloader {
+    // Connects the screen and walks the pause; false unless the instrument was asked to switch.
+    bool paused() {
+        screen.actBtnConnection_->execute();
+        if (!connectedShown()) {
+            return false;
+        }
+        ScreenFixture::post(px420Event::pause);
+        return uicoretest::spinUntil([&] { return instrument.px420->stateGet().bootloaderRequestSeconds.has_value(); },
+                                     shelltest::patience);
+    }
+    static void resume() { ScreenFixture::post(px420Event::resume, OvVariant(2U)); }
+    QString stateShown() const { return fixture.control<QLabel>("txtDvcConnected_")->text(); }
+    bool connectedShown() const {
+        return ScreenFixture::deliveredUntil([&] { return stateShown() == QStringLiteral("Connected"); });
+    }
+
+    shelltest::PluggedInstruments plugged;
+    shelltest::SimulatedInstrument& instrument = px420PlugIn(plugged);
     ScreenFixture fixture;
     TFramePX420& screen = fixture.make(nullptr, screenMode::dataFile);
-    const auto stateShown = [&] { return fixture.control<QLabel>("txtDvcConnected_")->text(); };
-    screen.actBtnConnection_->execute();
-    ASSERT_TRUE(ScreenFixture::deliveredUntil([&] { return stateShown() == QStringLiteral("Connected"); }));
+};
 
-    ScreenFixture::post(px420Event::pause);
-    ASSERT_TRUE(uicoretest::spinUntil([&] { return instrument.px420->stateGet().bootloaderRequestSeconds.has_value(); },
-                                      shelltest::patience));
-    ScreenFixture::post(px420Event::resume, OvVariant(2U));
-    EXPECT_EQ(stateShown(), QStringLiteral("Offline"));
-    EXPECT_FALSE(fixture.control<ui::Layout>("layLiveDataBtns_")->isEnabled());
-    EXPECT_FALSE(fixture.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
+// A flashing that ends without writing leaves the instrument in its bootloader for a while: the
+// search finds it on its port, but it does not answer the screen yet. Nothing on show passes
+// for a connection meanwhile, and its first answer brings the connected state back.
+TEST(ScreenResume, AnInstrumentStillInItsBootloaderShowsOfflineUntilItAnswers) {
+    RoadThroughTheBootloader road;
+    ASSERT_TRUE(road.paused());
+    // Held there until the test lets it go.
+    road.instrument.line.modeSet(simulator::SimulatorMode::bootloader);
+    RoadThroughTheBootloader::resume();
+    EXPECT_EQ(road.stateShown(), QStringLiteral("Offline"));
+    EXPECT_FALSE(road.fixture.control<ui::Layout>("layLiveDataBtns_")->isEnabled());
+    EXPECT_FALSE(road.fixture.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
 
-    instrument.line.modeSet(simulator::SimulatorMode::normal);
-    EXPECT_TRUE(ScreenFixture::deliveredUntil([&] { return stateShown() == QStringLiteral("Connected"); }));
+    road.instrument.line.modeSet(simulator::SimulatorMode::normal);
+    EXPECT_TRUE(road.connectedShown());
+}
+
+// Without firmware the instrument leaves its bootloader on its own after a while, and the screen
+// takes it up again: the program need not be restarted.
+TEST(ScreenResume, AnInstrumentBackFromItsBootloaderIsTakenUpAgain) {
+    RoadThroughTheBootloader road;
+    ASSERT_TRUE(road.paused());
+    RoadThroughTheBootloader::resume();
+    EXPECT_EQ(road.stateShown(), QStringLiteral("Offline"));
+    EXPECT_TRUE(road.connectedShown());
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "tools/simulator/families/FamilyProcedures.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
+#include <optional>
 
 namespace simulator {
 
@@ -83,6 +85,15 @@ void commandsInstall(Simulator& simulator, const SharedState& state) {
     stateProcedureSet(simulator, px420Rpc::recordPage, ovBA_RpcSig_ovU16, state, recordPage);
 }
 
+// The seconds the request names; 0 names none, and the bootloader waits its own stay. The
+// program names none.
+std::optional<std::chrono::milliseconds> bootloaderStayOf(std::uint32_t seconds) {
+    if (seconds == 0) {
+        return std::nullopt;
+    }
+    return std::chrono::seconds(seconds);
+}
+
 // The request is answered first; the bytes after it go to the bootloader.
 void bootloaderInstall(Simulator& simulator, const SharedState& state) {
     simulator.bootloaderSet(px420Bootloader([state] {
@@ -93,7 +104,7 @@ void bootloaderInstall(Simulator& simulator, const SharedState& state) {
         [state, &simulator](const RpcCall& call) {
             const std::uint32_t seconds = WireReader(call.parameters).u32();
             state->access([seconds](State& held) { held.bootloaderRequestSeconds = seconds; });
-            simulator.modeSet(SimulatorMode::bootloader);
+            simulator.bootloaderEnter(bootloaderStayOf(seconds));
             return RpcAnswer::success();
         });
 }

@@ -46,7 +46,7 @@ void bootloaderInstall(Simulator& simulator, const SharedState& state) {
     simulator.procedureSet(telmoOneRpc::bootloaderRequest, rpcSignature::ovBL_RpcSig,
                            [state, &simulator](const RpcCall&) {
                                state->access([](State& held) { ++held.bootloaderRequests; });
-                               simulator.modeSet(SimulatorMode::bootloader);
+                               simulator.bootloaderEnter();
                                return boolAnswer(true);
                            });
 }

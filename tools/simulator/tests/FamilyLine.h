@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace simulator::test {
 
@@ -57,9 +59,19 @@ inline SimulatorOptions unpacedOptions() {
     return options;
 }
 
+// How long a bootloader entered without a named time waits for a client, in tests.
+inline constexpr std::chrono::milliseconds briefStay{300};
+
+inline SimulatorOptions briefStayOptions() {
+    SimulatorOptions options = unpacedOptions();
+    options.bootloaderStayMs = static_cast<std::uint32_t>(briefStay.count());
+    return options;
+}
+
 class FamilyLineTest : public testing::Test {
 protected:
-    FamilyLineTest() : simulator(unpacedOptions()), line(simulator.slavePath()) {}
+    explicit FamilyLineTest(SimulatorOptions options = unpacedOptions())
+        : simulator(std::move(options)), line(simulator.slavePath()) {}
 
     // Sends bytes and checks that exactly the expected answer comes back.
     void expectReply(const Bytes& request, const Bytes& reply) {

@@ -5,10 +5,12 @@
 
 #include "FamilyLine.h"
 #include "FamilyRecordBytes.h"
+#include "NormalModeAwait.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 namespace {
@@ -187,6 +189,31 @@ TEST_F(Px420FamilyTest, BootloaderRequestHandsTheLineToTheBootloader) {
     const Bytes otherFamily = {0x02, 0x00, 0x11, 0xA4, 0x00, 0x00, 0xAA, 0xBB};
     family.stateChange([&](Px420State& state) { state.informationBlock = otherFamily; });
     expectReply({0x05}, otherFamily);
+}
+
+class Px420BootloaderStayTest : public test::FamilyLineTest {
+protected:
+    Px420BootloaderStayTest() : FamilyLineTest(test::briefStayOptions()) {}
+    Px420Family family{simulator};
+};
+
+// Without firmware the instrument leaves its bootloader again: after the seconds its request
+// names, or after its own stay when it names none (the program names none).
+TEST_F(Px420BootloaderStayTest, TheInstrumentAnswersAgainAfterTheNamedSecondsOrItsOwnStay) {
+    const struct Case {
+        const char* name;
+        std::uint32_t seconds;
+        std::chrono::milliseconds stay;
+    } cases[] = {{"seconds named", 1, std::chrono::seconds(1)}, {"none named", 0, test::briefStay}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto asked = std::chrono::steady_clock::now();
+        expectCall(10, 20, littleEndianOf(c.seconds, 4), rpcAnswerOf(10, statusSuccess));
+        const auto back = test::normalAnswerAwait(line, asked);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_GE(*back, c.stay);
+        EXPECT_EQ(simulator.modeGet(), SimulatorMode::normal);
+    }
 }
 
 // The procedures share the family's state, so the simulator can outlive the family.

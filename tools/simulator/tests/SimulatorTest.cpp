@@ -7,6 +7,7 @@
 #include "tools/simulator/WireReader.h"
 #include "tools/simulator/WireWriter.h"
 
+#include "NormalModeAwait.h"
 #include "SlaveLine.h"
 #include "TestFrames.h"
 
@@ -336,6 +337,49 @@ TEST_F(SimulatorTest, ProcedureSwitchesToTheBootloaderAfterItsAnswer) {
     expectAnswer(requestOf(255, 0x20, 1, rpcDataOf(10, 20, {0, 0, 0, 0})),
                  answerOf(255, 0x8020, 1, {10, 0, 0, 0}));
     expectAnswer({0x05}, {1, 0, 2, 0, 3, 0, 4, 0});
+}
+
+const Bytes informationBlock = {1, 0, 2, 0, 3, 0, 4, 0};
+
+TEST_F(SimulatorTest, ATimedBootloaderReturnsToNormalModeOnceItsStayRunsOut) {
+    simulator.bootloaderSet(enquiryAnswering());
+    const Clock::time_point entered = Clock::now();
+    simulator.bootloaderEnter(milliseconds(300));
+    EXPECT_EQ(simulator.modeGet(), SimulatorMode::bootloader);
+    expectAnswer({0x05}, informationBlock);
+    const auto back = test::normalAnswerAwait(line, entered);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_GE(*back, milliseconds(300));
+    EXPECT_EQ(simulator.modeGet(), SimulatorMode::normal);
+    expectAnswer({0x05}, Bytes{});
+}
+
+// A client that talks to the bootloader holds it: each answer starts the stay again.
+TEST_F(SimulatorTest, EachAnswerOfATimedBootloaderStartsItsStayAgain) {
+    simulator.bootloaderSet(enquiryAnswering());
+    constexpr milliseconds stay(1000);
+    simulator.bootloaderEnter(stay);
+    // Enquiries far more often than the stay runs, for longer than it.
+    const Clock::time_point talkEnd = Clock::now() + stay * 3 / 2;
+    while (Clock::now() < talkEnd) {
+        expectAnswer({0x05}, informationBlock);
+        std::this_thread::sleep_for(milliseconds(50));
+    }
+    EXPECT_EQ(simulator.modeGet(), SimulatorMode::bootloader);
+    const auto back = test::normalAnswerAwait(line, Clock::now());
+    ASSERT_TRUE(back.has_value());
+}
+
+TEST_F(SimulatorTest, ABootloaderSetByHandStaysForGood) {
+    simulator.bootloaderEnter(milliseconds(200));
+    simulator.modeSet(SimulatorMode::bootloader);
+    // Its timed stay would have ended before this one's.
+    Simulator timed(unpaced());
+    const SlaveLine timedLine(timed.slavePath());
+    timed.bootloaderEnter(milliseconds(200));
+    ASSERT_TRUE(test::normalAnswerAwait(timedLine, Clock::now()).has_value());
+    EXPECT_EQ(simulator.modeGet(), SimulatorMode::bootloader);
+    expectAnswer(requestOf(255, 0, 1), Bytes{});
 }
 
 // The instrument at 1200 bit/s, paced, checking the program's line rate.

@@ -6,9 +6,11 @@
 
 #include "FamilyLine.h"
 #include "FamilyRecordBytes.h"
+#include "NormalModeAwait.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -118,6 +120,22 @@ TEST_F(TelmoOneFamilyTest, BootloaderRequestHandsTheLineToTheBootloader) {
     expectReply({0x87, 0, 0, 0, 0, 0, 0x78, 0xFF}, {0x87, 0, 0, 0, 0, 0, 0x78, 0xFF});
     // The framed protocol gets no answer any more.
     expectReply(test::requestOf(255, 0x20, 9, test::rpcDataOf(1, 12)), {});
+}
+
+class TelmoOneBootloaderStayTest : public test::FamilyLineTest {
+protected:
+    TelmoOneBootloaderStayTest() : FamilyLineTest(test::briefStayOptions()) {}
+    TelmoOneFamily family{simulator};
+};
+
+// Without firmware the instrument leaves its bootloader again after its own stay.
+TEST_F(TelmoOneBootloaderStayTest, TheInstrumentAnswersAgainAfterItsStay) {
+    const auto asked = std::chrono::steady_clock::now();
+    expectCall(0x80A, 10, {}, rpcAnswerOf(0x80A, statusSuccess, {1}));
+    const auto back = test::normalAnswerAwait(line, asked);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_GE(*back, test::briefStay);
+    EXPECT_EQ(simulator.modeGet(), SimulatorMode::normal);
 }
 
 } // namespace
