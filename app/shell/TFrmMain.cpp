@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
+#include <QTimer>
 #include <QCoreApplication>
 
 #include <link.h>
@@ -94,6 +95,11 @@ void TFrmMain::hintManagerCreate() {
 }
 
 void TFrmMain::closeEvent(QCloseEvent* event) {
+    if (closeHolds_ > 0) {
+        closeAsked_ = true;
+        event->ignore();
+        return;
+    }
     screensFree();
     deviceLink_.reset();
     delete hintManager_;
@@ -105,6 +111,21 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
     }
     autoUpdater_.reset();
     ui::Form::closeEvent(event);
+}
+
+TFrmMain::closeHold::closeHold() : window_(FrmMain) {
+    if (window_ != nullptr) {
+        ++window_->closeHolds_;
+    }
+}
+
+TFrmMain::closeHold::~closeHold() {
+    if (window_ == nullptr || --window_->closeHolds_ > 0 || !window_->closeAsked_) {
+        return;
+    }
+    window_->closeAsked_ = false;
+    // Posted: the holder is still on the stack.
+    QTimer::singleShot(0, window_.data(), [window = window_.data()] { window->close(); });
 }
 
 void TFrmMain::screensFree() {

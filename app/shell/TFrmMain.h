@@ -21,6 +21,7 @@
 #include "framework/streams/OvStreamIntf.h"
 #include "platform/ui/Form.h"
 
+#include <QPointer>
 #include <QStringList>
 
 #include <cstdint>
@@ -57,6 +58,20 @@ public:
     // the wanted family; null otherwise, and the link held so far stays, its port closed.
     OvRpcMasterIntfPtr* deviceSelect(deviceFamily wanted);
     deviceScreen* screenGet() const;
+    // Puts the window's close off for its life: a screen's road that runs loops of its own (the
+    // firmware update) must not lose its screen under it. A close asked meanwhile goes
+    // through once the last hold has ended, without asking the user again.
+    class closeHold {
+    public:
+        closeHold();
+        ~closeHold();
+        closeHold(const closeHold&) = delete;
+        closeHold& operator=(const closeHold&) = delete;
+
+    private:
+        // None without a main window.
+        QPointer<TFrmMain> window_;
+    };
     // The connected instrument's channel, callable by name; null without an instrument (no
     // RPC master, or a master without a channel). The master is read under its own lock.
     OvReflectedClassIntfPtr rpcChannelGet() const;
@@ -168,6 +183,9 @@ private:
     // Hints are off while the window is inactive and while a suppression holds.
     bool inactive_ = false;
     std::int32_t hintsSuppressions_ = 0;
+    std::int32_t closeHolds_ = 0;
+    // A close came while a hold was on.
+    bool closeAsked_ = false;
     OvRpcMasterIntfPtr rpcMaster_;
     std::unique_ptr<OvRpcMasterIntfPtr> deviceLink_;
     std::unique_ptr<TFrmDeviceSelect> deviceSelect_;

@@ -15,3 +15,14 @@ std::unique_ptr<bootloader> bootloaderCreate(const OvString& deviceName,
     }
     return nullptr;
 }
+
+bool bootloaderImageEmpty(const OvString& deviceName, const OvString& image, const OvString& version,
+                          std::uint32_t imageType) {
+    if (deviceName == bootloaderPx420::name) {
+        return bootloaderPx420::imageGet(image, version, imageType).empty();
+    }
+    if (deviceName == bootloaderTelmoOne::name) {
+        return bootloaderTelmoOne::imageGet(image, version, imageType).empty();
+    }
+    return false;
+}

@@ -40,7 +40,7 @@ void bootloaderPx420::finish() {
 }
 
 OvString bootloaderPx420::imageGet(const OvString& image, const OvString& imageVersion,
-                                   std::uint32_t type) const {
+                                   std::uint32_t type) {
     if (imageVersion.empty() || image.empty() || type < 2) {
         return OvString();
     }

@@ -30,8 +30,8 @@ public:
 
     // The plain firmware of the image: empty unless the version and the image are given and
     // the type is at least 2 (the PX420 takes no type-1 images).
-    OvString imageGet(const OvString& image, const OvString& imageVersion,
-                      std::uint32_t type) const;
+    static OvString imageGet(const OvString& image, const OvString& imageVersion,
+                             std::uint32_t type);
 
 private:
     // The information block's content; none without a whole block.

@@ -60,7 +60,7 @@ void bootloaderTelmoOne::finish() {
 }
 
 OvString bootloaderTelmoOne::imageGet(const OvString& image, const OvString& imageVersion,
-                                      std::uint32_t type) const {
+                                      std::uint32_t type) {
     if (imageVersion.empty() || image.empty()) {
         return OvString();
     }

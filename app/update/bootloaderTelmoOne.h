@@ -31,8 +31,8 @@ public:
     ovU32 baudRate() const override { return rate; }
 
     // The plain firmware of the image: empty unless the version and the image are given.
-    OvString imageGet(const OvString& image, const OvString& imageVersion,
-                      std::uint32_t type) const;
+    static OvString imageGet(const OvString& image, const OvString& imageVersion,
+                             std::uint32_t type);
 
 private:
     // The handshake reply's content; none without a sound reply.

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 
 namespace {
@@ -70,6 +71,20 @@ TEST_F(MainWindow, ClosingBeforeItWasEverShownStillWritesTheSettings) {
     window().closeEventPost();
     shelltest::eventsDrain();
     EXPECT_EQ(window().autoUpdaterGet(), nullptr) << "the close ran";
+}
+
+// A road that runs loops of its own holds the close; the close asked meanwhile goes through
+// once the last hold has ended, without being asked again.
+TEST_F(MainWindow, ACloseAskedWhileHeldGoesThroughOnceTheLastHoldHasEnded) {
+    std::optional<TFrmMain::closeHold> outer(std::in_place);
+    {
+        const TFrmMain::closeHold inner;
+        window().close();
+    }
+    QCoreApplication::sendPostedEvents();
+    EXPECT_NE(window().autoUpdaterGet(), nullptr) << "closed under a hold";
+    outer.reset();
+    EXPECT_TRUE(shelltest::deliveredUntil([&] { return window().autoUpdaterGet() == nullptr; }));
 }
 
 // Counts the restackings of a window.

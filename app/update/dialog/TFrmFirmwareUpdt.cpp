@@ -1,6 +1,7 @@
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 
 #include "app/shell/TDmMain.h"
+#include "app/shell/TFrmMain.h"
 #include "app/update/dialog/TFrmFirmwareUpdtModal.h"
 #include "framework/core/OvText.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
@@ -65,12 +66,16 @@ bool TFrmFirmwareUpdt::offerShow() {
     pb_->setValue(0);
     // An image this program could not flash is not offered for flashing again.
     const OvString imageUrl = offer.cast.url(offer.version);
-    const bool flashable = imageUrl.empty() || imageUrl != imageNotFlashedUrl_;
+    const bool online = instrumentsMissing_ == instrumentsMissingAtCheck_;
+    const bool flashable = online && (imageUrl.empty() || imageUrl != imageNotFlashedUrl_);
     btnUpdate_->setEnabled(flashable);
     (flashable ? btnUpdate_ : btnLater_)->setFocus();
     btnSkip_->setEnabled(!serialNumber.empty() && serialNumber != OvString(bootloaderSerial));
     // The user sees the offer: what goes wrong from here on is told.
     silent = false;
+    // "Update" runs loops of its own: a close of the main window meanwhile would free the
+    // screen, and this dialog with it, under its road.
+    const TFrmMain::closeHold closeHeld;
     return firmwareFormModalRun(*this) == ui::mrOk;
 }
 

@@ -70,16 +70,18 @@ public:
                     bool silent);
 
     // The screen could not hand the instrument over for flashing (it was lost before the pause):
-    // the user is told, and no update starts.
+    // the user is told, once in an Update's road, and no update starts.
     void instrumentMissingReport();
-    // The screen has told the user itself that its instrument is gone: an update on its way
-    // stops without a box of its own, so that one lost instrument is told once.
-    void instrumentMissingTold() { ++instrumentsMissing_; }
+    // The screen has told the user itself that its instrument is gone: until the next check
+    // starts, "Update" is off, and an update on its way stops before it touches the
+    // instrument, with the dialog's own box saying why.
+    void instrumentMissingTold();
 
     // Shows the offer modally, "Update" focused, the bar at 0; "Skip this version" only for an
     // instrument with a serial number that is not in its bootloader; no "Update" for an image
-    // whose flashing this program did not provide. True only when a flashing
-    // closed it with success. From here on errors are shown: the user is looking.
+    // whose flashing this program did not provide, nor for an instrument lost since the check.
+    // True only when a flashing closed it with success. From here on errors are shown: the
+    // user is looking. The main window's close waits until it returns.
     bool offerShow();
     // The buttons' and labels' fixed texts in the current language; run after each change of
     // the interface language.
@@ -122,9 +124,11 @@ public:
     // The offer the open dialog stands by, copied from the check that made it.
     firmwareOffer offer;
 
-    // "Update": the offered image downloaded and its length checked, the screen paused, the
-    // warning, the instrument's bootloader found and the updater thread started. Every way
-    // that stops short of flashing after the pause resumes the screen.
+    // "Update": the offered image downloaded, its length checked and the image deciphered as
+    // the flashing will, the screen paused, the warning, the instrument's bootloader found and
+    // the updater thread started. An instrument the screen has lost stops it before each step
+    // that would touch the instrument. Every way that stops short of flashing after the pause
+    // resumes the screen.
     void btnUpdate_Click();
     // "Skip this version": the offered version recorded as skipped for the instrument.
     void btnSkip_Click();
@@ -216,6 +220,10 @@ private:
     // Fetches the offered image aside, the bar following it and the Update and Skip buttons
     // off meanwhile; false when the user left the dialog, which abandons the download.
     bool imageDownload(const OvString& url, std::uint32_t length, OvString& image);
+    // The downloaded image's failures, told; true when it may be flashed.
+    bool imageAccept(const OvString& image, std::uint32_t length, const OvString& version);
+    // True, and the user told, when the screen has lost the instrument since the check.
+    bool instrumentLostTell();
     // Gives the client, the image and the offer's version and type to the updater thread and
     // starts it.
     void flashingStart(std::unique_ptr<bootloader> client, const OvString& image, const OvString& version);
@@ -286,6 +294,10 @@ private:
     OvMainThreadContext mainThread_;
 
     std::uint32_t instrumentsMissing_ = 0;
+    // The count when the last check started: a loss told since leaves the offer offline.
+    std::uint32_t instrumentsMissingAtCheck_ = 0;
+    // The missing instrument's box has been shown in this Update's road.
+    bool instrumentMissingShown_ = false;
     // The image whose flashing ended "not provided"; written by the updater thread before it
     // ends, read by the next offer.
     OvString imageNotFlashedUrl_;

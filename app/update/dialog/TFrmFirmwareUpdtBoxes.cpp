@@ -4,12 +4,15 @@
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 
 #include "app/update/dialog/TFrmUpdtWrngMsg.h"
+#include "platform/ui/Button.h"
 #include "framework/core/OvLocale.h"
 #include "framework/core/OvText.h"
 #include "framework/gui/OvStringI18n.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiString.h"
+
+#include <utility>
 
 namespace {
 
@@ -89,8 +92,25 @@ void TFrmFirmwareUpdt::warningShow(const OvString& caption, const OvString& text
     box.modalShow(caption, text, catalogueText(ovText(u"Continue")));
 }
 
+void TFrmFirmwareUpdt::instrumentMissingTold() {
+    ++instrumentsMissing_;
+    btnUpdate_->setEnabled(false);
+}
+
+bool TFrmFirmwareUpdt::instrumentLostTell() {
+    if (instrumentsMissing_ == instrumentsMissingAtCheck_) {
+        return false;
+    }
+    instrumentMissingReport();
+    return true;
+}
+
 void TFrmFirmwareUpdt::instrumentMissingReport() {
     instrumentMissingTold();
+    // The screen's pause may have told it already.
+    if (std::exchange(instrumentMissingShown_, true)) {
+        return;
+    }
     firmwareBoxShow(
         catalogueText(ovText(u"The device is not connected. The firmware cannot be updated.")),
         ui::BoxIcon::error);

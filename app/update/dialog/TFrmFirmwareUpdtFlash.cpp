@@ -6,6 +6,8 @@
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 
 #include "app/shell/TFrmMain.h"
+#include "app/update/bootloaderCreate.h"
+#include "app/update/flashOutcome.h"
 #include "framework/core/OvText.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/reflection/OvVariant.h"
@@ -40,8 +42,9 @@ private:
     std::function<void()> work_;
 };
 
-// Lets the screen's pause run now: it may still be queued behind the warning, and the
-// instrument must be in its bootloader before the search.
+// Lets what the screen has queued run now: its notice of a lost instrument, and its pause,
+// which may still be queued behind the warning (the instrument must be in its bootloader
+// before the search).
 void queuedEventsDeliver() {
     while (OvEventDispatcher::eventProcess()) {
     }
@@ -60,22 +63,28 @@ void TFrmFirmwareUpdt::flashSetupSet(bootloaderSearchSetup setup) {
 }
 
 void TFrmFirmwareUpdt::btnUpdate_Click() {
+    instrumentMissingShown_ = false;
+    if (instrumentLostTell()) {
+        return;
+    }
     const OvString version = offer.version;
     const OvString url = offer.cast.url(version);
     if (url.empty()) {
         errorShow(3);
         return;
     }
-    // Nothing is flashed from an empty image: a length of 0 is refused before the screen is
-    // troubled, and so is any image of another length.
     const std::uint32_t length = offer.cast.length(version);
     OvString image;
     if (length != 0 && !imageDownload(url, length, image)) {
         // The user closed the dialog meanwhile: nothing more to tell.
         return;
     }
-    if (length == 0 || image.length() != length) {
-        errorShow(4);
+    if (!imageAccept(image, length, version)) {
+        return;
+    }
+    // A loss the screen noticed during the download.
+    queuedEventsDeliver();
+    if (instrumentLostTell()) {
         return;
     }
 
@@ -84,10 +93,8 @@ void TFrmFirmwareUpdt::btnUpdate_Click() {
     warningShow(catalogueText(ovText(u"Warning")),
                 catalogueText(ovText(u"Please do not power off or unplug the device.")));
     silent = false;
-    const std::uint32_t missingBefore = instrumentsMissing_;
     queuedEventsDeliver();
-    if (instrumentsMissing_ != missingBefore) {
-        // The screen has told the user that the instrument is gone.
+    if (instrumentLostTell()) {
         return;
     }
 
@@ -109,6 +116,21 @@ void TFrmFirmwareUpdt::btnUpdate_Click() {
     flashingStart(std::move(found.client), image, version);
     // From here the updater thread resumes the screen with the outcome.
     resumeUnlessFlashing.release();
+}
+
+bool TFrmFirmwareUpdt::imageAccept(const OvString& image, std::uint32_t length, const OvString& version) {
+    // Nothing is flashed from an empty image: a length of 0 is refused before the screen is
+    // troubled, and so is any image of another length.
+    if (length == 0 || image.length() != length) {
+        errorShow(4);
+        return false;
+    }
+    // Found out here, the instrument is never switched to its bootloader for nothing.
+    if (bootloaderImageEmpty(deviceName, image, version, offer.cast.type(version))) {
+        outcomeReport(flashOutcome::imageEmpty);
+        return false;
+    }
+    return true;
 }
 
 void TFrmFirmwareUpdt::flashingStart(std::unique_ptr<bootloader> client, const OvString& image,

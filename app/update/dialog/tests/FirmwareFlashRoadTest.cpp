@@ -1,14 +1,16 @@
 // The flashing road through an instrument screen and its simulated instrument: the image
 // downloaded, the warning, the screen's pause handing the instrument to its bootloader, the
 // bootloader found on the instrument's channel, the flashing that the clients do not provide,
-// the screen resumed; and the instrument unplugged at each step, which ends in a box and a
-// resumed screen, never in a hang.
+// the screen resumed; the instrument unplugged at each step, which ends in a box and a
+// resumed screen, never in a hang; an image that does not decipher, found out before the
+// instrument is touched; and the main window's close while the road is under way.
 
 #include "app/devices/px420Events.h"
 #include "app/devices/telmoOneEvents.h"
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/px420/TFramePX420.h"
 #include "app/shell/TDmResources.h"
+#include "app/shell/TFrmMain.h"
 #include "app/shell/testing/MainWindowTestSupport.h"
 #include "app/telmoone/TFrameTelmoOne.h"
 #include "app/update/dialog/tests/FirmwareDialogTestSupport.h"
@@ -17,6 +19,7 @@
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/reflection/OvVariant.h"
 #include "framework/gui/widgets/OvI18nManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Rtti.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/testing/UiTestSupport.h"
@@ -60,7 +63,8 @@ struct family {
     std::function<OvString()> modelWord;
     std::uint32_t imageType;
     std::function<std::shared_ptr<void>(simulator::Simulator&)> install;
-    std::function<std::unique_ptr<QWidget>(OvRpcMasterIntfPtr*)> screenMake;
+    deviceFamily shellFamily;
+    std::function<deviceScreen*(QWidget* parent, OvRpcMasterIntfPtr*)> screenMake;
     std::function<TFrmFirmwareUpdt*(QWidget&)> dialogOf;
 };
 
@@ -77,8 +81,9 @@ const family px420{px420EventCategory,
                        });
                        return records;
                    },
-                   [](OvRpcMasterIntfPtr* link) {
-                       return std::make_unique<TFramePX420>(nullptr, link, screenMode::device);
+                   deviceFamily::px420,
+                   [](QWidget* parent, OvRpcMasterIntfPtr* link) {
+                       return new TFramePX420(parent, link, screenMode::device);
                    },
                    [](QWidget& screen) { return static_cast<TFramePX420&>(screen).firmwareDialogGet(); }};
 
@@ -95,25 +100,61 @@ const family telmoOne{telmoOneEventCategory,
                           });
                           return records;
                       },
-                      [](OvRpcMasterIntfPtr* link) {
-                          return std::make_unique<TFrameTelmoOne>(nullptr, link, screenMode::device);
+                      deviceFamily::telmoOne,
+                      [](QWidget* parent, OvRpcMasterIntfPtr* link) {
+                          return new TFrameTelmoOne(parent, link, screenMode::device);
                       },
                       [](QWidget& screen) { return static_cast<TFrameTelmoOne&>(screen).firmwareDialogGet(); }};
 
-// noticedAtTheWarning: the screen's worker finds the line dead while the warning is up, so
-// the screen tells the user before the bootloader search.
-enum class unplug { never, beforeUpdate, afterWarning, noticedAtTheWarning, duringSearch };
+const QString notProvided = shelltest::firmwareErrorText(10);
+const QString lost = QStringLiteral("The device has been disconnected");
+const QString notConnected = QStringLiteral("The device is not connected. The firmware cannot be updated.");
+const QString noBootloader = shelltest::firmwareErrorText(7);
+const QString notDeciphered = shelltest::firmwareErrorText(6);
+
+// told...: the screen's worker finds the line dead at that moment and the screen tells the
+// user, so the road knows before it goes on; the other unplugging cases may or may not be
+// noticed in time, as the worker polls on its own thread.
+enum class unplug {
+    never,
+    beforeUpdate,
+    toldBeforeUpdate,
+    toldDuringDownload,
+    afterWarning,
+    toldAtTheWarning,
+    duringSearch
+};
 
 struct RoadCase {
     std::string name;
     const family* kind;
     unplug when;
-    QString box;
-    // The one box told instead when the screen's worker may notice the loss first (it polls on
-    // its own thread, so the user can unplug just before or just after a poll); empty if none.
-    QString boxIfNoticed;
+    std::vector<QString> boxes;
+    // The boxes told instead when the screen's worker may notice the loss first; empty if none.
+    std::vector<QString> boxesIfNoticed;
+    // Whether the screen was paused (and so warned about and resumed with failure).
+    bool paused;
     // Whether the screen's handler switched the instrument to its bootloader.
     bool bootloaderEntered;
+    bool imageDeciphers = true;
+};
+
+// Answers every box, as many as come, and keeps their texts.
+class BoxesTold {
+public:
+    BoxesTold()
+        : previous_(ui::messageBoxScriptSet([this](const ui::BoxRequest& request) {
+              texts.push_back(request.text);
+              return ui::idOk;
+          })) {}
+    ~BoxesTold() { ui::messageBoxScriptSet(std::move(previous_)); }
+    BoxesTold(const BoxesTold&) = delete;
+    BoxesTold& operator=(const BoxesTold&) = delete;
+
+    std::vector<QString> texts;
+
+private:
+    ui::BoxScript previous_;
 };
 
 class FirmwareFlashRoad : public ::testing::TestWithParam<RoadCase> {
@@ -131,18 +172,23 @@ protected:
         fwflashtest::eventsDeliver();
     }
 
-    // Makes the screen on the instrument and waits until it shows the instrument's serial.
+    // Makes the screen on the instrument; see connected().
     TFrmFirmwareUpdt& connect() {
-        screen_ = GetParam().kind->screenMake(&port_.master);
-        auto* serial = ui::find<QLabel>(screen_.get(), QStringLiteral("txtSerialNum_"));
+        screen_.reset(GetParam().kind->screenMake(nullptr, &port_.master));
+        return connected(*screen_);
+    }
+    // Waits until the screen shows the instrument's serial and its first check has ended.
+    TFrmFirmwareUpdt& connected(QWidget& screen) {
+        auto* serial = ui::find<QLabel>(&screen, QStringLiteral("txtSerialNum_"));
+        TFrmFirmwareUpdt& dialog = *GetParam().kind->dialogOf(screen);
         EXPECT_TRUE(uicoretest::spinUntil(
             [&] {
                 fwflashtest::eventsDeliver();
                 return serial->text().startsWith(QStringLiteral("S/N ")) &&
-                       serial->text().size() > 4;
+                       serial->text().size() > 4 && !dialog.checkRunningGet();
             },
             shelltest::patience));
-        return *GetParam().kind->dialogOf(*screen_);
+        return dialog;
     }
 
     // The instrument's channel as the main window holds it; the line dropped first when the
@@ -157,6 +203,24 @@ protected:
         dropped_ = true;
         port_.instrument.lineDrop();
     }
+    // The line dead and the screen's worker reporting it, from any thread.
+    void lossNoticed() {
+        lineDrop();
+        OvEventDispatcher::eventPost(GetParam().kind->category, GetParam().kind->lostId, OvVariant());
+    }
+    // The search's pauses short: the simulator switches at once.
+    static void shortPausesSet(bootloaderSearchSetup& setup) {
+        setup.pause = [](ovU32 ms) { OvThread::sleep(std::min<ovU32>(ms, 20)); };
+    }
+    firmwareOffer roadOffer() const {
+        const family& kind = *GetParam().kind;
+        if (GetParam().imageDeciphers) {
+            return fwflashtest::imageOffer(*server_, kind.modelWord(), roadVersion, kind.imageType);
+        }
+        // Whole cipher blocks of the right length, but not enciphered under the image's key.
+        constexpr std::uint32_t length = 64;
+        return fwflashtest::offerOf(roadVersion, {{roadVersion, server_->imageUrl(length), length, kind.imageType}});
+    }
 
     static inline std::unique_ptr<fwflashtest::ImageServer> server_;
     devicetest::SimulatedPort port_;
@@ -166,7 +230,7 @@ protected:
     // Ahead of the screen; the resume is the screen's reconnect, which is not on this road.
     ScreenEvents events_{GetParam().kind->category, GetParam().kind->pauseId, GetParam().kind->resumeId, true};
     std::unique_ptr<QWidget> screen_;
-    bool dropped_ = false;
+    std::atomic<bool> dropped_ = false;
 };
 
 TEST_P(FirmwareFlashRoad, EndsInABoxAResumedScreenAndAClosedOrWaitingDialog) {
@@ -177,63 +241,137 @@ TEST_P(FirmwareFlashRoad, EndsInABoxAResumedScreenAndAClosedOrWaitingDialog) {
     std::atomic<int> requests{0};
     std::atomic<int> requestsOnMain{0};
     net::HttpClient::requestWatchSet([&] {
-        ++requests;
+        if (++requests == 1 && c.when == unplug::toldDuringDownload) {
+            lossNoticed();
+        }
         requestsOnMain += OvMainThread::isCurrent() ? 1 : 0;
     });
-    dialog.offer = fwflashtest::imageOffer(*server_, c.kind->modelWord(), roadVersion, c.kind->imageType);
+    dialog.offer = roadOffer();
     bootloaderSearchSetup setup;
     setup.channel = [this] { return channelRead(); };
-    // The simulator switches at once: every wait short.
-    setup.pause = [](ovU32 ms) { OvThread::sleep(std::min<ovU32>(ms, 20)); };
+    shortPausesSet(setup);
     dialog.flashSetupSet(std::move(setup));
     events_.seen.clear();
+    BoxesTold boxes;
     if (c.when == unplug::beforeUpdate) {
         lineDrop();
     }
-    const fwtest::ScriptedForms forms{fwflashtest::updateClick(dialog), [&](ui::Form& warning) {
-                                          if (c.when == unplug::afterWarning) {
-                                              lineDrop();
-                                          }
-                                          if (c.when == unplug::noticedAtTheWarning) {
-                                              lineDrop();
-                                              OvEventDispatcher::eventPost(c.kind->category, c.kind->lostId, OvVariant());
-                                          }
-                                          fwtest::click("btn_")(warning);
-                                      }};
-    const uitest::ScriptedBoxes boxes{ui::idOk};
+    if (c.when == unplug::toldBeforeUpdate) {
+        lossNoticed();
+        fwflashtest::eventsDeliver();
+    }
+    auto* const update = ui::find<ui::Button>(&dialog, QStringLiteral("btnUpdate_"));
+    bool updateOffered = false;
+    const auto offerAnswer = [&](ui::Form& form) {
+        updateOffered = update->isEnabled();
+        if (!updateOffered) {
+            // The click that came just as the button went off.
+            dialog.btnUpdate_Click();
+            fwtest::click("btnLater_")(form);
+            return;
+        }
+        fwflashtest::updateClick(dialog)(form);
+    };
+    const auto warningAnswer = [&](ui::Form& warning) {
+        if (c.when == unplug::afterWarning) {
+            // Once the pause has switched the instrument: it may come before the user's hand.
+            fwflashtest::eventsDeliver();
+            lineDrop();
+        }
+        if (c.when == unplug::toldAtTheWarning) {
+            lossNoticed();
+        }
+        fwtest::click("btn_")(warning);
+    };
+    using steps = std::initializer_list<fwtest::ScriptedForms::Step>;
+    std::optional<fwtest::ScriptedForms> forms;
+    forms.emplace(c.paused ? steps{offerAnswer, warningAnswer} : steps{offerAnswer});
     EXPECT_FALSE(dialog.offerShow());
     fwflashtest::eventsDeliver();
-    ASSERT_EQ(boxes.asked().size(), 1) << "one lost instrument, one box";
-    const QString told = boxes.asked().front().text;
-    EXPECT_TRUE(told == c.box || (!c.boxIfNoticed.isEmpty() && told == c.boxIfNoticed)) << told.toStdString();
+    EXPECT_TRUE(boxes.texts == c.boxes || (!c.boxesIfNoticed.empty() && boxes.texts == c.boxesIfNoticed))
+        << boxes.texts.size() << " boxes, the first: " << (boxes.texts.empty() ? "" : boxes.texts.front().toStdString());
+    EXPECT_EQ(updateOffered, c.when != unplug::toldBeforeUpdate) << "Update on an offline screen";
+    if (!boxes.texts.empty() && boxes.texts.back() == notConnected) {
+        EXPECT_FALSE(update->isEnabled()) << "Update on an offline screen";
+    }
+    EXPECT_EQ(forms->seen().size(), c.paused ? 2u : 1u) << "the warning";
     const std::vector<posted> screenEvents{{c.kind->pauseId, -1}, {c.kind->resumeId, 2}};
-    EXPECT_EQ(events_.seen, screenEvents);
+    EXPECT_EQ(events_.seen, c.paused ? screenEvents : std::vector<posted>{});
     EXPECT_EQ(port_.instrument.modeGet() == simulator::SimulatorMode::bootloader, c.bootloaderEntered);
     net::HttpClient::requestWatchSet(nullptr);
-    EXPECT_GT(requests, 0);
+    EXPECT_EQ(requests > 0, c.when != unplug::toldBeforeUpdate) << "the image downloaded";
     EXPECT_EQ(requestsOnMain, 0);
     EXPECT_EQ(lineWatch.monitor->onMainThread(), 0u);
 }
 
-const QString notProvided = shelltest::firmwareErrorText(10);
-const QString lost = QStringLiteral("The device has been disconnected");
-const QString noBootloader = shelltest::firmwareErrorText(7);
+RoadCase roadCase(const std::string& name, unplug when, std::vector<QString> boxes,
+                  std::vector<QString> boxesIfNoticed, bool paused, bool bootloaderEntered,
+                  bool imageDeciphers = true) {
+    return {name, nullptr, when, std::move(boxes), std::move(boxesIfNoticed), paused, bootloaderEntered,
+            imageDeciphers};
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Roads, FirmwareFlashRoad,
-    ::testing::Values(RoadCase{"Px420", &px420, unplug::never, notProvided, {}, true},
-                      RoadCase{"TelmoOne", &telmoOne, unplug::never, notProvided, {}, true},
-                      RoadCase{"Px420UnpluggedBeforeUpdate", &px420, unplug::beforeUpdate, noBootloader, lost, false},
-                      RoadCase{"TelmoOneUnpluggedBeforeUpdate", &telmoOne, unplug::beforeUpdate, noBootloader, lost, false},
-                      RoadCase{"Px420UnpluggedAfterTheWarning", &px420, unplug::afterWarning, noBootloader, lost, false},
-                      RoadCase{"TelmoOneUnpluggedAfterTheWarning", &telmoOne, unplug::afterWarning, noBootloader, lost,
-                               false},
-                      RoadCase{"Px420LossNoticedAtTheWarning", &px420, unplug::noticedAtTheWarning, lost, {}, false},
-                      RoadCase{"TelmoOneLossNoticedAtTheWarning", &telmoOne, unplug::noticedAtTheWarning, lost, {},
-                               false},
-                      RoadCase{"Px420UnpluggedDuringTheSearch", &px420, unplug::duringSearch, noBootloader, {}, true},
-                      RoadCase{"TelmoOneUnpluggedDuringTheSearch", &telmoOne, unplug::duringSearch, noBootloader, {},
-                               true}),
-    uitest::caseName<RoadCase>);
+// Every road for both families.
+std::vector<RoadCase> roadCases() {
+    const std::vector<RoadCase> roads{
+        roadCase("", unplug::never, {notProvided}, {}, true, true),
+        roadCase("UnpluggedBeforeUpdate", unplug::beforeUpdate, {noBootloader}, {lost, notConnected}, true, false),
+        roadCase("LossToldBeforeUpdate", unplug::toldBeforeUpdate, {lost, notConnected}, {}, false, false),
+        roadCase("LossToldDuringTheDownload", unplug::toldDuringDownload, {lost, notConnected}, {}, false, false),
+        roadCase("UnpluggedAfterTheWarning", unplug::afterWarning, {noBootloader}, {lost, notConnected}, true, true),
+        roadCase("LossToldAtTheWarning", unplug::toldAtTheWarning, {lost, notConnected}, {}, true, false),
+        roadCase("UnpluggedDuringTheSearch", unplug::duringSearch, {noBootloader}, {}, true, true),
+        roadCase("ImageThatDoesNotDecipher", unplug::never, {notDeciphered}, {}, false, false, false)};
+    std::vector<RoadCase> cases;
+    for (const auto& [familyName, kind] : {std::pair{"Px420", &px420}, std::pair{"TelmoOne", &telmoOne}}) {
+        for (RoadCase road : roads) {
+            road.name = familyName + road.name;
+            road.kind = kind;
+            cases.push_back(std::move(road));
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, FirmwareFlashRoad, ::testing::ValuesIn(roadCases()), uitest::caseName<RoadCase>);
+
+// The main window's close while the road runs aside: put off until the road has ended, then
+// carried out, never freeing the screen and its dialog under the road.
+class FirmwareRoadClose : public FirmwareFlashRoad {};
+
+TEST_P(FirmwareRoadClose, TheWindowClosesOnceTheRoadHasEndedNotUnderIt) {
+    const family& kind = *GetParam().kind;
+    deviceScreenMakerSet(kind.shellFamily, [this, &kind](QWidget* parent, OvRpcMasterIntfPtr*, screenMode) {
+        return kind.screenMake(parent, &port_.master);
+    });
+    TFrmMain& window = main_.window();
+    ASSERT_TRUE(window.deviceFrameCreate(kind.shellFamily, screenMode::device));
+    TFrmFirmwareUpdt& dialog = connected(*window.screenGet());
+    dialog.offer = roadOffer();
+    bootloaderSearchSetup setup;
+    setup.channel = [&window, &dialog]() -> OvReflectedClassIntfPtr {
+        // The user closes the offer by its title bar, then the main window by its own.
+        OvMainThread::call([&window, &dialog] {
+            dialog.close();
+            window.close();
+        });
+        return nullptr;
+    };
+    shortPausesSet(setup);
+    dialog.flashSetupSet(std::move(setup));
+    BoxesTold boxes;
+    const fwtest::ScriptedForms forms{fwtest::click("btnUpdate_"), fwtest::click("btn_")};
+    EXPECT_FALSE(dialog.offerShow());
+    EXPECT_EQ(boxes.texts, std::vector<QString>{notConnected}) << "the road ended as it would have";
+    EXPECT_NE(window.screenGet(), nullptr) << "closed under the road";
+    EXPECT_TRUE(shelltest::deliveredUntil([&] { return window.screenGet() == nullptr; }))
+        << "the close asked meanwhile did not go through";
+    EXPECT_EQ(window.autoUpdaterGet(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FirmwareRoadClose,
+                         ::testing::Values(RoadCase{"Px420", &px420, unplug::never, {}, {}, true, false},
+                                           RoadCase{"TelmoOne", &telmoOne, unplug::never, {}, {}, true, false}),
+                         uitest::caseName<RoadCase>);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "app/update/dialog/tests/FirmwareFlashTestSupport.h"
 #include "app/update/dialog/tests/FirmwareDialogTestSupport.h"
+#include "app/update/firmwareKeys.h"
 #include "app/update/tests/ScriptedBootloader.h"
 #include "app/shell/testing/MainWindowTestSupport.h"
 
@@ -55,7 +56,12 @@ protected:
     FirmwareFlash() {
         dialog_->screenEventsSet(screenCategory, pauseId, resumeId);
         fwtest::checkFails(*dialog_, u"0643-00117", u"1.9", u"en", false);
-        dialog_->offer = fwflashtest::offerOf(offered, {{offered, server_->imageUrl(imageLength), imageLength}});
+        dialog_->offer = imageOffer(offered);
+    }
+
+    // The offer of a PX420 image of the version that deciphers.
+    static firmwareOffer imageOffer(const OvString& version) {
+        return fwflashtest::imageOffer(*server_, firmwareKeys::get().modelWordPx420, version, 2);
     }
 
     // The search on a channel of its own with the clients given, in order; none left: no client.
@@ -162,6 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Mended: the empty text of a failed download passed a length of 0.
                       BeforePauseCase{"CastLengthZero", "{http}/status/404", 0, false, 4},
                       BeforePauseCase{"CastLengthZeroImageThere", "{http}/hex-digits/48", 0, false, 4},
+                      // Mended: found out only after the warning, with the instrument in its bootloader.
+                      BeforePauseCase{"ImageThatDoesNotDecipher", "{http}/hex-digits/48", imageLength, false, 6},
                       BeforePauseCase{"NoAddressAfterASilentCheck", std::nullopt, imageLength, true, 3},
                       BeforePauseCase{"WrongLengthAfterASilentCheck", "{http}/hex-digits/47", imageLength, true, 4}),
     uitest::caseName<BeforePauseCase>);
@@ -297,7 +305,7 @@ TEST_F(FirmwareFlash, AnImageThisProgramDidNotFlashIsNotOfferedForFlashingAgain)
     const fwtest::ScriptedForms forms{offerSeen, offerSeen};
     const uitest::ScriptedBoxes none{};
     offerRun();
-    dialog_->offer = fwflashtest::offerOf(u"1.11", {{u"1.11", server_->imageUrl(imageLength + 2), imageLength + 2}});
+    dialog_->offer = imageOffer(u"1.11");
     offerRun();
     EXPECT_EQ(updateOffered, (std::vector<bool>{false, true}));
 }
@@ -323,7 +331,6 @@ private:
 };
 
 TEST_F(FirmwareFlash, ASuccessHandsTheOfferOverFillsTheBarAndStopsTheTimer) {
-    dialog_->offer = fwflashtest::offerOf(offered, {{offered, server_->imageUrl(imageLength), imageLength, 3}});
     handedOver given;
     std::vector<std::unique_ptr<bootloader>> clients;
     clients.push_back(std::make_unique<recordingBootloader>(log_, given));
@@ -331,9 +338,9 @@ TEST_F(FirmwareFlash, ASuccessHandsTheOfferOverFillsTheBarAndStopsTheTimer) {
     const fwtest::ScriptedForms forms{fwflashtest::updateClick(*dialog_), fwtest::click("btn_")};
     const uitest::ScriptedBoxes boxes{ui::idOk};
     EXPECT_TRUE(offerRun());
-    EXPECT_EQ(given.image.length(), imageLength);
+    EXPECT_EQ(given.image.length(), dialog_->offer.cast.length(offered));
     EXPECT_EQ(given.version, offered);
-    EXPECT_EQ(given.imageType, 3u);
+    EXPECT_EQ(given.imageType, 2u);
     auto* const bar = control<QProgressBar>("pb_");
     EXPECT_EQ(bar->maximum(), 80) << "the client's maximum";
     EXPECT_EQ(bar->value(), 80);
@@ -391,7 +398,7 @@ TEST_F(FirmwareFlash, AClientThatThrowsAfterAnEarlierSuccessResumesTheScreenWith
 
 TEST_F(FirmwareFlash, WithoutScreenEventsNothingIsPostedAndTheResumeWaitIsSkipped) {
     dialog_ = fixture_.dialogMake();
-    dialog_->offer = fwflashtest::offerOf(offered, {{offered, server_->imageUrl(imageLength), imageLength}});
+    dialog_->offer = imageOffer(offered);
     scriptsSet({{{true, true}, {1}}});
     const fwtest::ScriptedForms forms{fwflashtest::updateClick(*dialog_), fwtest::click("btn_")};
     const uitest::ScriptedBoxes boxes{ui::idOk};
