@@ -74,10 +74,12 @@ TEST_F(MainThreadLoopWaitTest, TimersAndPostedWorkRunWhileItWaits) {
 }
 
 TEST_F(MainThreadLoopWaitTest, TheWorkersCallIsServedWhileItWaits) {
-    std::thread::id answeredOn;
-    HeldWorker worker([&] { answeredOn = OvMainThread::call([] { return std::this_thread::get_id(); }); });
-    OvMainThread::waitLooping([&] { return answeredOn != std::thread::id(); });
-    EXPECT_EQ(answeredOn, std::this_thread::get_id());
+    // Written by the worker while the main thread's wait reads it.
+    std::atomic<std::thread::id> answeredOn;
+    HeldWorker worker(
+        [&] { answeredOn = OvMainThread::call([] { return std::this_thread::get_id(); }); });
+    OvMainThread::waitLooping([&] { return answeredOn.load() != std::thread::id(); });
+    EXPECT_EQ(answeredOn.load(), std::this_thread::get_id());
 }
 
 // Held, the dispatcher's events wait until the wait returns; taken, they come as in the main
