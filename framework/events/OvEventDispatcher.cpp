@@ -12,6 +12,18 @@ namespace {
 // Cleared when the dispatcher is torn down at exit, so that late callers find none.
 std::atomic<bool> dispatcherAlive{false};
 
+// Leaves a section held by the calling thread for its own lifetime, and takes it again after.
+class Unlocked {
+public:
+    explicit Unlocked(OvCriticalSection& section) : section_(section) { section_.leave(); }
+    ~Unlocked() { section_.enter(); }
+    Unlocked(const Unlocked&) = delete;
+    Unlocked& operator=(const Unlocked&) = delete;
+
+private:
+    OvCriticalSection& section_;
+};
+
 } // namespace
 
 // Counts a delivery in progress; the last one to end sweeps the entries cleared meanwhile,
@@ -153,6 +165,9 @@ void OvEventDispatcher::deliver(const OvEventIntfPtr& event) {
     for (auto entry = subscribers_.begin(); entry != subscribers_.end(); ++entry) {
         OvEventSubscriber* const subscriber = entry->second;
         if (subscriber != nullptr && subscriber->receives(category, wildcard)) {
+            // A handler may wait for another thread that subscribes or unsubscribes. The walk
+            // stands on an entry that is only cleared, never erased, while it lasts.
+            const Unlocked unlocked(mapLock_);
             subscriber->notify(event);
         }
         if ((delivered->flagsGet() & OvEventIntf::consumedFlag) != 0) {

@@ -49,7 +49,9 @@ private:
 
     // Priority to subscriber; equal priorities in the order added. A subscriber that leaves
     // during a delivery has its entry cleared, and cleared entries are swept when the last
-    // delivery ends, so the walk can always step on from where it stands.
+    // delivery ends, so the walk can always step on from where it stands. The walk holds the
+    // map lock between subscribers but not inside their notify, which may wait for a thread
+    // that subscribes or unsubscribes.
     using SubscriberMap = std::multimap<std::uint32_t, OvEventSubscriber*>;
 
     class WalkScope;
@@ -74,7 +76,7 @@ private:
     std::deque<OvEventIntfPtr> queue_;
     OvCriticalSection mapLock_;
     SubscriberMap subscribers_;
-    // Deliveries in progress on the delivering thread, nested ones included.
+    // Deliveries in progress on the delivering thread, nested ones included; with the map lock.
     std::uint32_t walks_ = 0;
     bool sweepPending_ = false;
     // Registered subscribers that hear log lines; read by posters without the map lock.

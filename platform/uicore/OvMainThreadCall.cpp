@@ -204,12 +204,14 @@ void OvMainThread::call(const std::function<void()>& work) {
     }
     CallList& calls = CallList::instance();
     const auto pending = std::make_shared<PendingCall>(work);
+    // Made before the call is listed, so that the list's lock hands it to the main thread
+    // complete: Qt's own queue, which carries it there, is hidden from the race checker.
+    auto ticket = std::make_shared<WakeTicket>(pending);
     if (!calls.add(pending)) {
         unservedThrow();
     }
     QMetaObject::invokeMethod(
-        application,
-        [ticket = std::make_shared<WakeTicket>(pending)] { CallList::instance().serve(); },
+        application, [ticket = std::move(ticket)] { CallList::instance().serve(); },
         Qt::QueuedConnection);
     if (calls.awaitEnd(*pending) == PendingCall::State::abandoned) {
         unservedThrow();

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <thread>
 
@@ -71,10 +74,12 @@ TEST_F(MainThreadLoopWaitTest, TimersAndPostedWorkRunWhileItWaits) {
 }
 
 TEST_F(MainThreadLoopWaitTest, TheWorkersCallIsServedWhileItWaits) {
-    std::thread::id answeredOn;
-    HeldWorker worker([&] { answeredOn = OvMainThread::call([] { return std::this_thread::get_id(); }); });
-    OvMainThread::waitLooping([&] { return answeredOn != std::thread::id(); });
-    EXPECT_EQ(answeredOn, std::this_thread::get_id());
+    // Written by the worker while the main thread's wait reads it.
+    std::atomic<std::thread::id> answeredOn;
+    HeldWorker worker(
+        [&] { answeredOn = OvMainThread::call([] { return std::this_thread::get_id(); }); });
+    OvMainThread::waitLooping([&] { return answeredOn.load() != std::thread::id(); });
+    EXPECT_EQ(answeredOn.load(), std::this_thread::get_id());
 }
 
 // Held, the dispatcher's events wait until the wait returns; taken, they come as in the main
@@ -85,7 +90,8 @@ struct EventsCase {
     std::size_t deliveredDuring;
 };
 
-class MainThreadLoopWaitEventsTest : public EventsTest, public ::testing::WithParamInterface<EventsCase> {};
+class MainThreadLoopWaitEventsTest : public EventsTest,
+                                     public ::testing::WithParamInterface<EventsCase> {};
 
 TEST_P(MainThreadLoopWaitEventsTest, ComeInTheirOrderWhenTheInputAllows) {
     Recorder recorder(u"held");
@@ -135,8 +141,63 @@ TEST_F(MainThreadLoopWaitTest, WorkRunAsideLeavesTheMainThreadLooping) {
     EXPECT_GE(ticks, 3);
 }
 
+// A handler that runs work aside while its event is still being delivered: the work may build
+// and drop subscribers meanwhile.
+struct AsideChangeCase {
+    const char* name;
+    // Changes the subscribers; `kept` was built before the delivery.
+    std::function<void(std::unique_ptr<Recorder>& kept)> change;
+};
+
+void PrintTo(const AsideChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MainThreadLoopWaitAsideTest : public EventsTest,
+                                    public ::testing::WithParamInterface<AsideChangeCase> {};
+
+TEST_P(MainThreadLoopWaitAsideTest, WorkAsideChangesTheSubscribersDuringADelivery) {
+    Recorder handler(u"delivered");
+    auto kept = std::make_unique<Recorder>(u"other");
+    // The change runs on a thread of its own, joined once the delivery has ended: one that
+    // waited for the dispatcher would otherwise hold the test for ever.
+    std::thread changer;
+    std::atomic<bool> changed{false};
+    bool changedInTime = false;
+    handler.onNotify = [&](const OvEventIntfPtr&) {
+        OvMainThread::runAside([&] {
+            changer = std::thread([&] {
+                GetParam().change(kept);
+                changed = true;
+            });
+            const Clock::time_point deadline = Clock::now() + patience;
+            while (!changed && Clock::now() < deadline) {
+                std::this_thread::sleep_for(milliseconds(1));
+            }
+            changedInTime = changed;
+        });
+    };
+    OvEventDispatcher::eventPost(u"delivered", 1, OvVariant::nullGet());
+    eventstest::drain();
+    changer.join();
+    EXPECT_TRUE(changedInTime);
+    EXPECT_EQ(handler.received.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, MainThreadLoopWaitAsideTest,
+                         ::testing::Values(AsideChangeCase{"Subscribing",
+                                                           [](std::unique_ptr<Recorder>&) {
+                                                               Recorder passing(u"other");
+                                                           }},
+                                           AsideChangeCase{"Unsubscribing",
+                                                           [](std::unique_ptr<Recorder>& kept) {
+                                                               kept.reset();
+                                                           }}),
+                         caseName<AsideChangeCase>);
+
 TEST_F(MainThreadLoopWaitTest, WhatTheWorkAsideThrowsReachesTheCaller) {
-    EXPECT_THROW(OvMainThread::runAside([] { throw std::runtime_error("refused"); }), std::runtime_error);
+    EXPECT_THROW(OvMainThread::runAside([] { throw std::runtime_error("refused"); }),
+                 std::runtime_error);
 }
 
 TEST_F(MainThreadLoopWaitTest, ALimitedWaitEndsAtItsLimit) {
