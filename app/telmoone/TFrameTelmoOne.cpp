@@ -146,7 +146,6 @@ void TFrameTelmoOne::modeStart(screenMode mode) {
         break;
     default:
         liveFlowStop();
-        worker_.liveReadEnabledSet(false);
         break;
     }
 }
@@ -160,6 +159,9 @@ void TFrameTelmoOne::liveFlowStart() {
 }
 
 void TFrameTelmoOne::liveFlowStop() {
+    // Whatever restarts the flow, live reads come back only through the connection steps, once
+    // the user has said whether the readings on show go on.
+    worker_.liveReadEnabledSet(false);
     if (!dataFlowOn_) {
         return;
     }

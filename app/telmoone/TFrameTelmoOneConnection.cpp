@@ -52,7 +52,6 @@ void TFrameTelmoOne::onDisconnected() {
     actBtnSaveDeviceSettings_->enabledSet(false);
     actBtnResetDose_->enabledSet(false);
     liveFlowStop();
-    worker_.liveReadEnabledSet(false);
     worker_.linkSet(nullptr);
     channelClose();
     // Offline: nothing on show may pass for a current reading or a setting still in force.

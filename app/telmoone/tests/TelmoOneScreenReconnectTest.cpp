@@ -1,8 +1,9 @@
 // Back to the instrument after a data file: connected through the main window, the user opens
 // a data file, which stops the readings; the instrument stays plugged in, or is pulled and
 // plugged in again (on another port), and one click on Start shows its live values again. Or
-// the instrument was lost: Start asks whether to continue the session on show, and no reading
-// is taken while the question waits for its answer.
+// the instrument was lost, or came back from a firmware update: Start, or the update's end,
+// asks whether to continue the session on show, and no reading is taken while the question
+// waits for its answer.
 
 #include "app/data/files/tests/DataFilesTestSupport.h"
 #include "app/shell/testing/SimulatedInstruments.h"
@@ -18,6 +19,7 @@
 #include "tools/simulator/families/TelmoOneFamily.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -124,8 +126,8 @@ protected:
     TFrameTelmoOne& screen() const { return fixture_.screen(); }
     std::size_t requests(std::uint16_t rpcId) const { return devicetest::rpcRequestCount(instrument_->line, rpcId); }
 
-    // A session of readings, then the instrument lost and the loss told.
-    void sessionThenLoss() {
+    // A session of readings under way.
+    void sessionRun() {
         instrument_ = &plugged_.plugIn(family::telmoOne);
         readingSet(*instrument_, cpmOld);
         plugged_.environmentPublish();
@@ -134,12 +136,29 @@ protected:
         screen().txtDataRefreshPeriod_->onChange();
         ASSERT_TRUE(screen().actBtnStartStopDataFlow_->execute());
         ASSERT_TRUE(until([&] { return rowCount() >= 3; }));
+    }
+
+    // A session of readings, then the instrument lost and the loss told.
+    void sessionThenLoss() {
+        ASSERT_NO_FATAL_FAILURE(sessionRun());
         const uitest::ScriptedBoxes lossTold{ui::idOk};
         plugged_.unplug({instrument_});
         ASSERT_TRUE(until([&] { return !lossTold.asked().isEmpty(); }));
         instrument_ = &plugged_.plugIn(family::telmoOne);
         readingSet(*instrument_, cpmBefore);
         plugged_.environmentPublish();
+    }
+
+    // A session of readings, then the firmware dialog's pause, which sends the instrument to
+    // its bootloader; the flashing over, the instrument is back in normal mode and the port
+    // open again at the firmware's rate, as the flashing leaves it.
+    void sessionThenFirmwareUpdate() {
+        ASSERT_NO_FATAL_FAILURE(sessionRun());
+        ScreenFixture::post(static_cast<std::uint32_t>(telmoOneScreenEvent::pause));
+        ASSERT_TRUE(until([&] { return instrument_->line.modeGet() == simulator::SimulatorMode::bootloader; }));
+        instrument_->line.modeSet(simulator::SimulatorMode::normal);
+        fixture_.window().rpcChannelGet()->call(u"open");
+        readingSet(*instrument_, cpmBefore);
     }
 
     // The question held open for two rounds of the data timer, each of which confirms the
@@ -150,22 +169,27 @@ protected:
         const QString tileAsked = cpmTile();
         const std::size_t confirmations = requests(simulator::telmoOneRpc::identity);
         EXPECT_TRUE(until([&] { return requests(simulator::telmoOneRpc::identity) >= confirmations + 2; }));
-        EXPECT_EQ(requests(simulator::telmoOneRpc::liveRecord), 0U) << "a live read while the question was open";
+        EXPECT_EQ(requests(simulator::telmoOneRpc::liveRecord), liveReadsBeforeAsking_)
+            << "a live read while the question was open";
         EXPECT_EQ(rowCount(), rowsAsked);
         EXPECT_EQ(cpmTile().toStdString(), tileAsked.toStdString());
         oldSessionRows_ = rowsAsked;
         readingSet(*instrument_, cpmAfter);
     }
 
+    // The road taken to the question, then its answers as the case gives them.
+    void questionAnswersCheck(const std::function<bool()>& questionRaise);
+
     shelltest::PluggedInstruments plugged_;
     shelltest::SimulatedInstrument* instrument_ = nullptr;
     ScreenFixture fixture_;
     int oldSessionRows_ = 0;
+    // The live reads the instrument had answered when the road to the question began.
+    std::size_t liveReadsBeforeAsking_ = 0;
 };
 
-TEST_P(ScreenSessionQuestion, NoReadingIsTakenWhileTheQuestionIsOpen) {
+void ScreenSessionQuestion::questionAnswersCheck(const std::function<bool()>& questionRaise) {
     const questionCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(sessionThenLoss());
     filestest::ScratchFolder scratch;
     std::optional<uitest::ScriptedFileDialogs> dialogs;
     if (c.saved) {
@@ -187,7 +211,8 @@ TEST_P(ScreenSessionQuestion, NoReadingIsTakenWhileTheQuestionIsOpen) {
         }
         return answers[static_cast<std::size_t>(asked.size() - 1)];
     });
-    const bool started = screen().actBtnStartStopDataFlow_->execute();
+    liveReadsBeforeAsking_ = requests(simulator::telmoOneRpc::liveRecord);
+    const bool started = questionRaise();
     const bool newReading = started && until([&] { return asked.size() == static_cast<qsizetype>(answers.size()) &&
                                                           rowCount() > (c.continued ? oldSessionRows_ : 1); });
     ui::messageBoxScriptSet(previous);
@@ -200,6 +225,21 @@ TEST_P(ScreenSessionQuestion, NoReadingIsTakenWhileTheQuestionIsOpen) {
         EXPECT_EQ(cpmCell(firstAfter - 1).left(2).toStdString(), std::to_string(cpmOld));
     }
     EXPECT_EQ(std::filesystem::exists(scratch.at("old.telmoOne")), c.saved);
+}
+
+TEST_P(ScreenSessionQuestion, NoReadingIsTakenWhileTheQuestionIsOpen) {
+    ASSERT_NO_FATAL_FAILURE(sessionThenLoss());
+    questionAnswersCheck([&] { return screen().actBtnStartStopDataFlow_->execute(); });
+}
+
+// The firmware dialog's resume restarts the flow without a Start: the same question, the same
+// answers.
+TEST_P(ScreenSessionQuestion, NoReadingIsTakenWhileTheQuestionAfterAFirmwareUpdateIsOpen) {
+    ASSERT_NO_FATAL_FAILURE(sessionThenFirmwareUpdate());
+    questionAnswersCheck([] {
+        ScreenFixture::post(static_cast<std::uint32_t>(telmoOneScreenEvent::resume), OvVariant(1U));
+        return true;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ScreenSessionQuestion,
