@@ -33,6 +33,11 @@ bootloaderSearchResult bootloaderSearch(const OvString& deviceName,
         if (client->handshake()) {
             return {bootloaderSearchEnd::found, std::move(client)};
         }
+        // Unplugged: the port is gone, and no later try would find it. A port that is there
+        // but silent is tried again.
+        if (channel->call(u"isDeviceLost").asBool()) {
+            return {bootloaderSearchEnd::noInstrument, nullptr};
+        }
     }
     return {bootloaderSearchEnd::noHandshake, nullptr};
 }

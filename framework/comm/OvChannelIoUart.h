@@ -80,6 +80,10 @@ public:
     bool open() override;
     void close() override;
     bool isOpen() const override;
+    // True while closed because the device is gone: the last open found no device at the port
+    // (ENOENT, ENODEV, ENXIO, EIO), or a transfer found it hung up. Any other failure, such as a
+    // port held elsewhere, leaves the device there. Reflected as "isDeviceLost".
+    bool isDeviceLost() const;
     OvBaseIntfPtr breakerGet() const override;
     void breakerSet(const OvBaseIntfPtr& breaker) override;
     ovU32 bytesPut(const ovU8* data, ovU32 len, ovU32 tmo) override;

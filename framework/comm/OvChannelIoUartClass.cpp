@@ -123,6 +123,8 @@ const OvClassDescriptor& OvChannelIoUart::classInfoGetStatic() {
             propertiesDeclare(r);
             channelMethodsDeclare(r);
             rateMethodsDeclare(r);
+            r.method<2>(u"isDeviceLost", &OvChannelIoUart::isDeviceLost,
+                        u"Return true if the channel is closed because its device is gone");
             r.classMethod<32002>(u"new", &OvChannelIoUart::create, u"OvChannelIoUart constructor");
             r.classMethod<32005>(u"getMaxByteTmo", &OvChannelIoUart::getMaxByteTmo,
                                  u"Calculate per-byte timeout estimate in ms");

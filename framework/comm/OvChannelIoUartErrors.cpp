@@ -1,4 +1,5 @@
-// Error reporting of OvChannelIoUart: the error fields as codes and texts.
+// Error reporting of OvChannelIoUart: the error fields as codes and texts, and whether they tell
+// of a device that is gone.
 
 #include "framework/comm/OvChannelIoUart.h"
 
@@ -14,6 +15,11 @@ namespace {
 // The errors of a device that is no longer there: it was unplugged or hung up.
 bool isDeviceGone(ovU32 osError) {
     return osError == EIO || osError == ENXIO || osError == ENODEV;
+}
+
+// The errors of an open that finds no device: also its node gone with it.
+bool isDeviceMissing(ovU32 osError) {
+    return osError == ENOENT || isDeviceGone(osError);
 }
 
 } // namespace
@@ -55,6 +61,11 @@ OvString OvChannelIoUart::commErrorsStringGet(ovU32 flags) {
         text += OvCoreHooks::translate(entry.text);
     }
     return text;
+}
+
+bool OvChannelIoUart::isDeviceLost() const {
+    OvMutexLocker guard(channelLock_);
+    return handleGet() == nullptr && isDeviceMissing(lastOsError_);
 }
 
 bool OvChannelIoUart::errorCheck(const OvString& port) const {

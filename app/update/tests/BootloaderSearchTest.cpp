@@ -1,6 +1,7 @@
 // The search for the instrument's bootloader: tries with a fresh channel and a fresh client
-// each, the pause before each handshake, and the three ways it ends without a client; then
-// once with the real clients on a simulated instrument's channel.
+// each, the pause before each handshake, and the ways it ends without a client, an unplugged
+// instrument apart from a silent one; then once with the real clients on a simulated
+// instrument's channel.
 
 #include "app/update/bootloaderSearch.h"
 #include "app/update/tests/ScriptedBootloader.h"
@@ -17,10 +18,14 @@
 
 namespace {
 
+// A channel the source gives: none (no instrument), one on a port that is there, or one whose
+// port vanished under it (an unplugged instrument).
+enum class given { none, there, gone };
+
 struct searchCase {
     const char* label;
-    // Channels the source gives, in order: false for none (no instrument).
-    std::vector<bool> channels;
+    // Channels the source gives, in order; past them none.
+    std::vector<given> channels;
     // Whether the factory knows the name.
     bool nameKnown;
     // The handshake answer of each client made.
@@ -44,10 +49,9 @@ protected:
         return {
             .channel =
                 [this, &c] {
-                    const bool given = channelsRead < c.channels.size() && c.channels[channelsRead];
+                    const given kind = channelsRead < c.channels.size() ? c.channels[channelsRead] : given::none;
                     ++channelsRead;
-                    OvReflectedClassIntfPtr channel =
-                        given ? OvChannelIoFactory::channelCreate(u"OvChannelIoUart") : nullptr;
+                    OvReflectedClassIntfPtr channel = channelMake(kind);
                     channelsGiven.push_back(channel);
                     return channel;
                 },
@@ -62,6 +66,18 @@ protected:
                 return std::make_unique<scriptedBootloader>(steps, std::deque<bool>{answers});
             },
             .pause = [this](ovU32 ms) { pauses.push_back(ms); }};
+    }
+
+    static OvReflectedClassIntfPtr channelMake(given kind) {
+        if (kind == given::none) {
+            return nullptr;
+        }
+        OvReflectedClassIntfPtr channel = OvChannelIoFactory::channelCreate(u"OvChannelIoUart");
+        if (kind == given::gone) {
+            channel->propertySet(u"port", OvVariant(OvString(u"/nonexistent/ttyUSB9")));
+            channel->call(u"open");
+        }
+        return channel;
     }
 
     std::size_t channelsRead = 0;
@@ -88,9 +104,9 @@ TEST_P(BootloaderSearchTest, EndsAsTheTriesGo) {
 INSTANTIATE_TEST_SUITE_P(
     Tries, BootloaderSearchTest,
     ::testing::Values(
-        searchCase{"FoundAtOnce", {true}, true, {true}, bootloaderSearchEnd::found, 1, 1, 1},
+        searchCase{"FoundAtOnce", {given::there}, true, {true}, bootloaderSearchEnd::found, 1, 1, 1},
         searchCase{"FoundInTheFourthTry",
-                   {true, true, true, true},
+                   {given::there, given::there, given::there, given::there},
                    true,
                    {false, false, false, true},
                    bootloaderSearchEnd::found,
@@ -98,24 +114,47 @@ INSTANTIATE_TEST_SUITE_P(
                    4,
                    4},
         searchCase{"FourSilentTries",
-                   {true, true, true, true, true},
+                   {given::there, given::there, given::there, given::there, given::there},
                    true,
                    {false, false, false, false},
                    bootloaderSearchEnd::noHandshake,
                    4,
                    4,
                    4},
-        searchCase{
-            "NoClientForTheName", {true, true}, false, {}, bootloaderSearchEnd::noClient, 1, 0, 0},
-        searchCase{"NoInstrument", {false}, true, {}, bootloaderSearchEnd::noInstrument, 1, 0, 0},
+        searchCase{"NoClientForTheName",
+                   {given::there, given::there},
+                   false,
+                   {},
+                   bootloaderSearchEnd::noClient,
+                   1,
+                   0,
+                   0},
+        searchCase{"NoInstrument", {given::none}, true, {}, bootloaderSearchEnd::noInstrument, 1, 0, 0},
         searchCase{"InstrumentGoneInTheSecondTry",
-                   {true, false},
+                   {given::there, given::none},
                    true,
                    {false},
                    bootloaderSearchEnd::noInstrument,
                    2,
                    1,
-                   1}),
+                   1},
+        // Mended: the vanished port was tried four times and ended as a silent bootloader.
+        searchCase{"PortGoneUnderTheFirstTry",
+                   {given::gone, given::there},
+                   true,
+                   {false, true},
+                   bootloaderSearchEnd::noInstrument,
+                   1,
+                   1,
+                   1},
+        searchCase{"PortGoneUnderTheThirdTry",
+                   {given::there, given::there, given::gone, given::there},
+                   true,
+                   {false, false, false, true},
+                   bootloaderSearchEnd::noInstrument,
+                   3,
+                   3,
+                   3}),
     [](const ::testing::TestParamInfo<searchCase>& info) { return info.param.label; });
 
 TEST(BootloaderSearchRealTest, FindsTheTelmoOnesBootloaderOnItsChannel) {

@@ -1,5 +1,6 @@
 // A device that vanishes under a transfer (unplugged, hung up): the channel closes itself,
-// keeps the system error where its error getters report it, and leaves the dead device alone.
+// keeps the system error where its error getters report it, and leaves the dead device alone;
+// it tells a device that is gone, on a transfer or at the open, from other failures.
 
 #include "CommTestSupport.h"
 
@@ -108,15 +109,49 @@ TEST_F(ScriptedUart, ErrorsOfALiveDeviceKeepTheChannelOpen) {
 }
 
 TEST_F(OpenUart, ReopeningAfterTheLossClearsTheError) {
+    EXPECT_FALSE(uart.isDeviceLost());
     pty.hangUp();
     EXPECT_EQ(interfaceRead(uart), 0u);
     ASSERT_FALSE(uart.isOpen());
+    EXPECT_TRUE(uart.isDeviceLost());
+    uart.close();
+    EXPECT_TRUE(uart.isDeviceLost()) << "the loss forgotten before the next open";
     Pty replugged;
     uart.portSet(replugged.pathGet());
     ASSERT_TRUE(uart.open());
+    EXPECT_FALSE(uart.isDeviceLost());
     EXPECT_EQ(uart.errorGet(), 0);
     EXPECT_EQ(uart.errorStringGet(), u"");
     replugged.send({1, 2, 3, 4});
     arrived(4);
     EXPECT_EQ(interfaceRead(uart), 4u);
+}
+
+TEST_F(OpenUart, AClosedLiveDeviceIsNotLost) {
+    uart.close();
+    EXPECT_FALSE(uart.isDeviceLost());
+}
+
+// A port that cannot be opened is lost only when its device is not there; the answer is reached
+// by name, as the firmware road asks it.
+TEST(OvChannelIoUartLost, AnOpenTellsAMissingDeviceFromOtherFailures) {
+    struct OpenCase {
+        const char16_t* port;
+        bool lost;
+    };
+    const OpenCase cases[] = {
+        // Unplugged: the device's node went with it.
+        {u"/nonexistent/ttyUSB9", true},
+        // There, but no terminal.
+        {u"/dev/null", false},
+    };
+    for (const OpenCase& c : cases) {
+        SCOPED_TRACE(ovTestText(c.port));
+        const UartHolder holder;
+        const OvReflectedClassIntfPtr channel(holder.channel);
+        EXPECT_FALSE(channel->call(u"isDeviceLost").asBool()) << "never opened";
+        channel->propertySet(u"port", OvVariant(OvString(c.port)));
+        EXPECT_FALSE(channel->call(u"open").asBool());
+        EXPECT_EQ(channel->call(u"isDeviceLost").asBool(), c.lost);
+    }
 }

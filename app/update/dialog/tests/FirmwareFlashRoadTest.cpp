@@ -25,7 +25,9 @@
 #include "platform/ui/testing/UiTestSupport.h"
 #include "platform/uicore/OvMainThread.h"
 #include "platform/uicore/tests/UiCoreTestSupport.h"
+#include "tools/simulator/families/Px420Bootloader.h"
 #include "tools/simulator/families/Px420Family.h"
+#include "tools/simulator/families/TelmoOneBootloader.h"
 #include "tools/simulator/families/TelmoOneFamily.h"
 
 #include <gtest/gtest.h>
@@ -34,9 +36,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -56,6 +60,8 @@ std::vector<std::uint8_t> outsideRussia(std::uint32_t typeId) {
 // records, its events and its image key.
 struct family {
     const char16_t* category;
+    // The line rate of the instrument's bootloader.
+    std::uint32_t bootloaderRate;
     std::uint32_t pauseId;
     std::uint32_t resumeId;
     // What the worker posts when it finds the line dead.
@@ -69,6 +75,7 @@ struct family {
 };
 
 const family px420{px420EventCategory,
+                   simulator::px420BootloaderRate,
                    static_cast<std::uint32_t>(px420Event::pause),
                    static_cast<std::uint32_t>(px420Event::resume),
                    static_cast<std::uint32_t>(px420Event::disconnected),
@@ -88,6 +95,7 @@ const family px420{px420EventCategory,
                    [](QWidget& screen) { return static_cast<TFramePX420&>(screen).firmwareDialogGet(); }};
 
 const family telmoOne{telmoOneEventCategory,
+                      simulator::telmoOneBootloaderRate,
                       static_cast<std::uint32_t>(telmoOneScreenEvent::pause),
                       static_cast<std::uint32_t>(telmoOneScreenEvent::resume),
                       static_cast<std::uint32_t>(telmoOneEvent::disconnected),
@@ -137,6 +145,8 @@ struct RoadCase {
     // Whether the screen's handler switched the instrument to its bootloader.
     bool bootloaderEntered;
     bool imageDeciphers = true;
+    // The instrument's bootloader takes the handshake and answers nothing.
+    bool bootloaderSilent = false;
 };
 
 // Answers every box, as many as come, and keeps their texts.
@@ -192,16 +202,41 @@ protected:
     }
 
     // The instrument's channel as the main window holds it; the line dropped first when the
-    // case unplugs during the search.
+    // case unplugs during the search, and the search kept until it has when the case unplugs
+    // after the warning.
     OvReflectedClassIntfPtr channelRead() {
         if (GetParam().when == unplug::duringSearch && !dropped_) {
             lineDrop();
         }
+        if (GetParam().when == unplug::afterWarning) {
+            dropped_.wait(false);
+        }
         return OvReflectedClassIntfPtr(port_.master->channelGet());
     }
     void lineDrop() {
-        dropped_ = true;
         port_.instrument.lineDrop();
+        dropped_ = true;
+        dropped_.notify_all();
+    }
+    // Unplugs once the pause has switched the instrument, from a thread of its own: the pause
+    // may come before or after the user's hand, and may be under way beneath the warning's
+    // answer.
+    void lineDropOnceSwitched() {
+        unplugger_ = std::jthread([this] {
+            const auto giveUp = std::chrono::steady_clock::now() + shelltest::patience;
+            while (port_.instrument.modeGet() != simulator::SimulatorMode::bootloader &&
+                   std::chrono::steady_clock::now() < giveUp) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            lineDrop();
+        });
+    }
+    void bootloaderSilence() {
+        port_.instrument.bootloaderSet({.rate = GetParam().kind->bootloaderRate,
+                                        .answer = [](std::vector<std::uint8_t>& pending) {
+                                            pending.clear();
+                                            return std::vector<std::uint8_t>{};
+                                        }});
     }
     // The line dead and the screen's worker reporting it, from any thread.
     void lossNoticed() {
@@ -231,6 +266,7 @@ protected:
     ScreenEvents events_{GetParam().kind->category, GetParam().kind->pauseId, GetParam().kind->resumeId, true};
     std::unique_ptr<QWidget> screen_;
     std::atomic<bool> dropped_ = false;
+    std::jthread unplugger_;
 };
 
 TEST_P(FirmwareFlashRoad, EndsInABoxAResumedScreenAndAClosedOrWaitingDialog) {
@@ -253,6 +289,9 @@ TEST_P(FirmwareFlashRoad, EndsInABoxAResumedScreenAndAClosedOrWaitingDialog) {
     dialog.flashSetupSet(std::move(setup));
     events_.seen.clear();
     BoxesTold boxes;
+    if (c.bootloaderSilent) {
+        bootloaderSilence();
+    }
     if (c.when == unplug::beforeUpdate) {
         lineDrop();
     }
@@ -274,9 +313,7 @@ TEST_P(FirmwareFlashRoad, EndsInABoxAResumedScreenAndAClosedOrWaitingDialog) {
     };
     const auto warningAnswer = [&](ui::Form& warning) {
         if (c.when == unplug::afterWarning) {
-            // Once the pause has switched the instrument: it may come before the user's hand.
-            fwflashtest::eventsDeliver();
-            lineDrop();
+            lineDropOnceSwitched();
         }
         if (c.when == unplug::toldAtTheWarning) {
             lossNoticed();
@@ -306,21 +343,24 @@ TEST_P(FirmwareFlashRoad, EndsInABoxAResumedScreenAndAClosedOrWaitingDialog) {
 
 RoadCase roadCase(const std::string& name, unplug when, std::vector<QString> boxes,
                   std::vector<QString> boxesIfNoticed, bool paused, bool bootloaderEntered,
-                  bool imageDeciphers = true) {
+                  bool imageDeciphers = true, bool bootloaderSilent = false) {
     return {name, nullptr, when, std::move(boxes), std::move(boxesIfNoticed), paused, bootloaderEntered,
-            imageDeciphers};
+            imageDeciphers, bootloaderSilent};
 }
 
 // Every road for both families.
 std::vector<RoadCase> roadCases() {
     const std::vector<RoadCase> roads{
         roadCase("", unplug::never, {notProvided}, {}, true, true),
-        roadCase("UnpluggedBeforeUpdate", unplug::beforeUpdate, {noBootloader}, {lost, notConnected}, true, false),
+        // Mended: these three searched the vanished port and ended in error 7, the Internet text.
+        roadCase("UnpluggedBeforeUpdate", unplug::beforeUpdate, {notConnected}, {lost, notConnected}, true, false),
         roadCase("LossToldBeforeUpdate", unplug::toldBeforeUpdate, {lost, notConnected}, {}, false, false),
         roadCase("LossToldDuringTheDownload", unplug::toldDuringDownload, {lost, notConnected}, {}, false, false),
-        roadCase("UnpluggedAfterTheWarning", unplug::afterWarning, {noBootloader}, {lost, notConnected}, true, true),
+        roadCase("UnpluggedAfterTheWarning", unplug::afterWarning, {notConnected}, {lost, notConnected}, true, true),
         roadCase("LossToldAtTheWarning", unplug::toldAtTheWarning, {lost, notConnected}, {}, true, false),
-        roadCase("UnpluggedDuringTheSearch", unplug::duringSearch, {noBootloader}, {}, true, true),
+        roadCase("UnpluggedDuringTheSearch", unplug::duringSearch, {notConnected}, {}, true, true),
+        // The port is there and the instrument in its bootloader, which does not answer.
+        roadCase("BootloaderThatDoesNotAnswer", unplug::never, {noBootloader}, {}, true, true, true, true),
         roadCase("ImageThatDoesNotDecipher", unplug::never, {notDeciphered}, {}, false, false, false)};
     std::vector<RoadCase> cases;
     for (const auto& [familyName, kind] : {std::pair{"Px420", &px420}, std::pair{"TelmoOne", &telmoOne}}) {
