@@ -6,9 +6,9 @@
 
 #include <QString>
 
-class QWidget;
-
 #include <functional>
+
+class QWidget;
 
 namespace appupdate {
 

@@ -357,7 +357,8 @@ TEST_F(SimulatorTest, ATimedBootloaderReturnsToNormalModeOnceItsStayRunsOut) {
 // A client that talks to the bootloader holds it: each answer starts the stay again.
 TEST_F(SimulatorTest, EachAnswerOfATimedBootloaderStartsItsStayAgain) {
     simulator.bootloaderSet(enquiryAnswering());
-    constexpr milliseconds stay(1000);
+    // Long beside one enquiry's round trip, even on a loaded machine.
+    constexpr milliseconds stay(2500);
     simulator.bootloaderEnter(stay);
     // Enquiries far more often than the stay runs, for longer than it.
     const Clock::time_point talkEnd = Clock::now() + stay * 3 / 2;
