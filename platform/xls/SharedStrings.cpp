@@ -14,10 +14,6 @@ constexpr std::size_t kExtSstMaxBuckets = 128;
 constexpr std::size_t kExtSstMinBucketSize = 8;
 constexpr std::size_t kExtSstMaxBucketSize = 0xFFFF;
 
-bool highSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
 // Where a bucket of EXTSST starts: its stream position and its offset inside its record.
 struct BucketStart {
     std::uint32_t streamPosition;
@@ -34,7 +30,9 @@ public:
         out_.u32(unique);
     }
 
-    BucketStart stringAppend(std::u16string_view text) {
+    BucketStart stringAppend(std::u16string_view given) {
+        std::u16string storage;
+        std::u16string_view text = wellFormedText(given, storage);
         const std::uint8_t option = textOption(text);
         const std::size_t unitSize = option == kOptionCompressed ? 1 : 2;
         if (room() < kStringHeaderSize + unitSize)

@@ -15,8 +15,6 @@
 namespace xls::test {
 namespace {
 
-constexpr std::size_t kFirstSstRoom = 8224 - 8 - 3; // after the two counts and the first header
-
 struct ReadBackCase {
     const char* name;
     std::function<std::vector<Sheet>()> sheets;

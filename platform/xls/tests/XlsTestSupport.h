@@ -12,6 +12,9 @@
 
 namespace xls::test {
 
+// The bytes a first shared string can fill in the SST record: after the two counts and its header.
+inline constexpr std::size_t kFirstSstRoom = 8224 - 8 - 3;
+
 // A folder of its own for one test, removed with everything in it.
 class TempFolder {
 public:
