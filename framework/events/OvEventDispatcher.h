@@ -51,7 +51,8 @@ private:
     // during a delivery has its entry cleared, and cleared entries are swept when the last
     // delivery ends, so the walk can always step on from where it stands. The walk holds the
     // map lock between subscribers but not inside their notify, which may wait for a thread
-    // that subscribes or unsubscribes.
+    // that subscribes or unsubscribes; such a thread builds and destroys no subscriber of
+    // the event under delivery (see OvEventSubscriber).
     using SubscriberMap = std::multimap<std::uint32_t, OvEventSubscriber*>;
 
     class WalkScope;

@@ -4,9 +4,12 @@
 // event of its categories (or every event when it holds "all"), in ascending priority, until
 // a subscriber consumes the event.
 //
-// The base constructor registers and the base destructor unregisters, so a subscriber must be
-// built and destroyed on the delivering thread, or between deliveries: a delivery running on
-// another thread meanwhile could reach a half-built or half-destroyed derived object.
+// The base constructor registers and the base destructor unregisters, and a delivery calls
+// notify outside the dispatcher's lock. So a subscriber is built and destroyed on the
+// delivering thread, or on another thread only while no event it hears is being delivered:
+// it could be notified half-built, or after it was freed. Subscribers of other categories may
+// come and go on any thread meanwhile (a notify may wait for such a thread), and one that
+// another thread unsubscribes may still hear the event under delivery.
 //
 //   class Handler : public OvEventSubscriber {
 //   public:
