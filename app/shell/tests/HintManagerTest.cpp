@@ -387,11 +387,12 @@ TEST_F(HintManagerTest, AControlChangingUnderAStillPointerIsLaidOutAnew) {
 }
 
 TEST_F(HintManagerTest, TheHintClosesAfterTheDelayAndReturnsOnlyAfterAnotherControl) {
+    // Timed from before the hint opens: on a busy machine the test sees it open late, never early.
+    QElapsedTimer asked;
+    asked.start();
     hintShow(start_);
-    QElapsedTimer shown;
-    shown.start();
     ASSERT_TRUE(closesWithin(5000 + patienceMs));
-    EXPECT_GE(shown.elapsed(), 5000 - 60);
+    EXPECT_GE(asked.elapsed(), 5000 - 60);
     // Still on the same control: it stays closed.
     pollsPass();
     EXPECT_FALSE(popup()->isOpen());
