@@ -3,8 +3,10 @@
 #include "app/update/flashOutcome.h"
 #include "framework/comm/OvChannelIoFactory.h"
 #include "framework/comm/OvChannelIoIntf.h"
+#include "framework/comm/OvProtocolContext.h"
 #include "framework/reflection/OvVariant.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -14,6 +16,13 @@ namespace {
 void sleepFor(ovU32 ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
+
+// Quiet for this many characters ends a drain...
+constexpr ovU32 quietCharacters = 4;
+// ...but never for less, so that a USB adapter's gathering of bytes, or a moment in which
+// either side of the line was not scheduled, does not pass for the end of what arrives.
+constexpr ovU32 quietMinimumMs = 30;
+constexpr ovU32 chunkSize = 64;
 
 } // namespace
 
@@ -81,11 +90,32 @@ OvBinBuffer bootloader::exchange(const OvBinBuffer& request, ovU32 answerLength,
     if (channel.isNull() || !channel->isOpen()) {
         return OvBinBuffer();
     }
+    // The reset drops only what has arrived: the rest of an earlier answer may still be on
+    // its way and would be read as this one's.
     channel->reset();
+    lineDrain();
     if (channel->bytesPut(request, waitMs) != request.length()) {
         return OvBinBuffer();
     }
     return channel->bytesGet(answerLength, waitMs);
+}
+
+ovU32 bootloader::lineDrain() {
+    const OvChannelIoIntfPtr channel(channel_);
+    if (channel.isNull() || !channel->isOpen()) {
+        return 0;
+    }
+    const ovU32 quietMs = std::max(channel->txTimeEstimateGet(quietCharacters), quietMinimumMs);
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::milliseconds(channel->txTimeEstimateGet(protocolFrame::bufferSize) + quietMs);
+    ovU32 dropped = 0;
+    ovU32 got = 0;
+    do {
+        got = channel->bytesGet(chunkSize, quietMs).length();
+        dropped += got;
+    } while (got == chunkSize && std::chrono::steady_clock::now() < deadline);
+    return dropped;
 }
 
 ovU32 bootloader::wordAt(const OvBinBuffer& reply, ovU32 offset) {

@@ -77,6 +77,9 @@ protected:
     // answerLength bytes; the wait ends after waitMs without a byte. Empty when the port is
     // not open or the request did not go out whole.
     OvBinBuffer exchange(const OvBinBuffer& request, ovU32 answerLength, ovU32 waitMs);
+    // Reads and drops what arrives until the line is quiet, for at most as long as the longest
+    // answer of an instrument in normal operation takes; the bytes dropped.
+    ovU32 lineDrain();
     // The 32-bit word at the offset of a reply, low byte first.
     static ovU32 wordAt(const OvBinBuffer& reply, ovU32 offset);
     // Closes the channel and opens it again at the rate.

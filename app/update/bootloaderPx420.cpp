@@ -1,5 +1,6 @@
 #include "app/update/bootloaderPx420.h"
 
+#include "app/update/bootloaderTelmoOne.h"
 #include "app/update/firmwareImage.h"
 #include "app/update/firmwareKeys.h"
 
@@ -13,6 +14,12 @@ constexpr ovU32 firmwareStartMs = 3000;
 
 bool isFlashedKind(ovU32 kind) {
     return kind == 1 || kind == 2;
+}
+
+// Any other eight bytes are no bootloader's: the TelmoOne's type id is taken too, so that
+// flashing tells it as the other family's.
+bool isFamilyTypeId(ovU32 typeId) {
+    return typeId == bootloaderPx420::typeId || typeId == bootloaderTelmoOne::typeId;
 }
 
 } // namespace
@@ -50,9 +57,14 @@ OvString bootloaderPx420::imageGet(const OvString& image, const OvString& imageV
 std::optional<bootloader::identity> bootloaderPx420::informationRead() {
     const OvBinBuffer request(&enquiry, 1);
     const OvBinBuffer block = exchange(request, informationBlockLength, answerWaitMs);
-    if (block.length() != informationBlockLength) {
+    // More bytes after the block: part of a longer answer, such as a late one of the firmware.
+    if (block.length() != informationBlockLength || lineDrain() != 0) {
+        return std::nullopt;
+    }
+    const ovU32 blockTypeId = wordAt(block, 2);
+    if (!isFamilyTypeId(blockTypeId)) {
         return std::nullopt;
     }
     const ovU32 kind = block[0] | block[1] << 8;
-    return identity{.typeId = wordAt(block, 2), .accepted = isFlashedKind(kind)};
+    return identity{.typeId = blockTypeId, .accepted = isFlashedKind(kind)};
 }

@@ -16,7 +16,8 @@ public:
     // Adopts the instrument's channel at the bootloader's rate.
     explicit bootloaderPx420(const OvReflectedClassIntfPtr& channel);
 
-    // The enquiry answered by a whole information block.
+    // The enquiry answered by a whole information block, and nothing more, that carries the
+    // type id of either family.
     bool handshake() override;
     // The PX420 bootloader has no ping: always false.
     bool ping() override;
@@ -34,6 +35,6 @@ public:
                              std::uint32_t type);
 
 private:
-    // The information block's content; none without a whole block.
+    // The information block's content; none without a whole block of a family.
     std::optional<identity> informationRead();
 };

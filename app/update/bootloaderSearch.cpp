@@ -1,5 +1,7 @@
 #include "app/update/bootloaderSearch.h"
 
+#include "framework/reflection/OvVariant.h"
+
 #include <chrono>
 #include <thread>
 
@@ -20,6 +22,7 @@ void settle(const bootloaderSearchSetup& setup) {
 
 bootloaderSearchResult bootloaderSearch(const OvString& deviceName,
                                         const bootloaderSearchSetup& setup) {
+    bool portGone = false;
     for (int attempt = 0; attempt < tries; ++attempt) {
         const OvReflectedClassIntfPtr channel = setup.channel ? setup.channel() : nullptr;
         if (channel.isNull()) {
@@ -33,11 +36,11 @@ bootloaderSearchResult bootloaderSearch(const OvString& deviceName,
         if (client->handshake()) {
             return {bootloaderSearchEnd::found, std::move(client)};
         }
-        // Unplugged: the port is gone, and no later try would find it. A port that is there
-        // but silent is tried again.
-        if (channel->call(u"isDeviceLost").asBool()) {
-            return {bootloaderSearchEnd::noInstrument, nullptr};
-        }
+        // A port gone may be back at the next try: a native USB serial device is enumerated
+        // again when the instrument restarts into its bootloader.
+        portGone = channel->call(u"isDeviceLost").asBool();
     }
-    return {bootloaderSearchEnd::noHandshake, nullptr};
+    // Still gone at the last try: unplugged.
+    return {portGone ? bootloaderSearchEnd::noInstrument : bootloaderSearchEnd::noHandshake,
+            nullptr};
 }

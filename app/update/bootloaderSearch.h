@@ -16,8 +16,8 @@
 enum class bootloaderSearchEnd {
     // A client answered: it is in the result.
     found,
-    // No instrument is connected (no channel to make a client on, or the channel's device is
-    // gone): nothing may be flashed.
+    // No instrument is connected (no channel to make a client on, or the channel's device
+    // still gone at the last try): nothing may be flashed.
     noInstrument,
     // No client has the family's name (the dialog's error 5): told at once, never retried.
     noClient,
@@ -40,8 +40,8 @@ struct bootloaderSearchSetup {
     std::function<void(ovU32 ms)> pause;
 };
 
-// Up to four tries of a channel, a client, a 250 ms pause and its handshake; a try whose
-// channel found its device gone ends the search. Failures of the channel pass on as
-// exceptions, with every client made so far released.
+// Up to four tries of a channel, a client, a 250 ms pause and its handshake; a device gone
+// in one try is looked for again in the next. Failures of the channel pass on as exceptions,
+// with every client made so far released.
 bootloaderSearchResult bootloaderSearch(const OvString& deviceName,
                                         const bootloaderSearchSetup& setup);

@@ -4,16 +4,23 @@
 
 #include "app/update/bootloaderPx420.h"
 #include "app/update/bootloaderTelmoOne.h"
+#include "framework/comm/OvChannelIoFactory.h"
+#include "framework/comm/OvChannelIoIntf.h"
 #include "framework/comm/OvCommMain.h"
 #include "framework/core/registrar/OvCoreMain.h"
+#include "framework/reflection/OvVariant.h"
+#include "tools/simulator/Frame.h"
+#include "tools/simulator/RpcSignatures.h"
 #include "tools/simulator/Simulator.h"
 #include "tools/simulator/families/Px420Family.h"
 #include "tools/simulator/families/TelmoOneFamily.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -74,6 +81,20 @@ TEST_F(TelmoOneBootloaderTest, ASilentBootloaderFailsBoth) {
 
 class Px420BootloaderTest : public BootloaderTest {
 protected:
+    // The port open at the bootloader's rate, as the instrument's channel is while flashing.
+    OvChannelIoIntfPtr lineOpened() const {
+        const OvReflectedClassIntfPtr channel = OvChannelIoFactory::channelCreate(u"OvChannelIoUart");
+        channel->propertySet(u"port", OvVariant(portName()));
+        channel->call(u"rateSet", OvVariant(bootloaderPx420::rate));
+        channel->call(u"open");
+        return OvChannelIoIntfPtr(channel);
+    }
+    static void bytesSend(const OvChannelIoIntfPtr& line, const std::vector<std::uint8_t>& bytes) {
+        const OvBinBuffer buffer(bytes.data(), static_cast<ovU32>(bytes.size()));
+        ASSERT_EQ(line->bytesPut(buffer, lineWaitMs), buffer.length());
+    }
+
+    static constexpr ovU32 lineWaitMs = 10000;
     simulator::Px420Family px420{instrument};
 };
 
@@ -89,12 +110,86 @@ TEST_F(Px420BootloaderTest, AnInstrumentInNormalOperationDoesNotAnswer) {
     EXPECT_FALSE(client.handshake());
 }
 
-TEST_F(Px420BootloaderTest, AShortInformationBlockFailsTheHandshake) {
-    px420.stateChange([](simulator::Px420State& state) { state.informationBlock.resize(7); });
-    bootloaderMode();
-    bootloaderPx420 client(portName());
+// The instrument still answers the device finder's identity request, too late for the finder,
+// when the enquiry goes out.
+TEST_F(Px420BootloaderTest, ALateAnswerOfTheInstrumentInNormalOperationIsNoBlock) {
+    instrument.faultSet({.delayMs = 100});
+    const OvChannelIoIntfPtr line = lineOpened();
+    const std::uint16_t identityRpc = simulator::px420Rpc::identity;
+    bytesSend(line, simulator::frameEncode({.start = simulator::requestStart,
+                                            .command = simulator::command::rpc,
+                                            .sequence = 1,
+                                            .data = {identityRpc, 0, simulator::rpcSignature::ovBA_RpcSig, 0}}));
+    bootloaderPx420 client{OvReflectedClassIntfPtr(line)};
     EXPECT_FALSE(client.handshake());
 }
+
+// Blocks of an earlier enquiry still coming in when the next one goes out, to a bootloader that
+// no longer answers.
+TEST_F(Px420BootloaderTest, BytesOfAnEarlierExchangeStillArrivingAreNoBlock) {
+    const auto answered = std::make_shared<bool>(false);
+    instrument.bootloaderSet(
+        {.rate = simulator::px420BootloaderRate,
+         .answer = [answered](std::vector<std::uint8_t>& pending) {
+             pending.clear();
+             std::vector<std::uint8_t> blocks;
+             for (int block = 0; block < 16 && !*answered; ++block) {
+                 const std::vector<std::uint8_t> one = simulator::px420InformationEncode({});
+                 blocks.insert(blocks.end(), one.begin(), one.end());
+             }
+             *answered = true;
+             return blocks;
+         }});
+    bootloaderMode();
+    const OvChannelIoIntfPtr line = lineOpened();
+    bytesSend(line, {simulator::px420Enquiry});
+    ASSERT_EQ(line->bytesGet(1, lineWaitMs).length(), 1u) << "the earlier answer did not begin";
+    bootloaderPx420 client{OvReflectedClassIntfPtr(line)};
+    EXPECT_FALSE(client.handshake());
+}
+
+struct blockCase {
+    const char* label;
+    std::vector<std::uint8_t> answer;
+    bool handshake;
+};
+
+std::vector<std::uint8_t> blockOf(const simulator::Px420BootloaderInformation& information) {
+    return simulator::px420InformationEncode(information);
+}
+
+std::vector<std::uint8_t> shortOf(std::vector<std::uint8_t> block) {
+    block.pop_back();
+    return block;
+}
+
+std::vector<std::uint8_t> withMore(std::vector<std::uint8_t> block) {
+    block.insert(block.end(), {0x7A, 0xFF, 0x20, 0x80});
+    return block;
+}
+
+class Px420BlockTest : public Px420BootloaderTest, public ::testing::WithParamInterface<blockCase> {};
+
+TEST_P(Px420BlockTest, OnlyAWholeBlockOfAFamilyAnswersTheHandshake) {
+    px420.stateChange([](simulator::Px420State& state) { state.informationBlock = GetParam().answer; });
+    bootloaderMode();
+    bootloaderPx420 client(portName());
+    EXPECT_EQ(client.handshake(), GetParam().handshake);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, Px420BlockTest,
+    ::testing::Values(
+        blockCase{"Px420Block", blockOf({}), true},
+        // Flashing tells it apart as the other family's.
+        blockCase{"TelmoOnesTypeId", blockOf({.typeId = simulator::telmoOneTypeId}), true},
+        // Flashing refuses it.
+        blockCase{"KindNotFlashed", blockOf({.kind = 3}), true},
+        blockCase{"EightJunkBytes", {0x3F, 0x0D, 0x0A, 0x3E, 0x20, 0x4F, 0x4B, 0x0D}, false},
+        blockCase{"NoTypeId", blockOf({.typeId = 0}), false},
+        blockCase{"ShortBlock", shortOf(blockOf({})), false},
+        blockCase{"BlockWithinALongerAnswer", withMore(blockOf({})), false}),
+    [](const ::testing::TestParamInfo<blockCase>& info) { return info.param.label; });
 
 TEST_F(BootloaderTest, EachClientHearsOnlyItsOwnFamily) {
     simulator::Px420Family px420(instrument);
