@@ -94,11 +94,20 @@ void TFrmFirmwareUpdt::warningShow(const OvString& caption, const OvString& text
 
 void TFrmFirmwareUpdt::instrumentMissingTold() {
     ++instrumentsMissing_;
+    instrumentOffline_ = true;
     btnUpdate_->setEnabled(false);
 }
 
+void TFrmFirmwareUpdt::instrumentConnectedTold(bool sameInstrument) {
+    instrumentReplaced_ = instrumentReplaced_ || (instrumentOffline_ && !sameInstrument);
+    instrumentOffline_ = false;
+    if (!updateRoadRunning_) {
+        updateButtonSet();
+    }
+}
+
 bool TFrmFirmwareUpdt::instrumentLostTell() {
-    if (instrumentsMissing_ == instrumentsMissingAtCheck_) {
+    if (!instrumentGone()) {
         return false;
     }
     instrumentMissingReport();
