@@ -76,9 +76,7 @@ bool TFrmFirmwareUpdt::offerShow() {
 }
 
 void TFrmFirmwareUpdt::updateButtonSet() {
-    // An image this program could not flash is not offered for flashing again.
-    const OvString imageUrl = offer.cast.url(offer.version);
-    btnUpdate_->setEnabled(!instrumentGone() && (imageUrl.empty() || imageUrl != imageNotFlashedUrl_));
+    btnUpdate_->setEnabled(!instrumentGone());
 }
 
 void TFrmFirmwareUpdt::captionsTranslate() {

@@ -81,9 +81,8 @@ public:
     void instrumentConnectedTold(bool sameInstrument);
 
     // Shows the offer modally, "Update" focused, the bar at 0; "Skip this version" only for an
-    // instrument with a serial number that is not in its bootloader; no "Update" for an image
-    // whose flashing this program did not provide, nor while the screen is without the
-    // instrument the check was for.
+    // instrument with a serial number that is not in its bootloader; no "Update" while the
+    // screen is without the instrument the check was for.
     // True only when a flashing closed it with success. From here on errors are shown: the
     // user is looking. The main window's close waits until it returns.
     bool offerShow();
@@ -311,9 +310,6 @@ private:
     bool updateRoadRunning_ = false;
     // The missing instrument's box has been shown in this Update's road.
     bool instrumentMissingShown_ = false;
-    // The image whose flashing ended "not provided"; written by the updater thread before it
-    // ends, read by the next offer.
-    OvString imageNotFlashedUrl_;
 };
 
 // Announces the offer of the check that just ended: the event ("firmwareUpdater", 0) with no

@@ -76,10 +76,6 @@ void TFrmFirmwareUpdt::messageShow(const OvString& text) {
 }
 
 void TFrmFirmwareUpdt::outcomeReport(std::int32_t outcome) {
-    if (outcome == flashOutcome::notProvided) {
-        // The same image would end the same way.
-        imageNotFlashedUrl_ = offer.cast.url(offer.version);
-    }
     if (outcome == flashSucceeded) {
         messageShow(catalogueText(ovText(u"Device has been updated successfully.")));
     } else {
