@@ -49,6 +49,7 @@ void TFramePX420::onConnectionChanged(bool connected, bool sameInstrument) {
     worker_.measuringSet(measurementState_ != 1);
     menuCheckFwUpdt_->setEnabled(true);
     actBtnConnection_->visibleSet(false);
+    firmwareDialog_->instrumentConnectedTold(sameInstrument);
 }
 
 void TFramePX420::disconnectedShow() {

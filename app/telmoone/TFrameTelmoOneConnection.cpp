@@ -46,6 +46,7 @@ void TFrameTelmoOne::onConnected(bool sameDevice) {
     worker_.queue().post(static_cast<std::int32_t>(telmoOneWorkerCommand::liveRead), OvVariant(0));
     worker_.start();
     actMenuFirmwareUpdate_->enabledSet(true);
+    fwDialog_->instrumentConnectedTold(sameDevice);
 }
 
 void TFrameTelmoOne::onDisconnected() {

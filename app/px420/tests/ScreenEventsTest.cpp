@@ -8,6 +8,7 @@
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "framework/gui/widgets/OvBusyMessage.h"
 #include "platform/ui/Action.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/Layout.h"
@@ -71,6 +72,15 @@ void overlayShow(ScreenFixture& fixture) {
 
 void overlayHidden(ScreenFixture& fixture) {
     EXPECT_FALSE(fixture.screen().busyMessageGet()->isVisible());
+}
+
+void lossTold(ScreenFixture&) {
+    const uitest::ScriptedBoxes boxes{ui::idOk};
+    ScreenFixture::post(px420Event::disconnected);
+}
+
+bool updateOffered(const ScreenFixture& fixture) {
+    return ui::find<ui::Button>(fixture.screen().firmwareDialogGet(), QStringLiteral("btnUpdate_"))->isEnabled();
 }
 
 const DispatchCase dispatchCases[] = {
@@ -139,7 +149,14 @@ const DispatchCase dispatchCases[] = {
          EXPECT_EQ(labelText(f, "txtDvcConnected_"), QStringLiteral("Offline"));
          EXPECT_FALSE(f.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
          EXPECT_FALSE(f.screen().workerGet().linkedGet());
+         EXPECT_FALSE(updateOffered(f));
      }},
+    // Mended: after a loss, Update stayed off until the next check, which a reconnect does not start.
+    {"SameInstrumentBack", px420Event::connected, [] { return OvVariant(true); }, lossTold, {},
+     [](ScreenFixture& f) { EXPECT_TRUE(updateOffered(f)); }},
+    // An offer made before the loss is not for this instrument.
+    {"AnotherInstrumentAfterALoss", px420Event::connected, [] { return OvVariant(false); }, lossTold, {},
+     [](ScreenFixture& f) { EXPECT_FALSE(updateOffered(f)); }},
 };
 
 class ScreenDispatch : public ::testing::TestWithParam<DispatchCase> {

@@ -64,12 +64,8 @@ void TFrmFirmwareUpdt::screenEventsSet(const OvString& category, std::uint32_t p
 
 bool TFrmFirmwareUpdt::offerShow() {
     pb_->setValue(0);
-    // An image this program could not flash is not offered for flashing again.
-    const OvString imageUrl = offer.cast.url(offer.version);
-    const bool online = instrumentsMissing_ == instrumentsMissingAtCheck_;
-    const bool flashable = online && (imageUrl.empty() || imageUrl != imageNotFlashedUrl_);
-    btnUpdate_->setEnabled(flashable);
-    (flashable ? btnUpdate_ : btnLater_)->setFocus();
+    updateButtonSet();
+    (btnUpdate_->isEnabled() ? btnUpdate_ : btnLater_)->setFocus();
     btnSkip_->setEnabled(!serialNumber.empty() && serialNumber != OvString(bootloaderSerial));
     // The user sees the offer: what goes wrong from here on is told.
     silent = false;
@@ -77,6 +73,10 @@ bool TFrmFirmwareUpdt::offerShow() {
     // screen, and this dialog with it, under its road.
     const TFrmMain::closeHold closeHeld;
     return firmwareFormModalRun(*this) == ui::mrOk;
+}
+
+void TFrmFirmwareUpdt::updateButtonSet() {
+    btnUpdate_->setEnabled(!instrumentGone());
 }
 
 void TFrmFirmwareUpdt::captionsTranslate() {

@@ -72,14 +72,17 @@ public:
     // The screen could not hand the instrument over for flashing (it was lost before the pause):
     // the user is told, once in an Update's road, and no update starts.
     void instrumentMissingReport();
-    // The screen has told the user itself that its instrument is gone: until the next check
-    // starts, "Update" is off, and an update on its way stops before it touches the
+    // The screen has told the user itself that its instrument is gone: until the screen has it
+    // again, "Update" is off, and an update on its way stops before it touches the
     // instrument, with the dialog's own box saying why.
     void instrumentMissingTold();
+    // The screen has an instrument again: "Update" follows, in the open offer too, unless it
+    // is another instrument than the lost one, which only a check of its own offers flashing.
+    void instrumentConnectedTold(bool sameInstrument);
 
     // Shows the offer modally, "Update" focused, the bar at 0; "Skip this version" only for an
-    // instrument with a serial number that is not in its bootloader; no "Update" for an image
-    // whose flashing this program did not provide, nor for an instrument lost since the check.
+    // instrument with a serial number that is not in its bootloader; no "Update" while the
+    // screen is without the instrument the check was for.
     // True only when a flashing closed it with success. From here on errors are shown: the
     // user is looking. The main window's close waits until it returns.
     bool offerShow();
@@ -222,8 +225,13 @@ private:
     bool imageDownload(const OvString& url, std::uint32_t length, OvString& image);
     // The downloaded image's failures, told; true when it may be flashed.
     bool imageAccept(const OvString& image, std::uint32_t length, const OvString& version);
-    // True, and the user told, when the screen has lost the instrument since the check.
+    // True, and the user told, when the screen is without the instrument the check was for.
     bool instrumentLostTell();
+    bool instrumentGone() const { return instrumentOffline_ || instrumentReplaced_; }
+    // "Update" on when the offer may be flashed now.
+    void updateButtonSet();
+    // The Update click's road from its start until it returns.
+    void updateRoad();
     // Gives the client, the image and the offer's version and type to the updater thread and
     // starts it.
     void flashingStart(std::unique_ptr<bootloader> client, const OvString& image, const OvString& version);
@@ -294,13 +302,14 @@ private:
     OvMainThreadContext mainThread_;
 
     std::uint32_t instrumentsMissing_ = 0;
-    // The count when the last check started: a loss told since leaves the offer offline.
-    std::uint32_t instrumentsMissingAtCheck_ = 0;
+    // From a loss the screen told until it has an instrument again.
+    bool instrumentOffline_ = false;
+    // The screen came back with another instrument since the last check started.
+    bool instrumentReplaced_ = false;
+    // While the Update click runs, it alone sets the buttons: "Update" stays off under it.
+    bool updateRoadRunning_ = false;
     // The missing instrument's box has been shown in this Update's road.
     bool instrumentMissingShown_ = false;
-    // The image whose flashing ended "not provided"; written by the updater thread before it
-    // ends, read by the next offer.
-    OvString imageNotFlashedUrl_;
 };
 
 // Announces the offer of the check that just ended: the event ("firmwareUpdater", 0) with no

@@ -76,10 +76,6 @@ void TFrmFirmwareUpdt::messageShow(const OvString& text) {
 }
 
 void TFrmFirmwareUpdt::outcomeReport(std::int32_t outcome) {
-    if (outcome == flashOutcome::notProvided) {
-        // The same image would end the same way.
-        imageNotFlashedUrl_ = offer.cast.url(offer.version);
-    }
     if (outcome == flashSucceeded) {
         messageShow(catalogueText(ovText(u"Device has been updated successfully.")));
     } else {
@@ -94,11 +90,20 @@ void TFrmFirmwareUpdt::warningShow(const OvString& caption, const OvString& text
 
 void TFrmFirmwareUpdt::instrumentMissingTold() {
     ++instrumentsMissing_;
+    instrumentOffline_ = true;
     btnUpdate_->setEnabled(false);
 }
 
+void TFrmFirmwareUpdt::instrumentConnectedTold(bool sameInstrument) {
+    instrumentReplaced_ = instrumentReplaced_ || (instrumentOffline_ && !sameInstrument);
+    instrumentOffline_ = false;
+    if (!updateRoadRunning_) {
+        updateButtonSet();
+    }
+}
+
 bool TFrmFirmwareUpdt::instrumentLostTell() {
-    if (instrumentsMissing_ == instrumentsMissingAtCheck_) {
+    if (!instrumentGone()) {
         return false;
     }
     instrumentMissingReport();

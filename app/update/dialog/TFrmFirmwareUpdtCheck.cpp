@@ -24,7 +24,7 @@ void TFrmFirmwareUpdt::checkStart(const OvString& serial, const OvString& versio
     this->languageCode = languageCode;
     serialNumber = serial;
     this->silent = silent;
-    instrumentsMissingAtCheck_ = instrumentsMissing_;
+    instrumentReplaced_ = false;
     const OvString fallbackLanguage = localeLanguage(OvI18nManager::defaultLocaleGet());
     webChecker.checkStart(deviceName, updateCastUrl, banListUrl, forcedUpdateUrl, serial, version,
                           languageCode, fallbackLanguage, silent);

@@ -63,6 +63,12 @@ void TFrmFirmwareUpdt::flashSetupSet(bootloaderSearchSetup setup) {
 }
 
 void TFrmFirmwareUpdt::btnUpdate_Click() {
+    updateRoadRunning_ = true;
+    const scopeExit roadEnded([this] { updateRoadRunning_ = false; });
+    updateRoad();
+}
+
+void TFrmFirmwareUpdt::updateRoad() {
     instrumentMissingShown_ = false;
     if (instrumentLostTell()) {
         return;

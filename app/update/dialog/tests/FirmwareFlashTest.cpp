@@ -286,28 +286,25 @@ INSTANTIATE_TEST_SUITE_P(
                       FlashCase{"ClientThrows", {true, true}, {}, shelltest::firmwareErrorText(11), ui::BoxIcon::error, 2, 0}),
     uitest::caseName<FlashCase>);
 
-// This program does not write firmware: after that outcome the same image is offered again
-// without "Update" (the user can still read its notes, skip it or close), another image with it.
-TEST_F(FirmwareFlash, AnImageThisProgramDidNotFlashIsNotOfferedForFlashingAgain) {
-    scriptsSet({{{true, true, true, true}, {7, 7, 7}}});
-    {
-        const fwtest::ScriptedForms forms{fwflashtest::updateClick(*dialog_), fwtest::click("btn_")};
-        const uitest::ScriptedBoxes boxes{ui::idOk};
-        offerRun();
-        ASSERT_EQ(boxes.asked().size(), 1);
-        EXPECT_EQ(boxes.asked().front().text, shelltest::firmwareErrorText(10));
-    }
-    std::vector<bool> updateOffered;
-    const auto offerSeen = [&](ui::Form& form) {
-        updateOffered.push_back(control<ui::Button>("btnUpdate_")->isEnabled());
-        fwtest::click("btnLater_")(form);
+// This program does not write firmware: its box says so each time, and a later offer of the same
+// image still has "Update", as the instrument is there; trying again tells the same.
+TEST_F(FirmwareFlash, AnImageThisProgramDidNotFlashIsOfferedAgainAndToldAgain) {
+    scriptsSet({{{true, true, true, true}, {7, 7, 7}}, {{true, true, true, true}, {7, 7, 7}}});
+    bool updateOffered = false;
+    const auto offerSeenThenUpdate = [&](ui::Form& form) {
+        updateOffered = control<ui::Button>("btnUpdate_")->isEnabled();
+        fwflashtest::updateClick(*dialog_)(form);
     };
-    const fwtest::ScriptedForms forms{offerSeen, offerSeen};
-    const uitest::ScriptedBoxes none{};
+    const fwtest::ScriptedForms forms{fwflashtest::updateClick(*dialog_), fwtest::click("btn_"),
+                                      offerSeenThenUpdate, fwtest::click("btn_")};
+    const uitest::ScriptedBoxes boxes{ui::idOk, ui::idOk};
     offerRun();
-    dialog_->offer = imageOffer(u"1.11");
     offerRun();
-    EXPECT_EQ(updateOffered, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(updateOffered);
+    ASSERT_EQ(boxes.asked().size(), 2);
+    for (const auto& box : boxes.asked()) {
+        EXPECT_EQ(box.text, shelltest::firmwareErrorText(10));
+    }
 }
 
 // What the client was given when it flashed.
