@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -374,34 +375,39 @@ const stoppableParse castRead = documentRead<updateCast, updateCastParse, castEm
 const stoppableParse forcedRead = documentRead<forcedUpdateList, forcedUpdateListParse, forcedEmpty>;
 const stoppableParse bansRead = documentRead<banList, banListParse, bansEmpty>;
 
+// The documents are made when their test runs: made at registration, they cost every start of
+// the program seconds.
+using documentMake = std::function<OvString()>;
+
 struct boundCase {
     std::string name;
     stoppableParse parse;
-    OvString text;
+    documentMake text;
     std::int32_t expected;
 };
 
 class FeedBoundTest : public ::testing::TestWithParam<boundCase> {};
 
 TEST_P(FeedBoundTest, RefusesPastTheBoundOnly) {
-    EXPECT_EQ(GetParam().parse(GetParam().text, {}), GetParam().expected);
+    EXPECT_EQ(GetParam().parse(GetParam().text(), {}), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, FeedBoundTest,
-    ::testing::Values(boundCase{"CastAtTheBound", castRead, castOf(feedEntriesMax), feedAccepted},
-                      boundCase{"CastPastIt", castRead, castOf(feedEntriesMax + 1), feedTooManyEntries},
-                      boundCase{"ForcedListPastIt", forcedRead, forcedOf(feedEntriesMax + 1),
-                                feedTooManyEntries},
-                      boundCase{"BanListPastIt", bansRead, bansOf(feedEntriesMax + 1), feedTooManyEntries},
-                      boundCase{"NotesAtTheBound", castRead, notesOf(feedNotesMax), feedAccepted},
-                      boundCase{"NotesPastIt", castRead, notesOf(feedNotesMax + 1), feedTooManyEntries}),
+    ::testing::Values(
+        boundCase{"CastAtTheBound", castRead, [] { return castOf(feedEntriesMax); }, feedAccepted},
+        boundCase{"CastPastIt", castRead, [] { return castOf(feedEntriesMax + 1); }, feedTooManyEntries},
+        boundCase{"ForcedListPastIt", forcedRead, [] { return forcedOf(feedEntriesMax + 1); },
+                  feedTooManyEntries},
+        boundCase{"BanListPastIt", bansRead, [] { return bansOf(feedEntriesMax + 1); }, feedTooManyEntries},
+        boundCase{"NotesAtTheBound", castRead, [] { return notesOf(feedNotesMax); }, feedAccepted},
+        boundCase{"NotesPastIt", castRead, [] { return notesOf(feedNotesMax + 1); }, feedTooManyEntries}),
     [](const ::testing::TestParamInfo<boundCase>& info) { return info.param.name; });
 
 struct stopCase {
     std::string name;
     stoppableParse parse;
-    OvString text;
+    documentMake text;
 };
 
 class FeedStopTest : public ::testing::TestWithParam<stopCase> {};
@@ -410,19 +416,20 @@ class FeedStopTest : public ::testing::TestWithParam<stopCase> {};
 // nothing read; a query that never stops changes nothing.
 TEST_P(FeedStopTest, AStopRequestEndsTheReading) {
     const stopCase& c = GetParam();
+    const OvString text = c.text();
     for (const int stopAtQuestion : {1, 2}) {
         int questions = 0;
-        EXPECT_EQ(c.parse(c.text, [&] { return ++questions >= stopAtQuestion; }), feedStopped)
+        EXPECT_EQ(c.parse(text, [&] { return ++questions >= stopAtQuestion; }), feedStopped)
             << "stop at question " << stopAtQuestion;
         EXPECT_EQ(questions, stopAtQuestion);
     }
-    EXPECT_EQ(c.parse(c.text, [] { return false; }), feedAccepted);
+    EXPECT_EQ(c.parse(text, [] { return false; }), feedAccepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, FeedStopTest,
-                         ::testing::Values(stopCase{"Cast", castRead, castOf(5000)},
-                                           stopCase{"ForcedList", forcedRead, forcedOf(5000)},
-                                           stopCase{"BanList", bansRead, bansOf(5000)}),
+                         ::testing::Values(stopCase{"Cast", castRead, [] { return castOf(5000); }},
+                                           stopCase{"ForcedList", forcedRead, [] { return forcedOf(5000); }},
+                                           stopCase{"BanList", bansRead, [] { return bansOf(5000); }}),
                          [](const ::testing::TestParamInfo<stopCase>& info) { return info.param.name; });
 
 // Two versions of one value are found however far apart they stand.
