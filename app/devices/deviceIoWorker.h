@@ -56,6 +56,9 @@ public:
     void linkSet(OvRpcMasterIntfPtr* link) { link_ = link; }
     // Whether the worker holds a link with a master in it.
     bool linkedGet() const { return !holder().isNull(); }
+    // No connection asked for waits and no cycle runs: what the worker made of all it was asked
+    // has been posted.
+    bool idleGet() const { return !requested_ && !busy_; }
 
 protected:
     // Disconnected, the thread not started. The texts belong to the screen and outlive the

@@ -36,6 +36,7 @@ void TFramePX420::onConnectionChanged(bool connected, bool sameInstrument) {
         disconnectedShow();
         return;
     }
+    lossToldForget();
     OvVariant shown;
     shown.typeReset(OvVariant::VAR_VARIANT_COLLECTION);
     shown.itemAdd(OvVariant(deviceTexts_.serialTextGet()));
@@ -56,8 +57,7 @@ void TFramePX420::disconnectedShow() {
     pollingStop();
     // Lost before the worker ran a download: no outcome will hide the overlay.
     downloadingShow(false);
-    ui::messageBox(ovUiTranslated(u"The device has been disconnected"), QString(), ui::BoxButtons::ok,
-                   ui::BoxIcon::none, ui::idOk);
+    lossTell(worker_.linkedGet());
     firmwareDialog_->instrumentMissingTold();
     worker_.linkSet(nullptr);
     actBtnConnection_->visibleSet(true);

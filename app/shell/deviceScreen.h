@@ -26,6 +26,20 @@ public:
 
     // Shows the table of the data file the screen was made for, with the file's serial text.
     virtual void tableOpen(const textTable& rows, const OvString& serial) = 0;
+
+protected:
+    // Tells the user that the instrument is lost, once a loss: a screen that told one and has
+    // let go of its link since is offline, and a report of that loss coming again (from the
+    // worker and from a step that failed on the dead line after it, or queued before the screen
+    // went offline) is no news. linked: whether the screen still holds a link.
+    void lossTell(bool linked);
+    // The instrument is connected: its next loss is news.
+    void lossToldForget() { lossTold_ = false; }
+    // A loss was told since the instrument was last connected.
+    bool lossToldGet() const { return lossTold_; }
+
+private:
+    bool lossTold_ = false;
 };
 
 // Makes a family's screen in the parent. The link is the main window's own holder, which the

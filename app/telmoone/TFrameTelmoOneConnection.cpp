@@ -37,11 +37,16 @@ bool answeredYes(const char16_t* question) {
 } // namespace
 
 void TFrameTelmoOne::onConnected(bool sameDevice) {
+    lossToldForget();
     serialAndVersionShow();
     layDeviceSettings_->setEnabled(true);
     languageMenuUpdate();
     dateTimeMenuUpdate();
     previousSessionAsk(sameDevice);
+    // Lost while the question waited: the screen told it and is offline.
+    if (lossToldGet()) {
+        return;
+    }
     worker_.liveReadEnabledSet(true);
     worker_.queue().post(static_cast<std::int32_t>(telmoOneWorkerCommand::liveRead), OvVariant(0));
     worker_.start();
@@ -50,6 +55,8 @@ void TFrameTelmoOne::onConnected(bool sameDevice) {
 }
 
 void TFrameTelmoOne::onDisconnected() {
+    // Read before the link is dropped below.
+    const bool linked = worker_.linkedGet();
     actBtnSaveDeviceSettings_->enabledSet(false);
     actBtnResetDose_->enabledSet(false);
     liveFlowStop();
@@ -58,8 +65,7 @@ void TFrameTelmoOne::onDisconnected() {
     // Offline: nothing on show may pass for a current reading or a setting still in force.
     liveTilesClear();
     layDeviceSettings_->setEnabled(false);
-    ui::messageBox(ovUiTranslated(u"The device has been disconnected"), QString(), ui::BoxButtons::ok,
-                   ui::BoxIcon::none, ui::idOk);
+    lossTell(linked);
     fwDialog_->instrumentMissingTold();
 }
 

@@ -22,6 +22,7 @@
 #include <QLabel>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -237,6 +238,58 @@ TEST(ScreenResume, WithNoInstrumentFoundShowsTheLoss) {
     EXPECT_EQ(fixture.control<QLabel>("txtDvcConnected_")->text(), QStringLiteral("Offline"));
     EXPECT_FALSE(fixture.screen().pollingGet());
 }
+
+struct LossReportsCase {
+    const char* name;
+    // In order: the worker's loss or connection, or the firmware dialog's resume, which finds
+    // no instrument here.
+    std::vector<px420Event> reports;
+    // The boxes that tell a loss.
+    int told;
+};
+
+// A connection of another instrument; a resume after a flashing that wrote nothing.
+OvVariant payloadOf(px420Event report) {
+    switch (report) {
+    case px420Event::connected:
+        return OvVariant(false);
+    case px420Event::resume:
+        return OvVariant(2U);
+    default:
+        return OvVariant();
+    }
+}
+
+class ScreenLossReports : public ::testing::TestWithParam<LossReportsCase> {
+protected:
+    ScreenLossReports() { fixture_.make(nullptr, screenMode::dataFile); }
+
+    ScreenFixture fixture_;
+};
+
+// One loss, one box: reported again (the worker's report and another queued beside it, or the
+// resume that finds no instrument) while the screen is offline, it is told once; a loss after
+// the instrument came back is new.
+TEST_P(ScreenLossReports, TellEachLossOnce) {
+    const LossReportsCase& c = GetParam();
+    const uitest::ScriptedBoxes boxes(std::vector<int>(static_cast<std::size_t>(c.told), ui::idOk));
+    for (const px420Event report : c.reports) {
+        ScreenFixture::post(report, payloadOf(report));
+    }
+    EXPECT_EQ(boxes.asked().size(), c.told);
+    EXPECT_EQ(labelText(fixture_, "txtDvcConnected_"), QStringLiteral("Offline"));
+}
+
+constexpr px420Event lost = px420Event::disconnected;
+constexpr px420Event connected = px420Event::connected;
+
+INSTANTIATE_TEST_SUITE_P(Roads, ScreenLossReports,
+                         ::testing::Values(LossReportsCase{"ReportedTwice", {lost, lost}, 1},
+                                           LossReportsCase{"ResumedWithoutTheInstrument", {lost, px420Event::resume}, 1},
+                                           LossReportsCase{"LostAgainAfterAConnection", {lost, connected, lost}, 2},
+                                           LossReportsCase{"ReportedTwiceAfterAConnection",
+                                                           {lost, connected, lost, lost}, 2}),
+                         uitest::caseName<LossReportsCase>);
 
 // A PX420 plugged in, of a region other than 0643, which would switch the interface to Russian.
 shelltest::SimulatedInstrument& px420PlugIn(shelltest::PluggedInstruments& plugged) {

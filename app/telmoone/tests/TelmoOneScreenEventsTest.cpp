@@ -27,6 +27,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -268,6 +269,61 @@ TEST_F(ScreenEvents, TheLossOfTheInstrumentIsToldOnceAndDropsItsLink) {
     EXPECT_FALSE(screen().layDeviceSettings_->isEnabled());
     EXPECT_EQ(rows()->rowCountGet(), 2);
 }
+
+// What reaches the screen of its instrument, in order.
+enum class report {
+    loss,
+    // The worker's, as it connects.
+    connection,
+    // The firmware dialog's, which starts the flow: the worker finds no instrument and says so.
+    resume
+};
+
+struct lossReportsCase {
+    const char* name;
+    std::vector<report> reports;
+    // The boxes that tell a loss.
+    int told;
+};
+
+class ScreenLossReports : public ::testing::TestWithParam<lossReportsCase> {
+protected:
+    ScreenFixture fixture_;
+};
+
+// One loss, one box: reported again (by the worker, then by the connection asked for after it)
+// while the screen is offline, it is told once; a loss after the instrument came back is new.
+TEST_P(ScreenLossReports, TellEachLossOnce) {
+    const lossReportsCase& c = GetParam();
+    TFrameTelmoOne& screen = fixture_.make(nullptr, screenMode::dataFile);
+    const uitest::ScriptedBoxes boxes(std::vector<int>(static_cast<std::size_t>(c.told), ui::idOk));
+    for (const report next : c.reports) {
+        switch (next) {
+        case report::loss:
+            ScreenFixture::post(disconnected);
+            break;
+        case report::connection:
+            ScreenFixture::connectedPost(false);
+            break;
+        case report::resume:
+            ScreenFixture::post(resume, OvVariant(2U));
+            EXPECT_TRUE(shelltest::deliveredUntil([&screen] { return !screen.dataFlowOnGet(); }))
+                << "the worker never reported finding no instrument";
+            break;
+        }
+    }
+    EXPECT_EQ(boxes.asked().size(), c.told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, ScreenLossReports,
+    ::testing::Values(lossReportsCase{"ReportedTwice", {report::loss, report::loss}, 1},
+                      lossReportsCase{"ReportedAgainAfterAResume", {report::loss, report::resume}, 1},
+                      lossReportsCase{"LostAgainAfterAConnection", {report::loss, report::connection, report::loss}, 2},
+                      lossReportsCase{"ReportedTwiceAfterAConnection",
+                                      {report::loss, report::connection, report::loss, report::loss},
+                                      2}),
+    uitest::caseName<lossReportsCase>);
 
 TEST_F(ScreenEvents, APauseWithoutTheInstrumentIsSkippedAndTheDialogTellsTheUser) {
     const uitest::ScriptedBoxes boxes{ui::idOk};

@@ -3,7 +3,7 @@
 // plugged in again (on another port), and one click on Start shows its live values again. Or
 // the instrument was lost, or came back from a firmware update: Start, or the update's end,
 // asks whether to continue the session on show, and no reading is taken while the question
-// waits for its answer.
+// waits for its answer; the instrument pulled while it waits is told lost once.
 
 #include "app/data/files/tests/DataFilesTestSupport.h"
 #include "app/shell/testing/SimulatedInstruments.h"
@@ -111,20 +111,16 @@ struct questionCase {
     bool saved;
 };
 
-class ScreenSessionQuestion : public ::testing::TestWithParam<questionCase> {
+// A session of readings from a plugged-in instrument, and the roads that bring the question
+// whether to continue it.
+class SessionRoad : public ::testing::Test {
 protected:
-    // The count rate of the instrument's readings: of the old session, until the question is
-    // answered, and after.
+    // The count rate of the instrument's readings: of the old session, and once it is back.
     static constexpr std::uint32_t cpmOld = 31;
     static constexpr std::uint32_t cpmBefore = 77;
-    static constexpr std::uint32_t cpmAfter = 88;
-    static constexpr int cpmColumn = 5;
 
     int rowCount() const { return screen().m_grid_->dataGet()->rowCountGet(); }
-    QString cpmCell(int row) const { return screen().m_grid_->dataGet()->cellGet(cpmColumn, row); }
-    QString cpmTile() const { return fixture_.control<ui::HtmlText>("txtCpmVal_")->textGet(); }
     TFrameTelmoOne& screen() const { return fixture_.screen(); }
-    std::size_t requests(std::uint16_t rpcId) const { return devicetest::rpcRequestCount(instrument_->line, rpcId); }
 
     // A session of readings under way.
     void sessionRun() {
@@ -148,6 +144,21 @@ protected:
         readingSet(*instrument_, cpmBefore);
         plugged_.environmentPublish();
     }
+
+    shelltest::PluggedInstruments plugged_;
+    shelltest::SimulatedInstrument* instrument_ = nullptr;
+    ScreenFixture fixture_;
+};
+
+class ScreenSessionQuestion : public SessionRoad, public ::testing::WithParamInterface<questionCase> {
+protected:
+    // The count rate of the readings taken after the answer.
+    static constexpr std::uint32_t cpmAfter = 88;
+    static constexpr int cpmColumn = 5;
+
+    QString cpmCell(int row) const { return screen().m_grid_->dataGet()->cellGet(cpmColumn, row); }
+    QString cpmTile() const { return fixture_.control<ui::HtmlText>("txtCpmVal_")->textGet(); }
+    std::size_t requests(std::uint16_t rpcId) const { return devicetest::rpcRequestCount(instrument_->line, rpcId); }
 
     // A session of readings, then the firmware dialog's pause, which sends the instrument to
     // its bootloader; the flashing over, the instrument is back in normal mode and the port
@@ -180,9 +191,6 @@ protected:
     // The road taken to the question, then its answers as the case gives them.
     void questionAnswersCheck(const std::function<bool()>& questionRaise);
 
-    shelltest::PluggedInstruments plugged_;
-    shelltest::SimulatedInstrument* instrument_ = nullptr;
-    ScreenFixture fixture_;
     int oldSessionRows_ = 0;
     // The live reads the instrument had answered when the road to the question began.
     std::size_t liveReadsBeforeAsking_ = 0;
@@ -247,5 +255,63 @@ INSTANTIATE_TEST_SUITE_P(Answers, ScreenSessionQuestion,
                                            questionCase{"droppedUnsaved", {ui::idNo, ui::idNo}, false, false},
                                            questionCase{"droppedSaved", {ui::idNo, ui::idYes}, false, true}),
                          uitest::caseName<questionCase>);
+
+struct lossAtQuestionCase {
+    const char* name;
+    // To "continue the previous session?", then to "save it?".
+    std::vector<int> answers;
+    // The worker notices the loss while the question waits, and the screen tells it over the
+    // question; else the answer comes first.
+    bool toldOverTheQuestion;
+};
+
+class ScreenLossAtTheQuestion : public SessionRoad, public ::testing::WithParamInterface<lossAtQuestionCase> {};
+
+// The instrument pulled while the question waits for its answer: the loss is told once, over
+// the question or after it, and the screen stays offline whatever the answer.
+TEST_P(ScreenLossAtTheQuestion, IsToldOnce) {
+    const lossAtQuestionCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(sessionThenLoss());
+    const QString lost = QStringLiteral("The device has been disconnected");
+    int told = 0;
+    QStringList asked;
+    const ui::BoxScript previous = ui::messageBoxScriptSet([&](const ui::BoxRequest& request) {
+        if (request.text == lost) {
+            ++told;
+            return ui::idOk;
+        }
+        asked.append(request.text);
+        if (asked.size() == 1) {
+            plugged_.unplug({instrument_});
+            if (c.toldOverTheQuestion) {
+                EXPECT_TRUE(until([&] { return told > 0; })) << "the loss was not told over the question";
+            }
+        }
+        if (asked.size() > static_cast<qsizetype>(c.answers.size())) {
+            ADD_FAILURE() << "A message box beyond the script: " << request.text.toStdString();
+            return request.defaultResult;
+        }
+        return c.answers[static_cast<std::size_t>(asked.size() - 1)];
+    });
+    const bool started = screen().actBtnStartStopDataFlow_->execute();
+    // What the worker was asked meanwhile has been tried and reported, and the reports delivered.
+    const bool settled = started && until([&] { return told > 0 && screen().workerGet().idleGet(); });
+    ScreenFixture::deliver();
+    ui::messageBoxScriptSet(previous);
+    ASSERT_TRUE(settled);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_EQ(asked.front(), QStringLiteral("Do you want to continiue the previous session?"));
+    EXPECT_EQ(asked.size(), static_cast<qsizetype>(c.answers.size()));
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(screen().dataFlowOnGet());
+    EXPECT_FALSE(screen().actMenuFirmwareUpdate_->enabledGet()) << "a check offered for an instrument that is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ScreenLossAtTheQuestion,
+                         ::testing::Values(lossAtQuestionCase{"ContinuedToldOver", {ui::idYes}, true},
+                                           lossAtQuestionCase{"DroppedToldOver", {ui::idNo, ui::idNo}, true},
+                                           lossAtQuestionCase{"ContinuedToldAfter", {ui::idYes}, false},
+                                           lossAtQuestionCase{"DroppedToldAfter", {ui::idNo, ui::idNo}, false}),
+                         uitest::caseName<lossAtQuestionCase>);
 
 } // namespace

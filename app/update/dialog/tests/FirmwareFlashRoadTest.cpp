@@ -130,6 +130,9 @@ enum class unplug {
     toldDuringDownload,
     afterWarning,
     toldAtTheWarning,
+    // The worker's own report queued beside the one the road makes, both behind the pause: the
+    // order a busy machine gives when the worker notices before the screen has paused it.
+    toldTwiceAtTheWarning,
     duringSearch
 };
 
@@ -241,6 +244,9 @@ protected:
     // The line dead and the screen's worker reporting it, from any thread.
     void lossNoticed() {
         lineDrop();
+        lossReport();
+    }
+    void lossReport() {
         OvEventDispatcher::eventPost(GetParam().kind->category, GetParam().kind->lostId, OvVariant());
     }
     // The search's pauses short: the simulator switches at once.
@@ -315,8 +321,11 @@ TEST_P(FirmwareFlashRoad, EndsInABoxAResumedScreenAndAClosedOrWaitingDialog) {
         if (c.when == unplug::afterWarning) {
             lineDropOnceSwitched();
         }
-        if (c.when == unplug::toldAtTheWarning) {
+        if (c.when == unplug::toldAtTheWarning || c.when == unplug::toldTwiceAtTheWarning) {
             lossNoticed();
+        }
+        if (c.when == unplug::toldTwiceAtTheWarning) {
+            lossReport();
         }
         fwtest::click("btn_")(warning);
     };
@@ -358,6 +367,8 @@ std::vector<RoadCase> roadCases() {
         roadCase("LossToldDuringTheDownload", unplug::toldDuringDownload, {lost, notConnected}, {}, false, false),
         roadCase("UnpluggedAfterTheWarning", unplug::afterWarning, {notConnected}, {lost, notConnected}, true, true),
         roadCase("LossToldAtTheWarning", unplug::toldAtTheWarning, {lost, notConnected}, {}, true, false),
+        // Mended: the loss was told twice.
+        roadCase("LossToldTwiceAtTheWarning", unplug::toldTwiceAtTheWarning, {lost, notConnected}, {}, true, false),
         roadCase("UnpluggedDuringTheSearch", unplug::duringSearch, {notConnected}, {}, true, true),
         // The port is there and the instrument in its bootloader, which does not answer.
         roadCase("BootloaderThatDoesNotAnswer", unplug::never, {noBootloader}, {}, true, true, true, true),
