@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QLabel>
+#include <QMetaObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -42,7 +43,7 @@ void windowPresent(QDialog* window) {
     window->activateWindow();
 }
 
-// Presents a notice when its hidden owner first shows; goes with the notice.
+// Presents a notice once its hidden owner has shown; goes with the notice.
 class OwnerShowWait : public QObject {
 public:
     OwnerShowWait(QDialog* notice, QWidget* owner) : QObject(notice), notice_(notice), owner_(owner) {
@@ -52,7 +53,10 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Show) {
             owner_->removeEventFilter(this);
-            windowPresent(notice_);
+            // Not from inside the show event: the owner's window is mapped only after it, and a
+            // notice mapped before its owner is kept above nothing by the window manager.
+            QMetaObject::invokeMethod(
+                notice_, [notice = notice_] { windowPresent(notice); }, Qt::QueuedConnection);
         }
         return false;
     }
