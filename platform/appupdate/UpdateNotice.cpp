@@ -8,7 +8,6 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QLabel>
-#include <QMetaObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -51,12 +50,12 @@ public:
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
+        // Not at the owner's show event: its window is mapped only after that event, and a notice
+        // mapped before its owner is kept above nothing by the window manager. ShowToParent
+        // comes once the owner's window is shown.
+        if (event->type() == QEvent::ShowToParent) {
             owner_->removeEventFilter(this);
-            // Not from inside the show event: the owner's window is mapped only after it, and a
-            // notice mapped before its owner is kept above nothing by the window manager.
-            QMetaObject::invokeMethod(
-                notice_, [notice = notice_] { windowPresent(notice); }, Qt::QueuedConnection);
+            windowPresent(notice_);
         }
         return false;
     }

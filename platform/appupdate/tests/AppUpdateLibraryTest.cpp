@@ -293,7 +293,7 @@ TEST_F(AppUpdateLibrary, NoticesWaitForTheirHiddenOwnerAndStayAboveIt) {
     ASSERT_FALSE(notice.isNull());
     EXPECT_FALSE(notice->isVisible());
     owner.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }));
+    EXPECT_TRUE(notice->isVisible());
     checkRun(true);
     const std::vector<QPointer<QWidget>> windows = noticeWindows();
     ASSERT_EQ(windows.size(), 2U);
@@ -326,7 +326,7 @@ TEST_F(AppUpdateLibrary, NoticeOfAHiddenOwnerComesOnlyOnceTheOwnersShowEventHasR
     ASSERT_FALSE(notice.isNull());
     owner.show();
     EXPECT_FALSE(owner.noticeUpDuringShowEvent);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }));
+    EXPECT_TRUE(notice->isVisible());
 }
 
 // The program hands the library's texts to its catalogue through a Qt translator; this one
