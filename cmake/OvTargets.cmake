@@ -20,17 +20,21 @@ function(ov_test_pch)
   target_precompile_headers(ov_test_pch PRIVATE <gtest/gtest.h>)
 endfunction()
 
-# The tests/ folder beside a library becomes one GoogleTest program run by ctest. MAIN names a
-# library holding the program's main() in place of GoogleTest's own.
+# The tests/ folder beside a library becomes one GoogleTest program run by ctest; SOURCES names
+# the program's sources in its place. MAIN names a library holding the program's main() in place
+# of GoogleTest's own.
 function(ov_tests name)
   if(NOT OV_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "MAIN" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN" "LIBS;SOURCES" ${ARGN})
   if(NOT ARG_MAIN)
     set(ARG_MAIN GTest::gtest_main)
   endif()
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  set(sources ${ARG_SOURCES})
+  if(NOT sources)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest ${ARG_MAIN})
   # Every test source includes GoogleTest, whose header costs seconds a file to compile; one

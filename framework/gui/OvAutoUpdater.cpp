@@ -1,10 +1,38 @@
 #include "framework/gui/OvAutoUpdater.h"
 
+#include "framework/system/OvPath.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
+
+// Where the library is looked for, in order: the program's library folder as installed, the
+// program's own folder (the build tree's), then the bare name for the library search. The bare
+// name alone is not enough: a sanitizer's dlopen ignores the program's run path.
+std::vector<OvString> libraryPlaces() {
+    std::vector<OvString> places;
+    const OvString program = OvPath::stdAppPathGet();
+    const std::uint32_t separator = program.rfind(u'/');
+    if (separator != ovNpos) {
+        const OvString folder = program.substr(0, separator + 1);
+        places.push_back(folder + u"" TELMOLAB_INSTALLED_LIBRARY_FOLDER u"/" + OvAutoUpdater::libraryName);
+        places.push_back(folder + OvAutoUpdater::libraryName);
+    }
+    places.emplace_back(OvAutoUpdater::libraryName);
+    return places;
+}
+
+OvDynamicLibrary::Holder libraryLoad() {
+    for (const OvString& place : libraryPlaces()) {
+        if (OvDynamicLibrary::Holder library = OvDynamicLibrary::load(place, false)) {
+            return library;
+        }
+    }
+    return OvDynamicLibrary::Holder();
+}
 
 template <typename Entry>
 bool entryPointResolve(const OvDynamicLibrary& library, const char16_t* symbol, Entry& entry) {
@@ -16,7 +44,7 @@ bool entryPointResolve(const OvDynamicLibrary& library, const char16_t* symbol, 
 
 OvAutoUpdater::OvAutoUpdater(const OvString& company, const OvString& applicationName,
                              const OvString& version)
-    : library_(OvDynamicLibrary::load(libraryName, false)) {
+    : library_(libraryLoad()) {
     // A library without one of the entry points stays loaded, unused, until destruction.
     active_ = library_ && entryPointsResolve();
     if (active_) {

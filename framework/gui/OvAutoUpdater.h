@@ -1,7 +1,8 @@
 #pragma once
-// The binding to the application-update library, which the program does not link but loads by
-// its bare file name at run time: the platform's library search decides where it comes from, and
-// a packager may leave it out. Active only when the library and all eleven of its entry points are
+// The binding to the application-update library, which the program does not link but loads at
+// run time: from the program's own library folder first, as the platform's loader looks in the
+// program's folder first, else by its bare file name, where the platform's library search decides
+// where it comes from; a packager may leave it out. Active only when the library and all eleven of its entry points are
 // found; otherwise inactive for its whole life: every operation does nothing, silently, and
 // automatic checks read as off. The owner hand-over is a twelfth entry point, which a library may
 // lack and still be used. Not copied; main thread only, no lock.
@@ -16,7 +17,7 @@ class QWidget;
 
 class OvAutoUpdater {
 public:
-    // The file name handed to the library search, without a folder.
+    // The library's file name, without a folder.
     static constexpr const char16_t* libraryName = u"libtelmolab-update.so";
 
     // Loads the library and, when it is complete, hands it the application's identity. Never

@@ -42,7 +42,7 @@ void windowPresent(QDialog* window) {
     window->activateWindow();
 }
 
-// Presents a notice when its hidden owner first shows; goes with the notice.
+// Presents a notice once its hidden owner has shown; goes with the notice.
 class OwnerShowWait : public QObject {
 public:
     OwnerShowWait(QDialog* notice, QWidget* owner) : QObject(notice), notice_(notice), owner_(owner) {
@@ -50,7 +50,10 @@ public:
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
+        // Not at the owner's show event: its window is mapped only after that event, and a notice
+        // mapped before its owner is kept above nothing by the window manager. ShowToParent
+        // comes once the owner's window is shown.
+        if (event->type() == QEvent::ShowToParent) {
             owner_->removeEventFilter(this);
             windowPresent(notice_);
         }

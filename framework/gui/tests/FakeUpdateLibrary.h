@@ -1,7 +1,8 @@
 #pragma once
 // The call-logging stand-in for the update library, put into the process before the binding
-// loads the library by its bare name: a library already loaded under that soname answers the
-// load, so each test chooses the build it gets without touching the library search.
+// loads the library: the test program's folders hold none, so the binding comes to the bare name,
+// and a library already loaded under that soname answers it. Each test thus chooses the build it
+// gets without touching the library search.
 
 #include "framework/gui/OvAutoUpdater.h"
 #include "framework/system/OvDynamicLibrary.h"

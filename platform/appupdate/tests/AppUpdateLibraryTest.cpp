@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QShowEvent>
 #include <QWidget>
 #include <QWindow>
 #include <QString>
@@ -151,6 +152,17 @@ protected:
         return windows;
     }
 
+    // The notice window of a newer version, told while its owner is still hidden; null unless
+    // exactly one was made.
+    QPointer<QWidget> hiddenOwnersNotice(QWidget& owner) {
+        library_.scriptSet(nullptr, openRecord);
+        library_.ownerSet(&owner);
+        prepare(u"1.9.5", "/files/two-items.xml");
+        checkRun(false);
+        const std::vector<QPointer<QWidget>> windows = noticeWindows();
+        return windows.size() == 1 ? windows.front() : QPointer<QWidget>();
+    }
+
     const UpdateLibrary& library_ = UpdateLibrary::get();
     net::HttpLibrary http_;
     net::test::HttpTestServer server_{OV_APPCAST_FOLDER};
@@ -276,18 +288,14 @@ TEST_F(AppUpdateLibrary, CleanupDestroysEveryNoticeWindowItMade) {
 // told meanwhile waits for it instead of coming up beside the splash, and every notice stays
 // above it, whatever the user clicks into.
 TEST_F(AppUpdateLibrary, NoticesWaitForTheirHiddenOwnerAndStayAboveIt) {
-    library_.scriptSet(nullptr, openRecord);
     QWidget owner;
-    library_.ownerSet(&owner);
-    prepare(u"1.9.5", "/files/two-items.xml");
-    checkRun(false);
-    std::vector<QPointer<QWidget>> windows = noticeWindows();
-    ASSERT_EQ(windows.size(), 1U);
-    EXPECT_FALSE(windows.front()->isVisible());
+    const QPointer<QWidget> notice = hiddenOwnersNotice(owner);
+    ASSERT_FALSE(notice.isNull());
+    EXPECT_FALSE(notice->isVisible());
     owner.show();
-    EXPECT_TRUE(windows.front()->isVisible());
+    EXPECT_TRUE(notice->isVisible());
     checkRun(true);
-    windows = noticeWindows();
+    const std::vector<QPointer<QWidget>> windows = noticeWindows();
     ASSERT_EQ(windows.size(), 2U);
     for (const QPointer<QWidget>& window : windows) {
         EXPECT_TRUE(window->isVisible());
@@ -295,6 +303,30 @@ TEST_F(AppUpdateLibrary, NoticesWaitForTheirHiddenOwnerAndStayAboveIt) {
         ASSERT_NE(window->windowHandle(), nullptr);
         EXPECT_EQ(window->windowHandle()->transientParent(), owner.windowHandle());
     }
+}
+
+// Records whether a notice was up while its own show event was being delivered.
+class ShowEventWitness : public QWidget {
+public:
+    bool noticeUpDuringShowEvent = false;
+
+protected:
+    void showEvent(QShowEvent*) override {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            noticeUpDuringShowEvent |= window != this && window->isVisible();
+        }
+    }
+};
+
+// A notice shown from inside its owner's show event is mapped before the owner's own window: the
+// window manager then keeps it above nothing, and the first click into the owner hides it.
+TEST_F(AppUpdateLibrary, NoticeOfAHiddenOwnerComesOnlyOnceTheOwnersShowEventHasReturned) {
+    ShowEventWitness owner;
+    const QPointer<QWidget> notice = hiddenOwnersNotice(owner);
+    ASSERT_FALSE(notice.isNull());
+    owner.show();
+    EXPECT_FALSE(owner.noticeUpDuringShowEvent);
+    EXPECT_TRUE(notice->isVisible());
 }
 
 // The program hands the library's texts to its catalogue through a Qt translator; this one
