@@ -142,8 +142,8 @@ deviceScreen* TFrmMain::screenGet() const {
 
 void TFrmMain::windowShow() {
     show();
-    // A window told while the program started (the program-update notice) came up before this
-    // one: it stays in front rather than under it, with or without a window manager.
+    // A window told while the program started, shown before this one, stays in front rather
+    // than under it, with or without a window manager.
     for (QWidget* other : QApplication::topLevelWidgets()) {
         if (other != this && other->isVisible()) {
             other->raise();
