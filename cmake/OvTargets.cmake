@@ -22,12 +22,14 @@ endfunction()
 
 # The tests/ folder beside a library becomes one GoogleTest program run by ctest; SOURCES names
 # the program's sources in its place. MAIN names a library holding the program's main() in place
-# of GoogleTest's own.
+# of GoogleTest's own. LONG_RUNNING marks a program whose tests mostly wait on simulated
+# instruments and screens: ctest -j starts its suites first, so that none of them is left to run
+# on alone at the end of a fresh build's run, which has no timings of an earlier one.
 function(ov_tests name)
   if(NOT OV_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "MAIN" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "LONG_RUNNING" "MAIN" "LIBS;SOURCES" ${ARGN})
   if(NOT ARG_MAIN)
     set(ARG_MAIN GTest::gtest_main)
   endif()
@@ -57,17 +59,18 @@ function(ov_tests name)
   if(OV_TSAN)
     set(run_environment "${OV_TSAN_OPTIONS}")
   endif()
-  ov_test_suites_register(${name} "${run_environment}")
+  ov_test_suites_register(${name} "${run_environment}" ${ARG_LONG_RUNNING})
 endfunction()
 
 # One ctest test per GoogleTest suite of the program, listed each time the program is built.
-function(ov_test_suites_register name environment)
+function(ov_test_suites_register name environment long_running)
   set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
   add_custom_command(TARGET ${name} POST_BUILD
     BYPRODUCTS ${suites_file}
     COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D WORKDIR=${CMAKE_CURRENT_BINARY_DIR}
             -D OUTPUT=${suites_file} "-D ENVIRONMENT=${environment}" -D TIMEOUT=60
+            -D LONG_RUNNING=${long_running}
             -P ${PROJECT_SOURCE_DIR}/cmake/OvTestSuitesList.cmake
     VERBATIM)
   file(WRITE ${include_file}

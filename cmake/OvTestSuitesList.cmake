@@ -5,7 +5,8 @@
 # Parameterised cases must carry names: "Suite.Test/3" says nothing when it fails.
 #
 # In: PROGRAM (the test program), WORKDIR, OUTPUT (the ctest file to write), ENVIRONMENT (a list,
-# may be empty), TIMEOUT (seconds the listing may take).
+# may be empty), TIMEOUT (seconds the listing may take), LONG_RUNNING (true when the program's
+# suites should start before those of other programs).
 
 execute_process(
   COMMAND "${PROGRAM}" --gtest_list_tests
@@ -65,6 +66,10 @@ foreach(suite IN LISTS suites)
   string(APPEND script "set_tests_properties([==[${test_name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKDIR}]==] TIMEOUT ${timeout}")
   if(ENVIRONMENT)
     string(APPEND script " ENVIRONMENT [==[${ENVIRONMENT}]==]")
+  endif()
+  if(LONG_RUNNING)
+    # ctest starts the costliest first; a suite of more tests is likely to take longer.
+    string(APPEND script " COST ${count_${suite}}")
   endif()
   string(APPEND script ")\n")
 endforeach()
