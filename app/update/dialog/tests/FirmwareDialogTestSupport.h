@@ -36,6 +36,8 @@ public:
     ScriptedForms& operator=(const ScriptedForms&) = delete;
 
     const std::deque<Seen>& seen() const { return seen_; }
+    // The steps not yet used are no failure: their forms did not come up on the road taken.
+    void stepsLeftDrop() { steps_.clear(); }
 
 private:
     std::deque<Step> steps_;

@@ -125,10 +125,14 @@ const QString notDeciphered = shelltest::firmwareErrorText(6);
 // noticed in time, as the worker polls on its own thread.
 enum class unplug {
     never,
+    // Just before the click on Update: the worker may notice it before the road pauses the
+    // screen, which ends the road there, as a loss told during the download does.
     beforeUpdate,
     toldBeforeUpdate,
     toldDuringDownload,
     afterWarning,
+    // While the warning is up and the pause not yet handled: queued behind the pause, which
+    // finds the line dead.
     toldAtTheWarning,
     // The worker's own report queued beside the one the road makes, both behind the pause: the
     // order a busy machine gives when the worker notices before the screen has paused it.
@@ -241,6 +245,16 @@ protected:
                                             return std::vector<std::uint8_t>{};
                                         }});
     }
+    // The loss told as the pause reaches the screen, before the screen has it: the main loop may
+    // bring the pause while the warning is up, or the road after its answer.
+    void lossToldWithThePause(bool twice) {
+        events_.pauseArrives = [this, twice] {
+            lossNoticed();
+            if (twice) {
+                lossReport();
+            }
+        };
+    }
     // The line dead and the screen's worker reporting it, from any thread.
     void lossNoticed() {
         lineDrop();
@@ -298,8 +312,8 @@ TEST_P(FirmwareFlashRoad, EndsInABoxAResumedScreenAndAClosedOrWaitingDialog) {
     if (c.bootloaderSilent) {
         bootloaderSilence();
     }
-    if (c.when == unplug::beforeUpdate) {
-        lineDrop();
+    if (c.when == unplug::toldAtTheWarning || c.when == unplug::toldTwiceAtTheWarning) {
+        lossToldWithThePause(c.when == unplug::toldTwiceAtTheWarning);
     }
     if (c.when == unplug::toldBeforeUpdate) {
         lossNoticed();
@@ -309,6 +323,10 @@ TEST_P(FirmwareFlashRoad, EndsInABoxAResumedScreenAndAClosedOrWaitingDialog) {
     bool updateOffered = false;
     const auto offerAnswer = [&](ui::Form& form) {
         updateOffered = update->isEnabled();
+        if (c.when == unplug::beforeUpdate) {
+            // No event is delivered between this and the click.
+            lineDrop();
+        }
         if (!updateOffered) {
             // The click that came just as the button went off.
             dialog.btnUpdate_Click();
@@ -321,12 +339,6 @@ TEST_P(FirmwareFlashRoad, EndsInABoxAResumedScreenAndAClosedOrWaitingDialog) {
         if (c.when == unplug::afterWarning) {
             lineDropOnceSwitched();
         }
-        if (c.when == unplug::toldAtTheWarning || c.when == unplug::toldTwiceAtTheWarning) {
-            lossNoticed();
-        }
-        if (c.when == unplug::toldTwiceAtTheWarning) {
-            lossReport();
-        }
         fwtest::click("btn_")(warning);
     };
     using steps = std::initializer_list<fwtest::ScriptedForms::Step>;
@@ -334,15 +346,22 @@ TEST_P(FirmwareFlashRoad, EndsInABoxAResumedScreenAndAClosedOrWaitingDialog) {
     forms.emplace(c.paused ? steps{offerAnswer, warningAnswer} : steps{offerAnswer});
     EXPECT_FALSE(dialog.offerShow());
     fwflashtest::eventsDeliver();
-    EXPECT_TRUE(boxes.texts == c.boxes || (!c.boxesIfNoticed.empty() && boxes.texts == c.boxesIfNoticed))
+    const bool noticed = !c.boxesIfNoticed.empty() && boxes.texts == c.boxesIfNoticed;
+    EXPECT_TRUE(boxes.texts == c.boxes || noticed)
         << boxes.texts.size() << " boxes, the first: " << (boxes.texts.empty() ? "" : boxes.texts.front().toStdString());
+    // See unplug::beforeUpdate.
+    const bool endedBeforeThePause = c.when == unplug::beforeUpdate && noticed && events_.seen.empty();
+    const bool paused = c.paused && !endedBeforeThePause;
+    if (endedBeforeThePause) {
+        forms->stepsLeftDrop();
+    }
     EXPECT_EQ(updateOffered, c.when != unplug::toldBeforeUpdate) << "Update on an offline screen";
     if (!boxes.texts.empty() && boxes.texts.back() == notConnected) {
         EXPECT_FALSE(update->isEnabled()) << "Update on an offline screen";
     }
-    EXPECT_EQ(forms->seen().size(), c.paused ? 2u : 1u) << "the warning";
+    EXPECT_EQ(forms->seen().size(), paused ? 2u : 1u) << "the warning";
     const std::vector<posted> screenEvents{{c.kind->pauseId, -1}, {c.kind->resumeId, 2}};
-    EXPECT_EQ(events_.seen, c.paused ? screenEvents : std::vector<posted>{});
+    EXPECT_EQ(events_.seen, paused ? screenEvents : std::vector<posted>{});
     EXPECT_EQ(port_.instrument.modeGet() == simulator::SimulatorMode::bootloader, c.bootloaderEntered);
     net::HttpClient::requestWatchSet(nullptr);
     EXPECT_EQ(requests > 0, c.when != unplug::toldBeforeUpdate) << "the image downloaded";

@@ -63,6 +63,9 @@ void ScreenEvents::notify(const OvEventIntfPtr& event) {
     if (id != pauseId_ && id != resumeId_) {
         return;
     }
+    if (id == pauseId_ && pauseArrives) {
+        pauseArrives();
+    }
     const OvVariant payload = event->payloadGet();
     seen.push_back({id, payload.typeGet() == OvVariant::VAR_EMPTY ? -1 : static_cast<std::int64_t>(payload.asULong())});
     if (id == resumeId_ && consumeResume_) {

@@ -62,6 +62,8 @@ public:
     void notify(const OvEventIntfPtr& event) override;
 
     std::vector<posted> seen;
+    // Run as the pause reaches the subscriber, before the screen has it.
+    std::function<void()> pauseArrives;
 
 private:
     std::uint32_t pauseId_;
