@@ -108,7 +108,9 @@ TEST_F(StartupUpdateNotice, ComesAfterTheSplashAndStaysAboveTheMainWindow) {
     shelltest::eventsDrain();
     ASSERT_TRUE(held_.heldGet());
     ASSERT_NE(FrmMain, nullptr);
-    ASSERT_TRUE(shelltest::deliveredUntil([this] { return lastCheckTime() != 0; }));
+    // The library records its check, then makes its notice on the main thread.
+    ASSERT_TRUE(
+        shelltest::deliveredUntil([this] { return lastCheckTime() != 0 && noticeWindows().size() == 1; }));
     // The newer version is known while the splash is still up.
     const QPointer<TFrmStartLogo> splash = module_.startLogoGet();
     ASSERT_FALSE(splash.isNull());
