@@ -64,7 +64,11 @@ void TFrmFirmwareUpdt::flashSetupSet(bootloaderSearchSetup setup) {
 
 void TFrmFirmwareUpdt::btnUpdate_Click() {
     updateRoadRunning_ = true;
-    const scopeExit roadEnded([this] { updateRoadRunning_ = false; });
+    // What the screen told meanwhile, the road's own controls restored, Update follows it.
+    const scopeExit roadEnded([this] {
+        updateRoadRunning_ = false;
+        updateButtonSet();
+    });
     updateRoad();
 }
 

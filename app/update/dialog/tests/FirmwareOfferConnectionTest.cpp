@@ -6,6 +6,7 @@
 #include "app/update/dialog/tests/FirmwareDialogTestSupport.h"
 
 #include "platform/ui/Button.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Rtti.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
@@ -34,7 +35,7 @@ void PrintTo(const ConnectionCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class FirmwareOfferConnection : public ::testing::TestWithParam<ConnectionCase> {
+class FirmwareOfferRoadEnd : public ::testing::Test {
 protected:
     void tell(const std::vector<told>& steps) {
         for (const told step : steps) {
@@ -59,6 +60,8 @@ protected:
     fwtest::DialogFixture fixture_;
     std::unique_ptr<TFrmFirmwareUpdt> dialog_ = fixture_.dialogMake();
 };
+
+class FirmwareOfferConnection : public FirmwareOfferRoadEnd, public ::testing::WithParamInterface<ConnectionCase> {};
 
 TEST_P(FirmwareOfferConnection, UpdateFollowsTheScreensInstrument) {
     const ConnectionCase& c = GetParam();
@@ -97,5 +100,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ConnectionCase{"AnotherInstrumentLostAndBack", {loss, anotherBack, loss, sameBack}, {}, false,
                                      false}),
     uitest::caseName<ConnectionCase>);
+
+// The screen has the instrument back while Update's road tells that it is gone: once the road
+// has returned, Update follows the screen.
+TEST_F(FirmwareOfferRoadEnd, UpdateFollowsTheScreenOnceItsRoadHasReturned) {
+    tell({told::check, told::loss});
+    const ui::BoxScript previous = ui::messageBoxScriptSet([this](const ui::BoxRequest&) {
+        tell({told::sameBack});
+        return ui::idOk;
+    });
+    bool atTheEnd = false;
+    const fwtest::ScriptedForms forms{[&](ui::Form& form) {
+        // The click that came just as the button went off.
+        dialog_->btnUpdate_Click();
+        atTheEnd = updateOn();
+        fwtest::click("btnLater_")(form);
+    }};
+    dialog_->offerShow();
+    ui::messageBoxScriptSet(previous);
+    EXPECT_TRUE(atTheEnd);
+}
 
 } // namespace
