@@ -1,11 +1,12 @@
 #pragma once
 // The binding to the application-update library, which the program does not link but loads at
 // run time: from the program's own library folder first, as the platform's loader looks in the
-// program's folder first, else by its bare file name, where the platform's library search decides
-// where it comes from; a packager may leave it out. Active only when the library and all eleven of its entry points are
-// found; otherwise inactive for its whole life: every operation does nothing, silently, and
-// automatic checks read as off. The owner hand-over is a twelfth entry point, which a library may
-// lack and still be used. Not copied; main thread only, no lock.
+// program's folder first, else by its bare file name, where the platform's library search
+// decides where it comes from; a packager may leave it out. Active only when the library and
+// all eleven of its entry points are found; otherwise inactive for its whole life: every
+// operation does nothing, silently, and automatic checks read as off. The owner hand-over is a
+// twelfth entry point, which a library may lack and still be used. Not copied; main thread only,
+// no lock.
 
 #include "framework/core/OvString.h"
 #include "framework/system/OvDynamicLibrary.h"
