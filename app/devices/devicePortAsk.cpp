@@ -64,3 +64,8 @@ std::optional<deviceSelectionEntry> devicePortAsk(const OvReflectedClassIntfPtr&
     px420.connectionSet(channel, master, portName);
     return moduleAsk(px420, portText);
 }
+
+bool devicePortIsOpened(const OvString& portText) {
+    return telmoOneSelectorModule().portTextNamesModel(portText) ||
+           px420SelectorModule().portTextNamesModel(portText);
+}

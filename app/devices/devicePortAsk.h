@@ -2,10 +2,12 @@
 // The questions the device finder puts about one serial port: the TelmoOne module first, then
 // the PX420 module, each asked whether the port holds its instrument in normal operation and
 // otherwise whether it holds the family's bootloader. Whatever a module throws leaves the
-// port unrecognised and closed, and never reaches the thread that asks.
+// port unrecognised and closed, and never reaches the thread that asks. A port whose display
+// text names neither family's model is never opened.
 //
 //   const auto entry = devicePortAsk(channel, master, port.name, port.displayText);
 //   if (entry) { list.push_back(*entry); }
+//   else if (devicePortIsOpened(port.displayText) && refused(port.name)) { ... }
 
 #include "app/devices/deviceSelectionEntry.h"
 #include "framework/comm/OvRpcMasterIntf.h"
@@ -21,3 +23,6 @@ std::optional<deviceSelectionEntry> devicePortAsk(const OvReflectedClassIntfPtr&
                                                   const OvRpcMasterIntfPtr& master,
                                                   const OvString& portName,
                                                   const OvString& portText);
+
+// True when the questions open the port: its display text names a family's model.
+bool devicePortIsOpened(const OvString& portText);

@@ -6,13 +6,17 @@
 
 bool deviceSelectorModule::probe(const OvString& portText) {
     identified_ = false;
-    nameMatched_ = nameMatches(portText, traits_.modelName);
+    nameMatched_ = portTextNamesModel(portText);
     if (!nameMatched_) {
         return false;
     }
     identity_ = identify();
     identified_ = identity_.typeId == traits_.typeId;
     return identified_;
+}
+
+bool deviceSelectorModule::portTextNamesModel(const OvString& portText) const {
+    return nameMatches(portText, traits_.modelName);
 }
 
 bool deviceSelectorModule::bootloaderProbe() {

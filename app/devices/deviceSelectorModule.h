@@ -16,6 +16,8 @@ public:
     // True when the text names the model and the instrument on the port is of the family.
     // A text without the model name leaves the port untouched.
     bool probe(const OvString& portText) override;
+    // True when the display text names the family's model: the ports that probe opens.
+    bool portTextNamesModel(const OvString& portText) const;
     // The handshake of a new bootloader client; false without touching the port unless the
     // last probe's text named the model.
     bool bootloaderProbe() override;

@@ -9,6 +9,7 @@
 
 #include "app/data/files/dataFileDialog.h"
 #include "app/shell/TDmMain.h"
+#include "app/shell/portNotOpenedText.h"
 #include "framework/comm/OvPortAccess.h"
 #include "framework/core/OvLocale.h"
 #include "framework/gui/OvStringI18n.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/UiString.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -36,22 +38,10 @@ deviceFamily familyOfDataFile(dataFileType type) {
     return type == dataFileTypeTelmoOne ? deviceFamily::telmoOne : deviceFamily::px420;
 }
 
-// A port the system refuses needs the user in its group; any other failure is most likely a
-// port held by another program.
-QString portNotOpenedText(const OvString& port, bool refused) {
-    const OvString group = refused ? ovPortGroupGet(port) : OvString();
-    if (group.empty()) {
-        return ovUiTranslated(u"The port %1 could not be opened. It may be in use by another program.")
-            .arg(ui::qt(port));
-    }
-    return ovUiTranslated(u"Access to %1 was refused. Add your user to the group \"%2\" "
-                          u"(sudo usermod -aG %2 $USER) and log in again.")
-        .arg(ui::qt(port), ui::qt(group));
-}
-
 void portNotOpenedShow(const OvString& port, bool refused) {
-    ui::messageBox(portNotOpenedText(port, refused), ovUiTranslated(u"Please connect the device"), ui::BoxButtons::ok,
-                   ui::BoxIcon::warning, ui::idOk);
+    const std::optional<OvPortGroup> owner = refused ? ovPortGroupGet(port) : std::nullopt;
+    ui::messageBox(portNotOpenedText(port, refused, owner), ovUiTranslated(u"Please connect the device"),
+                   ui::BoxButtons::ok, ui::BoxIcon::warning, ui::idOk);
 }
 
 } // namespace

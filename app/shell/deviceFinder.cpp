@@ -108,7 +108,7 @@ void deviceFinder::newPortsProbe() {
         if (const std::optional<deviceSelectionEntry> entry =
                 devicePortAsk(channel_, master_, port->devicePath, port->displayName)) {
             entryAdd(*entry);
-        } else if (refused_(port->devicePath)) {
+        } else if (devicePortIsOpened(port->displayName) && refused_(port->devicePath)) {
             refused = port->devicePath;
         }
     }

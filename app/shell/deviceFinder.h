@@ -8,8 +8,9 @@
 //   id 0 (VAR_INT)    the row to select after a cycle, -1 for none;
 //   id 1 (VAR_STRING) the list text of the row just appended at the end;
 //   id 2 (VAR_INT)    the index of the row just erased (rows behind it move up).
-// A port that the system refuses to open for this user is remembered, so that the user can be
-// told what to do about it when no instrument is found.
+// A port that the search opens (devicePortIsOpened) and that the system refuses to open for
+// this user is remembered, so that the user can be told what to do about it when no
+// instrument is found; a refused port the search never opens can hide no instrument.
 // A cycle that fails is logged and still marks the search done, so that a wait for the first
 // search always ends; the next cycle tries again.
 //

@@ -28,17 +28,22 @@ bool ovPortAccessRefused(const OvString& path) {
     return name && ::access(name->c_str(), R_OK | W_OK) != 0 && errno == EACCES;
 }
 
-OvString ovPortGroupGet(const OvString& path) {
+std::optional<OvPortGroup> ovPortGroupGet(const OvString& path) {
     const std::optional<std::string> name = fileName(path);
     struct stat status {};
     if (!name || ::stat(name->c_str(), &status) != 0) {
-        return OvString();
+        return std::nullopt;
     }
     std::vector<char> buffer(16384);
     struct group entry {};
     struct group* found = nullptr;
     if (getgrgid_r(status.st_gid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr) {
-        return OvString();
+        return std::nullopt;
     }
-    return OvString::fromUtf8(found->gr_name);
+    return OvPortGroup{static_cast<std::uint32_t>(status.st_gid),
+                       OvString::fromUtf8(found->gr_name)};
+}
+
+bool ovPortGroupIsPrivileged(const OvPortGroup& group) {
+    return group.id == 0 || group.name == u"root";
 }

@@ -1,10 +1,12 @@
 // The device finder against simulated instruments on pseudo-terminals that the port list
 // shows through TELMOLAB_EXTRA_PORTS, described by their model names as a USB product string
 // names them: what the table holds and which events announce it, in which order; ports that
-// vanish; failed cycles that still end the wait for the first search; a prompt stop.
+// vanish; ports refused to this user, and what the user is told of them; failed cycles that
+// still end the wait for the first search; a prompt stop.
 
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/shell/deviceFinder.h"
+#include "app/shell/portNotOpenedText.h"
 #include "app/shell/testing/SimulatedInstruments.h"
 #include "framework/comm/OvChannelIoUart.h"
 #include "framework/comm/OvExtraSerialPorts.h"
@@ -24,6 +26,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -109,8 +112,9 @@ protected:
         return cycle;
     }
 
-    void finderStart(deviceFinder::portLister lister = {}) {
-        finder_ = std::make_unique<deviceFinder>(channel_, master_, selection_, std::move(lister));
+    void finderStart(deviceFinder::portLister lister = {}, deviceFinder::refusalCheck refused = {}) {
+        finder_ = std::make_unique<deviceFinder>(channel_, master_, selection_, std::move(lister),
+                                                 std::move(refused));
         finder_->start(deviceFinder::threadPriority, false);
     }
 
@@ -301,6 +305,68 @@ TEST_F(FinderTest, APortThatVanishesBetweenListingAndOpeningIsNotTabled) {
     EXPECT_EQ(announcementsAfterCycle(),
               (std::vector<Announcement>{{deviceFinder::selectEvent, "0"}}));
 }
+
+// The port a user outside its group may not open. Only a port whose description names a
+// family is opened by the search, so only its refusal hides an instrument and is told; the
+// group to join is never one whose members get more than the ports.
+const char* const refusedPort = "/dev/telmolab-refused-port";
+const char* const refusedOnly = "Access to /dev/telmolab-refused-port was refused.";
+const char* const joinDialout =
+    "Access to /dev/telmolab-refused-port was refused. Add your user to the group \"dialout\" "
+    "(sudo usermod -aG dialout $USER) and log in again.";
+
+const OvPortGroup rootGroup{0, u"root"};
+const OvPortGroup zeroUnderAnotherName{0, u"wheel"};
+const OvPortGroup dialoutGroup{20, u"dialout"};
+
+struct refusalCase {
+    const char* name;
+    const char* description;
+    std::optional<OvPortGroup> owner;
+    // The text the user is told; none when the refusal is not told.
+    const char* told;
+};
+
+void PrintTo(const refusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusalTest : public FinderTest, public ::testing::WithParamInterface<refusalCase> {};
+
+TEST_P(RefusalTest, OnlyAPortTheSearchOpensIsToldWithAGroupToJoinThatGivesNoMore) {
+    const refusalCase& c = GetParam();
+    const std::string listed = std::string(refusedPort) + "=" + c.description;
+    finderStart(
+        [listed](OvUartInfoList& ports) {
+            ports.clear();
+            ovExtraSerialPortsList(OvString::fromUtf8(listed), ports);
+        },
+        [](const OvString& path) { return path == OvString::fromUtf8(refusedPort); });
+    ASSERT_TRUE(searchDoneWait());
+    const OvString refused = finder_->refusedPortGet();
+    if (c.told == nullptr) {
+        EXPECT_TRUE(refused.empty()) << OvString::toUtf8(refused);
+        return;
+    }
+    EXPECT_EQ(OvString::toUtf8(refused), refusedPort);
+    EXPECT_EQ(portNotOpenedText(refused, true, c.owner).toStdString(), c.told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ports, RefusalTest,
+    ::testing::Values(
+        refusalCase{"BuiltInPortOfGroupRoot", "", rootGroup, nullptr},
+        refusalCase{"BuiltInPortOfGroupZeroUnderAnotherName", "16550A", zeroUnderAnotherName,
+                    nullptr},
+        refusalCase{"BuiltInPortOfDialout", "16550A", dialoutGroup, nullptr},
+        refusalCase{"ModelNameInOtherLetterCase", "px420 cable", dialoutGroup, nullptr},
+        refusalCase{"Px420OfGroupRoot", "PX420", rootGroup, refusedOnly},
+        refusalCase{"TelmoOneOfGroupZeroUnderAnotherName", "TELMO ONE", zeroUnderAnotherName,
+                    refusedOnly},
+        refusalCase{"Px420OfDialout", "PX420", dialoutGroup, joinDialout},
+        refusalCase{"TelmoOneOfDialout", "TELMO ONE", dialoutGroup, joinDialout},
+        refusalCase{"Px420OfAGroupWithoutName", "PX420", std::nullopt, refusedOnly}),
+    uicoretest::caseName<refusalCase>);
 
 TEST_F(FinderTest, TheSearchIsDoneOnlyAtTheEndOfTheFirstCycle) {
     std::promise<void> listingMayEnd;
