@@ -58,10 +58,11 @@ bool deviceIoWorker::identify(identifyScope scope) {
         }
     } else if (scope.has_value()) {
         if (read && connectionClaim(*scope)) {
+            restartAwaited_ = false;
             owner_.textsSet(found.serial, found.version);
             queue_.clear();
             onConnect(same);
-        } else if (!read && traits_.failedConnectReported && epochIs(*scope)) {
+        } else if (!read && traits_.failedConnectReported && epochIs(*scope) && !restartGoesOn()) {
             queue_.clear();
             lossPost();
         }
@@ -80,6 +81,14 @@ const OvRpcMasterIntfPtr& deviceIoWorker::holder() const {
     static const OvRpcMasterIntfPtr none;
     const OvRpcMasterIntfPtr* link = link_;
     return link != nullptr ? *link : none;
+}
+
+OvReflectedClassIntfPtr deviceIoWorker::channelObjectGet() const {
+    const OvRpcMasterIntfPtr master(holder());
+    if (master.isNull()) {
+        return OvReflectedClassIntfPtr();
+    }
+    return OvReflectedClassIntfPtr(master->channelGet());
 }
 
 void deviceIoWorker::masterRun(const std::function<void(OvRpcMasterIntf&)>& operation) const {
@@ -147,6 +156,14 @@ bool deviceIoWorker::epochIs(connectionEpoch epoch) {
 
 void deviceIoWorker::lossPost() const {
     OvEventDispatcher::eventPost(traits_.eventCategory, disconnectedEvent, OvVariant());
+}
+
+bool deviceIoWorker::restartGoesOn() const {
+    if (!restartAwaited_) {
+        return false;
+    }
+    const OvReflectedClassIntfPtr channel = channelObjectGet();
+    return !channel.isNull() && !channel->call(u"isDeviceLost").asBool();
 }
 
 bool deviceIoWorker::cycleWait() {

@@ -18,6 +18,7 @@
 #include "framework/comm/OvRpcMasterIntf.h"
 #include "framework/core/OvThread.h"
 #include "framework/core/OvTypes.h"
+#include "framework/reflection/OvReflectedClassIntf.h"
 
 #include <atomic>
 #include <cstdint>
@@ -59,6 +60,10 @@ public:
     // No connection asked for waits and no cycle runs: what the worker made of all it was asked
     // has been posted.
     bool idleGet() const { return !requested_ && !busy_; }
+    // The instrument restarts (from its bootloader): until it is connected again, an
+    // identification that finds no answer on a port still there is no loss, and the next one
+    // asks again.
+    void restartAwait() { restartAwaited_ = true; }
 
 protected:
     // Disconnected, the thread not started. The texts belong to the screen and outlive the
@@ -95,6 +100,8 @@ protected:
 
     // The link's holder; an empty one while there is no link.
     const OvRpcMasterIntfPtr& holder() const;
+    // The master's channel, for calls by name; empty without master or channel.
+    OvReflectedClassIntfPtr channelObjectGet() const;
     // Runs the operation on the master, when the link holds one.
     void masterRun(const std::function<void(OvRpcMasterIntf&)>& operation) const;
     // Runs the work at once, or aside when called on the main thread, which keeps its window
@@ -117,6 +124,8 @@ private:
     bool connectionClaim(connectionEpoch epoch);
     bool epochIs(connectionEpoch epoch);
     void lossPost() const;
+    // A failed identification while the instrument restarts on a port that is still there.
+    bool restartGoesOn() const;
     // The pause between cycles; a request ends it early.
     bool cycleWait();
 
@@ -127,5 +136,7 @@ private:
     // Guards the connection's changes of state against each other.
     std::mutex connectionLock_;
     std::atomic<bool> requested_{false};
+    // From restartAwait() until the next connection.
+    std::atomic<bool> restartAwaited_{false};
     connectionEpoch epoch_ = 0;
 };

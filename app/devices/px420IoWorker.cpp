@@ -145,10 +145,3 @@ void px420IoWorker::startStopEnable(bool enabled) {
     });
 }
 
-OvReflectedClassIntfPtr px420IoWorker::channelObjectGet() const {
-    const OvRpcMasterIntfPtr master(holder());
-    if (master.isNull()) {
-        return OvReflectedClassIntfPtr();
-    }
-    return OvReflectedClassIntfPtr(master->channelGet());
-}

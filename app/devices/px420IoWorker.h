@@ -17,7 +17,6 @@
 
 #include "app/devices/deviceIoWorker.h"
 #include "app/devices/px420WorkerCommand.h"
-#include "framework/reflection/OvReflectedClassIntf.h"
 #include "framework/reflection/OvVariant.h"
 #include "platform/uicore/OvMainThreadContext.h"
 #include "platform/uicore/OvUiTimer.h"
@@ -95,8 +94,6 @@ private:
     void onPollTimer();
     void onClockTimer();
     void startStopEnable(bool enabled);
-    // The master's channel, for calls by name; empty without master or channel.
-    OvReflectedClassIntfPtr channelObjectGet() const;
 
     std::atomic<bool> measuring_{false};
     // Each download asked for takes the next number; a stop ends those up to the last.

@@ -4,6 +4,7 @@
 #include "app/px420/TFramePX420.h"
 
 #include "app/devices/px420Events.h"
+#include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "framework/core/OvLocale.h"
 #include "framework/events/OvEventIntf.h"
 #include "framework/gui/widgets/OvBusyMessage.h"
@@ -102,6 +103,10 @@ void TFramePX420::Handler::caseRun(std::uint32_t id, const OvVariant& payload) {
         screen.commandFailedShow(payload.asLong());
         break;
     case px420Event::resume:
+        // The road told the loss: going offline tells it no more.
+        if (screen.firmwareDialog_->instrumentMissingShownGet()) {
+            screen.lossToldSet();
+        }
         // The instrument may stay in its bootloader a while: until the worker reports it
         // again, nothing on show passes for a connection.
         screen.connectionStateUpdate(false);

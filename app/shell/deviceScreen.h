@@ -37,6 +37,9 @@ protected:
     void lossToldForget() { lossTold_ = false; }
     // A loss was told since the instrument was last connected.
     bool lossToldGet() const { return lossTold_; }
+    // Another told the user that the instrument is lost (the firmware road's own box): once
+    // the screen has let go of its link, its report of that loss is no news.
+    void lossToldSet() { lossTold_ = true; }
 
 private:
     bool lossTold_ = false;

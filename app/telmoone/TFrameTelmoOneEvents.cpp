@@ -83,6 +83,14 @@ void TFrameTelmoOne::onPause() {
 }
 
 void TFrameTelmoOne::onResume() {
+    if (fwDialog_->instrumentMissingShownGet()) {
+        // The road told the loss: the screen goes offline without telling it again.
+        lossToldSet();
+        worker_.linkSet(nullptr);
+    }
+    // Back from its bootloader the instrument starts its firmware again, which may take a
+    // while: the worker waits for it rather than taking the silence for a loss.
+    worker_.restartAwait();
     actBtnSaveDeviceSettings_->enabledSet(true);
     actBtnResetDose_->enabledSet(true);
     liveFlowStart();

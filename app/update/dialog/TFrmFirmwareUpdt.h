@@ -79,6 +79,9 @@ public:
     // The screen has an instrument again: "Update" follows, in the open offer too, unless it
     // is another instrument than the lost one, which only a check of its own offers flashing.
     void instrumentConnectedTold(bool sameInstrument);
+    // The last Update's road told the user that the instrument is not connected: the screen
+    // it resumes need not tell that loss again.
+    bool instrumentMissingShownGet() const { return instrumentMissingShown_; }
 
     // Shows the offer modally, "Update" focused, the bar at 0; "Skip this version" only for an
     // instrument with a serial number that is not in its bootloader; no "Update" while the

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 namespace {
 
@@ -36,6 +37,11 @@ struct searchCase {
     std::size_t clientsMade;
     std::size_t pauses;
 };
+
+// A failing row names itself, not its bytes.
+void PrintTo(const searchCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class BootloaderSearchTest : public ::testing::TestWithParam<searchCase> {
 protected:

@@ -12,11 +12,13 @@
 #include "tools/simulator/Frame.h"
 #include "tools/simulator/RpcSignatures.h"
 #include "tools/simulator/Simulator.h"
+#include "tools/simulator/WireWriter.h"
 #include "tools/simulator/families/Px420Family.h"
 #include "tools/simulator/families/TelmoOneFamily.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -110,17 +112,34 @@ TEST_F(Px420BootloaderTest, AnInstrumentInNormalOperationDoesNotAnswer) {
     EXPECT_FALSE(client.handshake());
 }
 
-// The instrument still answers the device finder's identity request, too late for the finder,
-// when the enquiry goes out.
-TEST_F(Px420BootloaderTest, ALateAnswerOfTheInstrumentInNormalOperationIsNoBlock) {
-    instrument.faultSet({.delayMs = 100});
-    const OvChannelIoIntfPtr line = lineOpened();
+// The instrument's answer to the device finder's identity request, as its firmware frames it.
+std::vector<std::uint8_t> identityAnswer() {
     const std::uint16_t identityRpc = simulator::px420Rpc::identity;
-    bytesSend(line, simulator::frameEncode({.start = simulator::requestStart,
-                                            .command = simulator::command::rpc,
-                                            .sequence = 1,
-                                            .data = {identityRpc, 0, simulator::rpcSignature::ovBA_RpcSig, 0}}));
-    bootloaderPx420 client{OvReflectedClassIntfPtr(line)};
+    std::vector<std::uint8_t> data{static_cast<std::uint8_t>(identityRpc), static_cast<std::uint8_t>(identityRpc >> 8),
+                                   0, 0};
+    const std::vector<std::uint8_t> value =
+        simulator::WireWriter().byteArray(simulator::identityEncode(simulator::identityOf(simulator::px420TypeId))).bytes();
+    data.insert(data.end(), value.begin(), value.end());
+    return simulator::frameEncode({.start = simulator::answerStart,
+                                   .command = simulator::command::rpc | simulator::answerBit,
+                                   .sequence = 1,
+                                   .data = data});
+}
+
+// The instrument still answers the device finder's identity request, too late for the finder,
+// when the enquiry goes out: the answer reaches the line as the enquiry arrives, after the
+// client's reset and its quiet line, whatever the machine's pace. The simulator's bootloader
+// mode plays it, as its personality answers the moment bytes arrive.
+TEST_F(Px420BootloaderTest, ALateAnswerOfTheInstrumentInNormalOperationIsNoBlock) {
+    instrument.bootloaderSet({.rate = simulator::px420BootloaderRate,
+                              .answer = [](std::vector<std::uint8_t>& pending) {
+                                  const bool enquired =
+                                      std::find(pending.begin(), pending.end(), simulator::px420Enquiry) != pending.end();
+                                  pending.clear();
+                                  return enquired ? identityAnswer() : std::vector<std::uint8_t>{};
+                              }});
+    bootloaderMode();
+    bootloaderPx420 client(portName());
     EXPECT_FALSE(client.handshake());
 }
 

@@ -39,6 +39,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -72,6 +73,7 @@ struct family {
     deviceFamily shellFamily;
     std::function<deviceScreen*(QWidget* parent, OvRpcMasterIntfPtr*)> screenMake;
     std::function<TFrmFirmwareUpdt*(QWidget&)> dialogOf;
+    std::function<deviceIoWorker&(QWidget&)> workerOf;
 };
 
 const family px420{px420EventCategory,
@@ -92,7 +94,8 @@ const family px420{px420EventCategory,
                    [](QWidget* parent, OvRpcMasterIntfPtr* link) {
                        return new TFramePX420(parent, link, screenMode::device);
                    },
-                   [](QWidget& screen) { return static_cast<TFramePX420&>(screen).firmwareDialogGet(); }};
+                   [](QWidget& screen) { return static_cast<TFramePX420&>(screen).firmwareDialogGet(); },
+                   [](QWidget& screen) -> deviceIoWorker& { return static_cast<TFramePX420&>(screen).workerGet(); }};
 
 const family telmoOne{telmoOneEventCategory,
                       simulator::telmoOneBootloaderRate,
@@ -112,7 +115,10 @@ const family telmoOne{telmoOneEventCategory,
                       [](QWidget* parent, OvRpcMasterIntfPtr* link) {
                           return new TFrameTelmoOne(parent, link, screenMode::device);
                       },
-                      [](QWidget& screen) { return static_cast<TFrameTelmoOne&>(screen).firmwareDialogGet(); }};
+                      [](QWidget& screen) { return static_cast<TFrameTelmoOne&>(screen).firmwareDialogGet(); },
+                      [](QWidget& screen) -> deviceIoWorker& {
+                          return static_cast<TFrameTelmoOne&>(screen).workerGet();
+                      }};
 
 const QString notProvided = shelltest::firmwareErrorText(10);
 const QString lost = QStringLiteral("The device has been disconnected");
@@ -137,7 +143,9 @@ enum class unplug {
     // The worker's own report queued beside the one the road makes, both behind the pause: the
     // order a busy machine gives when the worker notices before the screen has paused it.
     toldTwiceAtTheWarning,
-    duringSearch
+    duringSearch,
+    // After a road that wrote nothing, while the instrument is still in its bootloader.
+    whileRestarting
 };
 
 struct RoadCase {
@@ -156,12 +164,33 @@ struct RoadCase {
     bool bootloaderSilent = false;
 };
 
-// Answers every box, as many as come, and keeps their texts.
+void PrintTo(const RoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The texts, readable in a failure.
+std::vector<std::string> plain(const std::vector<QString>& texts) {
+    std::vector<std::string> plainTexts;
+    for (const QString& text : texts) {
+        plainTexts.push_back(text.toStdString());
+    }
+    return plainTexts;
+}
+
+// Answers every box, as many as come, and keeps their texts; a question whether to go on with
+// the readings on show is answered yes and not kept.
 class BoxesTold {
 public:
-    BoxesTold()
-        : previous_(ui::messageBoxScriptSet([this](const ui::BoxRequest& request) {
+    // Told of each box kept, before its answer.
+    explicit BoxesTold(std::function<void(const QString& text)> shown = {})
+        : previous_(ui::messageBoxScriptSet([this, shown](const ui::BoxRequest& request) {
+              if (request.buttons == ui::BoxButtons::yesNo) {
+                  return ui::idYes;
+              }
               texts.push_back(request.text);
+              if (shown) {
+                  shown(request.text);
+              }
               return ui::idOk;
           })) {}
     ~BoxesTold() { ui::messageBoxScriptSet(std::move(previous_)); }
@@ -179,7 +208,9 @@ protected:
     static void SetUpTestSuite() { server_ = std::make_unique<fwflashtest::ImageServer>(); }
     static void TearDownTestSuite() { server_.reset(); }
 
-    FirmwareFlashRoad() {
+    // With resumeShown the screen gets the resume and takes the instrument up again.
+    explicit FirmwareFlashRoad(bool resumeShown = false)
+        : events_{GetParam().kind->category, GetParam().kind->pauseId, GetParam().kind->resumeId, !resumeShown} {
         devicetest::classesRegister();
         OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(TELMOLAB_CATALOGUES)});
         port_.activate();
@@ -282,8 +313,9 @@ protected:
     std::shared_ptr<void> records_ = GetParam().kind->install(port_.instrument);
     shelltest::MainWindowFixture main_;
     TDmResources resources_{nullptr};
-    // Ahead of the screen; the resume is the screen's reconnect, which is not on this road.
-    ScreenEvents events_{GetParam().kind->category, GetParam().kind->pauseId, GetParam().kind->resumeId, true};
+    // Ahead of the screen; unless the fixture shows it, the resume is the screen's reconnect,
+    // which is not on this road.
+    ScreenEvents events_;
     std::unique_ptr<QWidget> screen_;
     std::atomic<bool> dropped_ = false;
     std::jthread unplugger_;
@@ -443,5 +475,81 @@ INSTANTIATE_TEST_SUITE_P(Families, FirmwareRoadClose,
                          ::testing::Values(RoadCase{"Px420", &px420, unplug::never, {}, {}, true, false},
                                            RoadCase{"TelmoOne", &telmoOne, unplug::never, {}, {}, true, false}),
                          uitest::caseName<RoadCase>);
+
+// The road with its resume reaching the screen, which takes the instrument up again. A road that
+// wrote nothing leaves the instrument in its bootloader for a while, as long as the walks see
+// it: the screen waits for its firmware meanwhile and tells no loss. A loss the road told is not
+// told again; one after the road is told once.
+class FirmwareRoadResumed : public FirmwareFlashRoad {
+protected:
+    FirmwareRoadResumed() : FirmwareFlashRoad(true) {}
+
+    static constexpr std::chrono::milliseconds restartStay{10000};
+
+    bool deliveredUntil(const std::function<bool()>& condition) {
+        return uicoretest::spinUntil(
+            [&] {
+                fwflashtest::eventsDeliver();
+                return condition();
+            },
+            restartStay + shelltest::patience);
+    }
+    deviceIoWorker& worker() { return GetParam().kind->workerOf(*screen_); }
+    // Offline, and what the worker was asked has been reported and delivered.
+    bool offlineSettled() {
+        const bool settled = deliveredUntil([&] { return !worker().linkedGet() && worker().idleGet(); });
+        fwflashtest::eventsDeliver();
+        return settled;
+    }
+};
+
+TEST_P(FirmwareRoadResumed, TellsEachLossOnceAndTakesTheRestartedInstrumentUp) {
+    const RoadCase& c = GetParam();
+    TFrmFirmwareUpdt& dialog = connect();
+    dialog.offer = roadOffer();
+    bootloaderSearchSetup setup;
+    setup.channel = [this] { return channelRead(); };
+    shortPausesSet(setup);
+    dialog.flashSetupSet(std::move(setup));
+    const BoxesTold boxes([this](const QString& text) {
+        if (text == notProvided) {
+            // The client has let go of the bootloader, which goes on waiting for one.
+            port_.instrument.bootloaderEnter(restartStay);
+        }
+    });
+    const auto warningAnswer = [&](ui::Form& warning) {
+        if (c.when == unplug::afterWarning) {
+            lineDropOnceSwitched();
+        }
+        fwtest::click("btn_")(warning);
+    };
+    {
+        const fwtest::ScriptedForms forms{fwflashtest::updateClick(dialog), warningAnswer};
+        EXPECT_FALSE(dialog.offerShow());
+    }
+    ASSERT_TRUE(deliveredUntil([&] { return events_.seen.size() == 2; })) << "no resume";
+    if (c.when == unplug::never) {
+        EXPECT_TRUE(deliveredUntil([&] { return worker().connectedGet() || boxes.texts.size() > 1; }));
+        EXPECT_EQ(plain(boxes.texts), plain({notProvided})) << "a loss told while the instrument restarted";
+        EXPECT_TRUE(worker().connectedGet()) << "not taken up again";
+    }
+    if (c.when != unplug::afterWarning) {
+        lineDrop();
+    }
+    EXPECT_TRUE(offlineSettled());
+    EXPECT_EQ(plain(boxes.texts), plain(c.boxes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, FirmwareRoadResumed,
+    ::testing::Values(
+        // Mended: the screen told the loss again as it went offline.
+        RoadCase{"Px420UnpluggedAtTheWarning", &px420, unplug::afterWarning, {notConnected}, {}, true, true},
+        RoadCase{"TelmoOneUnpluggedAtTheWarning", &telmoOne, unplug::afterWarning, {notConnected}, {}, true, true},
+        // Mended: the instrument still in its bootloader was told lost and never taken up again.
+        RoadCase{"TelmoOneUnpluggedOnceTakenUpAgain", &telmoOne, unplug::never, {notProvided, lost}, {}, true, true},
+        RoadCase{"TelmoOneUnpluggedWhileItRestarts", &telmoOne, unplug::whileRestarting, {notProvided, lost}, {},
+                 true, true}),
+    uitest::caseName<RoadCase>);
 
 } // namespace
