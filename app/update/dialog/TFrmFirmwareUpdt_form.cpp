@@ -59,8 +59,8 @@ void TFrmFirmwareUpdt::formBuild() {
     ui::fontSizeSet(txtAboutVersions_, 13);
     txtAboutVersions_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtAboutVersions_->setWordWrap(true);
-    txtAboutVersions_->setText(
-        QStringLiteral("PX420 1.1 is now available (you have 1.0).\nWould you like to update it now?"));
+    offerSentence_ = u"PX420 1.1 is now available (you have 1.0).\nWould you like to update it now?";
+    offerSentenceShow(true);
 
     layReleaseNotes_ =
         ui::make<ui::Layout>(rColor_, "layReleaseNotes_", {.align = Align::Top, .height = 180, .margins = {0, 0, 0, 4}});
