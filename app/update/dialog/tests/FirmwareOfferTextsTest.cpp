@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <string>
@@ -138,6 +139,43 @@ TEST_F(OfferTexts, OfflineAOneLineTranslationKeepsItsSentenceAndTellsTheReasonBe
     EXPECT_EQ(sentence(),
               QStringLiteral("TELMO ONE 1.1 jetzt?\nThe device is not connected. The firmware cannot be updated."));
 }
+
+struct LanguageCase {
+    std::string name;
+    const char16_t* locale;
+};
+
+class OfferSentenceRoom : public OfferTexts, public ::testing::WithParamInterface<LanguageCase> {};
+
+// Mended: offline, the French sentence took a third line, which the offer cut off.
+TEST_P(OfferSentenceRoom, AskingOrOfflineTheWholeSentenceShowsAndTheNotesEndAboveTheProgress) {
+    const fwtest::Language language(fixture_.module(), GetParam().locale);
+    fwtest::checkFails(*dialog_, u"1234", u"10.10", u"en", true);
+    dialog_->textsUpdate(u"10.11");
+    for (const bool offline : {false, true}) {
+        if (offline) {
+            dialog_->instrumentMissingTold();
+        }
+        const fwtest::ScriptedForms forms{[&](ui::Form& form) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const auto* label = ui::find<QLabel>(dialog_.get(), QStringLiteral("txtAboutVersions_"));
+            EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                << (offline ? "offline: " : "asking: ") << label->text().toStdString();
+            const auto* notes = ui::find<QWidget>(dialog_.get(), QStringLiteral("layReleaseNotes_"));
+            const auto* progress = ui::find<QWidget>(dialog_.get(), QStringLiteral("layUpdtProgress_"));
+            EXPECT_LE(notes->geometry().bottom(), progress->geometry().top());
+            EXPECT_GE(notes->height(), 100);
+            fwtest::click("btnLater_")(form);
+        }};
+        dialog_->offerShow();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, OfferSentenceRoom,
+                         ::testing::Values(LanguageCase{"English", u"en_GB"}, LanguageCase{"Russian", u"ru_RU"},
+                                           LanguageCase{"German", u"de_DE"}, LanguageCase{"French", u"fr_FR"},
+                                           LanguageCase{"Japanese", u"ja_JP"}, LanguageCase{"Korean", u"ko_KR"}),
+                         uitest::caseName<LanguageCase>);
 
 TEST_F(OfferTexts, NotesFillTheMemoOneDocumentAfterTheOtherAndAnEmptyListClearsIt) {
     dialog_->releaseNotesGet({u"1.2: faster start\r\n", u"1.1: clock fixed"});
