@@ -52,9 +52,9 @@ QRect movedInto(QRect frame, const QRect& area) {
 // when there is none.
 QPoint clearPlace(const QRect& frame, const std::vector<QRect>& others, const QRect& area) {
     const auto isClear = [&](const QRect& place) {
-        return area.contains(place) && std::none_of(others.begin(), others.end(), [&](const QRect& other) {
-                   return other.intersects(place);
-               });
+        return area.contains(place) &&
+               std::none_of(others.begin(), others.end(),
+                            [&](const QRect& other) { return other.intersects(place); });
     };
     if (isClear(frame)) {
         return frame.topLeft();
@@ -93,7 +93,8 @@ void noticePlace(QWidget& notice) {
     const QMargins framed = frameMargins(frameReference(notice));
     std::vector<QRect> others;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != &notice && window != owner && window->isVisible() && canHideANotice(*window)) {
+        if (window != &notice && window != owner && window->isVisible() &&
+            canHideANotice(*window)) {
             others.push_back(frameOf(*window, framed));
         }
     }

@@ -17,7 +17,8 @@ namespace {
 // line has no question of its own to give way, and keeps it all.
 OvString questionReplaced(const OvString& sentence, const OvString& reason) {
     const std::uint32_t questionStart = sentence.rfind(u'\n');
-    return (questionStart == ovNpos ? sentence : sentence.substr(0, questionStart)) + u"\n" + reason;
+    return (questionStart == ovNpos ? sentence : sentence.substr(0, questionStart)) + u"\n" +
+           reason;
 }
 
 } // namespace
@@ -40,7 +41,8 @@ void TFrmFirmwareUpdt::textsUpdate(const OvString& newVersion) {
 }
 
 void TFrmFirmwareUpdt::offerSentenceShow(bool asking) {
-    txtAboutVersions_->setText(ui::qt(asking ? offerSentence_ : questionReplaced(offerSentence_, notConnectedText())));
+    txtAboutVersions_->setText(
+        ui::qt(asking ? offerSentence_ : questionReplaced(offerSentence_, notConnectedText())));
     offerSentenceFit();
 }
 

@@ -56,8 +56,9 @@ void TFrmFirmwareUpdt::formBuild() {
     rColor_->strokeSet(Qt::transparent, 0);
     ui::paddingSet(rColor_, {20, 0, 6, 0});
 
-    layFwAbout_ = ui::make<ui::Layout>(rColor_, "layFwAbout_",
-                                       {.align = Align::MostTop, .height = fwAboutHeight, .margins = {0, 4, 0, 0}});
+    layFwAbout_ = ui::make<ui::Layout>(
+        rColor_, "layFwAbout_",
+        {.align = Align::MostTop, .height = fwAboutHeight, .margins = {0, 4, 0, 0}});
     txtNewVersionAvailable_ = ui::text(layFwAbout_, "txtNewVersionAvailable_",
                                        {.align = Align::Top, .height = 22, .margins = {0, 0, 0, 8}});
     ui::fontSizeSet(txtNewVersionAvailable_, 15);
@@ -69,11 +70,13 @@ void TFrmFirmwareUpdt::formBuild() {
     ui::fontSizeSet(txtAboutVersions_, 13);
     txtAboutVersions_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtAboutVersions_->setWordWrap(true);
-    offerSentence_ = u"PX420 1.1 is now available (you have 1.0).\nWould you like to update it now?";
+    offerSentence_ =
+        u"PX420 1.1 is now available (you have 1.0).\nWould you like to update it now?";
     txtAboutVersions_->setText(ui::qt(offerSentence_));
 
     layReleaseNotes_ = ui::make<ui::Layout>(
-        rColor_, "layReleaseNotes_", {.align = Align::Top, .height = releaseNotesHeight, .margins = {0, 0, 0, 4}});
+        rColor_, "layReleaseNotes_",
+        {.align = Align::Top, .height = releaseNotesHeight, .margins = {0, 0, 0, 4}});
     lblReleaseNotes_ = ui::text(layReleaseNotes_, "lblReleaseNotes_", {.align = Align::Top, .height = 20});
     lblReleaseNotes_->setText(QStringLiteral("Release Notes:"));
     pnlReleaseNotes_ = ui::make<ui::Rectangle>(layReleaseNotes_, "pnlReleaseNotes_", {.align = Align::Client});
@@ -111,7 +114,8 @@ void TFrmFirmwareUpdt::formBuild() {
 }
 
 void TFrmFirmwareUpdt::offerSentenceFit() {
-    const int beyond = std::max(0, txtAboutVersions_->heightForWidth(txtAboutVersions_->width()) - sentenceHeight);
+    const int beyond =
+        std::max(0, txtAboutVersions_->heightForWidth(txtAboutVersions_->width()) - sentenceHeight);
     ui::heightSet(layFwAbout_, static_cast<float>(fwAboutHeight + beyond));
     ui::heightSet(layReleaseNotes_, static_cast<float>(releaseNotesHeight - beyond));
 }
