@@ -1,12 +1,13 @@
 #pragma once
 // The binding to the application-update library, which the program does not link but loads at
-// run time: from the program's own library folder first, as the platform's loader looks in the
-// program's folder first, else by its bare file name, where the platform's library search
-// decides where it comes from; a packager may leave it out. Active only when the library and
-// all eleven of its entry points are found; otherwise inactive for its whole life: every
-// operation does nothing, silently, and automatic checks read as off. The owner hand-over is a
-// twelfth entry point, which a library may lack and still be used. Not copied; main thread only,
-// no lock.
+// run time: from the installed program's library folder (../lib from the program), then from the
+// program's own folder (the build tree's), else by its bare file name, where the platform's
+// library search decides where it comes from; a packager may leave it out. The program names its
+// folders itself: the loader looks in them only where the program's run path names them, and a
+// sanitizer's dlopen ignores the run path. Active only when the library and all eleven of its
+// entry points are found; otherwise inactive for its whole life: every operation does nothing,
+// silently, and automatic checks read as off. The owner hand-over is a twelfth entry point,
+// which a library may lack and still be used. Not copied; main thread only, no lock.
 
 #include "framework/core/OvString.h"
 #include "framework/system/OvDynamicLibrary.h"

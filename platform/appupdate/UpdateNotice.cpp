@@ -1,5 +1,6 @@
 #include "platform/appupdate/UpdateNotice.h"
 
+#include "platform/appupdate/NoticePlace.h"
 #include "platform/appupdate/UpdateTexts.h"
 #include "platform/ui/Shell.h"
 
@@ -35,11 +36,12 @@ QPointer<QWidget>& owner() {
     return window;
 }
 
-// It comes while the user works in the program's windows: in front of them.
+// It comes while the user works in the program's windows: in front of them, in view, and the
+// keyboard stays where the user has it, or one Return would press the page button.
 void windowPresent(QDialog* window) {
+    noticeFirstPlace(*window);
     window->show();
     window->raise();
-    window->activateWindow();
 }
 
 // Presents a notice once its hidden owner has shown; goes with the notice.
@@ -69,6 +71,8 @@ void windowShow(const UpdateNoticeRequest& request) {
     // A child of the owner's: Qt keeps it above the owner's window.
     auto* window = new QDialog(owner());
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    noticeKeptClear(*window);
     std::erase_if(windowsMade(), [](const QPointer<QDialog>& made) { return made.isNull(); });
     windowsMade().emplace_back(window);
     window->setWindowTitle(updateText("Program update"));

@@ -1,6 +1,7 @@
 #pragma once
 // The small window that tells the user what a check found. Not modal: the program goes on while
-// it is open. Its page button opens the offered page through the shell; nothing is downloaded.
+// it is open. It stands clear of the program's other windows and leaves the keyboard where the
+// user has it. Its page button opens the offered page through the shell; nothing is downloaded.
 // A script, when set, answers in place of the window (tests set one that fails any notice they
 // did not expect).
 

@@ -77,6 +77,7 @@ bool TFrmFirmwareUpdt::offerShow() {
 
 void TFrmFirmwareUpdt::updateButtonSet() {
     btnUpdate_->setEnabled(!instrumentGone());
+    offerSentenceShow(!instrumentOffline_);
 }
 
 void TFrmFirmwareUpdt::captionsTranslate() {

@@ -95,6 +95,8 @@ public:
 
     // The offer's headline and sentence for the offered version, the instrument's name and its
     // installed version filled in; a translation that lacks a placeholder is shown as it is.
+    // While the screen is without its instrument, the sentence says so in place of its question,
+    // the sentence's last line.
     void textsUpdate(const OvString& newVersion);
     // Fills the notes memo with the documents, highest version first, laid out for its width.
     void releaseNotesGet(const OvStringArray& notes);
@@ -231,8 +233,15 @@ private:
     // True, and the user told, when the screen is without the instrument the check was for.
     bool instrumentLostTell();
     bool instrumentGone() const { return instrumentOffline_ || instrumentReplaced_; }
-    // "Update" on when the offer may be flashed now.
+    // "Update" on when the offer may be flashed now; the offer asks its question unless the
+    // screen is without its instrument.
     void updateButtonSet();
+    // The offer's sentence with its question, or with why "Update" is off.
+    void offerSentenceShow(bool asking);
+    // The sentence given the lines it needs, the release notes below it shorter by as much.
+    void offerSentenceFit();
+    // The text that tells why no update can start while the screen has no instrument.
+    static OvString notConnectedText();
     // The Update click's road from its start until it returns.
     void updateRoad();
     // Gives the client, the image and the offer's version and type to the updater thread and
@@ -261,6 +270,8 @@ private:
     ui::Button* btnUpdate_ = nullptr;
     QLabel* txtNewVersionAvailable_ = nullptr;
     QLabel* txtAboutVersions_ = nullptr;
+    // The sentence as the last offer filled it, its question on its last line.
+    OvString offerSentence_;
     QProgressBar* pb_ = nullptr;
     ui::Layout* layUpdtProgress_ = nullptr;
     QLabel* lblProgress_ = nullptr;

@@ -92,6 +92,7 @@ void TFrmFirmwareUpdt::instrumentMissingTold() {
     ++instrumentsMissing_;
     instrumentOffline_ = true;
     btnUpdate_->setEnabled(false);
+    offerSentenceShow(false);
 }
 
 void TFrmFirmwareUpdt::instrumentConnectedTold(bool sameInstrument) {
@@ -116,9 +117,7 @@ void TFrmFirmwareUpdt::instrumentMissingReport() {
     if (std::exchange(instrumentMissingShown_, true)) {
         return;
     }
-    firmwareBoxShow(
-        catalogueText(ovText(u"The device is not connected. The firmware cannot be updated.")),
-        ui::BoxIcon::error);
+    firmwareBoxShow(notConnectedText(), ui::BoxIcon::error);
 }
 
 OvString TFrmFirmwareUpdt::catalogueText(const char16_t* text) {

@@ -4,6 +4,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Placement.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <utility>
@@ -39,5 +41,12 @@ int firmwareFormModalRun(ui::Form& form) {
             }
         });
     }
-    return form.showModal();
+    // Once the form is gone, the window manager may hand the keyboard to any window of the
+    // program, a notice with a default button among them: it goes back where the user had it.
+    const QPointer<QWidget> userWasIn = QApplication::activeWindow();
+    const int result = form.showModal();
+    if (userWasIn != nullptr && userWasIn->isVisible()) {
+        userWasIn->activateWindow();
+    }
+    return result;
 }

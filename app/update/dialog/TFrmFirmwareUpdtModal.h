@@ -22,5 +22,6 @@ firmwareFormScript firmwareFormScriptSet(firmwareFormScript script);
 void firmwareFormFrameSet(ui::Form& form, int width, int height);
 
 // Centres the form on the main window and shows it modally; returns its modal result. The
-// script, when one is set, runs once the form's modal loop is running.
+// window that was active before has the keyboard again afterwards. The script, when one is set,
+// runs once the form's modal loop is running.
 int firmwareFormModalRun(ui::Form& form);

@@ -1,13 +1,27 @@
 // The offer's two texts: the headline naming the instrument and the sentence with the offered
-// and the installed version. Each is built afresh from its fixed English text.
+// and the installed version, which asks its question only while an update can start. Each is
+// built afresh from its fixed English text.
 
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 
 #include "app/data/valuetexts/textUtilities.h"
+#include "framework/core/OvText.h"
 #include "framework/gui/OvStringI18n.h"
 #include "platform/ui/UiString.h"
 
 #include <QLabel>
+
+namespace {
+
+// The sentence with the reason on its last line, in place of the question; a translation in one
+// line has no question of its own to give way, and keeps it all.
+OvString questionReplaced(const OvString& sentence, const OvString& reason) {
+    const std::uint32_t questionStart = sentence.rfind(u'\n');
+    return (questionStart == ovNpos ? sentence : sentence.substr(0, questionStart)) + u"\n" +
+           reason;
+}
+
+} // namespace
 
 void TFrmFirmwareUpdt::textsUpdate(const OvString& newVersion) {
     OvStringI18n& catalogue = OvStringI18n::instanceGet();
@@ -22,5 +36,16 @@ void TFrmFirmwareUpdt::textsUpdate(const OvString& newVersion) {
     sentence = textReplaceFirst(sentence, u"%%deviceName%%", deviceName);
     sentence = textReplaceFirst(sentence, u"%%newVersion%%", newVersion);
     sentence = textReplaceFirst(sentence, u"%%currentVersion%%", currentVersion);
-    txtAboutVersions_->setText(ui::qt(sentence));
+    offerSentence_ = sentence;
+    offerSentenceShow(!instrumentOffline_);
+}
+
+void TFrmFirmwareUpdt::offerSentenceShow(bool asking) {
+    txtAboutVersions_->setText(
+        ui::qt(asking ? offerSentence_ : questionReplaced(offerSentence_, notConnectedText())));
+    offerSentenceFit();
+}
+
+OvString TFrmFirmwareUpdt::notConnectedText() {
+    return catalogueText(ovText(u"The device is not connected. The firmware cannot be updated."));
 }

@@ -12,16 +12,25 @@
 #include "platform/ui/Memo.h"
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiString.h"
 
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
+
+#include <algorithm>
 
 using ui::Align;
 
 namespace {
 
 const QColor notesFrame(0xcb, 0xd5, 0xe1);
+
+// The designed heights: the offer texts, the sentence's share of them, and the release notes,
+// which give the sentence the lines it needs beyond its share.
+constexpr int fwAboutHeight = 70;
+constexpr int sentenceHeight = 40;
+constexpr int releaseNotesHeight = 180;
 
 // Docks the container's controls now, and theirs: a hidden form gets no resize events that
 // would, and the notes are laid out for the memo's width before the dialog is first shown.
@@ -47,7 +56,9 @@ void TFrmFirmwareUpdt::formBuild() {
     rColor_->strokeSet(Qt::transparent, 0);
     ui::paddingSet(rColor_, {20, 0, 6, 0});
 
-    layFwAbout_ = ui::make<ui::Layout>(rColor_, "layFwAbout_", {.align = Align::MostTop, .height = 70, .margins = {0, 4, 0, 0}});
+    layFwAbout_ = ui::make<ui::Layout>(
+        rColor_, "layFwAbout_",
+        {.align = Align::MostTop, .height = fwAboutHeight, .margins = {0, 4, 0, 0}});
     txtNewVersionAvailable_ = ui::text(layFwAbout_, "txtNewVersionAvailable_",
                                        {.align = Align::Top, .height = 22, .margins = {0, 0, 0, 8}});
     ui::fontSizeSet(txtNewVersionAvailable_, 15);
@@ -59,11 +70,13 @@ void TFrmFirmwareUpdt::formBuild() {
     ui::fontSizeSet(txtAboutVersions_, 13);
     txtAboutVersions_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtAboutVersions_->setWordWrap(true);
-    txtAboutVersions_->setText(
-        QStringLiteral("PX420 1.1 is now available (you have 1.0).\nWould you like to update it now?"));
+    offerSentence_ =
+        u"PX420 1.1 is now available (you have 1.0).\nWould you like to update it now?";
+    txtAboutVersions_->setText(ui::qt(offerSentence_));
 
-    layReleaseNotes_ =
-        ui::make<ui::Layout>(rColor_, "layReleaseNotes_", {.align = Align::Top, .height = 180, .margins = {0, 0, 0, 4}});
+    layReleaseNotes_ = ui::make<ui::Layout>(
+        rColor_, "layReleaseNotes_",
+        {.align = Align::Top, .height = releaseNotesHeight, .margins = {0, 0, 0, 4}});
     lblReleaseNotes_ = ui::text(layReleaseNotes_, "lblReleaseNotes_", {.align = Align::Top, .height = 20});
     lblReleaseNotes_->setText(QStringLiteral("Release Notes:"));
     pnlReleaseNotes_ = ui::make<ui::Rectangle>(layReleaseNotes_, "pnlReleaseNotes_", {.align = Align::Client});
@@ -98,4 +111,11 @@ void TFrmFirmwareUpdt::formBuild() {
     timerPb_.onTimerSet([this] { timerPb_Timer(); });
 
     dockedNow(this);
+}
+
+void TFrmFirmwareUpdt::offerSentenceFit() {
+    const int beyond =
+        std::max(0, txtAboutVersions_->heightForWidth(txtAboutVersions_->width()) - sentenceHeight);
+    ui::heightSet(layFwAbout_, static_cast<float>(fwAboutHeight + beyond));
+    ui::heightSet(layReleaseNotes_, static_cast<float>(releaseNotesHeight - beyond));
 }

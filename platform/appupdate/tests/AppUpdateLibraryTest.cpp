@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QShowEvent>
 #include <QWidget>
 #include <QWindow>
@@ -152,9 +153,9 @@ protected:
         return windows;
     }
 
-    // The notice window of a newer version, told while its owner is still hidden; null unless
+    // The notice window of a newer version, told while its owner is hidden or shown; null unless
     // exactly one was made.
-    QPointer<QWidget> hiddenOwnersNotice(QWidget& owner) {
+    QPointer<QWidget> ownersNotice(QWidget& owner) {
         library_.scriptSet(nullptr, openRecord);
         library_.ownerSet(&owner);
         prepare(u"1.9.5", "/files/two-items.xml");
@@ -289,7 +290,7 @@ TEST_F(AppUpdateLibrary, CleanupDestroysEveryNoticeWindowItMade) {
 // above it, whatever the user clicks into.
 TEST_F(AppUpdateLibrary, NoticesWaitForTheirHiddenOwnerAndStayAboveIt) {
     QWidget owner;
-    const QPointer<QWidget> notice = hiddenOwnersNotice(owner);
+    const QPointer<QWidget> notice = ownersNotice(owner);
     ASSERT_FALSE(notice.isNull());
     EXPECT_FALSE(notice->isVisible());
     owner.show();
@@ -322,11 +323,64 @@ protected:
 // window manager then keeps it above nothing, and the first click into the owner hides it.
 TEST_F(AppUpdateLibrary, NoticeOfAHiddenOwnerComesOnlyOnceTheOwnersShowEventHasReturned) {
     ShowEventWitness owner;
-    const QPointer<QWidget> notice = hiddenOwnersNotice(owner);
+    const QPointer<QWidget> notice = ownersNotice(owner);
     ASSERT_FALSE(notice.isNull());
     owner.show();
     EXPECT_FALSE(owner.noticeUpDuringShowEvent);
     EXPECT_TRUE(notice->isVisible());
+}
+
+// Which comes first, the notice or the program's other window, and where that window stands:
+// centred on the owner as the program centres its dialogs, or low on the screen.
+struct PlacementCase {
+    const char* name;
+    bool otherFirst;
+    QPoint otherAt;
+};
+
+class NoticePlacement : public AppUpdateLibrary, public ::testing::WithParamInterface<PlacementCase> {};
+
+// Mended: centred on its owner too, the notice lay wholly under the dialog.
+TEST_P(NoticePlacement, StandsClearOfTheProgramsOtherWindowsWithinTheScreen) {
+    QWidget owner;
+    owner.setGeometry(40, 40, 700, 500);
+    QWidget other(nullptr, Qt::Dialog);
+    other.resize(480, 320);
+    other.move(GetParam().otherAt);
+    QPointer<QWidget> notice;
+    if (GetParam().otherFirst) {
+        owner.show();
+        other.show();
+        notice = ownersNotice(owner);
+    } else {
+        notice = ownersNotice(owner);
+        owner.show();
+        other.show();
+    }
+    ASSERT_FALSE(notice.isNull());
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_FALSE(notice->frameGeometry().intersects(other.frameGeometry()))
+        << "notice " << notice->frameGeometry().y() << ".." << notice->frameGeometry().bottom() << ", other "
+        << other.frameGeometry().y() << ".." << other.frameGeometry().bottom();
+    EXPECT_TRUE(owner.screen()->availableGeometry().contains(notice->frameGeometry()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, NoticePlacement,
+                         ::testing::Values(PlacementCase{"NoticeFirst", false, {150, 130}},
+                                           PlacementCase{"OtherWindowFirst", true, {150, 130}},
+                                           PlacementCase{"NoRoomBelowTheOtherWindow", false, {150, 270}}),
+                         [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+
+// Mended: the notice took the keyboard, and its default button opened the page at one Return.
+// It asks the window system to show it without activating it; the offscreen platform activates
+// every window it shows all the same, so what the keyboard does is for a walk to see.
+TEST_F(AppUpdateLibrary, NoticeShowsWithoutTakingTheKeyboard) {
+    QWidget owner;
+    owner.show();
+    const QPointer<QWidget> notice = ownersNotice(owner);
+    ASSERT_FALSE(notice.isNull());
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->testAttribute(Qt::WA_ShowWithoutActivating));
 }
 
 // The program hands the library's texts to its catalogue through a Qt translator; this one

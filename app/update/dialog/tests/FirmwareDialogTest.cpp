@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -229,6 +231,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{"FlashingSucceeded", [](ui::Form& form) { form.modalResultSet(ui::mrOk); }, true},
                       ResultCase{"FlashingFailed", [](ui::Form& form) { form.modalResultSet(ui::mrCancel); }, false}),
     uitest::caseName<ResultCase>);
+
+// Mended: once the offer was gone, the window manager handed the keyboard to any window of the
+// program, the update notice with its default page button among them.
+TEST_P(FirmwareDialogResult, GivesTheKeyboardBackToTheWindowTheUserWasIn) {
+    QWidget mainWindow;
+    mainWindow.show();
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    // Comes while the offer is up, and has the keyboard when the offer goes.
+    QWidget notice(nullptr, Qt::Dialog);
+    fwtest::ScriptedForms forms{[&](ui::Form& form) {
+        notice.show();
+        notice.activateWindow();
+        GetParam().step(form);
+    }};
+    dialog_->offerShow();
+    EXPECT_TRUE(shelltest::deliveredUntil([&mainWindow] { return QApplication::activeWindow() == &mainWindow; }))
+        << "active: " << (QApplication::activeWindow() == &notice ? "the notice" : "another window or none");
+}
 
 // Mended: a silent check kept every error after the user's "Update" from being shown.
 TEST_F(FirmwareDialog, ShowingTheOfferEndsTheSilenceOfTheCheck) {

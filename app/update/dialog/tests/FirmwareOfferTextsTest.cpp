@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <string>
@@ -93,6 +94,88 @@ INSTANTIATE_TEST_SUITE_P(
                         u"%%deviceName%%: Version %%newVersion%% jetzt?", QStringLiteral("Neue Firmware!"),
                         QStringLiteral("TELMO ONE: Version 1.1 jetzt?")}),
     uitest::caseName<TranslationCase>);
+
+struct OfflineCase {
+    std::string name;
+    const char16_t* locale;
+    QString asked;
+    QString offline;
+};
+
+class OfferOffline : public OfferTexts, public ::testing::WithParamInterface<OfflineCase> {};
+
+// Mended: with the instrument lost, the offer went on asking, "Update" grey, with no word why.
+TEST_P(OfferOffline, TheReasonStandsWhereTheQuestionStoodUntilTheInstrumentIsBack) {
+    const OfflineCase& c = GetParam();
+    const fwtest::Language language(fixture_.module(), c.locale);
+    fwtest::checkFails(*dialog_, u"1234", u"1.0", u"en", true);
+    dialog_->textsUpdate(u"1.1");
+    dialog_->instrumentMissingTold();
+    EXPECT_EQ(sentence(), c.offline);
+    dialog_->instrumentConnectedTold(true);
+    EXPECT_EQ(sentence(), c.asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, OfferOffline,
+    ::testing::Values(
+        OfflineCase{"English", u"en_GB",
+                    QStringLiteral("TELMO ONE 1.1 is now available (you have 1.0).\nWould you like to update it now?"),
+                    QStringLiteral("TELMO ONE 1.1 is now available (you have 1.0).\n"
+                                   "The device is not connected. The firmware cannot be updated.")},
+        OfflineCase{"Russian", u"ru_RU",
+                    QStringLiteral("Доступна версия 1.1 для TELMO ONE (установлена 1.0).\nОбновить сейчас?"),
+                    QStringLiteral("Доступна версия 1.1 для TELMO ONE (установлена 1.0).\n"
+                                   "Прибор не подключён. Обновить прошивку невозможно.")}),
+    uitest::caseName<OfflineCase>);
+
+// A translation in one line has no question of its own to give way: it stays, the reason below it.
+TEST_F(OfferTexts, OfflineAOneLineTranslationKeepsItsSentenceAndTellsTheReasonBelow) {
+    fwtest::Language language(fixture_.module(), u"en_GB");
+    language.entriesOnly({{sentenceKey, u"%%deviceName%% %%newVersion%% jetzt?"}});
+    fwtest::checkFails(*dialog_, u"1234", u"1.0", u"de", true);
+    dialog_->textsUpdate(u"1.1");
+    dialog_->instrumentMissingTold();
+    EXPECT_EQ(sentence(),
+              QStringLiteral("TELMO ONE 1.1 jetzt?\nThe device is not connected. The firmware cannot be updated."));
+}
+
+struct LanguageCase {
+    std::string name;
+    const char16_t* locale;
+};
+
+class OfferSentenceRoom : public OfferTexts, public ::testing::WithParamInterface<LanguageCase> {};
+
+// Mended: offline, the French sentence took a third line, which the offer cut off.
+TEST_P(OfferSentenceRoom, AskingOrOfflineTheWholeSentenceShowsAndTheNotesEndAboveTheProgress) {
+    const fwtest::Language language(fixture_.module(), GetParam().locale);
+    fwtest::checkFails(*dialog_, u"1234", u"10.10", u"en", true);
+    dialog_->textsUpdate(u"10.11");
+    for (const bool offline : {false, true}) {
+        if (offline) {
+            dialog_->instrumentMissingTold();
+        }
+        const fwtest::ScriptedForms forms{[&](ui::Form& form) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const auto* label = ui::find<QLabel>(dialog_.get(), QStringLiteral("txtAboutVersions_"));
+            EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                << (offline ? "offline: " : "asking: ") << label->text().toStdString();
+            const auto* notes = ui::find<QWidget>(dialog_.get(), QStringLiteral("layReleaseNotes_"));
+            const auto* progress = ui::find<QWidget>(dialog_.get(), QStringLiteral("layUpdtProgress_"));
+            EXPECT_LE(notes->geometry().bottom(), progress->geometry().top());
+            EXPECT_GE(notes->height(), 100);
+            fwtest::click("btnLater_")(form);
+        }};
+        dialog_->offerShow();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, OfferSentenceRoom,
+                         ::testing::Values(LanguageCase{"English", u"en_GB"}, LanguageCase{"Russian", u"ru_RU"},
+                                           LanguageCase{"German", u"de_DE"}, LanguageCase{"French", u"fr_FR"},
+                                           LanguageCase{"Japanese", u"ja_JP"}, LanguageCase{"Korean", u"ko_KR"}),
+                         uitest::caseName<LanguageCase>);
 
 TEST_F(OfferTexts, NotesFillTheMemoOneDocumentAfterTheOtherAndAnEmptyListClearsIt) {
     dialog_->releaseNotesGet({u"1.2: faster start\r\n", u"1.1: clock fixed"});
