@@ -100,6 +100,10 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    if (deviceScreen* screen = screenGet(); screen != nullptr && !screen->dropConfirm()) {
+        event->ignore();
+        return;
+    }
     screensFree();
     deviceLink_.reset();
     delete hintManager_;

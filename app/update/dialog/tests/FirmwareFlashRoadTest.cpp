@@ -159,10 +159,11 @@ struct RoadCase {
 // Answers every box, as many as come, and keeps their texts.
 class BoxesTold {
 public:
+    // A question about unsaved readings is answered No: they may go.
     BoxesTold()
         : previous_(ui::messageBoxScriptSet([this](const ui::BoxRequest& request) {
               texts.push_back(request.text);
-              return ui::idOk;
+              return request.buttons == ui::BoxButtons::yesNoCancel ? ui::idNo : ui::idOk;
           })) {}
     ~BoxesTold() { ui::messageBoxScriptSet(std::move(previous_)); }
     BoxesTold(const BoxesTold&) = delete;
