@@ -74,6 +74,9 @@ TFrmMain::TFrmMain(QObject* owner)
     QCoreApplication::installTranslator(new OvCatalogueTranslator("appupdate", this));
     settingsLoad();
     hintsApply();
+    // The close box pressed while a road's modal forms block the window: Qt drops the request,
+    // which is a close put off like any other asked under a hold.
+    connect(this, &ui::Form::closeBlocked, this, [this] { closeAsked_ = closeAsked_ || closeHolds_ > 0; });
 }
 
 TFrmMain::~TFrmMain() {
