@@ -80,6 +80,9 @@ TFrmMain::TFrmMain(QObject* owner)
 }
 
 TFrmMain::~TFrmMain() {
+    // A window that goes without a close carried out (the user kept the readings of its
+    // screen) still stops the screens' workers before the device link goes with the members.
+    screensFree();
     if (FrmMain == this) {
         FrmMain = nullptr;
     }
