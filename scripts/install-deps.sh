@@ -6,7 +6,7 @@ packages=(
   g++ lld cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libpugixml-dev libxml2-utils gettext
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n libqcustomplot-dev fonts-dejavu-core
+  qt6-base-dev libxcb1-dev qt6-svg-dev qt6-translations-l10n libqcustomplot-dev fonts-dejavu-core
   libfreexl-dev python3-xlrd python3-olefile libspreadsheet-parseexcel-perl
   libcurl4-openssl-dev python3 openssl desktop-file-utils
 )

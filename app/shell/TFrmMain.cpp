@@ -74,9 +74,15 @@ TFrmMain::TFrmMain(QObject* owner)
     QCoreApplication::installTranslator(new OvCatalogueTranslator("appupdate", this));
     settingsLoad();
     hintsApply();
+    // The close box pressed while a road's modal forms block the window: Qt drops the request,
+    // which is a close put off like any other asked under a hold.
+    connect(this, &ui::Form::closeBlocked, this, [this] { closeAsked_ = closeAsked_ || closeHolds_ > 0; });
 }
 
 TFrmMain::~TFrmMain() {
+    // A window that goes without a close carried out (the user kept the readings of its
+    // screen) still stops the screens' workers before the device link goes with the members.
+    screensFree();
     if (FrmMain == this) {
         FrmMain = nullptr;
     }
@@ -97,6 +103,10 @@ void TFrmMain::hintManagerCreate() {
 void TFrmMain::closeEvent(QCloseEvent* event) {
     if (closeHolds_ > 0) {
         closeAsked_ = true;
+        event->ignore();
+        return;
+    }
+    if (deviceScreen* screen = screenGet(); screen != nullptr && !screen->dropConfirm()) {
         event->ignore();
         return;
     }

@@ -59,8 +59,9 @@ public:
     OvRpcMasterIntfPtr* deviceSelect(deviceFamily wanted);
     deviceScreen* screenGet() const;
     // Puts the window's close off for its life: a screen's road that runs loops of its own (the
-    // firmware update) must not lose its screen under it. A close asked meanwhile goes
-    // through once the last hold has ended, without asking the user again.
+    // firmware update) must not lose its screen under it. A close asked meanwhile, by close()
+    // or by the close box while the road's forms block the window, goes through once the last
+    // hold has ended, asking only what any close asks (readings not saved).
     class closeHold {
     public:
         closeHold();

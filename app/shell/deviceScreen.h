@@ -26,6 +26,9 @@ public:
 
     // Shows the table of the data file the screen was made for, with the file's serial text.
     virtual void tableOpen(const textTable& rows, const OvString& serial) = 0;
+    // Whether the screen may go now (the window closes): a screen holding what exists nowhere
+    // else asks the user first. False keeps it and the window.
+    virtual bool dropConfirm() { return true; }
 
 protected:
     // Tells the user that the instrument is lost, once a loss: a screen that told one and has

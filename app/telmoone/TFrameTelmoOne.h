@@ -80,6 +80,9 @@ public:
     static deviceScreen* make(QWidget* parent, OvRpcMasterIntfPtr* link, screenMode mode);
 
     void tableOpen(const textTable& rows, const OvString& serial) override;
+    // Readings that came since the table was last saved, cleared or shown from a file exist
+    // nowhere else: the user is asked whether to save them first.
+    bool dropConfirm() override;
 
     // The alarm threshold list's entries: "off", then 0.10 to 1.00 µSv/h in steps of 0.10.
     static constexpr int thresholdEntries = 11;
@@ -188,7 +191,8 @@ private:
     void serialAndVersionShow();
     void languageMenuUpdate();
     void dateTimeMenuUpdate();
-    void previousSessionAsk(bool sameDevice);
+    // False when the user kept the readings on show from another instrument's session.
+    bool previousSessionAsk(bool sameDevice);
     void sessionClear();
     void channelClose();
     void actBtnStartStopDataFlow_Execute();
@@ -215,7 +219,8 @@ private:
     void viewModeShow();
     void gridDatesReformat();
     void gridTimesReformat();
-    void tableSave();
+    // True once the table is written.
+    bool tableSave();
     void fileImport();
 
     // Series colours and the colour editor (TFrameTelmoOneColors.cpp).
@@ -375,6 +380,8 @@ private:
     QRectF refreshLabelDesign_;
     std::optional<languageMenu> langMenu_;
     std::optional<dateTimeFormatMenu> dateTimeMenu_;
+    // Readings came since the table was last saved, cleared or shown from a file.
+    bool readingsUnsaved_ = false;
     // 0: the chart is shown; 1: the table.
     std::int32_t viewMode_ = 0;
     bool showDoseRate_ = true;

@@ -9,6 +9,7 @@
 #include "app/shell/TFrmMain.h"
 #include "app/telmoone/telmoOneChart.h"
 #include "app/telmoone/telmoOnePreferences.h"
+#include "app/telmoone/telmoOneQuestions.h"
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "framework/core/OvText.h"
 #include "framework/gui/widgets/OvI18nManager.h"
@@ -18,23 +19,10 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/LiveGrid.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/UiString.h"
 
 #include <QLabel>
-
-namespace {
-
-// The title of the screen's questions, the same in every language.
-const QString questionTitle = QStringLiteral("TELMO ONE");
-
-bool answeredYes(const char16_t* question) {
-    return ui::messageBox(ovUiTranslated(question), questionTitle, ui::BoxButtons::yesNo, ui::BoxIcon::question,
-                          ui::idYes) == ui::idYes;
-}
-
-} // namespace
 
 void TFrameTelmoOne::onConnected(bool sameDevice) {
     lossToldForget();
@@ -42,7 +30,11 @@ void TFrameTelmoOne::onConnected(bool sameDevice) {
     layDeviceSettings_->setEnabled(true);
     languageMenuUpdate();
     dateTimeMenuUpdate();
-    previousSessionAsk(sameDevice);
+    // Kept for a save of their own, the readings on show stop the other instrument's flow.
+    if (!previousSessionAsk(sameDevice)) {
+        liveFlowStop();
+        return;
+    }
     // Lost while the question waited: the screen told it and is offline.
     if (lossToldGet()) {
         return;
@@ -125,24 +117,29 @@ void TFrameTelmoOne::dateTimeMenuUpdate() {
     dateTimeMenu_->dateFormatSelect(dateFormatGet());
 }
 
-void TFrameTelmoOne::previousSessionAsk(bool sameDevice) {
+bool TFrameTelmoOne::previousSessionAsk(bool sameDevice) {
     if (!sameDevice) {
+        // Another instrument's session starts afresh, once the readings on show may go.
+        if (!dropConfirm()) {
+            return false;
+        }
         fwAutoCheckPending_ = true;
         sessionClear();
-        return;
+        return true;
     }
     ui::GridData* rows = m_grid_->dataGet();
     if (rows->rowCountGet() <= 1) {
-        return;
+        return true;
     }
-    if (!answeredYes(ovText(u"Do you want to continiue the previous session?"))) {
-        if (answeredYes(ovText(u"Do you want to save it?"))) {
+    if (!telmoOneAnsweredYes(ovText(u"Do you want to continiue the previous session?"))) {
+        if (telmoOneAnsweredYes(ovText(u"Do you want to save it?"))) {
             tableSave();
         }
         sessionClear();
     }
     // The end of the table: its last row, whatever the user answered.
     telmoOneNewestRowSelect(*m_grid_);
+    return true;
 }
 
 void TFrameTelmoOne::sessionClear() {

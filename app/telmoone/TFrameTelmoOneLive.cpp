@@ -56,6 +56,7 @@ void TFrameTelmoOne::liveTilesShow() {
 
 void TFrameTelmoOne::readingAppend(const OvDateTime& time, const OvBinBuffer& record) {
     telmoOneReadingAppend(sessionViewGet(), time, liveDataOf(record), userFormatsGet());
+    readingsUnsaved_ = true;
 }
 
 void TFrameTelmoOne::firmwareAutoCheck() {

@@ -9,6 +9,7 @@
 #include "app/data/valuetexts/textUtilities.h"
 #include "app/shell/TFrmMain.h"
 #include "app/telmoone/telmoOneChart.h"
+#include "app/telmoone/telmoOneQuestions.h"
 #include "app/telmoone/telmoOneDateTimeReformat.h"
 #include "app/telmoone/telmoOneReadingAppend.h"
 #include "app/telmoone/telmoOneSeriesView.h"
@@ -57,6 +58,7 @@ void TFrameTelmoOne::chartAxesSetup() {
 
 void TFrameTelmoOne::dataClear() {
     telmoOneGridClear(*m_grid_, shownGet());
+    readingsUnsaved_ = false;
 }
 
 void TFrameTelmoOne::gridHeadersSet() {
@@ -80,10 +82,19 @@ void TFrameTelmoOne::gridTimesReformat() {
     telmoOneGridTimesReformat(*m_grid_->dataGet(), *chart_, *axes_, dateTimeMenu_->shownTimeFormat, timeFormatGet());
 }
 
-void TFrameTelmoOne::tableSave() {
+bool TFrameTelmoOne::tableSave() {
     const dateTimeFormats formats = userFormatsGet();
-    telmoOneTableSave(*m_grid_->dataGet(), {deviceTexts_.serialTextGet(), localeLanguage(OvI18nManager::localeGet()),
-                                            telmoOneSuggestedFileNameGet(OvDateTime(), formats), formats});
+    const bool saved =
+        telmoOneTableSave(*m_grid_->dataGet(), {deviceTexts_.serialTextGet(), localeLanguage(OvI18nManager::localeGet()),
+                                                telmoOneSuggestedFileNameGet(OvDateTime(), formats), formats});
+    if (saved) {
+        readingsUnsaved_ = false;
+    }
+    return saved;
+}
+
+bool TFrameTelmoOne::dropConfirm() {
+    return !readingsUnsaved_ || telmoOneUnsavedDropConfirm([this] { return tableSave(); });
 }
 
 void TFrameTelmoOne::tableOpen(const textTable& rows, const OvString& serial) {
@@ -91,6 +102,7 @@ void TFrameTelmoOne::tableOpen(const textTable& rows, const OvString& serial) {
         return;
     }
     fileShownOverLink_ = true;
+    readingsUnsaved_ = false;
     // The file's serial is shown from now on; the instrument's firmware version stays known
     // for a later firmware check, only its text goes.
     deviceTexts_.textsSet(serial, deviceTexts_.versionTextGet());
@@ -106,6 +118,9 @@ void TFrameTelmoOne::tableOpen(const textTable& rows, const OvString& serial) {
 }
 
 void TFrameTelmoOne::fileImport() {
+    if (!dropConfirm()) {
+        return;
+    }
     textTable rows;
     OvString serial;
     // The dialog starts in the samples while the user has confirmed no open dialog yet.

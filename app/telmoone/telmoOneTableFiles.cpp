@@ -79,18 +79,18 @@ OvString telmoOneSuggestedFileNameGet(const OvDateTime& now, dateTimeFormats for
     return suggestedFileNameGet(u"TELMOOne", now, formats);
 }
 
-void telmoOneTableSave(const ui::GridData& rows, const telmoOneSaveRequest& request) {
+bool telmoOneTableSave(const ui::GridData& rows, const telmoOneSaveRequest& request) {
     if (rows.rowCountGet() <= 1) {
-        return;
+        return false;
     }
     dataFileDialog dialog(dataFileTypeTelmoOne);
     dialog.suggestedName = request.suggestedName;
     dialog.localeSet(request.language);
     const std::int32_t kind = dialog.saveDialogRun(fileKindMaskAll, fileKindData);
     if (kind == fileKindNone) {
-        return;
+        return false;
     }
-    dataFileWriteTold(dialog, telmoOneGridTableGet(rows, kind == fileKindData, request.formats), request.serial, kind);
+    return dataFileWriteTold(dialog, telmoOneGridTableGet(rows, kind == fileKindData, request.formats), request.serial, kind);
 }
 
 bool telmoOneTableValid(const textTable& table) {

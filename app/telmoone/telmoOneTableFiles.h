@@ -34,8 +34,8 @@ struct telmoOneSaveRequest {
 // Nothing for a table of its header row alone. Otherwise the save dialog of the three kinds,
 // the data file first, offering the name; a cancelled dialog writes and shows nothing. The
 // table of the chosen kind (telmoOneGridTableGet) is written there; a write that fails is told
-// in an error box.
-void telmoOneTableSave(const ui::GridData& rows, const telmoOneSaveRequest& request);
+// in an error box. True once the table is written.
+bool telmoOneTableSave(const ui::GridData& rows, const telmoOneSaveRequest& request);
 
 // Whether a data file's table can be shown: at least one row, every row of six cells, and every
 // value cell a number as a whole text.

@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiString.h"
+#include "platform/ui/WindowManagerClose.h"
 
 namespace ui {
 
@@ -10,6 +11,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(QStringLiteral("Fusion"));
     // Closing a splash or a dialog, even the last one shown, never ends the program.
     setQuitOnLastWindowClosed(false);
+    // A form blocked by a modal one still hears its close box.
+    windowManagerCloseWatch();
     // What a handler throws is shown to the user, as the main loop of the screens' design does.
     previousReporter_ = ovGuardedCallReporterSet([](const OvString& message) {
         messageBox(qt(message), applicationDisplayName(), BoxButtons::ok, BoxIcon::error, idOk);

@@ -90,6 +90,13 @@ void Form::windowFlagChange(Qt::WindowType flag, bool on) {
     }
 }
 
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+        blocked_ = event->type() == QEvent::WindowBlocked;
+    }
+    return QWidget::event(event);
+}
+
 void Form::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (loop_ != nullptr) {

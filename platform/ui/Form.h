@@ -68,12 +68,18 @@ public:
     // Escape closes a form without a Cancel button, as its close box would: the way out where
     // no window manager draws one.
     void escapeClosesSet(bool closes) { escapeCloses_ = closes; }
+    // A modal form blocks this one: Qt gives it no input and drops its close box's request.
+    bool isBlockedGet() const { return blocked_; }
 
 signals:
     // The form was closed (by the user or by close()) and is hidden now.
     void closed();
+    // The user asked the window manager to close the form while a modal form blocked it: Qt
+    // drops that request, and the form stays as it is (see WindowManagerClose.h).
+    void closeBlocked();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -84,6 +90,7 @@ private:
 
     WindowPosition windowPosition_ = WindowPosition::Designed;
     bool escapeCloses_ = false;
+    bool blocked_ = false;
 
     std::atomic<int> modalResult_{mrNone};
     QEventLoop* loop_ = nullptr;

@@ -24,6 +24,9 @@ QMessageBox::StandardButtons standardButtons(BoxButtons buttons) {
         return QMessageBox::Ok | QMessageBox::Cancel;
     case BoxButtons::yesNo:
         return QMessageBox::Yes | QMessageBox::No;
+    case BoxButtons::yesNoCancel:
+        // Qt takes Cancel for the box's Escape.
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case BoxButtons::ok:
         break;
     }

@@ -14,7 +14,7 @@
 
 namespace ui {
 
-enum class BoxButtons { ok, okCancel, yesNo };
+enum class BoxButtons { ok, okCancel, yesNo, yesNoCancel };
 enum class BoxIcon { none, information, warning, error, question };
 
 inline constexpr int idOk = 1;
@@ -31,7 +31,8 @@ struct BoxRequest {
     int defaultResult;
 };
 
-// The result of the button pressed: idOk, idCancel, idYes or idNo.
+// The result of the button pressed: idOk, idCancel, idYes or idNo; Escape is Cancel where there
+// is one.
 int messageBox(const QString& text, const QString& caption, BoxButtons buttons, BoxIcon icon, int defaultResult);
 
 using BoxScript = std::function<int(const BoxRequest&)>;

@@ -82,4 +82,15 @@ void TelmoOneRoad::firmwareNothingNewer() {
     Road::firmwareNothingNewer();
 }
 
+// The readings exist only in the program: the close asks first, and No lets them go.
+void TelmoOneRoad::closedOverUnsavedReadings() {
+    const qsizetype rowsBefore = gridCells().size();
+    QTRY_VERIFY_WITH_TIMEOUT(gridCells().size() > rowsBefore, readingPatienceMs);
+    script_.boxAnswer(ui::idNo);
+    QVERIFY(run_->windowGet()->close());
+    QCOMPARE(script_.boxesAsked().size(), 1);
+    QCOMPARE(script_.boxesAsked().front().text, QStringLiteral("Do you want to save it?"));
+    QCOMPARE(script_.boxesAsked().front().buttons, ui::BoxButtons::yesNoCancel);
+}
+
 } // namespace e2e

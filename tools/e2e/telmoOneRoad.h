@@ -1,7 +1,8 @@
 #pragma once
 // The TelmoOne's road: found at start, live values, the data flow stopped and started, the
 // readings in chart and table, saved, reopened, exported, the language switched and back, and
-// the firmware checked against the local feed. It keeps no stored series to download.
+// the firmware checked against the local feed, and the window closed over readings not saved.
+// It keeps no stored series to download.
 
 #include "tools/e2e/road.h"
 
@@ -26,6 +27,7 @@ private slots:
     void english() { languageSwitch("btnResetDose_", QStringLiteral("en"), true); }
     void firmwareNothingNewer();
     void firmwareNewerOffered() { firmwareOffer(); }
+    void closedOverUnsavedReadings();
 
 private:
     bool flowingGet() const;

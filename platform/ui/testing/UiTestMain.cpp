@@ -7,6 +7,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/Shell.h"
+#include "platform/ui/WindowManagerClose.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     ui::fileDialogScriptSet(unscriptedFileDialogFail);
     ui::Shell::hookSet(unscriptedShellFail);
     ui::PopupMenu::scriptSet(unscriptedPopupMenuFail);
+    // No window manager offscreen: the tests hand its close requests in with atoms of their own.
+    ui::windowManagerCloseWatch(ui::windowCloseAtoms{301, 302});
     const int result = RUN_ALL_TESTS();
     // Widgets handed to the loop for deletion by the last test go before the application.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,10 +1,15 @@
 #include "platform/ui/testing/UiTestSupport.h"
 
 #include "platform/ui/Rtti.h"
+#include "platform/ui/WindowManagerClose.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCoreApplication>
+
+#include <xcb/xcb.h>
 
 #include <utility>
 
@@ -77,6 +82,33 @@ MenuPicks::~MenuPicks() {
 void settle() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+namespace {
+
+bool isBlocked(const QWidget& window) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != window.window() && !modal->isAncestorOf(&window);
+}
+
+} // namespace
+
+void windowManagerCloseSend(QWidget& window, std::uint32_t protocol) {
+    const ui::windowCloseAtoms atoms = ui::windowManagerCloseAtomsGet();
+    const std::uint32_t sent = protocol != 0 ? protocol : atoms.deleteWindow;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = atoms.protocols;
+    message.data.data32[0] = sent;
+    qintptr result = 0;
+    if (QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &message, &result)) {
+        return;
+    }
+    if (sent == atoms.deleteWindow && !isBlocked(window)) {
+        window.close();
+    }
 }
 
 } // namespace uitest

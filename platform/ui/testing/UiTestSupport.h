@@ -13,7 +13,9 @@
 #include <QPoint>
 #include <QString>
 #include <QUrl>
+#include <QWidget>
 
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <string>
@@ -91,6 +93,12 @@ private:
 
 // Runs posted work and pending layout passes.
 void settle();
+
+// The close box of the window's title bar as X11 brings it: the window manager's message
+// through the application's native filters, then to the window as Qt hands it on, a close
+// event, unless a modal form blocks the window, when Qt drops it. Another protocol than
+// WM_DELETE_WINDOW's atom is no close, and Qt does nothing with it here.
+void windowManagerCloseSend(QWidget& window, std::uint32_t protocol = 0);
 
 // Names the tests of a table after its rows' name fields.
 template <class Case> std::string caseName(const ::testing::TestParamInfo<Case>& info) {

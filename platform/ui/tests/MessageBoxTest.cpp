@@ -102,8 +102,25 @@ const RealBoxCase realBoxCases[] = {
     {"CancelIsTwo", BoxButtons::okCancel, ui::idOk, QMessageBox::Ok, QMessageBox::Cancel, ui::idCancel},
     {"YesIsSixWithNoDefault", BoxButtons::yesNo, ui::idNo, QMessageBox::No, QMessageBox::Yes, ui::idYes},
     {"NoIsSeven", BoxButtons::yesNo, ui::idNo, QMessageBox::No, QMessageBox::No, ui::idNo},
+    {"YesOfThreeIsSix", BoxButtons::yesNoCancel, ui::idYes, QMessageBox::Yes, QMessageBox::Yes, ui::idYes},
+    {"NoOfThreeIsSeven", BoxButtons::yesNoCancel, ui::idYes, QMessageBox::Yes, QMessageBox::No, ui::idNo},
+    {"CancelOfThreeIsTwo", BoxButtons::yesNoCancel, ui::idYes, QMessageBox::Yes, QMessageBox::Cancel, ui::idCancel},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, RealBoxTest, ::testing::ValuesIn(realBoxCases), uitest::caseName<RealBoxCase>);
+
+// Escape on a question that can be cancelled is its Cancel, never one of its answers.
+TEST(MessageBoxTest, EscapeCancelsAQuestionOfThree) {
+    const ui::BoxScript failing = ui::messageBoxScriptSet(nullptr);
+    QTimer::singleShot(0, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    const int result = ui::messageBox(QStringLiteral("Save?"), QStringLiteral("caption"), BoxButtons::yesNoCancel,
+                                      BoxIcon::question, ui::idYes);
+    ui::messageBoxScriptSet(failing);
+    EXPECT_EQ(result, ui::idCancel);
+}
 
 } // namespace

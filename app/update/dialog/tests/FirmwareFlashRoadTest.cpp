@@ -148,6 +148,9 @@ enum class unplug {
     whileRestarting
 };
 
+// Where on the road the user presses the main window's close box.
+enum class closeBoxAt { never, offer, warning, search, outcomeBox };
+
 struct RoadCase {
     std::string name;
     const family* kind;
@@ -162,6 +165,7 @@ struct RoadCase {
     bool imageDeciphers = true;
     // The instrument's bootloader takes the handshake and answers nothing.
     bool bootloaderSilent = false;
+    closeBoxAt closeBox = closeBoxAt::never;
 };
 
 void PrintTo(const RoadCase& c, std::ostream* os) {
@@ -181,7 +185,8 @@ std::vector<std::string> plain(const std::vector<QString>& texts) {
 // the readings on show is answered yes and not kept.
 class BoxesTold {
 public:
-    // Told of each box kept, before its answer.
+    // Told of each box kept, before its answer. A question about unsaved readings is answered
+    // No: they may go.
     explicit BoxesTold(std::function<void(const QString& text)> shown = {})
         : previous_(ui::messageBoxScriptSet([this, shown](const ui::BoxRequest& request) {
               if (request.buttons == ui::BoxButtons::yesNo) {
@@ -191,7 +196,7 @@ public:
               if (shown) {
                   shown(request.text);
               }
-              return ui::idOk;
+              return request.buttons == ui::BoxButtons::yesNoCancel ? ui::idNo : ui::idOk;
           })) {}
     ~BoxesTold() { ui::messageBoxScriptSet(std::move(previous_)); }
     BoxesTold(const BoxesTold&) = delete;
@@ -551,5 +556,91 @@ INSTANTIATE_TEST_SUITE_P(
         RoadCase{"TelmoOneUnpluggedWhileItRestarts", &telmoOne, unplug::whileRestarting, {notProvided, lost}, {},
                  true, true}),
     uitest::caseName<RoadCase>);
+
+// The main window's close box pressed while the road's forms block the window: the window
+// manager's request, which Qt drops for a blocked window, is a close put off until the road has
+// ended; the window then closes by itself. A TelmoOne's readings taken meanwhile are asked about
+// as by any close, and the answer here lets them go.
+class FirmwareRoadCloseBox : public FirmwareFlashRoad {};
+
+TEST_P(FirmwareRoadCloseBox, TheWindowClosesByItselfOnceTheRoadHasEnded) {
+    const RoadCase& c = GetParam();
+    const family& kind = *c.kind;
+    deviceScreenMakerSet(kind.shellFamily, [this, &kind](QWidget* parent, OvRpcMasterIntfPtr*, screenMode) {
+        return kind.screenMake(parent, &port_.master);
+    });
+    TFrmMain& window = main_.window();
+    ASSERT_TRUE(window.deviceFrameCreate(kind.shellFamily, screenMode::device));
+    window.show();
+    TFrmFirmwareUpdt& dialog = connected(*window.screenGet());
+    dialog.offer = roadOffer();
+    int pressed = 0;
+    const auto closeBoxPress = [&](closeBoxAt at) {
+        if (c.closeBox == at) {
+            uitest::windowManagerCloseSend(window);
+            ++pressed;
+        }
+    };
+    bootloaderSearchSetup setup;
+    setup.channel = [&] {
+        OvMainThread::call([&] { closeBoxPress(closeBoxAt::search); });
+        return channelRead();
+    };
+    shortPausesSet(setup);
+    dialog.flashSetupSet(std::move(setup));
+    std::vector<QString> texts;
+    const ui::BoxScript previous = ui::messageBoxScriptSet([&](const ui::BoxRequest& request) {
+        texts.push_back(request.text);
+        if (request.text == notProvided) {
+            closeBoxPress(closeBoxAt::outcomeBox);
+        }
+        return request.buttons == ui::BoxButtons::yesNoCancel ? ui::idNo : ui::idOk;
+    });
+    const auto offerAnswer = [&](ui::Form& form) {
+        closeBoxPress(closeBoxAt::offer);
+        if (c.closeBox == closeBoxAt::offer) {
+            fwtest::click("btnLater_")(form);
+        } else {
+            fwflashtest::updateClick(dialog)(form);
+        }
+    };
+    const auto warningAnswer = [&](ui::Form& warning) {
+        closeBoxPress(closeBoxAt::warning);
+        fwtest::click("btn_")(warning);
+    };
+    {
+        using steps = std::initializer_list<fwtest::ScriptedForms::Step>;
+        const fwtest::ScriptedForms forms(c.closeBox == closeBoxAt::offer ? steps{offerAnswer}
+                                                                          : steps{offerAnswer, warningAnswer});
+        EXPECT_FALSE(dialog.offerShow());
+    }
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(texts, c.closeBox == closeBoxAt::offer ? std::vector<QString>{} : std::vector<QString>{notProvided})
+        << "the road ended as it would have";
+    EXPECT_NE(window.screenGet(), nullptr) << "closed under the road";
+    EXPECT_TRUE(shelltest::deliveredUntil([&] { return window.screenGet() == nullptr; }))
+        << "the close box pressed during the road was dropped";
+    EXPECT_EQ(window.autoUpdaterGet(), nullptr);
+    ui::messageBoxScriptSet(previous);
+}
+
+std::vector<RoadCase> closeBoxCases() {
+    const std::pair<const char*, closeBoxAt> moments[] = {{"OfferOpen", closeBoxAt::offer},
+                                                         {"AtTheWarning", closeBoxAt::warning},
+                                                         {"DuringTheSearch", closeBoxAt::search},
+                                                         {"AsTheOutcomeBoxComes", closeBoxAt::outcomeBox}};
+    std::vector<RoadCase> cases;
+    for (const auto& [familyName, kind] : {std::pair{"Px420", &px420}, std::pair{"TelmoOne", &telmoOne}}) {
+        for (const auto& [momentName, at] : moments) {
+            RoadCase road{std::string(familyName) + momentName, kind, unplug::never, {}, {}, true, false};
+            road.closeBox = at;
+            cases.push_back(std::move(road));
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, FirmwareRoadCloseBox, ::testing::ValuesIn(closeBoxCases()),
+                         uitest::caseName<RoadCase>);
 
 } // namespace

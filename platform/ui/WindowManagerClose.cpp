@@ -1,0 +1,87 @@
+#include "platform/ui/WindowManagerClose.h"
+
+#include "platform/ui/Form.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace ui {
+
+namespace {
+
+class closeRequestFilter : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t" || !isCloseRequest(*static_cast<const xcb_generic_event_t*>(message))) {
+            return false;
+        }
+        const auto& request = *static_cast<const xcb_client_message_event_t*>(message);
+        auto* form = qobject_cast<Form*>(QWidget::find(request.window));
+        if (form != nullptr && form->isBlockedGet()) {
+            emit form->closeBlocked();
+        }
+        // Qt goes on with the request as ever.
+        return false;
+    }
+
+    windowCloseAtoms atoms;
+
+private:
+    // The response type's high bit only says the event was sent by another client.
+    static constexpr std::uint8_t sentByClient = 0x80;
+
+    bool isCloseRequest(const xcb_generic_event_t& event) const {
+        if ((event.response_type & ~sentByClient) != XCB_CLIENT_MESSAGE) {
+            return false;
+        }
+        const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
+        return message.format == 32 && message.type == atoms.protocols && message.data.data32[0] == atoms.deleteWindow;
+    }
+};
+
+closeRequestFilter& filter() {
+    static closeRequestFilter watching;
+    return watching;
+}
+
+std::uint32_t atomGet(xcb_connection_t* connection, const char* name) {
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const std::uint32_t atom = reply != nullptr ? reply->atom : std::uint32_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+std::optional<windowCloseAtoms> displayAtomsGet() {
+    const auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 == nullptr || x11->connection() == nullptr) {
+        return std::nullopt;
+    }
+    return windowCloseAtoms{atomGet(x11->connection(), "WM_PROTOCOLS"), atomGet(x11->connection(), "WM_DELETE_WINDOW")};
+}
+
+} // namespace
+
+void windowManagerCloseWatch(std::optional<windowCloseAtoms> atoms) {
+    if (!atoms) {
+        atoms = displayAtomsGet();
+    }
+    if (!atoms || QCoreApplication::instance() == nullptr) {
+        return;
+    }
+    filter().atoms = *atoms;
+    // Installed once: a second install would only move it to the front.
+    QCoreApplication::instance()->installNativeEventFilter(&filter());
+}
+
+windowCloseAtoms windowManagerCloseAtomsGet() {
+    return filter().atoms;
+}
+
+} // namespace ui
