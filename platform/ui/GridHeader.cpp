@@ -32,7 +32,9 @@ void documentLay(QTextDocument& document, const QString& text, const QFont& font
 }
 
 constexpr qreal fitStep = 0.9;
-constexpr qreal fitSmallest = 2.0 / 3.0;
+// Low enough for a one-line header beside its arrow to take the 8 pixels of a 13-pixel face
+// that the Russian TelmoOne count-rate header needs.
+constexpr qreal fitSmallest = 0.6;
 
 qreal sizeOf(const QFont& font) {
     return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();

@@ -16,8 +16,8 @@ namespace ui {
 QSizeF headerTextSizeGet(const QString& text, const QFont& font, Qt::Alignment alignment, int width);
 
 // The font in which the header text, wrapped within the label's width, stands within the
-// label, no higher and no word wider: the given one, or smaller in steps down to two thirds of
-// its size.
+// label, no higher and no word wider: the given one, or smaller in steps down to three fifths
+// of its size.
 QFont headerFontFit(const QString& text, const QFont& font, Qt::Alignment alignment, const QSize& label);
 
 class GridHeader : public QHeaderView {
