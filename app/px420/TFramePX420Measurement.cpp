@@ -46,9 +46,13 @@ void TFramePX420::onStateWord(std::uint32_t state) {
     startStopCaptionSet();
 }
 
-// The button shows its action's text.
+// The button shows its action's text. The hint says what a press does now, not what it did
+// when the language was last set.
 void TFramePX420::startStopCaptionSet() {
-    actBtnStartStop_->textSet(ui::qt(measurementState_ == 1 ? startShow() : stopShow()));
+    const bool stopped = measurementState_ == 1;
+    actBtnStartStop_->textSet(ui::qt(stopped ? startShow() : stopShow()));
+    actBtnStartStop_->hintSet(ovUiTranslated(stopped ? ovText(u"Start new series of measurements")
+                                                     : ovText(u"Stop current series of measurements")));
 }
 
 void TFramePX420::firmwareAutoCheck() {

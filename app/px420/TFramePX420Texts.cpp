@@ -143,9 +143,6 @@ void TFramePX420::captionsSet() {
 
 void TFramePX420::actionTextsSet() {
     startStopCaptionSet();
-    actBtnStartStop_->hintSet(ovUiTranslated(measurementState_ == 1
-                                                 ? ovText(u"Start new series of measurements")
-                                                 : ovText(u"Stop current series of measurements")));
     const std::initializer_list<actionCaption> actionCaptions{
         {actBtnDownload_, ovText(u"Download"), ovText(u"Download saved series of measurements")},
         {actBtnDelete_, ovText(u"Delete"), ovText(u"Delete saved series of measurements")},

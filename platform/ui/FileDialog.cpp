@@ -1,6 +1,7 @@
 #include "platform/ui/FileDialog.h"
 
 #include "platform/ui/FileFilters.h"
+#include "platform/ui/FileIconProvider.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -115,9 +116,13 @@ QString FileDialog::answerFinish(const FileDialogAnswer& answer) const {
 }
 
 FileDialogAnswer FileDialog::userAsk(const FileDialogRequest& request) const {
+    // Made first, so that it outlives the dialog's model, which asks it on its own thread too.
+    FileIconProvider icons;
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Qt's own would read the files it lists.
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(kind_ == FileDialogKind::save ? QFileDialog::AcceptSave
                                                        : QFileDialog::AcceptOpen);
     dialog.setFileMode(kind_ == FileDialogKind::save ? QFileDialog::AnyFile

@@ -9,7 +9,8 @@
 // offered one, whatever its case: names such as "PX420-15.12.2026-14.05" hold dots, which a
 // switch of the filter leaves alone too. The open dialog accepts existing files only. A
 // script, when set, answers every dialog instead of the user (the tests set one that fails
-// any dialog they did not expect). Main thread only.
+// any dialog they did not expect). The dialogs tell their entries apart without reading them
+// (FileIconProvider.h). Main thread only.
 //
 //   ui::FileDialog dialog(ui::FileDialogKind::save);
 //   dialog.filterSet("PX420 data (*.px420)|*.px420|csv|*.csv|");

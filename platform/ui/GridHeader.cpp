@@ -32,7 +32,9 @@ void documentLay(QTextDocument& document, const QString& text, const QFont& font
 }
 
 constexpr qreal fitStep = 0.9;
-constexpr qreal fitSmallest = 2.0 / 3.0;
+// Low enough for a one-line header beside its arrow to take the 8 pixels of a 13-pixel face
+// that the Russian TelmoOne count-rate header needs.
+constexpr qreal fitSmallest = 0.6;
 
 qreal sizeOf(const QFont& font) {
     return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
@@ -46,7 +48,18 @@ void sizeSet(QFont& font, qreal size) {
     }
 }
 
+// Its widest line, a word wider than the width standing out beyond it, and its height.
+QSizeF laidSizeOf(const QTextDocument& document) {
+    return {document.idealWidth(), document.size().height()};
+}
+
 } // namespace
+
+QSizeF headerTextSizeGet(const QString& text, const QFont& font, Qt::Alignment alignment, int width) {
+    QTextDocument document;
+    documentLay(document, text, font, alignment, width);
+    return laidSizeOf(document);
+}
 
 QFont headerFontFit(const QString& text, const QFont& font, Qt::Alignment alignment, const QSize& label) {
     QFont fitted = font;
@@ -55,7 +68,9 @@ QFont headerFontFit(const QString& text, const QFont& font, Qt::Alignment alignm
     for (qreal size = sizeOf(font); size >= smallest; size *= fitStep) {
         sizeSet(fitted, size);
         documentLay(document, text, fitted, alignment, label.width());
-        if (document.size().height() <= label.height()) {
+        // A word cannot wrap: one wider than the label would be cut at its edge.
+        const QSizeF laid = laidSizeOf(document);
+        if (laid.width() <= label.width() && laid.height() <= label.height()) {
             break;
         }
     }
@@ -67,23 +82,48 @@ GridHeader::GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setHighlightSections(false);
 }
 
-void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
-    if (!rect.isValid()) {
-        return;
-    }
+QStyleOptionHeader GridHeader::sectionOptionGet(const QRect& rect, int logicalIndex) const {
     QStyleOptionHeader option;
     initStyleOptionForIndex(&option, logicalIndex);
     option.rect = rect;
     // Without it the style makes room for the sort arrow below the text instead of beside it.
     option.state |= QStyle::State_Horizontal;
+    return option;
+}
+
+QStyleOptionHeader GridHeader::sectionOptionGet(int logicalIndex) const {
+    return sectionOptionGet(QRect(0, 0, sectionSize(logicalIndex), height()), logicalIndex);
+}
+
+QRect GridHeader::labelOf(const QStyleOptionHeader& option) const {
+    return style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
+}
+
+QFont GridHeader::fontOf(const QStyleOptionHeader& option) const {
+    return headerFontFit(option.text, font(), option.textAlignment, labelOf(option).size());
+}
+
+QRect GridHeader::sectionLabelGet(int logicalIndex) const {
+    return labelOf(sectionOptionGet(logicalIndex));
+}
+
+QFont GridHeader::sectionFontGet(int logicalIndex) const {
+    return fontOf(sectionOptionGet(logicalIndex));
+}
+
+void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    if (!rect.isValid()) {
+        return;
+    }
+    QStyleOptionHeader option = sectionOptionGet(rect, logicalIndex);
+    const QRect label = labelOf(option);
+    const QFont fitted = fontOf(option);
     const QString text = option.text;
     option.text.clear();
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
 
-    const QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
     QTextDocument document;
-    documentLay(document, text, headerFontFit(text, font(), option.textAlignment, label.size()), option.textAlignment,
-                label.width());
+    documentLay(document, text, fitted, option.textAlignment, label.width());
     const qreal top = label.top() + (label.height() - document.size().height()) / 2;
 
     QAbstractTextDocumentLayout::PaintContext context;

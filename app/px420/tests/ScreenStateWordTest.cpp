@@ -13,6 +13,9 @@ namespace {
 
 using px420test::ScreenFixture;
 
+constexpr const char* startHint = "Start new series of measurements";
+constexpr const char* stopHint = "Stop current series of measurements";
+
 struct StateCase {
     const char* name;
     // Words delivered before the one under test; their commands are dropped.
@@ -20,6 +23,8 @@ struct StateCase {
     std::uint32_t state;
     std::int32_t measurementState;
     const char* caption;
+    // The hint follows the caption: what a press will do.
+    const char* hint;
     bool measuring;
     std::size_t polls;
     bool tilesEmptied;
@@ -52,6 +57,7 @@ TEST_P(ScreenStateWord, SetsCaptionLiveReadingAndPolls) {
     EXPECT_EQ(screen.actBtnStartStop_->enabledGet(), c.state == 0);
     EXPECT_EQ(screen.measurementStateGet(), c.measurementState);
     EXPECT_EQ(screen.actBtnStartStop_->textGet(), QString::fromLatin1(c.caption));
+    EXPECT_EQ(screen.actBtnStartStop_->hintGet().toStdString(), c.hint);
     EXPECT_EQ(screen.workerGet().measuringGet(), c.measuring);
     const std::vector<ScreenFixture::command> queued = fixture_.commandsTake();
     EXPECT_EQ(static_cast<std::size_t>(std::count_if(queued.begin(), queued.end(), [](const auto& command) {
@@ -63,12 +69,14 @@ TEST_P(ScreenStateWord, SetsCaptionLiveReadingAndPolls) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, ScreenStateWord,
-    ::testing::Values(StateCase{"FailedReadKeepsTheState", {2}, 0, 2, "Stop", true, 0, false},
-                      StateCase{"FailedReadBeforeAnyState", {}, 0, 0, "Stop", false, 0, false},
-                      StateCase{"Stopped", {}, 1, 1, "Start", false, 0, true},
-                      StateCase{"Running", {}, 2, 2, "Stop", true, 1, false},
-                      StateCase{"OtherRunningWord", {1}, 3, 3, "Stop", true, 1, false},
-                      StateCase{"AllBitsRunning", {}, 0xFFFF, 0xFFFF, "Stop", true, 1, false}),
+    ::testing::Values(StateCase{"FailedReadKeepsTheState", {2}, 0, 2, "Stop", stopHint, true, 0, false},
+                      StateCase{"FailedReadBeforeAnyState", {}, 0, 0, "Stop", stopHint, false, 0, false},
+                      StateCase{"Stopped", {}, 1, 1, "Start", startHint, false, 0, true},
+                      StateCase{"StoppedAfterRunning", {2}, 1, 1, "Start", startHint, false, 0, true},
+                      StateCase{"Running", {}, 2, 2, "Stop", stopHint, true, 1, false},
+                      StateCase{"RunningAfterStopped", {1}, 2, 2, "Stop", stopHint, true, 1, false},
+                      StateCase{"OtherRunningWord", {1}, 3, 3, "Stop", stopHint, true, 1, false},
+                      StateCase{"AllBitsRunning", {}, 0xFFFF, 0xFFFF, "Stop", stopHint, true, 1, false}),
     uitest::caseName<StateCase>);
 
 // The queue keeps each command once: a poll already waiting is not queued again.

@@ -1,10 +1,14 @@
 // No text of the pocket dosimeter's screen is cut off, in any of the program's languages, and
 // no reading runs into the outline of its tile: the outline and a pixel beside it stay clear.
+// Nor is a table header beside the sort arrow.
 
 #include "app/shell/testing/LanguageSuite.h"
 #include "app/telmoone/tests/TelmoOneScreenTestSupport.h"
 #include "app/shell/TDmMain.h"
 #include "framework/gui/widgets/OvI18nManager.h"
+#include "platform/ui/Action.h"
+#include "platform/ui/GridHeader.h"
+#include "platform/ui/LiveGrid.h"
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/testing/ClippedTexts.h"
 #include "platform/ui/testing/UiTestSupport.h"
@@ -54,6 +58,20 @@ TEST_P(ScreenClippedTexts, TheConnectedScreenCutsNoTextAndKeepsReadingsOffTheOut
     ScreenFixture::connectedPost(true);
     ScreenFixture::post(liveReadingEvent, telmoonetest::livePayload(0, 14, 1234, 24));
     const QStringList clipped = uitest::clippedTextsGet(screen) + readingsOnOutlines(fixture_);
+    EXPECT_TRUE(clipped.isEmpty()) << shelltest::findingsReport(clipped);
+    screen.hide();
+}
+
+TEST_P(ScreenClippedTexts, TheTableHeadersCutNoTextBesideTheSortArrow) {
+    TFrameTelmoOne& screen = fixture_.make(nullptr, screenMode::dataFile);
+    DmMain->i18nManager->localeSet(GetParam());
+    screen.actBntChartGrid_->execute();
+    screen.show();
+    uitest::settle();
+    auto* header = qobject_cast<ui::GridHeader*>(screen.m_grid_->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(header->isVisibleTo(&screen));
+    const QStringList clipped = uitest::clippedHeaderTextsGet(*header);
     EXPECT_TRUE(clipped.isEmpty()) << shelltest::findingsReport(clipped);
     screen.hide();
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/testing/ClippedTexts.h"
 
+#include "platform/ui/GridHeader.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -7,6 +9,8 @@
 #include <QPushButton>
 #include <QRect>
 #include <QRadioButton>
+#include <QTest>
+#include <QtMath>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -95,7 +99,44 @@ void buttonCheck(const QAbstractButton& button, const QWidget& root, QStringList
     }
 }
 
+void headerCheck(const ui::GridHeader& header, QStringList& clipped) {
+    for (int section = 0; section < header.count(); ++section) {
+        const QString text = header.model()->headerData(section, Qt::Horizontal).toString();
+        if (header.isSectionHidden(section) || text.isEmpty()) {
+            continue;
+        }
+        const QRect label = header.sectionLabelGet(section);
+        const QSizeF laid =
+            ui::headerTextSizeGet(text, header.sectionFontGet(section), header.defaultAlignment(), label.width());
+        const QSize needs(qCeil(laid.width()), qCeil(laid.height()));
+        if (isCut(needs, label.size())) {
+            // The header has no name of its own: its grid's names it.
+            const QWidget& grid =
+                header.parentWidget() != nullptr ? *header.parentWidget() : static_cast<const QWidget&>(header);
+            clipped.append(lineOf(grid, QStringLiteral("column %1 %2").arg(section).arg(text), needs, label.size()));
+        }
+    }
+}
+
 } // namespace
+
+QStringList clippedHeaderTextsGet(ui::GridHeader& header) {
+    QStringList clipped;
+    for (int section = 0; section < header.count(); ++section) {
+        if (header.isSectionHidden(section)) {
+            continue;
+        }
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                          QPoint(header.sectionViewportPosition(section) + header.sectionSize(section) / 2,
+                                 header.height() / 2));
+        if (header.sortIndicatorSection() != section) {
+            clipped.append(QStringLiteral("column %1: no sort arrow after a click").arg(section));
+        }
+        headerCheck(header, clipped);
+    }
+    clipped.removeDuplicates();
+    return clipped;
+}
 
 QStringList clippedTextsGet(const QWidget& root) {
     QStringList clipped;

@@ -10,9 +10,18 @@
 
 class QWidget;
 
+namespace ui {
+class GridHeader;
+} // namespace ui
+
 namespace uitest {
 
 // One line per control: "name: text (needs W x H, has W x H)".
 QStringList clippedTextsGet(const QWidget& root);
+
+// The same for a shown grid header, sorted by each of its shown columns in turn with a click,
+// as the user sorts: a text that needs more room, in the font the header draws it, than its
+// section leaves it, beside the sort arrow while the section shows it.
+QStringList clippedHeaderTextsGet(ui::GridHeader& header);
 
 } // namespace uitest

@@ -2,6 +2,7 @@
 // open dialog's existing files, scripts, and Qt's own dialog driven once.
 
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FileIconProvider.h"
 #include "platform/ui/FileFilters.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
@@ -220,15 +221,16 @@ TEST(FileDialogTest, AnUnscriptedDialogFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(dialog.execute()), "Unscripted file dialog");
 }
 
-// Runs the save dialog on Qt's own dialog, which the act drives as the user would once it is
-// up, then accepts; true when the run took a file.
-bool qtSaveDialogRun(ui::FileDialog& dialog, const std::function<void(QFileDialog& shown)>& act) {
+// Runs the dialog on Qt's own dialog, which the act drives as the user would once it is up,
+// then accepts, or rejects; true when the run took a file.
+bool qtDialogRun(ui::FileDialog& dialog, const std::function<void(QFileDialog& shown)>& act,
+                 const char* end = "accept") {
     const ui::FileDialogScript failing = ui::fileDialogScriptSet(nullptr);
-    QTimer::singleShot(0, [&act] {
+    QTimer::singleShot(0, [&act, end] {
         auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(shown, nullptr);
         act(*shown);
-        QMetaObject::invokeMethod(shown, "accept");
+        QMetaObject::invokeMethod(shown, end);
     });
     const bool accepted = dialog.execute();
     ui::fileDialogScriptSet(failing);
@@ -242,7 +244,7 @@ TEST(FileDialogTest, QtsDialogAsksNoOverwriteQuestionAndAppendsTheExtension) {
     ui::FileDialog dialog(ui::FileDialogKind::save);
     dialog.filterSet(saveFilter);
     dialog.initialDirSet(folder.path());
-    ASSERT_TRUE(qtSaveDialogRun(dialog, [&shownFilters](QFileDialog& shown) {
+    ASSERT_TRUE(qtDialogRun(dialog, [&shownFilters](QFileDialog& shown) {
         shownFilters = shown.nameFilters();
         EXPECT_TRUE(shown.testOption(QFileDialog::DontConfirmOverwrite));
         shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("PX420-15.12.2026-14.05"));
@@ -260,7 +262,7 @@ TEST(FileDialogTest, QtsDialogKeepsADottedNameWhenTheUserPicksAnotherType) {
     ui::FileDialog dialog(ui::FileDialogKind::save);
     dialog.filterSet(saveFilter);
     dialog.initialDirSet(folder.path());
-    ASSERT_TRUE(qtSaveDialogRun(dialog, [&shownAfterPick](QFileDialog& shown) {
+    ASSERT_TRUE(qtDialogRun(dialog, [&shownAfterPick](QFileDialog& shown) {
         auto* name = shown.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         auto* types = shown.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         ASSERT_NE(name, nullptr);
@@ -273,5 +275,26 @@ TEST(FileDialogTest, QtsDialogKeepsADottedNameWhenTheUserPicksAnotherType) {
     EXPECT_EQ(dialog.filterIndexGet(), 2);
     EXPECT_EQ(dialog.fileNameGet(), folder.filePath(QStringLiteral("PX420-17.12.2026-20.09.csv")));
 }
+
+// Qt's own provider guesses a file's type from its contents on the thread that draws the
+// dialog, and some files block whoever reads them (/proc/kmsg for root).
+class QtDialogKindTest : public ::testing::TestWithParam<ui::FileDialogKind> {};
+
+TEST_P(QtDialogKindTest, TellsItsEntriesApartWithoutReadingThem) {
+    const QTemporaryDir folder;
+    ui::FileDialog dialog(GetParam());
+    dialog.initialDirSet(folder.path());
+    bool ours = false;
+    EXPECT_FALSE(qtDialogRun(
+        dialog,
+        [&ours](QFileDialog& shown) { ours = dynamic_cast<const ui::FileIconProvider*>(shown.iconProvider()) != nullptr; },
+        "reject"));
+    EXPECT_TRUE(ours);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, QtDialogKindTest, ::testing::Values(ui::FileDialogKind::open, ui::FileDialogKind::save),
+                         [](const ::testing::TestParamInfo<ui::FileDialogKind>& info) {
+                             return info.param == ui::FileDialogKind::open ? "Open" : "Save";
+                         });
 
 } // namespace

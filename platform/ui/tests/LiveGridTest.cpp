@@ -81,7 +81,7 @@ TEST_F(LiveGridTest, HeaderShowsRowZeroAndFollowsTheRowHeightUntilSetItself) {
 
 // Markup is painted, never shown as characters: a header of empty tags looks blank. The
 // header of the sort column, beside its arrow, too.
-double laidHeight(const QString& text, const QFont& font, int width) {
+QSizeF laidSize(const QString& text, const QFont& font, int width) {
     QTextDocument document;
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
@@ -90,22 +90,48 @@ double laidHeight(const QString& text, const QFont& font, int width) {
     document.setDefaultTextOption(option);
     document.setPlainText(text);
     document.setTextWidth(width);
-    return document.size().height();
+    return {document.idealWidth(), document.size().height()};
 }
 
-TEST(GridHeaderFit, ATextThatWrapsHigherThanItsSectionIsDrawnSmallerUntilItFits) {
+struct HeaderFitCase {
+    const char* name;
+    const char* text;
+    // The room beside a sort arrow.
+    QSize label;
+};
+
+class GridHeaderFitTest : public ::testing::TestWithParam<HeaderFitCase> {};
+
+TEST_P(GridHeaderFitTest, ATextTooLargeForItsRoomIsDrawnSmallerUntilItFits) {
+    const HeaderFitCase& c = GetParam();
     QFont font;
     font.setPixelSize(13);
-    const QString text = QStringLiteral("Ambient Dose [uSv/h]");
-    // Beside a sort arrow the text wraps onto two lines, higher than a one-line header.
-    const QSize besideArrow(120, 20);
-    ASSERT_GT(laidHeight(text, font, besideArrow.width()), besideArrow.height());
-    const QFont fitted = ui::headerFontFit(text, font, Qt::AlignCenter, besideArrow);
+    const QString text = QString::fromUtf8(c.text);
+    const QSizeF laid = laidSize(text, font, c.label.width());
+    ASSERT_TRUE(laid.width() > c.label.width() || laid.height() > c.label.height());
+    const QFont fitted = ui::headerFontFit(text, font, Qt::AlignCenter, c.label);
     EXPECT_LT(fitted.pixelSize(), 13);
     EXPECT_GE(fitted.pixelSize(), 8);
-    EXPECT_LE(laidHeight(text, fitted, besideArrow.width()), besideArrow.height());
+    const QSizeF fits = laidSize(text, fitted, c.label.width());
+    EXPECT_LE(fits.width(), c.label.width());
+    EXPECT_LE(fits.height(), c.label.height());
+}
 
-    EXPECT_EQ(ui::headerFontFit(text, font, Qt::AlignCenter, QSize(200, 20)).pixelSize(), 13) << "it fits as it is";
+const HeaderFitCase headerFitCases[] = {
+    // It wraps onto two lines, higher than a one-line header.
+    {"WrapsHigherThanItsRoom", "Ambient Dose [uSv/h]", {120, 20}},
+    // A word cannot wrap: it would be cut at the room's edge.
+    {"WordWiderThanItsRoom", "Temperature\n[\u00B0C]", {72, 44}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, GridHeaderFitTest, ::testing::ValuesIn(headerFitCases),
+                         uitest::caseName<HeaderFitCase>);
+
+TEST(GridHeaderFit, ATextThatFitsKeepsItsSize) {
+    QFont font;
+    font.setPixelSize(13);
+    EXPECT_EQ(ui::headerFontFit(QStringLiteral("Ambient Dose [uSv/h]"), font, Qt::AlignCenter, QSize(200, 20)).pixelSize(), 13)
+        << "one line";
     EXPECT_EQ(ui::headerFontFit(QStringLiteral("Start date\nday time"), font, Qt::AlignCenter, QSize(150, 44)).pixelSize(), 13)
         << "two lines in a two-line header";
 }
