@@ -60,11 +60,11 @@ void TFramePX420::disconnectedShow() {
     // Lost before the worker ran a download: no outcome will hide the overlay.
     downloadingShow(false);
     // Before the box: the main loop delivers events inside it, and another report of this
-    // loss finds the screen offline.
+    // loss finds the screen offline, an offer the dialog without the instrument.
     worker_.linkSet(nullptr);
     actBtnConnection_->visibleSet(true);
-    lossTell(linked);
     firmwareDialog_->instrumentMissingTold();
+    lossTell(linked);
 }
 
 void TFramePX420::batteryShow(bool charging) {
