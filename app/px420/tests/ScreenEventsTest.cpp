@@ -268,7 +268,7 @@ void PrintTo(const LossReportsCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// A screen on a link, as a loss finds it; its boxes deliver the queue while they are up, as
+// A screen on a link, as a loss finds it. Its boxes deliver the queue while they are up, as
 // a real box's loop has the main loop's ticker do.
 class ScreenLossReports : public ::testing::TestWithParam<LossReportsCase> {
 protected:
@@ -304,8 +304,7 @@ protected:
 // loss after the instrument came back, or after a new link, is new.
 TEST_P(ScreenLossReports, TellEachLossOnce) {
     const LossReportsCase& c = GetParam();
-    const uitest::ScriptedBoxes boxes(std::vector<int>(static_cast<std::size_t>(c.told), ui::idOk),
-                                      uitest::boxLoop::queueDelivered);
+    const uitest::ScriptedBoxes boxes(std::vector<int>(static_cast<std::size_t>(c.told), ui::idOk));
     for (const report next : c.reports) {
         reportQueue(next);
         if (!c.queuedTogether) {

@@ -299,7 +299,7 @@ void PrintTo(const lossReportsCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// A screen on a link, as a loss finds it; its boxes deliver the queue while they are up, as
+// A screen on a link, as a loss finds it. Its boxes deliver the queue while they are up, as
 // a real box's loop has the main loop's ticker do.
 class ScreenLossReports : public ::testing::TestWithParam<lossReportsCase> {
 protected:
@@ -314,8 +314,7 @@ protected:
 TEST_P(ScreenLossReports, TellEachLossOnce) {
     const lossReportsCase& c = GetParam();
     TFrameTelmoOne& screen = fixture_.make(&port_.master, screenMode::dataFile);
-    const uitest::ScriptedBoxes boxes(std::vector<int>(static_cast<std::size_t>(c.told), ui::idOk),
-                                      uitest::boxLoop::queueDelivered);
+    const uitest::ScriptedBoxes boxes(std::vector<int>(static_cast<std::size_t>(c.told), ui::idOk));
     for (const report next : c.reports) {
         switch (next) {
         case report::loss:

@@ -73,7 +73,8 @@ TEST_P(FirmwareOfferUnderTheLossBox, ComesWithUpdateOff) {
         updateOn = ui::find<ui::Button>(&dialog, QStringLiteral("btnUpdate_"))->isEnabled();
         fwtest::click("btnLater_")(form);
     }};
-    const uitest::ScriptedBoxes boxes({ui::idOk}, uitest::boxLoop::queueDelivered);
+    // The box delivers the queue while it is up.
+    const uitest::ScriptedBoxes boxes{ui::idOk};
     OvEventDispatcher::eventPost(kind.category, kind.lostId, OvVariant());
     // The check's offer, queued behind the loss.
     OvEventDispatcher::eventPost(TFrmFirmwareUpdt::eventCategory, 0, OvVariant::nullGet());
