@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -226,6 +227,23 @@ TEST(ScreenPause, SwitchesTheInstrumentToItsBootloader) {
     // The entry runs beside the main loop: it is awaited, not assumed done.
     EXPECT_TRUE(uicoretest::spinUntil([&] { return instrument.stateGet().bootloaderRequestSeconds.has_value(); },
                                       shelltest::patience));
+}
+
+// The user reads the screen behind the loss box: it shows the instrument offline already.
+TEST(ScreenLossBox, ComesOverAnOfflineScreen) {
+    shelltest::PatientPort port;
+    ScreenFixture fixture;
+    fixture.make(&port.master, screenMode::dataFile);
+    ScreenFixture::post(px420Event::connected, OvVariant(false));
+    ASSERT_EQ(labelText(fixture, "txtDvcConnected_"), QStringLiteral("Connected"));
+    std::string underTheBox;
+    const ui::BoxScript previous = ui::messageBoxScriptSet([&](const ui::BoxRequest&) {
+        underTheBox = labelText(fixture, "txtDvcConnected_").toStdString();
+        return ui::idOk;
+    });
+    ScreenFixture::post(px420Event::disconnected);
+    ui::messageBoxScriptSet(previous);
+    EXPECT_EQ(underTheBox, "Offline");
 }
 
 // After a flashing the screen asks the main window for the instrument again; none is found.
