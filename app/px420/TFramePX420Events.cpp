@@ -31,8 +31,9 @@ void TFramePX420::Handler::caseRun(std::uint32_t id, const OvVariant& payload) {
     TFramePX420& screen = owner_;
     switch (static_cast<px420Event>(id)) {
     case px420Event::disconnected:
-        screen.onConnectionChanged(false, false);
+        // Offline first: the loss box comes over the screen.
         screen.connectionStateUpdate(false);
+        screen.onConnectionChanged(false, false);
         break;
     case px420Event::connected:
         screen.onConnectionChanged(true, payload.asBool());

@@ -54,13 +54,17 @@ void TFramePX420::onConnectionChanged(bool connected, bool sameInstrument) {
 }
 
 void TFramePX420::disconnectedShow() {
+    // Read before the link is dropped below.
+    const bool linked = worker_.linkedGet();
     pollingStop();
     // Lost before the worker ran a download: no outcome will hide the overlay.
     downloadingShow(false);
-    lossTell(worker_.linkedGet());
-    firmwareDialog_->instrumentMissingTold();
+    // Before the box: the main loop delivers events inside it, and another report of this
+    // loss finds the screen offline, an offer the dialog without the instrument.
     worker_.linkSet(nullptr);
     actBtnConnection_->visibleSet(true);
+    firmwareDialog_->instrumentMissingTold();
+    lossTell(linked);
 }
 
 void TFramePX420::batteryShow(bool charging) {

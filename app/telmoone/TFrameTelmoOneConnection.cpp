@@ -57,8 +57,9 @@ void TFrameTelmoOne::onDisconnected() {
     // Offline: nothing on show may pass for a current reading or a setting still in force.
     liveTilesClear();
     layDeviceSettings_->setEnabled(false);
-    lossTell(linked);
+    // Before the box, inside which the main loop may deliver an offer.
     fwDialog_->instrumentMissingTold();
+    lossTell(linked);
 }
 
 void TFrameTelmoOne::channelClose() {

@@ -5,10 +5,13 @@
 
 OvEventTicker::OvEventTicker() {
     timer_.intervalSet(interval);
-    timer_.onTimerSet([] {
-        // A handler that waits for a worker gets no other handler run inside it.
-        if (!OvMainThread::isLooping()) {
-            OvEventDispatcher::eventProcess();
-        }
-    });
+    timer_.onTimerSet([] { tick(); });
+}
+
+bool OvEventTicker::tick() {
+    // A handler that waits for a worker gets no other handler run inside it.
+    if (OvMainThread::isLooping()) {
+        return false;
+    }
+    return OvEventDispatcher::eventProcess();
 }

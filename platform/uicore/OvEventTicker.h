@@ -23,6 +23,11 @@ public:
     void stop() { timer_.enabledSet(false); }
     bool isRunning() const { return timer_.enabledGet(); }
 
+    // What one tick does, on the main thread: the oldest queued event delivered, unless a
+    // handler waits in OvMainThread::waitLooping. False when none was delivered. A box in a
+    // test calls it while it is up, as a real box's loop has the ticks run.
+    static bool tick();
+
 private:
     OvUiTimer timer_;
 };

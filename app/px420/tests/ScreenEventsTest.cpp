@@ -22,6 +22,8 @@
 #include <QLabel>
 
 #include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -227,6 +229,23 @@ TEST(ScreenPause, SwitchesTheInstrumentToItsBootloader) {
                                       shelltest::patience));
 }
 
+// The user reads the screen behind the loss box: it shows the instrument offline already.
+TEST(ScreenLossBox, ComesOverAnOfflineScreen) {
+    shelltest::PatientPort port;
+    ScreenFixture fixture;
+    fixture.make(&port.master, screenMode::dataFile);
+    ScreenFixture::post(px420Event::connected, OvVariant(false));
+    ASSERT_EQ(labelText(fixture, "txtDvcConnected_"), QStringLiteral("Connected"));
+    std::string underTheBox;
+    const ui::BoxScript previous = ui::messageBoxScriptSet([&](const ui::BoxRequest&) {
+        underTheBox = labelText(fixture, "txtDvcConnected_").toStdString();
+        return ui::idOk;
+    });
+    ScreenFixture::post(px420Event::disconnected);
+    ui::messageBoxScriptSet(previous);
+    EXPECT_EQ(underTheBox, "Offline");
+}
+
 // After a flashing the screen asks the main window for the instrument again; none is found.
 TEST(ScreenResume, WithNoInstrumentFoundShowsTheLoss) {
     ScreenFixture fixture;
@@ -239,57 +258,97 @@ TEST(ScreenResume, WithNoInstrumentFoundShowsTheLoss) {
     EXPECT_FALSE(fixture.screen().pollingGet());
 }
 
+// What reaches the screen of its instrument, in order.
+enum class report {
+    // The worker's.
+    loss,
+    // The worker's, of another instrument.
+    connection,
+    // The firmware dialog's, after a flashing that wrote nothing: no instrument is found here.
+    resume,
+    // No event: the screen linked again, as Connect links it, to an instrument the worker
+    // then fails to connect and reports lost.
+    newLink
+};
+
 struct LossReportsCase {
     const char* name;
-    // In order: the worker's loss or connection, or the firmware dialog's resume, which finds
-    // no instrument here.
-    std::vector<px420Event> reports;
+    std::vector<report> reports;
+    // All queued before the first is delivered: the order a busy machine gives, a second
+    // report of the loss queued beside the first while its box is up. Else each is delivered
+    // before the next comes.
+    bool queuedTogether;
     // The boxes that tell a loss.
     int told;
 };
 
-// A connection of another instrument; a resume after a flashing that wrote nothing.
-OvVariant payloadOf(px420Event report) {
-    switch (report) {
-    case px420Event::connected:
-        return OvVariant(false);
-    case px420Event::resume:
-        return OvVariant(2U);
-    default:
-        return OvVariant();
-    }
+void PrintTo(const LossReportsCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
+// A screen on a link, as a loss finds it. Its boxes deliver the queue while they are up, as
+// a real box's loop has the main loop's ticker do.
 class ScreenLossReports : public ::testing::TestWithParam<LossReportsCase> {
 protected:
-    ScreenLossReports() { fixture_.make(nullptr, screenMode::dataFile); }
+    ScreenLossReports() { fixture_.make(&port_.master, screenMode::dataFile); }
 
+    void reportQueue(report next) {
+        switch (next) {
+        case report::loss:
+            OvEventDispatcher::eventPost(px420EventCategory, static_cast<std::uint32_t>(px420Event::disconnected),
+                                         OvVariant());
+            break;
+        case report::connection:
+            OvEventDispatcher::eventPost(px420EventCategory, static_cast<std::uint32_t>(px420Event::connected),
+                                         OvVariant(false));
+            break;
+        case report::resume:
+            OvEventDispatcher::eventPost(px420EventCategory, static_cast<std::uint32_t>(px420Event::resume),
+                                         OvVariant(2U));
+            break;
+        case report::newLink:
+            fixture_.screen().workerGet().linkSet(&port_.master);
+            break;
+        }
+    }
+
+    // First: it outlives the screen.
+    shelltest::PatientPort port_;
     ScreenFixture fixture_;
 };
 
-// One loss, one box: reported again (the worker's report and another queued beside it, or the
-// resume that finds no instrument) while the screen is offline, it is told once; a loss after
-// the instrument came back is new.
+// One loss, one box: reported again while the screen is offline (by the worker, by a report
+// queued beside the first, or by the resume that finds no instrument), it is told once; a
+// loss after the instrument came back, or after a new link, is new.
 TEST_P(ScreenLossReports, TellEachLossOnce) {
     const LossReportsCase& c = GetParam();
     const uitest::ScriptedBoxes boxes(std::vector<int>(static_cast<std::size_t>(c.told), ui::idOk));
-    for (const px420Event report : c.reports) {
-        ScreenFixture::post(report, payloadOf(report));
+    for (const report next : c.reports) {
+        reportQueue(next);
+        if (!c.queuedTogether) {
+            ScreenFixture::deliver();
+        }
     }
+    ScreenFixture::deliver();
     EXPECT_EQ(boxes.asked().size(), c.told);
     EXPECT_EQ(labelText(fixture_, "txtDvcConnected_"), QStringLiteral("Offline"));
+    EXPECT_FALSE(fixture_.screen().workerGet().linkedGet());
 }
 
-constexpr px420Event lost = px420Event::disconnected;
-constexpr px420Event connected = px420Event::connected;
+constexpr report lost = report::loss;
 
-INSTANTIATE_TEST_SUITE_P(Roads, ScreenLossReports,
-                         ::testing::Values(LossReportsCase{"ReportedTwice", {lost, lost}, 1},
-                                           LossReportsCase{"ResumedWithoutTheInstrument", {lost, px420Event::resume}, 1},
-                                           LossReportsCase{"LostAgainAfterAConnection", {lost, connected, lost}, 2},
-                                           LossReportsCase{"ReportedTwiceAfterAConnection",
-                                                           {lost, connected, lost, lost}, 2}),
-                         uitest::caseName<LossReportsCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Roads, ScreenLossReports,
+    ::testing::Values(LossReportsCase{"ReportedTwice", {lost, lost}, false, 1},
+                      // Mended: the second report, delivered inside the first box, found the link
+                      // still held and opened a second box over the first.
+                      LossReportsCase{"ReportedTwiceBesideEachOther", {lost, lost}, true, 1},
+                      LossReportsCase{"ResumedWithoutTheInstrument", {lost, report::resume}, false, 1},
+                      LossReportsCase{"LostAgainAfterAConnection", {lost, report::connection, lost}, false, 2},
+                      LossReportsCase{"ReportedTwiceAfterAConnection", {lost, report::connection, lost, lost}, false,
+                                      2},
+                      LossReportsCase{"LostAgainAfterANewLink", {lost, report::newLink, lost}, false, 2}),
+    uitest::caseName<LossReportsCase>);
 
 // A PX420 plugged in, of a region other than 0643, which would switch the interface to Russian.
 shelltest::SimulatedInstrument& px420PlugIn(shelltest::PluggedInstruments& plugged) {

@@ -3,6 +3,7 @@
 // the instrument, the firmware dialog's pause and resume, and ids the screen does not know.
 
 #include "app/data/files/tests/DataFilesTestSupport.h"
+#include "app/shell/testing/SimulatedInstruments.h"
 #include "app/telmoone/tests/TelmoOneScreenTestSupport.h"
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "framework/events/OvEventDispatcher.h"
@@ -27,6 +28,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -276,31 +278,50 @@ enum class report {
     // The worker's, as it connects.
     connection,
     // The firmware dialog's, which starts the flow: the worker finds no instrument and says so.
-    resume
+    resume,
+    // No event: the screen linked again, as Start links it, to an instrument the worker then
+    // reports lost.
+    newLink
 };
 
 struct lossReportsCase {
     const char* name;
     std::vector<report> reports;
+    // The losses queued before the first is delivered: the order a busy machine gives, a
+    // second report queued beside the first while its box is up. Else each is delivered
+    // before the next comes.
+    bool queuedTogether;
     // The boxes that tell a loss.
     int told;
 };
 
+void PrintTo(const lossReportsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// A screen on a link, as a loss finds it. Its boxes deliver the queue while they are up, as
+// a real box's loop has the main loop's ticker do.
 class ScreenLossReports : public ::testing::TestWithParam<lossReportsCase> {
 protected:
+    // First: it outlives the screen.
+    shelltest::PatientPort port_;
     ScreenFixture fixture_;
 };
 
-// One loss, one box: reported again (by the worker, then by the connection asked for after it)
-// while the screen is offline, it is told once; a loss after the instrument came back is new.
+// One loss, one box: reported again (by the worker, beside its first report, or by the
+// connection asked for after it) while the screen is offline, it is told once; a loss after
+// the instrument came back, or after a new link, is new.
 TEST_P(ScreenLossReports, TellEachLossOnce) {
     const lossReportsCase& c = GetParam();
-    TFrameTelmoOne& screen = fixture_.make(nullptr, screenMode::dataFile);
+    TFrameTelmoOne& screen = fixture_.make(&port_.master, screenMode::dataFile);
     const uitest::ScriptedBoxes boxes(std::vector<int>(static_cast<std::size_t>(c.told), ui::idOk));
     for (const report next : c.reports) {
         switch (next) {
         case report::loss:
-            ScreenFixture::post(disconnected);
+            OvEventDispatcher::eventPost(telmoOneEventCategory, disconnected, OvVariant());
+            if (!c.queuedTogether) {
+                ScreenFixture::deliver();
+            }
             break;
         case report::connection:
             ScreenFixture::connectedPost(false);
@@ -310,18 +331,26 @@ TEST_P(ScreenLossReports, TellEachLossOnce) {
             EXPECT_TRUE(shelltest::deliveredUntil([&screen] { return !screen.dataFlowOnGet(); }))
                 << "the worker never reported finding no instrument";
             break;
+        case report::newLink:
+            screen.workerGet().linkSet(&port_.master);
+            break;
         }
     }
+    ScreenFixture::deliver();
     EXPECT_EQ(boxes.asked().size(), c.told);
+    EXPECT_FALSE(screen.workerGet().linkedGet());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, ScreenLossReports,
-    ::testing::Values(lossReportsCase{"ReportedTwice", {report::loss, report::loss}, 1},
-                      lossReportsCase{"ReportedAgainAfterAResume", {report::loss, report::resume}, 1},
-                      lossReportsCase{"LostAgainAfterAConnection", {report::loss, report::connection, report::loss}, 2},
+    ::testing::Values(lossReportsCase{"ReportedTwice", {report::loss, report::loss}, false, 1},
+                      lossReportsCase{"ReportedTwiceBesideEachOther", {report::loss, report::loss}, true, 1},
+                      lossReportsCase{"ReportedAgainAfterAResume", {report::loss, report::resume}, false, 1},
+                      lossReportsCase{"LostAgainAfterAConnection", {report::loss, report::connection, report::loss},
+                                      false, 2},
                       lossReportsCase{"ReportedTwiceAfterAConnection",
-                                      {report::loss, report::connection, report::loss, report::loss},
+                                      {report::loss, report::connection, report::loss, report::loss}, false, 2},
+                      lossReportsCase{"LostAgainAfterANewLink", {report::loss, report::newLink, report::loss}, false,
                                       2}),
     uitest::caseName<lossReportsCase>);
 

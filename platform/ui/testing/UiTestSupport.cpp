@@ -2,6 +2,7 @@
 
 #include "platform/ui/Rtti.h"
 #include "platform/ui/WindowManagerClose.h"
+#include "platform/uicore/OvEventTicker.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,23 @@
 
 namespace uitest {
 
-ScriptedBoxes::ScriptedBoxes(std::initializer_list<int> answers) : ScriptedBoxes(std::vector<int>(answers)) {}
+ScriptedBoxes::ScriptedBoxes(std::initializer_list<int> answers, boxLoop loop)
+    : ScriptedBoxes(std::vector<int>(answers), loop) {}
 
-ScriptedBoxes::ScriptedBoxes(const std::vector<int>& answers) : answers_(answers.begin(), answers.end()) {
-    previous_ = ui::messageBoxScriptSet([this](const ui::BoxRequest& request) {
+ScriptedBoxes::ScriptedBoxes(const std::vector<int>& answers, boxLoop loop) : answers_(answers.begin(), answers.end()) {
+    previous_ = ui::messageBoxScriptSet([this, loop](const ui::BoxRequest& request) {
         asked_.append(request);
         if (answers_.empty()) {
             ADD_FAILURE() << "A message box beyond the script: " << request.text.toStdString();
             return request.defaultResult;
         }
+        // Taken as the box is asked: a box raised over this one while it is up has the next.
         const int answer = answers_.front();
         answers_.pop_front();
+        if (loop == boxLoop::queueDelivered) {
+            while (OvEventTicker::tick()) {
+            }
+        }
         return answer;
     });
 }

@@ -23,12 +23,18 @@
 
 namespace uitest {
 
-// Answers the boxes of its lifetime, in order, with the given results and keeps what was
-// asked. A box beyond the answers, or an answer left unused, fails the test.
+// What a scripted box does while it is up, before its answer: what the main loop's event
+// ticker does inside a real box's own loop, every queued event delivered (a handler may then
+// raise another box over it, as with a real one); or nothing, for a test that holds the
+// queue itself.
+enum class boxLoop { none, queueDelivered };
+
+// Answers the boxes of its lifetime, in order asked, with the given results and keeps what
+// was asked. A box beyond the answers, or an answer left unused, fails the test.
 class ScriptedBoxes {
 public:
-    ScriptedBoxes(std::initializer_list<int> answers);
-    explicit ScriptedBoxes(const std::vector<int>& answers);
+    ScriptedBoxes(std::initializer_list<int> answers, boxLoop loop = boxLoop::queueDelivered);
+    explicit ScriptedBoxes(const std::vector<int>& answers, boxLoop loop = boxLoop::queueDelivered);
     ~ScriptedBoxes();
     ScriptedBoxes(const ScriptedBoxes&) = delete;
     ScriptedBoxes& operator=(const ScriptedBoxes&) = delete;

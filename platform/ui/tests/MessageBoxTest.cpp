@@ -1,7 +1,11 @@
 // Boxes in tests: a script answers them and sees what was asked, from the main thread and
-// from a worker; an unscripted box fails the test; without a script the real box maps Qt's
-// buttons to the system's numbers.
+// from a worker, and delivers the queued events while a box is up when asked to; an
+// unscripted box fails the test; without a script the real box maps Qt's buttons to the
+// system's numbers.
 
+#include "framework/events/OvEventDispatcher.h"
+#include "framework/events/OvEventSubscriber.h"
+#include "framework/reflection/OvVariant.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
@@ -16,6 +20,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -65,6 +70,49 @@ TEST(MessageBoxTest, ABoxBeyondTheScriptFailsTheTest) {
         },
         "beyond the script");
 }
+
+// Raises a box for each event of its category, as a handler that tells the user something.
+class BoxRaiser : public OvEventSubscriber {
+public:
+    BoxRaiser() : OvEventSubscriber(u"boxLoop", 0) {}
+    void notify(const OvEventIntfPtr& event) override {
+        answers.push_back(ui::messageBox(QStringLiteral("second"), QString(), BoxButtons::yesNo, BoxIcon::none,
+                                         ui::idNo));
+        event->consume();
+    }
+
+    std::vector<int> answers;
+};
+
+struct BoxLoopCase {
+    const char* name;
+    uitest::boxLoop loop;
+    // The queued event's box came over the first one, while it was up.
+    bool deliveredWhileUp;
+};
+
+class ScriptedBoxLoopTest : public ::testing::TestWithParam<BoxLoopCase> {};
+
+// Each box has the answer of its place in the order asked, also one raised over another.
+TEST_P(ScriptedBoxLoopTest, DeliversTheQueueWhileUpOnlyWhenAsked) {
+    const BoxLoopCase& c = GetParam();
+    BoxRaiser raiser;
+    const uitest::ScriptedBoxes boxes({ui::idYes, ui::idNo}, c.loop);
+    OvEventDispatcher::eventPost(u"boxLoop", 0, OvVariant::nullGet());
+    EXPECT_EQ(ui::messageBox(QStringLiteral("first"), QString(), BoxButtons::yesNo, BoxIcon::none, ui::idNo),
+              ui::idYes);
+    EXPECT_EQ(raiser.answers.size(), c.deliveredWhileUp ? 1U : 0U);
+    while (OvEventDispatcher::eventProcess()) {
+    }
+    EXPECT_EQ(raiser.answers, std::vector<int>{ui::idNo});
+    ASSERT_EQ(boxes.asked().size(), 2);
+    EXPECT_EQ(boxes.asked().back().text, QStringLiteral("second"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Loops, ScriptedBoxLoopTest,
+                         ::testing::Values(BoxLoopCase{"AnsweredAtOnce", uitest::boxLoop::none, false},
+                                           BoxLoopCase{"QueueDelivered", uitest::boxLoop::queueDelivered, true}),
+                         uitest::caseName<BoxLoopCase>);
 
 struct RealBoxCase {
     const char* name;
