@@ -16,6 +16,10 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRect>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <functional>
 #include <string>
@@ -199,6 +203,22 @@ bool textWhole(const QLabel& label) {
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
+// The lines of the label's text wrapped at its width, as the label wraps them.
+QStringList wrappedLines(const QLabel& label) {
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        lines << label.text().mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
 struct HeadlineCase {
     std::string name;
     const char16_t* locale;
@@ -219,7 +239,12 @@ TEST_P(OfferHeadlineRoom, AskingOrOfflineTheHeadlineAndTheSentenceShowWholeAndTh
             EXPECT_TRUE(textWhole(*label)) << state << label->text().toStdString() << " in " << label->width() << "x"
                                            << label->height();
         }
-        const auto* headline = ui::find<QWidget>(dialog_.get(), QStringLiteral("txtNewVersionAvailable_"));
+        // Mended: the French headline's closing mark went onto a line of its own.
+        const QRegularExpression wordOrFigure(QStringLiteral("\\w"));
+        const auto* headline = ui::find<QLabel>(dialog_.get(), QStringLiteral("txtNewVersionAvailable_"));
+        for (const QString& line : wrappedLines(*headline)) {
+            EXPECT_TRUE(line.contains(wordOrFigure)) << state << "a line of \"" << line.toStdString() << "\"";
+        }
         const auto* sentence = ui::find<QWidget>(dialog_.get(), QStringLiteral("txtAboutVersions_"));
         EXPECT_LT(headline->geometry().bottom(), sentence->geometry().top());
         notesRoomExpect();
