@@ -127,13 +127,14 @@ void TFrmMain::roomMake(const QSize& needed) {
 
 void TFrmMain::onScreenKeep() {
     // Grown where it stood (centred for its designed size), it may reach past the desktop's
-    // right or bottom edge: moved back in, the left and top edges first.
+    // right or bottom edge: moved back in, the left and top edges first. The frame counts too:
+    // its border and title bar are the window's as well.
     const QSizeF desktop = OvCoreGuiUtilities::screenSizeGet();
-    QRect bounds = geometry();
-    bounds.moveLeft(std::max(0, std::min(bounds.x(), int(desktop.width()) - bounds.width())));
-    bounds.moveTop(std::max(0, std::min(bounds.y(), int(desktop.height()) - bounds.height())));
-    if (bounds != geometry()) {
-        setGeometry(bounds);
+    const QRect frame = frameGeometry();
+    const QPoint inside(std::max(0, std::min(frame.x(), int(desktop.width()) - frame.width())),
+                        std::max(0, std::min(frame.y(), int(desktop.height()) - frame.height())));
+    if (inside != frame.topLeft()) {
+        move(inside);
     }
 }
 

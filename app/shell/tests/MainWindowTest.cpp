@@ -161,6 +161,10 @@ TEST_F(MainWindow, AGrownWindowStaysOnTheDesktop) {
     EXPECT_EQ(window().size(), needed);
     EXPECT_TRUE(QRect(QPoint(0, 0), desktop).contains(window().geometry())) << window().geometry().x() << ","
                                                                            << window().geometry().y();
+    // Mended: the window's frame reached past the desktop's right edge by its border.
+    const QRect frame = window().frameGeometry();
+    EXPECT_TRUE(QRect(QPoint(0, 0), desktop).contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
 }
 
 TEST_F(MainWindow, ASidePanelWidensTheWindowAndItsMinimumAndGivesBothBack) {

@@ -238,8 +238,9 @@ private:
     void updateButtonSet();
     // The offer's sentence with its question, or with why "Update" is off.
     void offerSentenceShow(bool asking);
-    // The sentence given the lines it needs, the release notes below it shorter by as much.
-    void offerSentenceFit();
+    // The headline and the sentence given the lines they need, the release notes below them
+    // shorter by as much.
+    void offerTextsFit();
     // The text that tells why no update can start while the screen has no instrument.
     static OvString notConnectedText();
     // The Update click's road from its start until it returns.

@@ -43,7 +43,7 @@ void TFrmFirmwareUpdt::textsUpdate(const OvString& newVersion) {
 void TFrmFirmwareUpdt::offerSentenceShow(bool asking) {
     txtAboutVersions_->setText(
         ui::qt(asking ? offerSentence_ : questionReplaced(offerSentence_, notConnectedText())));
-    offerSentenceFit();
+    offerTextsFit();
 }
 
 OvString TFrmFirmwareUpdt::notConnectedText() {

@@ -26,11 +26,17 @@ namespace {
 
 const QColor notesFrame(0xcb, 0xd5, 0xe1);
 
-// The designed heights: the offer texts, the sentence's share of them, and the release notes,
-// which give the sentence the lines it needs beyond its share.
+// The designed heights: the offer texts, the headline's and the sentence's shares of them, and the
+// release notes, which give the two the lines they need beyond their shares.
 constexpr int fwAboutHeight = 70;
+constexpr int headlineHeight = 22;
 constexpr int sentenceHeight = 40;
 constexpr int releaseNotesHeight = 180;
+
+// What the wrapped text needs beyond the label's designed height, at the label's width.
+int heightBeyond(const QLabel& label, int designed) {
+    return std::max(0, label.heightForWidth(label.width()) - designed);
+}
 
 // Docks the container's controls now, and theirs: a hidden form gets no resize events that
 // would, and the notes are laid out for the memo's width before the dialog is first shown.
@@ -60,8 +66,9 @@ void TFrmFirmwareUpdt::formBuild() {
         rColor_, "layFwAbout_",
         {.align = Align::MostTop, .height = fwAboutHeight, .margins = {0, 4, 0, 0}});
     txtNewVersionAvailable_ = ui::text(layFwAbout_, "txtNewVersionAvailable_",
-                                       {.align = Align::Top, .height = 22, .margins = {0, 0, 0, 8}});
+                                       {.align = Align::Top, .height = headlineHeight, .margins = {0, 0, 0, 8}});
     ui::fontSizeSet(txtNewVersionAvailable_, 15);
+    txtNewVersionAvailable_->setWordWrap(true);
     QFont headline = txtNewVersionAvailable_->font();
     headline.setBold(true);
     txtNewVersionAvailable_->setFont(headline);
@@ -113,9 +120,10 @@ void TFrmFirmwareUpdt::formBuild() {
     dockedNow(this);
 }
 
-void TFrmFirmwareUpdt::offerSentenceFit() {
-    const int beyond =
-        std::max(0, txtAboutVersions_->heightForWidth(txtAboutVersions_->width()) - sentenceHeight);
+void TFrmFirmwareUpdt::offerTextsFit() {
+    const int headlineBeyond = heightBeyond(*txtNewVersionAvailable_, headlineHeight);
+    ui::heightSet(txtNewVersionAvailable_, static_cast<float>(headlineHeight + headlineBeyond));
+    const int beyond = headlineBeyond + heightBeyond(*txtAboutVersions_, sentenceHeight);
     ui::heightSet(layFwAbout_, static_cast<float>(fwAboutHeight + beyond));
     ui::heightSet(layReleaseNotes_, static_cast<float>(releaseNotesHeight - beyond));
 }

@@ -13,8 +13,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QRect>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -31,6 +38,30 @@ protected:
         return ui::find<QLabel>(dialog_.get(), QString::fromLatin1(name))->text();
     }
     ui::Memo& memo() const { return *ui::find<ui::Memo>(dialog_.get(), QStringLiteral("txtReleaseNotes_")); }
+    // The offer of 10.11 over 10.10 shown asking, then with the instrument gone, each laid out and
+    // checked while it is up, then put off.
+    void offerShownAskingThenOffline(const std::function<void(const char* state)>& check) {
+        fwtest::checkFails(*dialog_, u"1234", u"10.10", u"en", true);
+        dialog_->textsUpdate(u"10.11");
+        for (const bool offline : {false, true}) {
+            if (offline) {
+                dialog_->instrumentMissingTold();
+            }
+            const fwtest::ScriptedForms forms{[&](ui::Form& form) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                check(offline ? "offline: " : "asking: ");
+                fwtest::click("btnLater_")(form);
+            }};
+            dialog_->offerShow();
+        }
+    }
+    // The release notes end above the progress bar with room for a few lines.
+    void notesRoomExpect() const {
+        const auto* notes = ui::find<QWidget>(dialog_.get(), QStringLiteral("layReleaseNotes_"));
+        const auto* progress = ui::find<QWidget>(dialog_.get(), QStringLiteral("layUpdtProgress_"));
+        EXPECT_LE(notes->geometry().bottom(), progress->geometry().top());
+        EXPECT_GE(notes->height(), 100);
+    }
 
     fwtest::DialogFixture fixture_;
     std::unique_ptr<TFrmFirmwareUpdt> dialog_ = fixture_.dialogMake(u"TELMO ONE");
@@ -150,25 +181,11 @@ class OfferSentenceRoom : public OfferTexts, public ::testing::WithParamInterfac
 // Mended: offline, the French sentence took a third line, which the offer cut off.
 TEST_P(OfferSentenceRoom, AskingOrOfflineTheWholeSentenceShowsAndTheNotesEndAboveTheProgress) {
     const fwtest::Language language(fixture_.module(), GetParam().locale);
-    fwtest::checkFails(*dialog_, u"1234", u"10.10", u"en", true);
-    dialog_->textsUpdate(u"10.11");
-    for (const bool offline : {false, true}) {
-        if (offline) {
-            dialog_->instrumentMissingTold();
-        }
-        const fwtest::ScriptedForms forms{[&](ui::Form& form) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            const auto* label = ui::find<QLabel>(dialog_.get(), QStringLiteral("txtAboutVersions_"));
-            EXPECT_LE(label->heightForWidth(label->width()), label->height())
-                << (offline ? "offline: " : "asking: ") << label->text().toStdString();
-            const auto* notes = ui::find<QWidget>(dialog_.get(), QStringLiteral("layReleaseNotes_"));
-            const auto* progress = ui::find<QWidget>(dialog_.get(), QStringLiteral("layUpdtProgress_"));
-            EXPECT_LE(notes->geometry().bottom(), progress->geometry().top());
-            EXPECT_GE(notes->height(), 100);
-            fwtest::click("btnLater_")(form);
-        }};
-        dialog_->offerShow();
-    }
+    offerShownAskingThenOffline([&](const char* state) {
+        const auto* label = ui::find<QLabel>(dialog_.get(), QStringLiteral("txtAboutVersions_"));
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << state << label->text().toStdString();
+        notesRoomExpect();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, OfferSentenceRoom,
@@ -176,6 +193,79 @@ INSTANTIATE_TEST_SUITE_P(Catalogues, OfferSentenceRoom,
                                            LanguageCase{"German", u"de_DE"}, LanguageCase{"French", u"fr_FR"},
                                            LanguageCase{"Japanese", u"ja_JP"}, LanguageCase{"Korean", u"ko_KR"}),
                          uitest::caseName<LanguageCase>);
+
+// The label's text as the label lays it out, wrapped only if the label wraps, within its room.
+bool textWhole(const QLabel& label) {
+    const QRect room = label.contentsRect();
+    const int wrapped = label.wordWrap() ? Qt::TextWordWrap : 0;
+    const QRect needed = label.fontMetrics().boundingRect(QRect(room.topLeft(), QSize(room.width(), 10000)),
+                                                          static_cast<int>(label.alignment()) | wrapped, label.text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+// The lines of the label's text wrapped at its width, as the label wraps them.
+QStringList wrappedLines(const QLabel& label) {
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        lines << label.text().mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+struct HeadlineCase {
+    std::string name;
+    const char16_t* locale;
+    const char16_t* deviceName;
+};
+
+class OfferHeadlineRoom : public OfferTexts, public ::testing::WithParamInterface<HeadlineCase> {
+protected:
+    OfferHeadlineRoom() { dialog_ = fixture_.dialogMake(GetParam().deviceName); }
+};
+
+// Mended: the German headline for the TELMO ONE was cut off at the right.
+TEST_P(OfferHeadlineRoom, AskingOrOfflineTheHeadlineAndTheSentenceShowWholeAndTheNotesKeepTheirRoom) {
+    const fwtest::Language language(fixture_.module(), GetParam().locale);
+    offerShownAskingThenOffline([&](const char* state) {
+        for (const char* name : {"txtNewVersionAvailable_", "txtAboutVersions_"}) {
+            const auto* label = ui::find<QLabel>(dialog_.get(), QString::fromLatin1(name));
+            EXPECT_TRUE(textWhole(*label)) << state << label->text().toStdString() << " in " << label->width() << "x"
+                                           << label->height();
+        }
+        // Mended: the French headline's closing mark went onto a line of its own.
+        const QRegularExpression wordOrFigure(QStringLiteral("\\w"));
+        const auto* headline = ui::find<QLabel>(dialog_.get(), QStringLiteral("txtNewVersionAvailable_"));
+        for (const QString& line : wrappedLines(*headline)) {
+            EXPECT_TRUE(line.contains(wordOrFigure)) << state << "a line of \"" << line.toStdString() << "\"";
+        }
+        const auto* sentence = ui::find<QWidget>(dialog_.get(), QStringLiteral("txtAboutVersions_"));
+        EXPECT_LT(headline->geometry().bottom(), sentence->geometry().top());
+        notesRoomExpect();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, OfferHeadlineRoom,
+    ::testing::Values(HeadlineCase{"EnglishPX420", u"en_GB", u"PX420"},
+                      HeadlineCase{"EnglishTelmoOne", u"en_GB", u"TELMO ONE"},
+                      HeadlineCase{"RussianPX420", u"ru_RU", u"PX420"},
+                      HeadlineCase{"RussianTelmoOne", u"ru_RU", u"TELMO ONE"},
+                      HeadlineCase{"GermanPX420", u"de_DE", u"PX420"},
+                      HeadlineCase{"GermanTelmoOne", u"de_DE", u"TELMO ONE"},
+                      HeadlineCase{"FrenchPX420", u"fr_FR", u"PX420"},
+                      HeadlineCase{"FrenchTelmoOne", u"fr_FR", u"TELMO ONE"},
+                      HeadlineCase{"JapanesePX420", u"ja_JP", u"PX420"},
+                      HeadlineCase{"JapaneseTelmoOne", u"ja_JP", u"TELMO ONE"},
+                      HeadlineCase{"KoreanPX420", u"ko_KR", u"PX420"},
+                      HeadlineCase{"KoreanTelmoOne", u"ko_KR", u"TELMO ONE"}),
+    uitest::caseName<HeadlineCase>);
 
 TEST_F(OfferTexts, NotesFillTheMemoOneDocumentAfterTheOtherAndAnEmptyListClearsIt) {
     dialog_->releaseNotesGet({u"1.2: faster start\r\n", u"1.1: clock fixed"});
