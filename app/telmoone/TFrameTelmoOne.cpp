@@ -53,11 +53,11 @@ TFrameTelmoOne::TFrameTelmoOne(QWidget* parent, OvRpcMasterIntfPtr* link, screen
     thresholdListFill();
     viewMode_ = 0;
     viewModeShow();
-    langMenu_->build(deviceTexts_.serialTextGet());
+    langMenu_->build(sessionSerial_);
     // Selecting a language no catalogue offers runs no texts routine: the English texts are
     // written all the same.
     textsUpdate();
-    dateTimeMenu_->build(deviceTexts_.serialTextGet());
+    dateTimeMenu_->build(sessionSerial_);
     dangerPanel_ = new TFrameDangerousLvl(pnlDangerousInfo_);
     ui::AlignLayout::of(pnlDangerousInfo_)->add(dangerPanel_, {.align = ui::Align::Client});
     dangerPanelShown_ = false;

@@ -175,6 +175,9 @@ private:
 
     // The alarm settings (TFrameTelmoOneSettings.cpp).
     void thresholdListFill();
+    // The word the worker read: shown, or held while its instrument's session waits for the
+    // user's word.
+    void settingsCome(const OvBinBuffer& word);
     void settingsShow(const OvBinBuffer& word);
     void settingsChanged(const QObject* sender);
     void btnApplySettings_Click();
@@ -184,6 +187,9 @@ private:
     // Connection, firmware, the data flow's control and the refresh period
     // (TFrameTelmoOneConnection.cpp).
     void onConnected(bool sameDevice);
+    // The user let the connected instrument's session go on: its identity and its settings are
+    // on show from now on.
+    void instrumentTakeUp();
     void onDisconnected();
     void startStopUpdate();
     void firmwareCheck(const OvString& serial, const OvString& version);
@@ -191,7 +197,7 @@ private:
     void serialAndVersionShow();
     void languageMenuUpdate();
     void dateTimeMenuUpdate();
-    // False when the user kept the readings on show from another instrument's session.
+    // False when the readings on show are kept: the user cancelled, or their save did not write.
     bool previousSessionAsk(bool sameDevice);
     void sessionClear();
     void channelClose();
@@ -366,8 +372,16 @@ private:
     OvString settingsPath_;
     // The main window's holder of the instrument's link; null on a data file.
     OvRpcMasterIntfPtr* mainLink_ = nullptr;
-    // The serial and version texts; the worker's identification writes them when it connects.
+    // The connected instrument's serial and version texts, which the worker's identification
+    // compares and writes; between connections they hold the serial of the readings on show,
+    // with which the next instrument is compared.
     deviceScreenTexts deviceTexts_;
+    // The serial and version on show: those the table's readings came under, of the instrument
+    // whose session the user let go on, or a data file's serial alone. A save writes this serial.
+    OvString sessionSerial_;
+    OvString sessionVersion_;
+    // The settings word of a connected instrument whose session is not on show yet.
+    std::optional<OvBinBuffer> settingsHeld_;
     telmoOneDeviceSettings deviceSettings_;
     // The reading the tiles show; none after a loss.
     std::optional<telmoOneLiveData> liveShown_;

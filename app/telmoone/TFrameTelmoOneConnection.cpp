@@ -26,24 +26,37 @@
 
 void TFrameTelmoOne::onConnected(bool sameDevice) {
     lossToldForget();
-    serialAndVersionShow();
-    layDeviceSettings_->setEnabled(true);
-    languageMenuUpdate();
-    dateTimeMenuUpdate();
-    // Kept for a save of their own, the readings on show stop the other instrument's flow.
+    // Kept for a save of their own, the readings on show stop the flow; nothing of the
+    // instrument is shown, and the next one is compared with their serial.
     if (!previousSessionAsk(sameDevice)) {
+        settingsHeld_.reset();
         liveFlowStop();
+        deviceTexts_.serialTextSet(sessionSerial_);
         return;
     }
+    instrumentTakeUp();
     // Lost while the question waited: the screen told it and is offline.
     if (lossToldGet()) {
         return;
     }
+    layDeviceSettings_->setEnabled(true);
     worker_.liveReadEnabledSet(true);
     worker_.queue().post(static_cast<std::int32_t>(telmoOneWorkerCommand::liveRead), OvVariant(0));
     worker_.start();
     actMenuFirmwareUpdate_->enabledSet(true);
     fwDialog_->instrumentConnectedTold(sameDevice);
+}
+
+void TFrameTelmoOne::instrumentTakeUp() {
+    sessionSerial_ = deviceTexts_.serialTextGet();
+    sessionVersion_ = deviceTexts_.versionTextGet();
+    serialAndVersionShow();
+    languageMenuUpdate();
+    dateTimeMenuUpdate();
+    if (settingsHeld_) {
+        settingsShow(*settingsHeld_);
+        settingsHeld_.reset();
+    }
 }
 
 void TFrameTelmoOne::onDisconnected() {
@@ -101,19 +114,18 @@ void TFrameTelmoOne::doseShow(double dose) {
 }
 
 void TFrameTelmoOne::serialAndVersionShow() {
-    txtSerialNum_->setText(QStringLiteral("S/N ") + ui::qt(deviceTexts_.serialTextGet()));
-    const OvString version = deviceTexts_.versionTextGet();
-    txtFwVer_->setText(QStringLiteral("v. ") + ui::qt(version));
-    txtFwVer_->setVisible(!version.empty());
+    txtSerialNum_->setText(QStringLiteral("S/N ") + ui::qt(sessionSerial_));
+    txtFwVer_->setText(QStringLiteral("v. ") + ui::qt(sessionVersion_));
+    txtFwVer_->setVisible(!sessionVersion_.empty());
 }
 
 void TFrameTelmoOne::languageMenuUpdate() {
-    langMenu_->deviceSerial = deviceTexts_.serialTextGet();
+    langMenu_->deviceSerial = sessionSerial_;
     langMenu_->languageSelect(OvI18nManager::localeGet());
 }
 
 void TFrameTelmoOne::dateTimeMenuUpdate() {
-    dateTimeMenu_->deviceSerialSet(deviceTexts_.serialTextGet());
+    dateTimeMenu_->deviceSerialSet(sessionSerial_);
     dateTimeMenu_->timeFormatSelect(timeFormatGet());
     dateTimeMenu_->dateFormatSelect(dateFormatGet());
 }
@@ -133,8 +145,10 @@ bool TFrameTelmoOne::previousSessionAsk(bool sameDevice) {
         return true;
     }
     if (!telmoOneAnsweredYes(ovText(u"Do you want to continiue the previous session?"))) {
-        if (telmoOneAnsweredYes(ovText(u"Do you want to save it?"))) {
-            tableSave();
+        // Asked to save them first, the readings stay when the save did not write, as on every
+        // other road that drops them.
+        if (telmoOneAnsweredYes(ovText(u"Do you want to save it?")) && !tableSave()) {
+            return false;
         }
         sessionClear();
     }

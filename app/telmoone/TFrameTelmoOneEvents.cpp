@@ -45,7 +45,7 @@ void TFrameTelmoOne::Handler::caseRun(std::uint32_t id, const OvVariant& payload
         break;
     }
     case static_cast<std::uint32_t>(telmoOneEvent::settingsRead):
-        screen.settingsShow(payload.asBinBuffer());
+        screen.settingsCome(payload.asBinBuffer());
         break;
     case static_cast<std::uint32_t>(telmoOneEvent::doseResetDone):
         screen.doseShow(0.0);

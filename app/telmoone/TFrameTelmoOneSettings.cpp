@@ -41,6 +41,14 @@ void TFrameTelmoOne::thresholdListFill() {
     lstThresholds_->itemIndexSet(0);
 }
 
+void TFrameTelmoOne::settingsCome(const OvBinBuffer& word) {
+    if (deviceTexts_.serialTextGet() != sessionSerial_) {
+        settingsHeld_ = word;
+        return;
+    }
+    settingsShow(word);
+}
+
 void TFrameTelmoOne::settingsShow(const OvBinBuffer& word) {
     // A word of another length shows the last one again.
     deviceSettings_.unpack(word);

@@ -85,7 +85,7 @@ void TFrameTelmoOne::gridTimesReformat() {
 bool TFrameTelmoOne::tableSave() {
     const dateTimeFormats formats = userFormatsGet();
     const bool saved =
-        telmoOneTableSave(*m_grid_->dataGet(), {deviceTexts_.serialTextGet(), localeLanguage(OvI18nManager::localeGet()),
+        telmoOneTableSave(*m_grid_->dataGet(), {sessionSerial_, localeLanguage(OvI18nManager::localeGet()),
                                                 telmoOneSuggestedFileNameGet(OvDateTime(), formats), formats});
     if (saved) {
         readingsUnsaved_ = false;
@@ -103,12 +103,13 @@ void TFrameTelmoOne::tableOpen(const textTable& rows, const OvString& serial) {
     }
     fileShownOverLink_ = true;
     readingsUnsaved_ = false;
-    // The file's serial is shown from now on; the instrument's firmware version stays known
-    // for a later firmware check, only its text goes.
-    deviceTexts_.textsSet(serial, deviceTexts_.versionTextGet());
+    // The file's serial is shown from now on, without a version, and the next instrument is
+    // compared with it; the instrument's firmware version stays known for a later firmware
+    // check.
+    sessionSerial_ = serial;
+    sessionVersion_.clear();
+    deviceTexts_.serialTextSet(serial);
     serialAndVersionShow();
-    txtFwVer_->clear();
-    txtFwVer_->hide();
     liveTilesClear();
     // The file holds its dates and times in the first formats; the menus' selections below
     // rewrite them into the user's.

@@ -3,12 +3,16 @@
 // plugged in again (on another port), and one click on Start shows its live values again. Or
 // the instrument was lost, or came back from a firmware update: Start, or the update's end,
 // asks whether to continue the session on show, and no reading is taken while the question
-// waits for its answer; the instrument pulled while it waits is told lost once.
+// waits for its answer; the instrument pulled while it waits is told lost once. Another
+// instrument in its place shows nothing of its own before the readings on show may go, and
+// never continues them.
 
 #include "app/data/files/tests/DataFilesTestSupport.h"
 #include "app/shell/testing/SimulatedInstruments.h"
 #include "app/telmoone/tests/TelmoOneScreenTestSupport.h"
+#include "app/telmoone/telmoOneTableFiles.h"
 #include "platform/ui/Action.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/LiveGrid.h"
@@ -18,9 +22,13 @@
 #include "platform/uicore/tests/UiCoreTestSupport.h"
 #include "tools/simulator/families/TelmoOneFamily.h"
 
+#include <QLabel>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -28,12 +36,19 @@ namespace {
 using shelltest::family;
 using telmoonetest::ScreenFixture;
 
+// The order numbers in the serials of the session's instrument and of another one.
+constexpr std::uint32_t sessionOrder = 1234;
+constexpr std::uint32_t otherOrder = 5678;
+const std::string sessionSerial = "S/N 010203-0049-001234";
+const std::string otherSerial = "S/N 010203-0049-005678";
+
 // Not of the region 0643, which would switch the interface to Russian; its live reading holds
 // the count rate.
-void readingSet(shelltest::SimulatedInstrument& instrument, std::uint32_t cpm) {
-    instrument.telmoOne->stateChange([cpm](simulator::TelmoOneState& state) {
+void readingSet(shelltest::SimulatedInstrument& instrument, std::uint32_t cpm, std::uint32_t order = sessionOrder) {
+    instrument.telmoOne->stateChange([cpm, order](simulator::TelmoOneState& state) {
         simulator::DeviceIdentity identity = simulator::identityOf(simulator::telmoOneTypeId);
         identity.regionNumber = 49;
+        identity.orderNumber = order;
         state.identity = simulator::identityEncode(identity);
         state.liveRecord = simulator::telmoOneLiveRecordEncode({12, 2500, cpm});
     });
@@ -49,6 +64,15 @@ bool until(const std::function<bool()>& condition) {
             return condition();
         },
         connectionPatience);
+}
+
+// The script's answer to the box asked last; a box beyond the script fails the test.
+int scriptedAnswer(const std::vector<int>& answers, const QStringList& asked, const ui::BoxRequest& request) {
+    if (asked.size() > static_cast<qsizetype>(answers.size())) {
+        ADD_FAILURE() << "A message box beyond the script: " << request.text.toStdString();
+        return request.defaultResult;
+    }
+    return answers[static_cast<std::size_t>(asked.size() - 1)];
 }
 
 struct ComeBackCase {
@@ -119,8 +143,38 @@ protected:
     static constexpr std::uint32_t cpmOld = 31;
     static constexpr std::uint32_t cpmBefore = 77;
 
+    static constexpr int cpmColumn = 5;
+
     int rowCount() const { return screen().m_grid_->dataGet()->rowCountGet(); }
     TFrameTelmoOne& screen() const { return fixture_.screen(); }
+    // The count rate of the reading in the row, as its first two digits.
+    std::string cpmAt(int row) const {
+        return screen().m_grid_->dataGet()->cellGet(cpmColumn, row).left(2).toStdString();
+    }
+    std::string serialShown() const { return fixture_.control<QLabel>("txtSerialNum_")->text().toStdString(); }
+    int thresholdShown() const { return screen().lstThresholds_->itemIndexGet(); }
+
+    // Start, and the answers in turn to the boxes it brings, each box's text kept.
+    bool startAnswered(const std::vector<int>& answers, QStringList& asked,
+                       const std::function<void()>& whileAsked = [] {}) {
+        const ui::BoxScript previous = ui::messageBoxScriptSet([&](const ui::BoxRequest& request) {
+            asked.append(request.text);
+            whileAsked();
+            return scriptedAnswer(answers, asked, request);
+        });
+        const bool answered = screen().actBtnStartStopDataFlow_->execute() &&
+                              until([&] { return asked.size() == static_cast<qsizetype>(answers.size()); });
+        ui::messageBoxScriptSet(previous);
+        return answered;
+    }
+
+    // The session's readings on show as they were, under their serial, and no other taken.
+    void sessionKeptCheck() {
+        EXPECT_EQ(serialShown(), sessionSerial);
+        EXPECT_EQ(thresholdShown(), 0);
+        EXPECT_EQ(rowCount(), sessionRows_);
+        EXPECT_EQ(cpmAt(sessionRows_ - 1), std::to_string(cpmOld));
+    }
 
     // A session of readings under way.
     void sessionRun() {
@@ -148,15 +202,15 @@ protected:
     shelltest::PluggedInstruments plugged_;
     shelltest::SimulatedInstrument* instrument_ = nullptr;
     ScreenFixture fixture_;
+    // The rows of the session on show when the road to the question began.
+    int sessionRows_ = 0;
 };
 
 class ScreenSessionQuestion : public SessionRoad, public ::testing::WithParamInterface<questionCase> {
 protected:
     // The count rate of the readings taken after the answer.
     static constexpr std::uint32_t cpmAfter = 88;
-    static constexpr int cpmColumn = 5;
 
-    QString cpmCell(int row) const { return screen().m_grid_->dataGet()->cellGet(cpmColumn, row); }
     QString cpmTile() const { return fixture_.control<ui::HtmlText>("txtCpmVal_")->textGet(); }
     std::size_t requests(std::uint16_t rpcId) const { return devicetest::rpcRequestCount(instrument_->line, rpcId); }
 
@@ -213,11 +267,7 @@ void ScreenSessionQuestion::questionAnswersCheck(const std::function<bool()>& qu
             // The session offered for saving is the old one with nothing new.
             EXPECT_EQ(rowCount(), oldSessionRows_);
         }
-        if (asked.size() > static_cast<qsizetype>(answers.size())) {
-            ADD_FAILURE() << "A message box beyond the script: " << request.text.toStdString();
-            return request.defaultResult;
-        }
-        return answers[static_cast<std::size_t>(asked.size() - 1)];
+        return scriptedAnswer(answers, asked, request);
     });
     liveReadsBeforeAsking_ = requests(simulator::telmoOneRpc::liveRecord);
     const bool started = questionRaise();
@@ -228,9 +278,9 @@ void ScreenSessionQuestion::questionAnswersCheck(const std::function<bool()>& qu
     ASSERT_EQ(asked.front(), QStringLiteral("Do you want to continiue the previous session?"));
     // The first reading after the answer follows the old session's last, or opens the table.
     const int firstAfter = c.continued ? oldSessionRows_ : 1;
-    EXPECT_EQ(cpmCell(firstAfter).left(2).toStdString(), std::to_string(cpmAfter));
+    EXPECT_EQ(cpmAt(firstAfter), std::to_string(cpmAfter));
     if (c.continued) {
-        EXPECT_EQ(cpmCell(firstAfter - 1).left(2).toStdString(), std::to_string(cpmOld));
+        EXPECT_EQ(cpmAt(firstAfter - 1), std::to_string(cpmOld));
     }
     EXPECT_EQ(std::filesystem::exists(scratch.at("old.telmoOne")), c.saved);
 }
@@ -287,11 +337,7 @@ TEST_P(ScreenLossAtTheQuestion, IsToldOnce) {
                 EXPECT_TRUE(until([&] { return told > 0; })) << "the loss was not told over the question";
             }
         }
-        if (asked.size() > static_cast<qsizetype>(c.answers.size())) {
-            ADD_FAILURE() << "A message box beyond the script: " << request.text.toStdString();
-            return request.defaultResult;
-        }
-        return c.answers[static_cast<std::size_t>(asked.size() - 1)];
+        return scriptedAnswer(c.answers, asked, request);
     });
     const bool started = screen().actBtnStartStopDataFlow_->execute();
     // What the worker was asked meanwhile has been tried and reported, and the reports delivered.
@@ -313,5 +359,122 @@ INSTANTIATE_TEST_SUITE_P(Answers, ScreenLossAtTheQuestion,
                                            lossAtQuestionCase{"ContinuedToldAfter", {ui::idYes}, false},
                                            lossAtQuestionCase{"DroppedToldAfter", {ui::idNo, ui::idNo}, false}),
                          uitest::caseName<lossAtQuestionCase>);
+
+struct otherInstrumentCase {
+    const char* name;
+    // To "Do you want to save it?"; after Yes the save dialog writes the file.
+    int answer;
+};
+
+void PrintTo(const otherInstrumentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The session's instrument lost and told, then another one on the port, with its own serial
+// and alarm settings, started over the session's unsaved readings.
+class ScreenOtherInstrument : public SessionRoad {
+protected:
+    // The other instrument's alarm threshold, 0.70 µSv/h: entry 7 of the list. The session's
+    // instrument keeps its alarm off.
+    static constexpr std::uint8_t otherThreshold = 70;
+    static constexpr int otherThresholdEntry = 7;
+
+    void otherInstrumentPlugIn() {
+        ASSERT_NO_FATAL_FAILURE(sessionThenLoss());
+        sessionRows_ = rowCount();
+        readingSet(*instrument_, cpmBefore, otherOrder);
+        instrument_->telmoOne->stateChange([](simulator::TelmoOneState& state) {
+            state.settings = simulator::telmoOneSettingsEncode({simulator::telmoOneAlarm::sound, otherThreshold});
+        });
+    }
+};
+
+class ScreenOtherInstrumentQuestion : public ScreenOtherInstrument,
+                                      public ::testing::WithParamInterface<otherInstrumentCase> {};
+
+// Nothing of the other instrument is on show while the question waits; the readings are saved
+// under the serial they came under, and stay under it on Cancel.
+TEST_P(ScreenOtherInstrumentQuestion, ShowsNothingOfItBeforeTheReadingsMayGo) {
+    const otherInstrumentCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(otherInstrumentPlugIn());
+    filestest::ScratchFolder scratch;
+    const QString path = ui::qt(scratch.text("session.telmoOne"));
+    std::optional<uitest::ScriptedFileDialogs> saveAs;
+    if (c.answer == ui::idYes) {
+        saveAs.emplace(std::initializer_list<ui::FileDialogAnswer>{{true, path, 1}});
+    }
+    QStringList asked;
+    ASSERT_TRUE(startAnswered({c.answer}, asked, [&] { sessionKeptCheck(); }));
+    EXPECT_EQ(asked.front(), QStringLiteral("Do you want to save it?"));
+    if (c.answer == ui::idCancel) {
+        sessionKeptCheck();
+        EXPECT_FALSE(screen().dataFlowOnGet());
+        return;
+    }
+    // The other instrument's session, its settings and serial on show.
+    EXPECT_TRUE(until([&] { return rowCount() > 1 && serialShown() == otherSerial; }));
+    EXPECT_EQ(cpmAt(1), std::to_string(cpmBefore));
+    EXPECT_EQ(thresholdShown(), otherThresholdEntry);
+    if (c.answer == ui::idYes) {
+        saveAs.reset();
+        const uitest::ScriptedFileDialogs open{{true, path, 1}};
+        textTable saved;
+        OvString serial;
+        ASSERT_TRUE(telmoOneTableFileChoose(saved, serial));
+        EXPECT_EQ("S/N " + OvString::toUtf8(serial), sessionSerial);
+        EXPECT_EQ(saved.rows, sessionRows_ - 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ScreenOtherInstrumentQuestion,
+                         ::testing::Values(otherInstrumentCase{"YesSavesThemUnderTheirSerial", ui::idYes},
+                                           otherInstrumentCase{"NoStartsItsSession", ui::idNo},
+                                           otherInstrumentCase{"CancelKeepsThemUnderTheirSerial", ui::idCancel}),
+                         uitest::caseName<otherInstrumentCase>);
+
+// After the Cancel the session goes on only with the instrument it came from: the other one is
+// asked about again; the session's own, back on the port, continues it.
+TEST_F(ScreenOtherInstrument, AfterCancelStartAsksAgainAboutTheOtherInstrument) {
+    ASSERT_NO_FATAL_FAILURE(otherInstrumentPlugIn());
+    QStringList asked;
+    ASSERT_TRUE(startAnswered({ui::idCancel}, asked));
+    asked.clear();
+    ASSERT_TRUE(startAnswered({ui::idNo}, asked));
+    EXPECT_EQ(asked.front(), QStringLiteral("Do you want to save it?"));
+    EXPECT_TRUE(until([&] { return rowCount() > 1 && serialShown() == otherSerial; }));
+    EXPECT_EQ(cpmAt(1), std::to_string(cpmBefore));
+}
+
+TEST_F(ScreenOtherInstrument, AfterCancelTheSessionsOwnInstrumentContinuesIt) {
+    ASSERT_NO_FATAL_FAILURE(otherInstrumentPlugIn());
+    QStringList asked;
+    ASSERT_TRUE(startAnswered({ui::idCancel}, asked));
+    // The session's instrument answers on the port in the other one's place.
+    constexpr std::uint32_t cpmBack = 55;
+    readingSet(*instrument_, cpmBack, sessionOrder);
+    asked.clear();
+    ASSERT_TRUE(startAnswered({ui::idYes}, asked));
+    EXPECT_EQ(asked.front(), QStringLiteral("Do you want to continiue the previous session?"));
+    EXPECT_TRUE(until([&] { return rowCount() > sessionRows_; }));
+    EXPECT_EQ(cpmAt(sessionRows_), std::to_string(cpmBack));
+    EXPECT_EQ(serialShown(), sessionSerial);
+}
+
+// Stopped and started again, the user drops the session after saving it, and cancels the save:
+// the readings stay, and so does the stop.
+TEST_F(SessionRoad, AStopAndStartWhoseSaveIsCancelledKeepsTheReadingsStopped) {
+    ASSERT_NO_FATAL_FAILURE(sessionRun());
+    ASSERT_TRUE(screen().actBtnStartStopDataFlow_->execute());
+    // A read under way when the stop came lands now.
+    ScreenFixture::deliver();
+    sessionRows_ = rowCount();
+    const uitest::ScriptedFileDialogs saveAs{{false, QString(), 1}};
+    QStringList asked;
+    ASSERT_TRUE(startAnswered({ui::idNo, ui::idYes}, asked));
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("Do you want to continiue the previous session?"),
+                                  QStringLiteral("Do you want to save it?")}));
+    sessionKeptCheck();
+    EXPECT_FALSE(screen().dataFlowOnGet());
+}
 
 } // namespace

@@ -1,7 +1,8 @@
 // Readings that exist only in the screen: the main window's close, a data file opened over them
 // and another instrument connected each ask first whether to save them (Yes, No, Cancel); Yes
-// saves through the screen's own save and goes on only once the file is written. Nothing is
-// asked when nothing is unsaved: no readings, a file's table not added to, or saved since.
+// saves through the screen's own save and goes on only once the file is written, as does the
+// save the user asks for when dropping the session of the instrument back. Nothing is asked
+// when nothing is unsaved: no readings, a file's table not added to, or saved since.
 
 #include "app/data/files/tests/DataFilesTestSupport.h"
 #include "app/devices/testing/DeviceTestSupport.h"
@@ -29,6 +30,8 @@ using telmoonetest::ScreenFixture;
 // The question is the continue road's own.
 const QString question = QStringLiteral("Do you want to save it?");
 const QString questionTitle = QStringLiteral("TELMO ONE");
+
+enum class saveEnd { none, written, cancelled, failed };
 
 // A TelmoOne screen hosted by the main window, offline as on a data file, without its table.
 class HostedScreen : public ::testing::Test {
@@ -71,6 +74,25 @@ protected:
         }
     }
 
+    // The Save As dialog's answer that ends the save so; a failed write adds the answer to the
+    // box that tells it. A written file is "session.telmoOne".
+    std::vector<ui::FileDialogAnswer> saveAsScript(saveEnd save, std::vector<int>& answers) {
+        switch (save) {
+        case saveEnd::written:
+            return {{true, ui::qt(scratch_.text("session.telmoOne")), 1}};
+        case saveEnd::cancelled:
+            return {{false, QString(), 1}};
+        case saveEnd::failed:
+            // A folder where the file would go: no write opens it.
+            std::filesystem::create_directory(scratch_.at("folder.telmoOne"));
+            answers.push_back(ui::idOk);
+            return {{true, ui::qt(scratch_.text("folder.telmoOne")), 1}};
+        case saveEnd::none:
+            break;
+        }
+        return {};
+    }
+
     // The box asked was the question, with its three buttons.
     static void questionCheck(const ui::BoxRequest& asked) {
         EXPECT_EQ(asked.text, question);
@@ -82,8 +104,6 @@ protected:
     shelltest::MainWindowFixture main_;
     filestest::ScratchFolder scratch_;
 };
-
-enum class saveEnd { none, written, cancelled, failed };
 
 struct closeCase {
     const char* name;
@@ -108,25 +128,7 @@ TEST_P(UnsavedReadingsClose, TheWindowAsksBeforeItDropsThem) {
     if (c.answer) {
         answers.push_back(*c.answer);
     }
-    std::vector<ui::FileDialogAnswer> saveAs;
-    const QString path = ui::qt(scratch_.text("session.telmoOne"));
-    switch (c.save) {
-    case saveEnd::written:
-        saveAs.push_back({true, path, 1});
-        break;
-    case saveEnd::cancelled:
-        saveAs.push_back({false, QString(), 1});
-        break;
-    case saveEnd::failed:
-        // A folder where the file would go: no write opens it.
-        std::filesystem::create_directory(scratch_.at("folder.telmoOne"));
-        saveAs.push_back({true, ui::qt(scratch_.text("folder.telmoOne")), 1});
-        // The write's failure is told.
-        answers.push_back(ui::idOk);
-        break;
-    case saveEnd::none:
-        break;
-    }
+    const std::vector<ui::FileDialogAnswer> saveAs = saveAsScript(c.save, answers);
     bool closed = false;
     {
         const uitest::ScriptedBoxes boxes(answers);
@@ -279,5 +281,39 @@ INSTANTIATE_TEST_SUITE_P(Answers, UnsavedReadingsOtherInstrument,
                          ::testing::Values(instrumentCase{"NoStartsAfresh", ui::idNo, true},
                                            instrumentCase{"CancelKeepsTheReadings", ui::idCancel, false}),
                          uitest::caseName<instrumentCase>);
+
+struct continueCase {
+    const char* name;
+    saveEnd save;
+};
+
+void PrintTo(const continueCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnsavedReadingsContinueRoad : public HostedScreen, public ::testing::WithParamInterface<continueCase> {};
+
+// The instrument the readings came from is back, and the user drops them after saving them:
+// a save that did not write keeps them, and the flow stays stopped, as on every other road.
+TEST_P(UnsavedReadingsContinueRoad, ASaveThatDidNotWriteKeepsThem) {
+    readingsCome(3);
+    std::vector<int> answers{ui::idNo, ui::idYes};
+    const std::vector<ui::FileDialogAnswer> saveAs = saveAsScript(GetParam().save, answers);
+    {
+        const uitest::ScriptedBoxes boxes(answers);
+        const uitest::ScriptedFileDialogs dialogs(saveAs);
+        ScreenFixture::post(static_cast<std::uint32_t>(telmoOneEvent::connected), OvVariant(true));
+        ASSERT_GE(boxes.asked().size(), 2);
+        EXPECT_EQ(boxes.asked()[0].text, QStringLiteral("Do you want to continiue the previous session?"));
+        EXPECT_EQ(boxes.asked()[1].text, question);
+    }
+    EXPECT_EQ(rowCount(), 4) << "the readings were dropped";
+    EXPECT_NE(screen().workerGet().stateGet(), OvThread::running) << "the flow went on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, UnsavedReadingsContinueRoad,
+                         ::testing::Values(continueCase{"Cancelled", saveEnd::cancelled},
+                                           continueCase{"Failed", saveEnd::failed}),
+                         uitest::caseName<continueCase>);
 
 } // namespace
