@@ -127,6 +127,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     class Handler : public OvEventSubscriber {
@@ -164,7 +165,8 @@ private:
     // A screen that needs more room than the designed window grows its minimum to that room
     // and the window to at least it; the grown minimum is the one side panels give back to.
     void roomMake(const QSize& needed);
-    // Moves the window back inside the desktop where it reaches past an edge.
+    // Moves the window back inside the desktop where it reaches past an edge, by its frame once
+    // that is known; before (the window not yet shown) by its inside, and again once it is.
     void onScreenKeep();
     void minimumWidthSet(std::int32_t width);
     // The desktop's width, or the minimum where that is wider.
@@ -207,6 +209,8 @@ private:
     std::int32_t minHeight_ = 0;
     // What side panels asked for past the desktop's width and did not get.
     std::int32_t widthWithheld_ = 0;
+    // The window was last kept on the desktop without its frame, which was not known yet.
+    bool frameKeepPending_ = false;
     std::uint32_t timeFormat_ = 0;
     std::uint32_t dateFormat_ = 0;
     bool colorEditorFull_ = false;

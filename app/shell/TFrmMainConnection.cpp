@@ -133,9 +133,26 @@ void TFrmMain::onScreenKeep() {
     const QRect frame = frameGeometry();
     const QPoint inside(std::max(0, std::min(frame.x(), int(desktop.width()) - frame.width())),
                         std::max(0, std::min(frame.y(), int(desktop.height()) - frame.height())));
+    // Without its frame yet (not shown), it is kept again once it has one.
+    frameKeepPending_ = frame == geometry();
     if (inside != frame.topLeft()) {
         move(inside);
     }
+}
+
+bool TFrmMain::event(QEvent* event) {
+    const bool handled = ui::Form::event(event);
+    // A window not yet shown has no frame: it is known once the window shows, or, where a window
+    // manager frames it, with the move that brings it into its frame. A maximized window is
+    // the window manager's to place.
+    const bool framed = event->type() == QEvent::Show || event->type() == QEvent::Move;
+    if (framed && frameKeepPending_ && isVisible()) {
+        frameKeepPending_ = false;
+        if (windowStateGet() != ui::WindowState::Maximized) {
+            onScreenKeep();
+        }
+    }
+    return handled;
 }
 
 void TFrmMain::deviceSelectCreate() {

@@ -41,11 +41,9 @@ bool isWritableFolder(const QString& folder) {
 // The offered extension the name ends with, whatever its case, with its dot; empty for none.
 QString offeredSuffixOf(const QString& name, const QList<FileFilter>& filters) {
     for (const FileFilter& filter : filters) {
-        for (const QString& mask : filter.masks) {
-            if (mask.startsWith(QStringLiteral("*.")) &&
-                name.endsWith(mask.mid(1), Qt::CaseInsensitive)) {
-                return mask.mid(1);
-            }
+        const QString suffix = filter.suffixOf(name);
+        if (!suffix.isEmpty()) {
+            return suffix;
         }
     }
     return QString();
@@ -117,7 +115,7 @@ QString FileDialog::answerFinish(const FileDialogAnswer& answer) const {
 
 FileDialogAnswer FileDialog::userAsk(const FileDialogRequest& request) const {
     // Made first, so that it outlives the dialog's model, which asks it on its own thread too.
-    FileIconProvider icons;
+    FileIconProvider icons(fileFiltersParse(request.filter));
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -7,11 +7,29 @@ namespace {
 constexpr QChar entrySeparator = u'|';
 constexpr QChar maskSeparator = u';';
 
+QString patternsText(const QStringList& masks) {
+    return QStringLiteral("(") + masks.join(u' ') + QStringLiteral(")");
+}
+
 } // namespace
 
 QString FileFilter::qtText() const {
-    const QString patterns = QStringLiteral("(") + masks.join(u' ') + QStringLiteral(")");
+    const QString patterns = patternsText(masks);
     return description.endsWith(patterns) ? description : description + u' ' + patterns;
+}
+
+QString FileFilter::nameGet() const {
+    const QString patterns = patternsText(masks);
+    return description.endsWith(patterns) ? description.chopped(patterns.size()).trimmed() : description;
+}
+
+QString FileFilter::suffixOf(const QString& name) const {
+    for (const QString& mask : masks) {
+        if (mask.startsWith(QStringLiteral("*.")) && name.endsWith(mask.mid(1), Qt::CaseInsensitive)) {
+            return mask.mid(1);
+        }
+    }
+    return QString();
 }
 
 QString FileFilter::extensionGet() const {

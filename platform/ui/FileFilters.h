@@ -18,6 +18,12 @@ struct FileFilter {
 
     // The description, followed by the masks in parentheses unless it already ends so.
     QString qtText() const;
+    // The description without the masks in parentheses it may end with: what the entry calls
+    // its files.
+    QString nameGet() const;
+    // The extension of a mask "*.ext" the name ends with, whatever its case, with its dot;
+    // empty for none.
+    QString suffixOf(const QString& name) const;
     // The extension of the first mask of the form "*.ext"; empty for "*" and the like.
     QString extensionGet() const;
 };

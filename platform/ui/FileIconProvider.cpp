@@ -30,6 +30,13 @@ QString FileIconProvider::type(const QFileInfo& info) const {
         return QFileIconProvider::type(info);
     }
     const QMimeType type = typeByNameGet(info);
+    if (type.isDefault() && info.isFile()) {
+        for (const FileFilter& filter : filters_) {
+            if (!filter.suffixOf(info.fileName()).isEmpty()) {
+                return filter.nameGet();
+            }
+        }
+    }
     return type.comment().isEmpty() ? type.name() : type.comment();
 }
 

@@ -145,14 +145,23 @@ TEST_F(MainWindow, AScreenThatNeedsMoreRoomGrowsTheWindowAndItsMinimum) {
     EXPECT_EQ(window().width(), 900) << "a side panel gives back to the grown width";
 }
 
-TEST_F(MainWindow, AGrownWindowStaysOnTheDesktop) {
+// Its PX420 screens need nearly the whole desktop, more than the window centred for its
+// designed size has room for.
+class MainWindowGrown : public MainWindow {
+protected:
+    MainWindowGrown() {
+        deviceScreenMakerSet(deviceFamily::px420, [size = needed](QWidget* parent, OvRpcMasterIntfPtr* link, screenMode mode) -> deviceScreen* {
+            auto* screen = new shelltest::RecordedScreen(parent, deviceFamily::px420, link, mode);
+            screen->setMinimumSize(size);
+            return screen;
+        });
+    }
+
     const QSize desktop = OvCoreGuiUtilities::screenSizeGet().toSize();
-    const QSize needed(desktop.width() - 20, desktop.height() - 40);
-    deviceScreenMakerSet(deviceFamily::px420, [needed](QWidget* parent, OvRpcMasterIntfPtr* link, screenMode mode) -> deviceScreen* {
-        auto* screen = new shelltest::RecordedScreen(parent, deviceFamily::px420, link, mode);
-        screen->setMinimumSize(needed);
-        return screen;
-    });
+    const QSize needed{desktop.width() - 20, desktop.height() - 40};
+};
+
+TEST_F(MainWindowGrown, AGrownWindowStaysOnTheDesktop) {
     window().show();
     uitest::settle();
     ASSERT_GT(window().x() + needed.width(), desktop.width()) << "centred for its designed size, it would reach past the edge";
@@ -163,6 +172,19 @@ TEST_F(MainWindow, AGrownWindowStaysOnTheDesktop) {
                                                                            << window().geometry().y();
     // Mended: the window's frame reached past the desktop's right edge by its border.
     const QRect frame = window().frameGeometry();
+    EXPECT_TRUE(QRect(QPoint(0, 0), desktop).contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+}
+
+// At a first start the screen comes before the window first shows, when its frame is not known
+// yet: the frame still ends on the desktop once shown.
+TEST_F(MainWindowGrown, AWindowGrownBeforeItFirstShowsKeepsItsFrameOnTheDesktop) {
+    ASSERT_TRUE(window().deviceFrameCreate(deviceFamily::px420, screenMode::device));
+    window().show();
+    uitest::settle();
+    const QRect frame = window().frameGeometry();
+    ASSERT_NE(frame, window().geometry()) << "no frame drawn";
+    EXPECT_EQ(window().size(), needed);
     EXPECT_TRUE(QRect(QPoint(0, 0), desktop).contains(frame))
         << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
 }

@@ -39,6 +39,9 @@ TEST(FileFiltersTest, ConvertBothWays) {
     EXPECT_EQ(ui::fileFiltersJoin(filters), saveFilter + QStringLiteral("two|*.a;*.b|"));
     EXPECT_EQ(filters[0].extensionGet(), QStringLiteral("px420"));
     EXPECT_EQ(filters[3].extensionGet(), QString());
+    // What an entry calls its files: the masks it shows are no part of the name.
+    EXPECT_EQ(filters[0].nameGet(), QStringLiteral("PX420 data"));
+    EXPECT_EQ(filters[4].nameGet(), QStringLiteral("two"));
     EXPECT_TRUE(ui::fileFiltersParse(QString()).isEmpty());
 }
 

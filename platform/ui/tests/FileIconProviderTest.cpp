@@ -1,13 +1,16 @@
 // The file dialogs' icon provider answers for entries whose opening blocks, as /proc/kmsg
 // does for root, without opening them: a file under a lease the test holds (a regular file by
-// what the file system says, like /proc/kmsg) and a pipe without a writer.
+// what the file system says, like /proc/kmsg) and a pipe without a writer. A file of a type
+// Qt does not know is named by the dialog's filter that offers it, still by its name alone.
 
+#include "platform/ui/FileFilters.h"
 #include "platform/ui/FileIconProvider.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QTemporaryDir>
@@ -173,5 +176,53 @@ const BlockingCase blockingCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, FileIconProviderTest, ::testing::ValuesIn(blockingCases),
                          uitest::caseName<BlockingCase>);
+
+// The data-file dialog's filters.
+constexpr const char* dataFileFilters =
+    "TELMO ONE data (*.telmoOne)|*.telmoOne|PX420 data (*.px420)|*.px420|csv|*.csv|xls|*.xls|";
+
+struct NamedCase {
+    const char* name;
+    const char* fileName;
+    // What the type column says: the filter's name, or else the comment of Qt's type.
+    const char* filterName;
+    const char* mimeType;
+};
+
+void PrintTo(const NamedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FileIconProviderNaming : public ::testing::TestWithParam<NamedCase> {
+protected:
+    QTemporaryDir folder_;
+};
+
+TEST_P(FileIconProviderNaming, NamesAFileOfATypeQtDoesNotKnowByTheFilterThatOffersIt) {
+    const NamedCase& c = GetParam();
+    QFile file(QDir(folder_.path()).filePath(QString::fromUtf8(c.fileName)));
+    // Contents that would tell a reader another type.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n");
+    file.close();
+    const ui::FileIconProvider provider(ui::fileFiltersParse(QString::fromUtf8(dataFileFilters)));
+    const QString expected = c.filterName != nullptr
+                                 ? QString::fromUtf8(c.filterName)
+                                 : QMimeDatabase().mimeTypeForName(QString::fromUtf8(c.mimeType)).comment();
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(provider.type(QFileInfo(file.fileName())).toStdString(), expected.toStdString());
+}
+
+const NamedCase namedCases[] = {
+    {"Px420DataFile", "session.px420", "PX420 data", nullptr},
+    {"TelmoOneDataFile", "dose.telmoOne", "TELMO ONE data", nullptr},
+    {"ExtensionInAnotherCase", "DOSE.TELMOONE", "TELMO ONE data", nullptr},
+    {"DottedNameEndingInAnOfferedExtension", "PX420-15.12.2026-14.05.px420", "PX420 data", nullptr},
+    {"TypeQtKnowsKeepsQtsName", "readings.csv", nullptr, "text/csv"},
+    {"ExtensionNoFilterOffers", "session.px42", nullptr, "application/octet-stream"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, FileIconProviderNaming, ::testing::ValuesIn(namedCases),
+                         uitest::caseName<NamedCase>);
 
 } // namespace

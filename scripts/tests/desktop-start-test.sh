@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The program on a real X display, under the sanitizers' options the test suite runs with: it
+# starts without a settings file and without an instrument, shows its device selection, and
+# ends without a report once that is closed by its close box. The interface tests run on the
+# offscreen platform, which loads none of the X libraries.
+# Argument: the program.
+set -euo pipefail
+program=$1
+root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/scripts/sanitizer-options.sh"
+
+scratch=$(mktemp -d)
+server_pid=
+program_pid=
+search_pid=
+stop() {
+    for pid in $search_pid $program_pid $server_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$scratch"
+}
+trap stop EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    [[ -s $scratch/program.log ]] && sed 's/^/  program: /' "$scratch/program.log" >&2
+    exit 1
+}
+
+# A display of its own: the server takes a free number and writes it once it listens.
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &
+server_pid=$!
+read -r number <"$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/server.log")"
+export DISPLAY=:$number
+
+# A first start: no settings, English texts, no simulated instrument.
+export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run LANG=C.UTF-8
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME LC_ALL LANGUAGE TELMOLAB_EXTRA_PORTS
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+"$program" -platform xcb >"$scratch/program.log" 2>&1 &
+program_pid=$!
+caption='^Please connect the device'
+xdotool search --sync --all --onlyvisible --pid "$program_pid" --name "$caption" >"$scratch/window" 2>/dev/null &
+search_pid=$!
+# Whichever comes first: the device selection shown, or the program's end.
+ended=
+wait -n -p ended "$program_pid" "$search_pid" || true
+if [[ $ended == "$program_pid" ]]; then
+    program_pid=
+    fail "the program ended before its device selection showed"
+fi
+search_pid=
+window=$(head -n 1 "$scratch/window")
+[[ -n $window ]] || fail "no device selection window"
+
+# The close box: the window manager's request, sent as a window manager would (by Debian's own
+# Python, which python3-xlib serves).
+/usr/bin/python3 - "$window" <<'PYTHON'
+import sys
+from Xlib import X, display, protocol
+screen = display.Display()
+window = screen.create_resource_object("window", int(sys.argv[1]))
+request = protocol.event.ClientMessage(
+    window=window, client_type=screen.intern_atom("WM_PROTOCOLS"),
+    data=(32, [screen.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+window.send_event(request)
+screen.flush()
+PYTHON
+
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+[[ $status -eq 0 ]] || fail "the program ended with $status"
+if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$scratch/program.log"; then
+    fail "a sanitizer report"
+fi
