@@ -62,9 +62,8 @@ bool deviceIoWorker::identify(identifyScope scope) {
             owner_.textsSet(found.serial, found.version);
             queue_.clear();
             onConnect(same);
-        } else if (!read && traits_.failedConnectReported && epochIs(*scope) && !restartGoesOn()) {
-            queue_.clear();
-            lossPost();
+        } else if (!read && epochIs(*scope)) {
+            connectFailed(*scope);
         }
     }
     return connected_;
@@ -113,6 +112,7 @@ std::int32_t deviceIoWorker::worker() {
             identify(epoch);
         }
         cycleRun();
+        restartAskTick();
         busy_ = false;
     } while (!cycleWait());
     return 0;
@@ -158,12 +158,39 @@ void deviceIoWorker::lossPost() const {
     OvEventDispatcher::eventPost(traits_.eventCategory, disconnectedEvent, OvVariant());
 }
 
+void deviceIoWorker::connectFailed(connectionEpoch epoch) {
+    if (restartGoesOn()) {
+        if (traits_.restartAskCycles != 0) {
+            const std::lock_guard<std::mutex> hold(connectionLock_);
+            restartAskEpoch_ = epoch;
+            restartAskCyclesPassed_ = 0;
+        }
+        return;
+    }
+    // A port gone ends a restart's wait, and is told once also where nothing else is.
+    if (traits_.failedConnectReported || restartAwaited_.exchange(false)) {
+        queue_.clear();
+        lossPost();
+    }
+}
+
 bool deviceIoWorker::restartGoesOn() const {
     if (!restartAwaited_) {
         return false;
     }
     const OvReflectedClassIntfPtr channel = channelObjectGet();
     return !channel.isNull() && !channel->call(u"isDeviceLost").asBool();
+}
+
+void deviceIoWorker::restartAskTick() {
+    const std::lock_guard<std::mutex> hold(connectionLock_);
+    if (!restartAskEpoch_ || ++restartAskCyclesPassed_ < traits_.restartAskCycles) {
+        return;
+    }
+    if (*restartAskEpoch_ == epoch_ && !connected_) {
+        requested_ = true;
+    }
+    restartAskEpoch_.reset();
 }
 
 bool deviceIoWorker::cycleWait() {

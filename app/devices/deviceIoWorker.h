@@ -39,6 +39,9 @@ struct deviceWorkerTraits {
     std::uint32_t cycleMs;
     // An identification that finds no instrument while disconnected reports the loss again.
     bool failedConnectReported;
+    // While a restart is awaited, an identification that found no instrument on a port still
+    // there is asked again after this many cycles; 0: when the family's timers ask.
+    std::uint32_t restartAskCycles = 0;
 };
 
 // The thread is a detail: the owner starts the worker, and stops the thread only where a
@@ -55,6 +58,7 @@ public:
     bool connectedGet() const { return connected_; }
     // Another holder, or null: every device call then fails as without a master.
     void linkSet(OvRpcMasterIntfPtr* link) { link_ = link; }
+    OvRpcMasterIntfPtr* linkGet() const { return link_; }
     // Whether the worker holds a link with a master in it.
     bool linkedGet() const { return !holder().isNull(); }
     // No connection asked for waits and no cycle runs: what the worker made of all it was asked
@@ -62,7 +66,8 @@ public:
     bool idleGet() const { return !requested_ && !busy_; }
     // The instrument restarts (from its bootloader): until it is connected again, an
     // identification that finds no answer on a port still there is no loss, and the next one
-    // asks again.
+    // asks again; one that finds the port gone reports the loss, also in a family that reports
+    // no failed identification otherwise.
     void restartAwait() { restartAwaited_ = true; }
 
 protected:
@@ -124,8 +129,13 @@ private:
     bool connectionClaim(connectionEpoch epoch);
     bool epochIs(connectionEpoch epoch);
     void lossPost() const;
+    // A requested identification of the epoch found no instrument.
+    void connectFailed(connectionEpoch epoch);
     // A failed identification while the instrument restarts on a port that is still there.
     bool restartGoesOn() const;
+    // Once the family's cycles have passed since a restart's failed identification, asks again,
+    // unless the connection ended meanwhile.
+    void restartAskTick();
     // The pause between cycles; a request ends it early.
     bool cycleWait();
 
@@ -136,7 +146,11 @@ private:
     // Guards the connection's changes of state against each other.
     std::mutex connectionLock_;
     std::atomic<bool> requested_{false};
-    // From restartAwait() until the next connection.
+    // From restartAwait() until the next connection, or until the port is found gone.
     std::atomic<bool> restartAwaited_{false};
     connectionEpoch epoch_ = 0;
+    // Under connectionLock_: the epoch of a restart's failed identification to ask again, and the
+    // cycles since.
+    std::optional<connectionEpoch> restartAskEpoch_;
+    std::uint32_t restartAskCyclesPassed_ = 0;
 };

@@ -15,11 +15,12 @@ deviceSelectionEntry entryOf(const device& module, const OvString& portName, OvS
 }
 
 std::optional<deviceSelectionEntry> answersOf(device& module, const OvString& portName,
-                                              const OvString& portText) {
+                                              const OvString& portText, portQuestions asked) {
     if (module.probe(portText)) {
         return entryOf(module, portName, module.captionGet(), deviceSelectionEntry::deviceMode);
     }
-    if (module.bootloaderProbe() && module.bootloaderCheck() && module.bootloaderProbe()) {
+    if (asked == portQuestions::deviceAndBootloader && module.bootloaderProbe() && module.bootloaderCheck() &&
+        module.bootloaderProbe()) {
         return entryOf(module, portName, module.bootloaderCaptionGet(),
                        deviceSelectionEntry::bootloaderMode);
     }
@@ -37,10 +38,10 @@ void portCloseAfterFailure(device& module) {
 
 // One module's answers about the port it was connected to; a failure is logged and leaves
 // the port unrecognised.
-std::optional<deviceSelectionEntry> moduleAsk(device& module, const OvString& portText) {
+std::optional<deviceSelectionEntry> moduleAsk(device& module, const OvString& portText, portQuestions asked) {
     const OvString portName = module.portNameGet();
     try {
-        return answersOf(module, portName, portText);
+        return answersOf(module, portName, portText, asked);
     } catch (...) {
         failureLog(OvString::format(OvLocale::defaultGet(), u"Failed to probe port '%s'",
                                     OvVariant(portName)));
@@ -54,15 +55,16 @@ std::optional<deviceSelectionEntry> moduleAsk(device& module, const OvString& po
 std::optional<deviceSelectionEntry> devicePortAsk(const OvReflectedClassIntfPtr& channel,
                                                   const OvRpcMasterIntfPtr& master,
                                                   const OvString& portName,
-                                                  const OvString& portText) {
+                                                  const OvString& portText,
+                                                  portQuestions asked) {
     telmoOneSelectorModule telmoOne;
     telmoOne.connectionSet(channel, master, portName);
-    if (auto entry = moduleAsk(telmoOne, portText)) {
+    if (auto entry = moduleAsk(telmoOne, portText, asked)) {
         return entry;
     }
     px420SelectorModule px420;
     px420.connectionSet(channel, master, portName);
-    return moduleAsk(px420, portText);
+    return moduleAsk(px420, portText, asked);
 }
 
 bool devicePortIsOpened(const OvString& portText) {

@@ -16,13 +16,19 @@
 
 #include <optional>
 
+// What is asked of a port: whether it holds an instrument in normal operation and otherwise
+// whether it holds the family's bootloader, or the first alone. A bootloader asked answers,
+// and then waits on for its client: an instrument restarting from it is not asked.
+enum class portQuestions { deviceAndBootloader, deviceOnly };
+
 // The entry of the instrument or bootloader found on the port; none when neither module
 // recognised it. portText is the port's display text: the system's description followed by
 // the port name in parentheses, or the port name alone.
 std::optional<deviceSelectionEntry> devicePortAsk(const OvReflectedClassIntfPtr& channel,
                                                   const OvRpcMasterIntfPtr& master,
                                                   const OvString& portName,
-                                                  const OvString& portText);
+                                                  const OvString& portText,
+                                                  portQuestions asked = portQuestions::deviceAndBootloader);
 
 // True when the questions open the port: its display text names a family's model.
 bool devicePortIsOpened(const OvString& portText);

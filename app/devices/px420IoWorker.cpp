@@ -5,6 +5,7 @@
 #include "app/devices/deviceLink.h"
 #include "app/devices/px420Events.h"
 #include "app/devices/px420WorkerCommand.h"
+#include "app/update/bootloaderPx420.h"
 #include "platform/uicore/OvMainThread.h"
 
 #include <utility>
@@ -22,6 +23,9 @@ const deviceWorkerTraits px420Traits{
     .threadPriority = px420IoWorker::threadPriority,
     .cycleMs = px420IoWorker::cycleMs,
     .failedConnectReported = false,
+    // About a second: an instrument restarting from its bootloader is taken up soon after it
+    // answers, not at the next poll.
+    .restartAskCycles = 4,
 };
 
 std::int32_t commandId(px420WorkerCommand command) {
@@ -106,6 +110,17 @@ void px420IoWorker::cycleRun() {
     }
     if (probe(confirmOnly)) {
         commandsRun();
+    }
+}
+
+void px420IoWorker::onIdentify() {
+    // An instrument still in its bootloader hears every request: none may hold the byte it
+    // answers, after which it would wait on for its client.
+    masterRun([](OvRpcMasterIntf& master) { master.headerByteAvoid(bootloaderPx420::enquiry); });
+    // The firmware road let the port go while the instrument restarts on it.
+    const OvReflectedClassIntfPtr channel = channelObjectGet();
+    if (!connectedGet() && !channel.isNull() && !channel->call(u"isOpen").asBool()) {
+        channel->call(u"open");
     }
 }
 

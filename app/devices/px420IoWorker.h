@@ -70,6 +70,9 @@ private:
     bool probe(identifyScope scope) { return identify(scope); }
     // Reads the settings and the measurement state, reports the connection and polls.
     void onConnect(bool same) override;
+    // Keeps the requests clear of the bootloader's enquiry, and opens the line to identify a
+    // disconnected instrument on.
+    void onIdentify() override;
     bool bootloaderSwitch();
     void commandsRun();
     void commandRun(std::int32_t id, const OvVariant& payload);

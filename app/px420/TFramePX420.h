@@ -157,7 +157,7 @@ private:
     void dateTimeMenuUpdate();
     void onDateTimeFormatChanged();
 
-    // Measurement state, series, clock, firmware and the connect action
+    // Measurement state, series, clock, firmware, the connect action and the road's end
     // (TFramePX420Measurement.cpp).
     void onStateWord(std::uint32_t state);
     void startStopCaptionSet();
@@ -170,6 +170,9 @@ private:
     void storageEmptyShow();
     void actBtnConnection_Execute();
     void connectButtonRefresh();
+    // After the firmware road: the instrument taken up again, running or once it has left its
+    // bootloader.
+    void onResume();
 
     // Texts (TFramePX420Texts.cpp).
     void textsUpdate();

@@ -104,18 +104,7 @@ void TFramePX420::Handler::caseRun(std::uint32_t id, const OvVariant& payload) {
         screen.commandFailedShow(payload.asLong());
         break;
     case px420Event::resume:
-        // The road told the loss: going offline tells it no more.
-        if (screen.firmwareDialog_->instrumentMissingShownGet()) {
-            screen.lossToldSet();
-        }
-        // The instrument may stay in its bootloader a while: until the worker reports it
-        // again, nothing on show passes for a connection.
-        screen.connectionStateUpdate(false);
-        screen.worker_.linkSet(nullptr);
-        screen.actBtnConnection_Execute();
-        if (!screen.worker_.linkedGet()) {
-            screen.onConnectionChanged(false, false);
-        }
+        screen.onResume();
         break;
     default:
         break;

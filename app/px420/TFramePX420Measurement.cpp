@@ -1,5 +1,5 @@
 // The measurement state, the downloaded series list, the device clock, the two firmware
-// checks and the connect action.
+// checks, the connect action and the firmware road's end.
 
 #include "app/px420/TFramePX420.h"
 
@@ -115,6 +115,34 @@ void TFramePX420::actBtnConnection_Execute() {
             pollingStart();
         }
     }
+    connectButtonRefresh();
+}
+
+void TFramePX420::onResume() {
+    const bool lossTold = firmwareDialog_->instrumentMissingShownGet();
+    // The road told the loss: going offline tells it no more.
+    if (lossTold) {
+        lossToldSet();
+    }
+    // The instrument may stay in its bootloader a while: until the worker reports it again,
+    // nothing on show passes for a connection.
+    connectionStateUpdate(false);
+    // The port it restarts on, unless the road found it gone.
+    OvRpcMasterIntfPtr* const restartLink = lossTold ? nullptr : worker_.linkGet();
+    worker_.linkSet(nullptr);
+    // Its bootloader is not asked: it would wait on for a client.
+    OvRpcMasterIntfPtr* const found =
+        FrmMain != nullptr ? FrmMain->deviceSelect(deviceFamily::px420, portQuestions::deviceOnly) : nullptr;
+    OvRpcMasterIntfPtr* const link = found != nullptr ? found : restartLink;
+    if (link == nullptr) {
+        onConnectionChanged(false, false);
+        return;
+    }
+    // Not found running, it may be in its bootloader yet: the worker asks until it answers, and
+    // tells the loss once should its port go.
+    worker_.linkSet(link);
+    worker_.restartAwait();
+    pollingStart();
     connectButtonRefresh();
 }
 

@@ -71,7 +71,7 @@ TFrmDeviceSelect::TFrmDeviceSelect(QWidget* owner, deviceSearchOptions how)
     }
     channel_ = OvReflectedClassIntfPtr(OvChannelIoFactory::channelCreate(u"OvChannelIoUart"));
     finder_ = std::make_unique<deviceFinder>(channel_, rpcMaster_, selection_, std::move(how.lister),
-                                             std::move(how.refused));
+                                             std::move(how.refused), how.asked);
     lstAvalibleDevices_->onChange = [this] { selection_ = lstAvalibleDevices_->itemIndexGet(); };
     actBtnOk_->onUpdate = [this] { actBtnOk_Update(); };
     btnOffline_->onClick = [this] { btnOffline_Click(); };

@@ -40,11 +40,13 @@ class Rectangle;
 
 // How a device selection dialog searches: the communication library's port list unless a
 // lister is given, the protocol's wait for an answer unless one is given (a busy test machine
-// needs more), the device files' access rights unless a refusal check is given.
+// needs more), the device files' access rights unless a refusal check is given, and what it
+// asks of each port.
 struct deviceSearchOptions {
     deviceFinder::portLister lister;
     ovU32 answerWaitMs = 0;
     deviceFinder::refusalCheck refused;
+    portQuestions asked = portQuestions::deviceAndBootloader;
 };
 
 class TFrmDeviceSelect : public ui::Form {

@@ -55,8 +55,9 @@ public:
     // screen, for a family without one.
     bool deviceFrameCreate(deviceFamily family, screenMode mode);
     // A new device link for a screen that holds none: the one instrument found, when it is of
-    // the wanted family; null otherwise, and the link held so far stays, its port closed.
-    OvRpcMasterIntfPtr* deviceSelect(deviceFamily wanted);
+    // the wanted family; null otherwise, and the link held so far stays, its port closed. Each
+    // port is asked what is asked.
+    OvRpcMasterIntfPtr* deviceSelect(deviceFamily wanted, portQuestions asked = portQuestions::deviceAndBootloader);
     deviceScreen* screenGet() const;
     // Puts the window's close off for its life: a screen's road that runs loops of its own (the
     // firmware update) must not lose its screen under it. A close asked meanwhile, by close()

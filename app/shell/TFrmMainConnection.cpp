@@ -293,11 +293,13 @@ OvReflectedClassIntfPtr TFrmMain::rpcChannelGet() const {
     return OvReflectedClassIntfPtr(master->channelGet());
 }
 
-OvRpcMasterIntfPtr* TFrmMain::deviceSelect(deviceFamily wanted) {
+OvRpcMasterIntfPtr* TFrmMain::deviceSelect(deviceFamily wanted, portQuestions asked) {
     // The screens ask while they use no link: the port of the instrument last opened is let
     // go, so that the search finds that instrument where it is still plugged in.
     portRelease();
-    deviceSelect_ = std::make_unique<TFrmDeviceSelect>(this, deviceSearch_);
+    deviceSearchOptions how = deviceSearch_;
+    how.asked = asked;
+    deviceSelect_ = std::make_unique<TFrmDeviceSelect>(this, std::move(how));
     const bool found = deviceSelect_->searchDoneWait() == 1 && deviceSelect_->selectedFamilyGet() == wanted;
     const bool linked = found && deviceLinkMake(*deviceSelect_);
     deviceSelectEnd();

@@ -23,10 +23,11 @@ void eventPost(deviceFinder::eventId id, const OvVariant& payload) {
 } // namespace
 
 deviceFinder::deviceFinder(const OvReflectedClassIntfPtr& channel, const OvRpcMasterIntfPtr& master,
-                           const std::atomic<std::int32_t>& selection, portLister lister, refusalCheck refused)
+                           const std::atomic<std::int32_t>& selection, portLister lister, refusalCheck refused,
+                           portQuestions asked)
     : channel_(channel), master_(master), selection_(selection),
       lister_(lister ? std::move(lister) : portLister(portsList)),
-      refused_(refused ? std::move(refused) : refusalCheck(ovPortAccessRefused)) {}
+      refused_(refused ? std::move(refused) : refusalCheck(ovPortAccessRefused)), asked_(asked) {}
 
 deviceFinder::~deviceFinder() {
     // The worker uses this object's members, which go before the base's destructor runs.
@@ -106,7 +107,7 @@ void deviceFinder::newPortsProbe() {
             continue;
         }
         if (const std::optional<deviceSelectionEntry> entry =
-                devicePortAsk(channel_, master_, port->devicePath, port->displayName)) {
+                devicePortAsk(channel_, master_, port->devicePath, port->displayName, asked_)) {
             entryAdd(*entry);
         } else if (devicePortIsOpened(port->displayName) && refused_(port->devicePath)) {
             refused = port->devicePath;

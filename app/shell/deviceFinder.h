@@ -19,6 +19,7 @@
 //   ...
 //   finder.stop();   // ends within the running cycle
 
+#include "app/devices/devicePortAsk.h"
 #include "app/devices/deviceSelectionEntry.h"
 #include "framework/comm/OvRpcMasterIntf.h"
 #include "framework/comm/OvUartInfo.h"
@@ -47,9 +48,11 @@ public:
     // The channel, the master and the selection index are the dialog's and outlive the
     // finder; the holders are read at each probe, so they may be filled after construction.
     // The ports come from the communication library's port list unless a lister is given; the
-    // refusals from the device files' access rights unless a check is given.
+    // refusals from the device files' access rights unless a check is given. Each new port is
+    // asked what is asked.
     deviceFinder(const OvReflectedClassIntfPtr& channel, const OvRpcMasterIntfPtr& master,
-                 const std::atomic<std::int32_t>& selection, portLister lister = {}, refusalCheck refused = {});
+                 const std::atomic<std::int32_t>& selection, portLister lister = {}, refusalCheck refused = {},
+                 portQuestions asked = portQuestions::deviceAndBootloader);
     ~deviceFinder() override;
 
     // Set at the end of the first cycle, also of one that failed, and never cleared.
@@ -80,6 +83,7 @@ private:
     const std::atomic<std::int32_t>& selection_;
     portLister lister_;
     refusalCheck refused_;
+    const portQuestions asked_;
     OvUartInfoList ports_;
     std::atomic<bool> searchDone_{false};
     std::vector<deviceSelectionEntry> entries_;

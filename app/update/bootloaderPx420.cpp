@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr ovU8 enquiry = 0x05;
 constexpr ovU32 informationBlockLength = 8;
 // Enough for the block at 9600 baud and the bootloader's moment to answer.
 constexpr ovU32 answerWaitMs = 300;

@@ -10,6 +10,9 @@ public:
     static constexpr ovU32 rate = 9600;
     static constexpr const char16_t* name = u"PX420";
     static constexpr ovU32 typeId = 42003;
+    // The byte the bootloader answers wherever it finds it on the line, and after which it waits
+    // on for its client.
+    static constexpr ovU8 enquiry = 0x05;
 
     // Opens a channel of its own on the port.
     explicit bootloaderPx420(const OvString& portName);

@@ -15,6 +15,7 @@ void protocolContextInit(protocolContext* ctx, channelAdapter* adapter) {
     ctx->hooks = nullptr;
     ctx->lastError = protocolError::none;
     ctx->lineUnsettled = 0;
+    ctx->byteAvoided = 0;
 }
 
 void hookTableSet(protocolContext* ctx, protocolHooks* table) {

@@ -75,12 +75,18 @@ struct protocolContext {
     // 1 after an exchange that failed or left its answer unread: the line may still carry the
     // rest of that answer, so it is drained before the next request.
     ovU8 lineUnsettled;
+    // 1 while no request header may carry avoidedByte: something else listening on the line
+    // would take that byte for a request of its own. The sequence number passes over the values
+    // that would put it into the header.
+    ovU8 byteAvoided;
+    ovU8 avoidedByte;
     // The owner of the context; the engine never reads it.
     void* owner;
 };
 
 // Does nothing when either pointer is null; otherwise zeroes the header and sets the
-// defaults: time-out 100 ms, address 255, the adapter, no hooks, no error, a settled line.
+// defaults: time-out 100 ms, address 255, the adapter, no hooks, no error, a settled line, no
+// byte avoided.
 // owner is kept.
 void protocolContextInit(protocolContext* ctx, channelAdapter* adapter);
 // Null removes the table.

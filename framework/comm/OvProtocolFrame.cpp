@@ -19,17 +19,30 @@ void hookCall(protocolContext* ctx, HookEntry entry) {
     }
 }
 
+// Whether the sequence number or the checksum carries the context's avoided byte; the other
+// fields are the request's own.
+bool carriesAvoidedByte(const protocolContext* ctx) {
+    const ovU8* header = ctx->frame;
+    const ovU8 avoided = ctx->avoidedByte;
+    return ctx->byteAvoided != 0 &&
+           (header[sequenceOffset] == avoided || header[sequenceOffset + 1] == avoided ||
+            header[checksumOffset] == avoided || header[checksumOffset + 1] == avoided);
+}
+
 void headerBuild(protocolContext* ctx, ovU16 command, ovU16 lengthField) {
     ovU8* header = ctx->frame;
     header[startOffset] = requestStart;
     header[addressOffset] = ctx->deviceAddress;
     frameWordPut(header + commandOffset, command);
     frameWordPut(header + lengthOffset, lengthField);
-    // The field holds what the last read left there, so the count follows the responses.
-    frameWordPut(header + sequenceOffset,
-                 static_cast<ovU16>(frameWordGet(header + sequenceOffset) + 1));
     frameWordPut(header + reservedOffset, 0);
-    frameWordPut(header + checksumOffset, frameChecksum(header, checksumOffset));
+    // The field holds what the last read left there, so the count follows the responses. Few
+    // of the 65536 numbers put an avoided byte into the header: the next one comes soon.
+    do {
+        frameWordPut(header + sequenceOffset,
+                     static_cast<ovU16>(frameWordGet(header + sequenceOffset) + 1));
+        frameWordPut(header + checksumOffset, frameChecksum(header, checksumOffset));
+    } while (carriesAvoidedByte(ctx));
 }
 
 bool bytesSent(channelAdapter* adapter, const ovU8* bytes, ovU32 count) {

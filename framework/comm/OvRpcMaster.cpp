@@ -80,6 +80,12 @@ ovU32 OvRpcMaster::packetTimeoutGet() const {
     return context_.packetTimeout;
 }
 
+void OvRpcMaster::headerByteAvoid(ovU8 avoided) {
+    OvCriticalSectionLocker guard(lock_);
+    context_.avoidedByte = avoided;
+    context_.byteAvoided = 1;
+}
+
 void OvRpcMaster::channelSet(const OvChannelIoIntfPtr& channel) {
     OvCriticalSectionLocker guard(lock_);
     if (!channel.isNull() && !channel_.isNull() && channel == channel_) {

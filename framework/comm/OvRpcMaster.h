@@ -44,6 +44,7 @@ public:
     ovU8 clientAddrGet() const override;
     void packetTimeoutSet(ovU32 milliseconds) override;
     ovU32 packetTimeoutGet() const override;
+    void headerByteAvoid(ovU8 avoided) override;
     void channelSet(const OvChannelIoIntfPtr& channel) override;
     OvChannelIoIntfPtr channelGet() const override;
     ovU32 currentRateGet() const override;

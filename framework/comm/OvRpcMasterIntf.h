@@ -35,6 +35,11 @@ public:
     // Added to the transmit estimate of every reply read; 100 ms after construction.
     virtual void packetTimeoutSet(ovU32 milliseconds) = 0;
     virtual ovU32 packetTimeoutGet() const = 0;
+    // A byte that no request header carries from then on (none after construction), for a
+    // listener on the line that would take it for a request of its own, such as a bootloader's
+    // enquiry: the sequence numbers that would put it there are passed over. The request data
+    // are the caller's.
+    virtual void headerByteAvoid(ovU8 avoided) = 0;
     // Closes the previous channel unless it is the same object; neither opens nor tests the
     // new one.
     virtual void channelSet(const OvChannelIoIntfPtr& channel) = 0;

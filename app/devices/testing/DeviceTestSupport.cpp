@@ -6,6 +6,7 @@
 #include "framework/core/registrar/OvCoreMain.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "platform/uicore/OvMainThread.h"
+#include "tools/simulator/FrameReceiver.h"
 
 #include <algorithm>
 
@@ -111,6 +112,45 @@ const std::vector<LineCase>& lineCases() {
 
 std::string lineCaseName(const ::testing::TestParamInfo<LineCase>& info) {
     return info.param.name;
+}
+
+// Touched on the simulator's thread only, but for the counts.
+struct BootloaderListener::heard {
+    simulator::FrameReceiver frames;
+    // The pending bytes the personality kept last time, which have been counted already.
+    std::size_t kept = 0;
+    std::atomic<std::size_t> requests{0};
+    std::atomic<std::size_t> answers{0};
+};
+
+BootloaderListener::BootloaderListener(simulator::Simulator& line, simulator::BootloaderPersonality own)
+    : heard_(std::make_shared<heard>()) {
+    line.bootloaderSet({.rate = own.rate, .answer = [listened = heard_, answer = std::move(own.answer)](
+                                                        std::vector<std::uint8_t>& pending) {
+                            // What the personality kept comes again before the new bytes.
+                            const std::size_t fresh = std::min(listened->kept, pending.size());
+                            listened->frames.bytesAdd(pending.data() + fresh, pending.size() - fresh);
+                            while (listened->frames.frameTake()) {
+                                ++listened->requests;
+                            }
+                            std::vector<std::uint8_t> given;
+                            if (answer) {
+                                given = answer(pending);
+                            } else {
+                                pending.clear();
+                            }
+                            listened->kept = pending.size();
+                            listened->answers += given.empty() ? 0 : 1;
+                            return given;
+                        }});
+}
+
+std::size_t BootloaderListener::requestsHeard() const {
+    return heard_->requests;
+}
+
+std::size_t BootloaderListener::answersGiven() const {
+    return heard_->answers;
 }
 
 void TransferThreadMonitor::record() {

@@ -11,12 +11,14 @@
 #include "framework/events/OvEventSubscriber.h"
 #include "framework/reflection/OvVariant.h"
 #include "platform/uicore/tests/UiCoreTestSupport.h"
+#include "tools/simulator/BootloaderPersonality.h"
 #include "tools/simulator/Simulator.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -67,6 +69,22 @@ struct SimulatedPort {
     simulator::Simulator instrument;
     OvRpcMasterIntfPtr master;
     OvChannelIoIntfPtr channel;
+};
+
+// The instrument's bootloader, listened to: it counts the program's framed requests that reach
+// it and the answers it gives, each of which keeps a timed bootloader waiting on. It answers as
+// the personality given does; one without an answer function answers nothing. Installed on the
+// line for the listener's life and after it.
+class BootloaderListener {
+public:
+    BootloaderListener(simulator::Simulator& line, simulator::BootloaderPersonality own);
+
+    std::size_t requestsHeard() const;
+    std::size_t answersGiven() const;
+
+private:
+    struct heard;
+    std::shared_ptr<heard> heard_;
 };
 
 // Counts the transfers of the channel it watches, and those among them that ran on the main

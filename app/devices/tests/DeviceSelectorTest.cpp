@@ -52,9 +52,10 @@ public:
         }
         return port.portName();
     }
-    std::optional<deviceSelectionEntry> ask(const char16_t* description) const {
+    std::optional<deviceSelectionEntry> ask(const char16_t* description,
+                                            portQuestions asked = portQuestions::deviceAndBootloader) const {
         return devicePortAsk(OvReflectedClassIntfPtr(port.channel), port.master, port.portName(),
-                             portText(description));
+                             portText(description), asked);
     }
 
     devicetest::SimulatedPort port{rateChecked()};
@@ -71,6 +72,7 @@ struct selectionCase {
     const char16_t* listText;
     deviceFamily familyId;
     std::uint32_t startMode;
+    portQuestions asked = portQuestions::deviceAndBootloader;
 };
 
 class SelectionTest : public ::testing::TestWithParam<selectionCase> {};
@@ -78,7 +80,7 @@ class SelectionTest : public ::testing::TestWithParam<selectionCase> {};
 TEST_P(SelectionTest, ThePortGivesItsEntry) {
     const selectionCase& c = GetParam();
     SelectorFixture fixture(c.kind, c.inBootloader);
-    const std::optional<deviceSelectionEntry> entry = fixture.ask(c.description);
+    const std::optional<deviceSelectionEntry> entry = fixture.ask(c.description, c.asked);
     if (c.listText == nullptr) {
         EXPECT_FALSE(entry.has_value());
     } else {
@@ -106,7 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
                       selectionCase{"TelmoOneNamedPortWithAPx420", family::px420, false,
                                     u"TELMO ONE", nullptr, deviceFamily::none, 0},
                       selectionCase{"Px420NamedPortWithATelmoOne", family::telmoOne, false,
-                                    u"PX420", nullptr, deviceFamily::none, 0}),
+                                    u"PX420", nullptr, deviceFamily::none, 0},
+                      // Asked for the running instrument alone, as after the firmware road: a
+                      // bootloader is not asked, and so not found.
+                      selectionCase{"Px420AskedForTheInstrumentAlone", family::px420, false, u"PX420",
+                                    u"PX420           S/N:  010203-0643-001234", deviceFamily::px420, 1,
+                                    portQuestions::deviceOnly},
+                      selectionCase{"Px420BootloaderNotAsked", family::px420, true, u"PX420", nullptr,
+                                    deviceFamily::none, 0, portQuestions::deviceOnly},
+                      selectionCase{"TelmoOneBootloaderNotAsked", family::telmoOne, true, u"TELMO ONE",
+                                    nullptr, deviceFamily::none, 0, portQuestions::deviceOnly}),
     [](const ::testing::TestParamInfo<selectionCase>& info) { return info.param.name; });
 
 struct untouchedCase {

@@ -11,6 +11,7 @@
 #include "framework/datetime/OvDateTime.h"
 #include "tools/simulator/WireReader.h"
 #include "tools/simulator/WireWriter.h"
+#include "tools/simulator/families/Px420Bootloader.h"
 #include "tools/simulator/families/Px420Family.h"
 
 #include <gtest/gtest.h>
@@ -719,6 +720,25 @@ TEST_F(Px420WorkerTest, ADisconnectWhileTheProbeWaitsConnectsNothing) {
     EXPECT_FALSE(worker->connectedGet());
     EXPECT_TRUE(events->ids().empty());
     EXPECT_TRUE(texts.serialTextGet().empty());
+}
+
+// An instrument still in its bootloader (the firmware road wrote nothing) hears the identity
+// requests with which the worker waits for it: none may hold the bootloader's enquiry byte, which
+// the bootloader would answer, and then wait on for its client.
+TEST_F(Px420WorkerTest, ItsRequestsNeverCarryItsBootloadersEnquiry) {
+    // An answer that names the sequence number before the enquiry byte: skipped as another
+    // request's, it leaves the identification failed and the next request numbered after it.
+    port.instrument.faultSet({.sequence = simulator::px420Enquiry - 1, .spoiledAnswers = 1});
+    worker->start();
+    ASSERT_TRUE(EventLog::spinUntil([&] { return requests(1) > 0 && worker->idleGet(); }));
+    ASSERT_FALSE(worker->connectedGet());
+    port.instrument.modeSet(simulator::SimulatorMode::bootloader);
+    const devicetest::BootloaderListener bootloader(
+        port.instrument, simulator::px420Bootloader([] { return simulator::px420InformationEncode({}); }));
+    worker->start();
+    ASSERT_TRUE(EventLog::spinUntil([&] { return bootloader.requestsHeard() > 0 && worker->idleGet(); }));
+    EXPECT_EQ(bootloader.answersGiven(), 0u);
+    EXPECT_FALSE(worker->connectedGet());
 }
 
 class Px420WorkerLineTest : public Px420WorkerTest,

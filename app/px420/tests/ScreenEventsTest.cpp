@@ -17,10 +17,13 @@
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
+#include "tools/simulator/families/Px420Bootloader.h"
 #include "tools/simulator/families/Px420Family.h"
 
 #include <QLabel>
 
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -350,14 +353,19 @@ INSTANTIATE_TEST_SUITE_P(
                       LossReportsCase{"LostAgainAfterANewLink", {lost, report::newLink, lost}, false, 2}),
     uitest::caseName<LossReportsCase>);
 
-// A PX420 plugged in, of a region other than 0643, which would switch the interface to Russian.
-shelltest::SimulatedInstrument& px420PlugIn(shelltest::PluggedInstruments& plugged) {
-    shelltest::SimulatedInstrument& instrument = plugged.plugIn(shelltest::family::px420);
-    instrument.px420->stateChange([](simulator::Px420State& state) {
+// A PX420 of a region other than 0643, which would switch the interface to Russian.
+void outsideRussia(simulator::Px420Family& instrument) {
+    instrument.stateChange([](simulator::Px420State& state) {
         simulator::DeviceIdentity identity = simulator::identityOf(simulator::px420TypeId);
         identity.regionNumber = 49;
         state.identity = simulator::identityEncode(identity);
     });
+}
+
+// Such a PX420 plugged in.
+shelltest::SimulatedInstrument& px420PlugIn(shelltest::PluggedInstruments& plugged) {
+    shelltest::SimulatedInstrument& instrument = plugged.plugIn(shelltest::family::px420);
+    outsideRussia(*instrument.px420);
     plugged.environmentPublish();
     return instrument;
 }
@@ -404,14 +412,114 @@ TEST(ScreenResume, AnInstrumentStillInItsBootloaderShowsOfflineUntilItAnswers) {
     EXPECT_TRUE(road.connectedShown());
 }
 
-// Without firmware the instrument leaves its bootloader on its own after a while, and the screen
-// takes it up again: the program need not be restarted.
+// Without firmware the instrument leaves its bootloader on its own after a while, here a short
+// one, and the screen takes it up again: the program need not be restarted.
 TEST(ScreenResume, AnInstrumentBackFromItsBootloaderIsTakenUpAgain) {
     RoadThroughTheBootloader road;
     ASSERT_TRUE(road.paused());
+    road.instrument.line.bootloaderEnter(std::chrono::seconds(2));
     RoadThroughTheBootloader::resume();
     EXPECT_EQ(road.stateShown(), QStringLiteral("Offline"));
     EXPECT_TRUE(road.connectedShown());
+}
+
+// The firmware road's end for a screen on an instrument whose port the device search lists: the
+// screen connected, its pause switched the instrument to its bootloader, where the test holds it
+// until it lets it go. The link and the resume's search wait for an answer as long as a device
+// test does, so that the requests the bootloader swallows cost little.
+class ScreenRestart : public ::testing::Test {
+protected:
+    ScreenRestart() {
+        outsideRussia(instrument_);
+        setenv("TELMOLAB_EXTRA_PORTS", (port_.instrument.slavePath() + "=PX420").c_str(), 1);
+        deviceSearchOptions how;
+        how.answerWaitMs = devicetest::SimulatedPort::patientAnswerMs;
+        FrmMain->deviceSearchSet(how);
+        port_.activate();
+        screen_ = &fixture_.make(&port_.master, screenMode::device);
+    }
+    ~ScreenRestart() override { unsetenv("TELMOLAB_EXTRA_PORTS"); }
+
+    // Connected, then paused: false unless the instrument was asked to switch. It stays in its
+    // bootloader from then on.
+    bool paused() {
+        if (!connectedShown()) {
+            return false;
+        }
+        ScreenFixture::post(px420Event::pause);
+        const bool switched = uicoretest::spinUntil(
+            [&] { return instrument_.stateGet().bootloaderRequestSeconds.has_value(); }, shelltest::patience);
+        port_.instrument.modeSet(simulator::SimulatorMode::bootloader);
+        return switched;
+    }
+    // The instrument's own bootloader, listened to.
+    devicetest::BootloaderListener bootloaderListen() {
+        return devicetest::BootloaderListener(
+            port_.instrument, simulator::px420Bootloader([] { return simulator::px420InformationEncode({}); }));
+    }
+    void bootloaderLeave() { port_.instrument.modeSet(simulator::SimulatorMode::normal); }
+    static void resume() { ScreenFixture::post(px420Event::resume, OvVariant(2U)); }
+    QString stateShown() const { return fixture_.control<QLabel>("txtDvcConnected_")->text(); }
+    bool connectedShown() const {
+        return ScreenFixture::deliveredUntil([&] { return stateShown() == QStringLiteral("Connected"); });
+    }
+
+    // First: it outlives the screen.
+    devicetest::SimulatedPort port_;
+    simulator::Px420Family instrument_{port_.instrument};
+    ScreenFixture fixture_;
+    TFramePX420* screen_ = nullptr;
+};
+
+// Mended: the resume's one search asked the instrument for its identity while it was still in its
+// bootloader, then asked its bootloader once it had left: it found nothing and told a loss.
+TEST_F(ScreenRestart, AnInstrumentLeavingItsBootloaderAsTheSearchAsksIsTakenUpWithoutALoss) {
+    ASSERT_TRUE(paused());
+    // The bootloader leaves as the first request reaches it, and swallows it.
+    port_.instrument.bootloaderSet({.rate = simulator::px420BootloaderRate,
+                                    .answer = [this](std::vector<std::uint8_t>& pending) {
+                                        pending.clear();
+                                        bootloaderLeave();
+                                        return std::vector<std::uint8_t>{};
+                                    }});
+    // Any box fails the test.
+    const uitest::ScriptedBoxes boxes{};
+    resume();
+    EXPECT_TRUE(connectedShown());
+}
+
+// Mended: the resume's search asked the bootloader, which answered and so waited on for its client
+// as long again; the instrument came back that much later.
+TEST_F(ScreenRestart, WhatTheScreenSendsWhileItWaitsKeepsNoBootloaderWaiting) {
+    ASSERT_TRUE(paused());
+    const devicetest::BootloaderListener bootloader = bootloaderListen();
+    const uitest::ScriptedBoxes boxes{};
+    resume();
+    // The search's request, then the screen's own, until the instrument answers.
+    ASSERT_TRUE(ScreenFixture::deliveredUntil([&] { return bootloader.requestsHeard() >= 2; }));
+    EXPECT_EQ(stateShown(), QStringLiteral("Offline"));
+    EXPECT_EQ(bootloader.answersGiven(), 0u) << "a bootloader answered is a bootloader held";
+    bootloaderLeave();
+    EXPECT_TRUE(connectedShown());
+}
+
+// Mended: the worker took a port gone during the wait for a bootloader that did not answer yet,
+// and the screen waited on without a word.
+TEST_F(ScreenRestart, APortGoneWhileItWaitsIsToldOnce) {
+    ASSERT_TRUE(paused());
+    const devicetest::BootloaderListener bootloader = bootloaderListen();
+    const uitest::ScriptedBoxes boxes{ui::idOk};
+    resume();
+    ASSERT_TRUE(ScreenFixture::deliveredUntil([&] { return bootloader.requestsHeard() >= 2; }));
+    port_.instrument.lineDrop();
+    EXPECT_TRUE(ScreenFixture::deliveredUntil([&] {
+        return !boxes.asked().empty() && !screen_->workerGet().linkedGet() && screen_->workerGet().idleGet();
+    }));
+    ScreenFixture::deliver();
+    ASSERT_EQ(boxes.asked().size(), 1);
+    EXPECT_EQ(boxes.asked().front().text, QStringLiteral("The device has been disconnected"));
+    EXPECT_EQ(stateShown(), QStringLiteral("Offline"));
+    EXPECT_FALSE(fixture_.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
 }
 
 } // namespace

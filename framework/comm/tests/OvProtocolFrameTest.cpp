@@ -5,6 +5,8 @@
 
 #include "framework/comm/OvProtocolFrame.h"
 
+#include <algorithm>
+
 using namespace rpctest;
 
 namespace {
@@ -111,6 +113,37 @@ TEST_F(FrameTest, TheSequenceContinuesFromTheLastResponseRead) {
         line.replies.push_back(responseMake(255, 0x8000, c.next));
         ASSERT_EQ(ping(), 1);
         EXPECT_EQ(line.requests.back().sequence(), c.next) << c.answered;
+    }
+}
+
+// Something else listening on the line takes a byte for a request of its own (a bootloader its
+// enquiry): with that byte avoided no header carries it. The sequence numbers that would put it
+// into the sequence field or the checksum are passed over, and only those; the count goes on
+// from the last response read, across the wrap.
+TEST_F(FrameTest, AnAvoidedByteIsInNoHeaderTheSequenceNumbersThatWouldArePassedOver) {
+    constexpr ovU8 avoided = 0x05;
+    ctx.byteAvoided = 1;
+    ctx.avoidedByte = avoided;
+    line.responder = [](const Request& request) { return responseMake(255, 0x8000, request.sequence()); };
+    const auto carried = [&](ovU16 sequence) {
+        const Bytes header = frameMake(0x7B, 255, 0, sequence, {});
+        return std::find(header.begin(), header.end(), avoided) != header.end();
+    };
+    // Where a ping's header would carry the byte: its low byte and checksum near the start,
+    // its high byte, the checksum's high byte, then the wrap.
+    const struct {
+        ovU16 lastRead;
+        int requests;
+    } stretches[] = {{0x0000, 0x90}, {0x04F0, 0x120}, {0xFA70, 0x120}, {0xFFF0, 0x20}};
+    for (const auto& stretch : stretches) {
+        frameWordPut(ctx.frame + 6, stretch.lastRead);
+        ovU16 expected = stretch.lastRead;
+        for (int request = 0; request < stretch.requests; ++request) {
+            while (carried(++expected)) {
+            }
+            ASSERT_EQ(ping(), 1);
+            ASSERT_EQ(line.requests.back().sequence(), expected) << stretch.lastRead << " + " << request;
+        }
     }
 }
 

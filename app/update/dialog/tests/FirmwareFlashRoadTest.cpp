@@ -67,6 +67,8 @@ struct family {
     std::uint32_t resumeId;
     // What the worker posts when it finds the line dead.
     std::uint32_t lostId;
+    // The identity requests of one identification that finds no instrument.
+    std::size_t identityRequests;
     std::function<OvString()> modelWord;
     std::uint32_t imageType;
     std::function<std::shared_ptr<void>(simulator::Simulator&)> install;
@@ -81,6 +83,7 @@ const family px420{px420EventCategory,
                    static_cast<std::uint32_t>(px420Event::pause),
                    static_cast<std::uint32_t>(px420Event::resume),
                    static_cast<std::uint32_t>(px420Event::disconnected),
+                   1,
                    [] { return firmwareKeys::get().modelWordPx420; },
                    2,
                    [](simulator::Simulator& line) {
@@ -102,6 +105,7 @@ const family telmoOne{telmoOneEventCategory,
                       static_cast<std::uint32_t>(telmoOneScreenEvent::pause),
                       static_cast<std::uint32_t>(telmoOneScreenEvent::resume),
                       static_cast<std::uint32_t>(telmoOneEvent::disconnected),
+                      3,
                       [] { return firmwareKeys::get().modelWordTelmoOne; },
                       1,
                       [](simulator::Simulator& line) {
@@ -482,14 +486,12 @@ INSTANTIATE_TEST_SUITE_P(Families, FirmwareRoadClose,
                          uitest::caseName<RoadCase>);
 
 // The road with its resume reaching the screen, which takes the instrument up again. A road that
-// wrote nothing leaves the instrument in its bootloader for a while, as long as the walks see
-// it: the screen waits for its firmware meanwhile and tells no loss. A loss the road told is not
-// told again; one after the road is told once.
+// wrote nothing leaves the instrument in its bootloader for a while, here until the screen has
+// asked for it in vain: the screen waits for its firmware meanwhile and tells no loss. A loss the
+// road told is not told again; one after the road is told once.
 class FirmwareRoadResumed : public FirmwareFlashRoad {
 protected:
     FirmwareRoadResumed() : FirmwareFlashRoad(true) {}
-
-    static constexpr std::chrono::milliseconds restartStay{10000};
 
     bool deliveredUntil(const std::function<bool()>& condition) {
         return uicoretest::spinUntil(
@@ -497,7 +499,7 @@ protected:
                 fwflashtest::eventsDeliver();
                 return condition();
             },
-            restartStay + shelltest::patience);
+            shelltest::patience);
     }
     deviceIoWorker& worker() { return GetParam().kind->workerOf(*screen_); }
     // Offline, and what the worker was asked has been reported and delivered.
@@ -506,6 +508,18 @@ protected:
         fwflashtest::eventsDeliver();
         return settled;
     }
+    // The client has let go of the bootloader, which stays, listened to, until let go.
+    void restartHold() {
+        port_.instrument.modeSet(simulator::SimulatorMode::bootloader);
+        restart_.emplace(port_.instrument, simulator::BootloaderPersonality{.rate = GetParam().kind->bootloaderRate, .answer = {}});
+    }
+    // Once the screen has sent the requests of an identification that can find no instrument:
+    // the bootloader swallowed them all.
+    bool askedInVain() {
+        return restart_ && restart_->requestsHeard() >= GetParam().kind->identityRequests;
+    }
+
+    std::optional<devicetest::BootloaderListener> restart_;
 };
 
 TEST_P(FirmwareRoadResumed, TellsEachLossOnceAndTakesTheRestartedInstrumentUp) {
@@ -518,8 +532,7 @@ TEST_P(FirmwareRoadResumed, TellsEachLossOnceAndTakesTheRestartedInstrumentUp) {
     dialog.flashSetupSet(std::move(setup));
     const BoxesTold boxes([this](const QString& text) {
         if (text == notProvided) {
-            // The client has let go of the bootloader, which goes on waiting for one.
-            port_.instrument.bootloaderEnter(restartStay);
+            restartHold();
         }
     });
     const auto warningAnswer = [&](ui::Form& warning) {
@@ -534,7 +547,11 @@ TEST_P(FirmwareRoadResumed, TellsEachLossOnceAndTakesTheRestartedInstrumentUp) {
     }
     ASSERT_TRUE(deliveredUntil([&] { return events_.seen.size() == 2; })) << "no resume";
     if (c.when == unplug::never) {
-        EXPECT_TRUE(deliveredUntil([&] { return worker().connectedGet() || boxes.texts.size() > 1; }));
+        EXPECT_TRUE(deliveredUntil([&] { return askedInVain() || boxes.texts.size() > 1; }));
+        port_.instrument.modeSet(simulator::SimulatorMode::normal);
+        // Taken up, and done reading what a connection reads.
+        EXPECT_TRUE(deliveredUntil(
+            [&] { return (worker().connectedGet() && worker().idleGet()) || boxes.texts.size() > 1; }));
         EXPECT_EQ(plain(boxes.texts), plain({notProvided})) << "a loss told while the instrument restarted";
         EXPECT_TRUE(worker().connectedGet()) << "not taken up again";
     }
@@ -552,7 +569,10 @@ INSTANTIATE_TEST_SUITE_P(
         RoadCase{"Px420UnpluggedAtTheWarning", &px420, unplug::afterWarning, {notConnected}, {}, true, true},
         RoadCase{"TelmoOneUnpluggedAtTheWarning", &telmoOne, unplug::afterWarning, {notConnected}, {}, true, true},
         // Mended: the instrument still in its bootloader was told lost and never taken up again.
+        RoadCase{"Px420UnpluggedOnceTakenUpAgain", &px420, unplug::never, {notProvided, lost}, {}, true, true},
         RoadCase{"TelmoOneUnpluggedOnceTakenUpAgain", &telmoOne, unplug::never, {notProvided, lost}, {}, true, true},
+        RoadCase{"Px420UnpluggedWhileItRestarts", &px420, unplug::whileRestarting, {notProvided, lost}, {}, true,
+                 true},
         RoadCase{"TelmoOneUnpluggedWhileItRestarts", &telmoOne, unplug::whileRestarting, {notProvided, lost}, {},
                  true, true}),
     uitest::caseName<RoadCase>);
