@@ -169,6 +169,13 @@ private:
     void downloadErrorShow();
     void storageEmptyShow();
     void actBtnConnection_Execute();
+    // Looks for the one PX420 plugged in and polls it.
+    void connectionStart();
+    // The asking starts again on the instrument found running, else on the port it asked.
+    void askingRenew();
+    // The link to the one PX420 found running, else the kept one; the worker's link is dropped
+    // for the search, which lets go of its port.
+    OvRpcMasterIntfPtr* runningLinkFind(OvRpcMasterIntfPtr* kept);
     void connectButtonRefresh();
     // After the firmware road: the instrument taken up again, running or once it has left its
     // bootloader.

@@ -100,7 +100,20 @@ void TFramePX420::storageEmptyShow() {
 }
 
 void TFramePX420::actBtnConnection_Execute() {
-    if (!polling_ && FrmMain != nullptr) {
+    if (!polling_) {
+        connectionStart();
+    } else if (worker_.connectedGet()) {
+        pollingStop();
+    } else if (worker_.linkedGet()) {
+        // Shown while the screen asks (an instrument starting, or not yet back from its
+        // bootloader): the press looks again, and never ends the asking.
+        askingRenew();
+    }
+    connectButtonRefresh();
+}
+
+void TFramePX420::connectionStart() {
+    if (FrmMain != nullptr) {
         // A link kept while idle (a data file was opened over it, the instrument was lost) may
         // name a port that is gone: the instrument plugged in now is looked for instead.
         worker_.linkSet(nullptr);
@@ -109,13 +122,22 @@ void TFramePX420::actBtnConnection_Execute() {
         }
     }
     if (worker_.linkedGet()) {
-        if (polling_) {
-            pollingStop();
-        } else {
-            pollingStart();
-        }
+        pollingStart();
     }
-    connectButtonRefresh();
+}
+
+void TFramePX420::askingRenew() {
+    pollingStop();
+    worker_.linkSet(runningLinkFind(worker_.linkGet()));
+    pollingStart();
+}
+
+OvRpcMasterIntfPtr* TFramePX420::runningLinkFind(OvRpcMasterIntfPtr* kept) {
+    worker_.linkSet(nullptr);
+    // Its bootloader is not asked: it would wait on for a client.
+    OvRpcMasterIntfPtr* const found =
+        FrmMain != nullptr ? FrmMain->deviceSelect(deviceFamily::px420, portQuestions::deviceOnly) : nullptr;
+    return found != nullptr ? found : kept;
 }
 
 void TFramePX420::onResume() {
@@ -128,12 +150,7 @@ void TFramePX420::onResume() {
     // nothing on show passes for a connection.
     connectionStateUpdate(false);
     // The port it restarts on, unless the road found it gone.
-    OvRpcMasterIntfPtr* const restartLink = lossTold ? nullptr : worker_.linkGet();
-    worker_.linkSet(nullptr);
-    // Its bootloader is not asked: it would wait on for a client.
-    OvRpcMasterIntfPtr* const found =
-        FrmMain != nullptr ? FrmMain->deviceSelect(deviceFamily::px420, portQuestions::deviceOnly) : nullptr;
-    OvRpcMasterIntfPtr* const link = found != nullptr ? found : restartLink;
+    OvRpcMasterIntfPtr* const link = runningLinkFind(lossTold ? nullptr : worker_.linkGet());
     if (link == nullptr) {
         onConnectionChanged(false, false);
         return;

@@ -66,8 +66,10 @@ void TFramePX420::fileOpen() {
             [&](dataFileOpenStart* start) { return px420SessionFileChoose(rows, serial, start); })) {
         return;
     }
+    // Offline before the file shows, connected or still asking.
     if (polling_) {
-        actBtnConnection_Execute();
+        pollingStop();
+        connectButtonRefresh();
     }
     textTable table;
     table.rows = static_cast<std::int32_t>(rows.size());

@@ -741,6 +741,22 @@ TEST_F(Px420WorkerTest, ItsRequestsNeverCarryItsBootloadersEnquiry) {
     EXPECT_FALSE(worker->connectedGet());
 }
 
+// An instrument restarting from its bootloader is asked again soon after an identification found
+// it silent, not only at the next poll: it is taken up within about a second of answering.
+TEST_F(Px420WorkerTest, WhileItsRestartIsAwaitedItIsAskedAgainBeforeTheNextPoll) {
+    port.instrument.modeSet(simulator::SimulatorMode::bootloader);
+    const devicetest::BootloaderListener bootloader(
+        port.instrument, simulator::px420Bootloader([] { return simulator::px420InformationEncode({}); }));
+    worker->restartAwait();
+    // No poll comes within the test.
+    constexpr std::uint32_t anHour = 3'600'000;
+    ASSERT_TRUE(worker->pollStart(anHour));
+    ASSERT_TRUE(EventLog::spinUntil([&] { return bootloader.requestsHeard() >= 2; }));
+    port.instrument.modeSet(simulator::SimulatorMode::normal);
+    EXPECT_TRUE(connectionReported());
+    EXPECT_EQ(events->countOf(eventId(px420Event::disconnected)), 0u);
+}
+
 class Px420WorkerLineTest : public Px420WorkerTest,
                             public ::testing::WithParamInterface<devicetest::LineCase> {};
 

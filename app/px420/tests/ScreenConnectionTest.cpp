@@ -1,6 +1,7 @@
 // The connect button: without a link it asks the main window for the one PX420 plugged in and
 // starts polling on it; with anything else plugged in nothing changes and nothing is said;
-// while polling it stops polling. After a data file was opened over a connection, one click
+// shown while the screen asks an instrument that does not answer, it looks again and goes on
+// asking. After a data file was opened over a connection, one click
 // brings back the instrument still plugged in, or plugged in again.
 
 #include "app/data/px420table/px420SessionTable.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
+#include "tools/simulator/families/Px420Family.h"
 
 #include <QLabel>
 
@@ -22,8 +24,8 @@ using px420test::ScreenFixture;
 using shelltest::family;
 
 // Not of the region 0643, which would switch the interface to Russian.
-void regionSet(shelltest::SimulatedInstrument& instrument) {
-    instrument.px420->stateChange([](simulator::Px420State& state) {
+void regionSet(simulator::Px420Family& px420) {
+    px420.stateChange([](simulator::Px420State& state) {
         simulator::DeviceIdentity identity = simulator::identityOf(simulator::px420TypeId);
         identity.regionNumber = 49;
         state.identity = simulator::identityEncode(identity);
@@ -32,7 +34,7 @@ void regionSet(shelltest::SimulatedInstrument& instrument) {
 
 // Measuring, its live block showing the activity.
 void measuringSet(shelltest::SimulatedInstrument& instrument, float activity) {
-    regionSet(instrument);
+    regionSet(*instrument.px420);
     instrument.px420->stateChange([activity](simulator::Px420State& state) {
         state.measurementState = simulator::px420Measurement::running;
         state.liveBlock = px420test::liveBlockOf(activity);
@@ -75,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Plugged, ScreenConnectNothingToTake,
 
 TEST(ScreenConnect, TakesTheOnePx420AndConnects) {
     shelltest::PluggedInstruments plugged;
-    regionSet(plugged.plugIn(family::px420));
+    regionSet(*plugged.plugIn(family::px420).px420);
     plugged.environmentPublish();
     ScreenFixture fixture;
     TFramePX420& screen = fixture.make(nullptr, screenMode::dataFile);
@@ -86,17 +88,48 @@ TEST(ScreenConnect, TakesTheOnePx420AndConnects) {
     EXPECT_TRUE(fixture.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
 }
 
-TEST(ScreenConnect, StopsPollingASilentInstrument) {
+struct AskingCase {
+    const char* name;
+    // Another PX420 plugged in meanwhile, which the press finds.
+    bool anotherPlugged;
+};
+
+void PrintTo(const AskingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScreenConnectWhileAsking : public ::testing::TestWithParam<AskingCase> {};
+
+// Mended: shown while the screen asked an instrument that did not answer, the button stopped the
+// asking, and only a second press looked for the instrument.
+TEST_P(ScreenConnectWhileAsking, LooksAgainAndNeverEndsTheAsking) {
+    shelltest::PluggedInstruments plugged;
+    if (GetParam().anotherPlugged) {
+        regionSet(*plugged.plugIn(family::px420).px420);
+    }
+    plugged.environmentPublish();
     devicetest::SimulatedPort port;
+    simulator::Px420Family silent(port.instrument);
+    regionSet(silent);
     port.activate();
     port.silence();
     ScreenFixture fixture;
     TFramePX420& screen = fixture.make(&port.master, screenMode::device);
     ASSERT_TRUE(screen.pollingGet());
+    ASSERT_FALSE(fixture.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
+
     screen.actBtnConnection_->execute();
-    EXPECT_FALSE(screen.pollingGet());
-    EXPECT_FALSE(fixture.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
+    EXPECT_TRUE(screen.pollingGet());
+    EXPECT_EQ(screen.workerGet().linkGet() == &port.master, !GetParam().anotherPlugged);
+    if (!GetParam().anotherPlugged) {
+        port.instrument.faultClear();
+    }
+    EXPECT_TRUE(until([&] { return fixture.control<QLabel>("txtDvcConnected_")->text() == QStringLiteral("Connected"); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Instrument, ScreenConnectWhileAsking,
+                         ::testing::Values(AskingCase{"AnsweringAtLast", false}, AskingCase{"PluggedInElsewhere", true}),
+                         uitest::caseName<AskingCase>);
 
 TEST(ScreenConnect, WhilePollingWithoutALinkOnlyRefreshesTheButton) {
     ScreenFixture fixture;

@@ -503,6 +503,24 @@ TEST_F(ScreenRestart, WhatTheScreenSendsWhileItWaitsKeepsNoBootloaderWaiting) {
     EXPECT_TRUE(connectedShown());
 }
 
+// Mended: Connect, shown while the screen waited, stopped the asking when pressed: the instrument
+// back from its bootloader was taken up only by a second press.
+TEST_F(ScreenRestart, ConnectPressedWhileItWaitsGoesOnAskingUntilTheInstrumentIsBack) {
+    ASSERT_TRUE(paused());
+    const devicetest::BootloaderListener bootloader = bootloaderListen();
+    const uitest::ScriptedBoxes boxes{};
+    resume();
+    ASSERT_TRUE(ScreenFixture::deliveredUntil([&] { return bootloader.requestsHeard() >= 2; }));
+    ASSERT_FALSE(fixture_.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
+    screen_->actBtnConnection_->execute();
+    const std::size_t heardByThePress = bootloader.requestsHeard();
+    ASSERT_TRUE(ScreenFixture::deliveredUntil([&] { return bootloader.requestsHeard() > heardByThePress; }));
+    EXPECT_EQ(stateShown(), QStringLiteral("Offline"));
+    EXPECT_EQ(bootloader.answersGiven(), 0u) << "a bootloader answered is a bootloader held";
+    bootloaderLeave();
+    EXPECT_TRUE(connectedShown());
+}
+
 // Mended: the worker took a port gone during the wait for a bootloader that did not answer yet,
 // and the screen waited on without a word.
 TEST_F(ScreenRestart, APortGoneWhileItWaitsIsToldOnce) {

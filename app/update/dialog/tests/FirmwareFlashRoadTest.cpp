@@ -19,6 +19,7 @@
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/reflection/OvVariant.h"
 #include "framework/gui/widgets/OvI18nManager.h"
+#include "platform/ui/Action.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Rtti.h"
 #include "platform/net/HttpClient.h"
@@ -76,6 +77,8 @@ struct family {
     std::function<deviceScreen*(QWidget* parent, OvRpcMasterIntfPtr*)> screenMake;
     std::function<TFrmFirmwareUpdt*(QWidget&)> dialogOf;
     std::function<deviceIoWorker&(QWidget&)> workerOf;
+    // What the user presses to take the instrument up while the screen shows it offline.
+    std::function<void(QWidget&)> connectPress;
 };
 
 const family px420{px420EventCategory,
@@ -98,7 +101,8 @@ const family px420{px420EventCategory,
                        return new TFramePX420(parent, link, screenMode::device);
                    },
                    [](QWidget& screen) { return static_cast<TFramePX420&>(screen).firmwareDialogGet(); },
-                   [](QWidget& screen) -> deviceIoWorker& { return static_cast<TFramePX420&>(screen).workerGet(); }};
+                   [](QWidget& screen) -> deviceIoWorker& { return static_cast<TFramePX420&>(screen).workerGet(); },
+                   [](QWidget& screen) { static_cast<TFramePX420&>(screen).actBtnConnection_->execute(); }};
 
 const family telmoOne{telmoOneEventCategory,
                       simulator::telmoOneBootloaderRate,
@@ -122,6 +126,12 @@ const family telmoOne{telmoOneEventCategory,
                       [](QWidget& screen) { return static_cast<TFrameTelmoOne&>(screen).firmwareDialogGet(); },
                       [](QWidget& screen) -> deviceIoWorker& {
                           return static_cast<TFrameTelmoOne&>(screen).workerGet();
+                      },
+                      // Its readings flow on while it waits: stopped, then started.
+                      [](QWidget& screen) {
+                          ui::Action& startStop = *static_cast<TFrameTelmoOne&>(screen).actBtnStartStopDataFlow_;
+                          startStop.execute();
+                          startStop.execute();
                       }};
 
 const QString notProvided = shelltest::firmwareErrorText(10);
@@ -170,6 +180,8 @@ struct RoadCase {
     // The instrument's bootloader takes the handshake and answers nothing.
     bool bootloaderSilent = false;
     closeBoxAt closeBox = closeBoxAt::never;
+    // The user presses the screen's connect control while it waits for the restarting instrument.
+    bool connectPressed = false;
 };
 
 void PrintTo(const RoadCase& c, std::ostream* os) {
@@ -548,6 +560,13 @@ TEST_P(FirmwareRoadResumed, TellsEachLossOnceAndTakesTheRestartedInstrumentUp) {
     ASSERT_TRUE(deliveredUntil([&] { return events_.seen.size() == 2; })) << "no resume";
     if (c.when == unplug::never) {
         EXPECT_TRUE(deliveredUntil([&] { return askedInVain() || boxes.texts.size() > 1; }));
+        if (c.connectPressed) {
+            const std::size_t heard = restart_->requestsHeard();
+            GetParam().kind->connectPress(*screen_);
+            EXPECT_TRUE(deliveredUntil([&] { return restart_->requestsHeard() > heard || boxes.texts.size() > 1; }))
+                << "the asking ended";
+            EXPECT_FALSE(worker().connectedGet());
+        }
         port_.instrument.modeSet(simulator::SimulatorMode::normal);
         // Taken up, and done reading what a connection reads.
         EXPECT_TRUE(deliveredUntil(
@@ -571,6 +590,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Mended: the instrument still in its bootloader was told lost and never taken up again.
         RoadCase{"Px420UnpluggedOnceTakenUpAgain", &px420, unplug::never, {notProvided, lost}, {}, true, true},
         RoadCase{"TelmoOneUnpluggedOnceTakenUpAgain", &telmoOne, unplug::never, {notProvided, lost}, {}, true, true},
+        // Mended: Connect, shown while the screen waited, ended the asking when pressed.
+        RoadCase{"Px420ConnectPressedWhileItRestarts", &px420, unplug::never, {notProvided, lost}, {}, true, true,
+                 true, false, closeBoxAt::never, true},
+        RoadCase{"TelmoOneStartPressedWhileItRestarts", &telmoOne, unplug::never, {notProvided, lost}, {}, true, true,
+                 true, false, closeBoxAt::never, true},
         RoadCase{"Px420UnpluggedWhileItRestarts", &px420, unplug::whileRestarting, {notProvided, lost}, {}, true,
                  true},
         RoadCase{"TelmoOneUnpluggedWhileItRestarts", &telmoOne, unplug::whileRestarting, {notProvided, lost}, {},
