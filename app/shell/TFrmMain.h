@@ -169,6 +169,7 @@ private:
     // Moves the window back inside the desktop where it reaches past an edge, by its frame once
     // that is known; before (the window not yet shown) by its inside, and again once it is.
     void onScreenKeep();
+    void frameKeepRun();
     void minimumWidthSet(std::int32_t width);
     // The desktop's width, or the minimum where that is wider.
     int widthLimitGet() const;
@@ -210,8 +211,11 @@ private:
     std::int32_t minHeight_ = 0;
     // What side panels asked for past the desktop's width and did not get.
     std::int32_t widthWithheld_ = 0;
-    // The window was last kept on the desktop without its frame, which was not known yet.
-    bool frameKeepPending_ = false;
+    // Kept on the desktop before it first showed, without its frame: kept again when it shows,
+    // and, where it shows unframed, with the move that brings its frame.
+    enum class frameKeepStage { none, atFirstShow, atFraming };
+    frameKeepStage frameKeep_ = frameKeepStage::none;
+    bool shownOnce_ = false;
     std::uint32_t timeFormat_ = 0;
     std::uint32_t dateFormat_ = 0;
     bool colorEditorFull_ = false;

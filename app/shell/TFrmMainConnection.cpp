@@ -23,6 +23,8 @@
 #include "platform/ui/Placement.h"
 #include "platform/ui/UiString.h"
 
+#include <QEvent>
+
 #include <algorithm>
 #include <optional>
 
@@ -133,8 +135,11 @@ void TFrmMain::onScreenKeep() {
     const QRect frame = frameGeometry();
     const QPoint inside(std::max(0, std::min(frame.x(), int(desktop.width()) - frame.width())),
                         std::max(0, std::min(frame.y(), int(desktop.height()) - frame.height())));
-    // Without its frame yet (not shown), it is kept again once it has one.
-    frameKeepPending_ = frame == geometry();
+    // Before it first shows it has no frame: it is kept again then, and with the move that
+    // frames it.
+    if (!shownOnce_ && frame == geometry()) {
+        frameKeep_ = frameKeepStage::atFirstShow;
+    }
     if (inside != frame.topLeft()) {
         move(inside);
     }
@@ -142,17 +147,26 @@ void TFrmMain::onScreenKeep() {
 
 bool TFrmMain::event(QEvent* event) {
     const bool handled = ui::Form::event(event);
-    // A window not yet shown has no frame: it is known once the window shows, or, where a window
-    // manager frames it, with the move that brings it into its frame. A maximized window is
-    // the window manager's to place.
-    const bool framed = event->type() == QEvent::Show || event->type() == QEvent::Move;
-    if (framed && frameKeepPending_ && isVisible()) {
-        frameKeepPending_ = false;
-        if (windowStateGet() != ui::WindowState::Maximized) {
-            onScreenKeep();
+    // Later moves are the user's and the window manager's, also where no frame ever comes (a
+    // window manager that draws none).
+    if (event->type() == QEvent::Show && !shownOnce_) {
+        shownOnce_ = true;
+        if (frameKeep_ == frameKeepStage::atFirstShow) {
+            frameKeepRun();
         }
+    } else if (event->type() == QEvent::Move && frameKeep_ == frameKeepStage::atFraming &&
+               frameGeometry() != geometry()) {
+        frameKeepRun();
     }
     return handled;
+}
+
+void TFrmMain::frameKeepRun() {
+    frameKeep_ = frameGeometry() == geometry() ? frameKeepStage::atFraming : frameKeepStage::none;
+    // A maximized window is the window manager's to place.
+    if (windowStateGet() != ui::WindowState::Maximized) {
+        onScreenKeep();
+    }
 }
 
 void TFrmMain::deviceSelectCreate() {

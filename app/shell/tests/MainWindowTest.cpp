@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 
 
 namespace {
@@ -188,6 +189,43 @@ TEST_F(MainWindowGrown, AWindowGrownBeforeItFirstShowsKeepsItsFrameOnTheDesktop)
     EXPECT_TRUE(QRect(QPoint(0, 0), desktop).contains(frame))
         << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
 }
+
+struct MovedCase {
+    const char* name;
+    // A window manager that draws no frame, or none at all.
+    bool frameless;
+};
+
+void PrintTo(const MovedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MainWindowMoved : public MainWindowGrown, public ::testing::WithParamInterface<MovedCase> {};
+
+// Mended: where no frame was reported, every later move past the desktop's right or bottom edge,
+// as onto a second screen, was undone for the window's life. Only the first show keeps it, and
+// a growth of its own.
+TEST_P(MainWindowMoved, AShownWindowStaysWhereItIsMoved) {
+    window().setWindowFlag(Qt::FramelessWindowHint, GetParam().frameless);
+    ASSERT_TRUE(window().deviceFrameCreate(deviceFamily::px420, screenMode::device));
+    window().show();
+    uitest::settle();
+    ASSERT_EQ(window().frameGeometry() == window().geometry(), GetParam().frameless);
+    ASSERT_TRUE(QRect(QPoint(0, 0), desktop).contains(window().frameGeometry()));
+    window().widthGrow(8);
+    uitest::settle();
+    ASSERT_TRUE(QRect(QPoint(0, 0), desktop).contains(window().frameGeometry())) << "kept as it grew";
+    for (const QPoint moved : {QPoint(desktop.width() + 100, 10), QPoint(20, desktop.height() - 10)}) {
+        window().move(moved);
+        uitest::settle();
+        EXPECT_EQ(window().pos(), moved) << "moved to " << moved.x() << "," << moved.y() << ", put at "
+                                         << window().x() << "," << window().y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, MainWindowMoved,
+                         ::testing::Values(MovedCase{"Framed", false}, MovedCase{"Frameless", true}),
+                         uitest::caseName<MovedCase>);
 
 TEST_F(MainWindow, ASidePanelWidensTheWindowAndItsMinimumAndGivesBothBack) {
     window().show();
