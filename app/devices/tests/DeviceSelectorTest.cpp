@@ -7,6 +7,7 @@
 #include "app/devices/px420SelectorModule.h"
 #include "app/devices/telmoOneSelectorModule.h"
 #include "app/devices/testing/DeviceTestSupport.h"
+#include "framework/core/tests/OvCoreTestSupport.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "tools/simulator/families/Px420Family.h"
 #include "tools/simulator/families/TelmoOneFamily.h"
@@ -15,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -75,6 +77,34 @@ struct selectionCase {
     portQuestions asked = portQuestions::deviceAndBootloader;
 };
 
+const char* familyIdName(deviceFamily id) {
+    switch (id) {
+    case deviceFamily::none:
+        return "none";
+    case deviceFamily::telmoOne:
+        return "TELMO ONE";
+    case deviceFamily::px420:
+        return "PX420";
+    }
+    return "unknown";
+}
+
+// What the port holds, what it is asked, and the entry it should give.
+void PrintTo(const selectionCase& c, std::ostream* os) {
+    *os << c.name << ": a " << (c.kind == family::px420 ? "PX420" : "TELMO ONE")
+        << (c.inBootloader ? " in its bootloader" : " running") << " behind \""
+        << ovTestText(OvString(c.description)) << "\", asked for "
+        << (c.asked == portQuestions::deviceOnly ? "the instrument alone"
+                                                 : "the instrument and its bootloader")
+        << "; expected ";
+    if (c.listText == nullptr) {
+        *os << "no entry";
+        return;
+    }
+    *os << "\"" << ovTestText(OvString(c.listText)) << "\" of family "
+        << familyIdName(c.familyId) << " in start mode " << c.startMode;
+}
+
 class SelectionTest : public ::testing::TestWithParam<selectionCase> {};
 
 TEST_P(SelectionTest, ThePortGivesItsEntry) {
@@ -85,8 +115,9 @@ TEST_P(SelectionTest, ThePortGivesItsEntry) {
         EXPECT_FALSE(entry.has_value());
     } else {
         ASSERT_TRUE(entry.has_value());
-        EXPECT_EQ(entry->listText, c.listText);
-        EXPECT_EQ(entry->family, c.familyId);
+        EXPECT_EQ(entry->listText, OvString(c.listText));
+        // By name: gtest prints an enum class as its bytes.
+        EXPECT_EQ(std::string(familyIdName(entry->family)), familyIdName(c.familyId));
         EXPECT_EQ(entry->startMode, c.startMode);
         EXPECT_EQ(entry->portName, fixture.port.portName());
     }

@@ -42,6 +42,10 @@ constexpr std::uint32_t otherOrder = 5678;
 const std::string sessionSerial = "S/N 010203-0049-001234";
 const std::string otherSerial = "S/N 010203-0049-005678";
 
+// The screen's questions as it words them.
+const std::string continueQuestion = "Do you want to continiue the previous session?";
+const std::string saveQuestion = "Do you want to save it?";
+
 // Not of the region 0643, which would switch the interface to Russian; its live reading holds
 // the count rate.
 void readingSet(shelltest::SimulatedInstrument& instrument, std::uint32_t cpm, std::uint32_t order = sessionOrder) {
@@ -275,7 +279,7 @@ void ScreenSessionQuestion::questionAnswersCheck(const std::function<bool()>& qu
                                                           rowCount() > (c.continued ? oldSessionRows_ : 1); });
     ui::messageBoxScriptSet(previous);
     ASSERT_TRUE(newReading);
-    ASSERT_EQ(asked.front(), QStringLiteral("Do you want to continiue the previous session?"));
+    ASSERT_EQ(asked.front().toStdString(), continueQuestion);
     // The first reading after the answer follows the old session's last, or opens the table.
     const int firstAfter = c.continued ? oldSessionRows_ : 1;
     EXPECT_EQ(cpmAt(firstAfter), std::to_string(cpmAfter));
@@ -346,7 +350,7 @@ TEST_P(ScreenLossAtTheQuestion, IsToldOnce) {
     ui::messageBoxScriptSet(previous);
     ASSERT_TRUE(settled);
     ASSERT_FALSE(asked.isEmpty());
-    EXPECT_EQ(asked.front(), QStringLiteral("Do you want to continiue the previous session?"));
+    EXPECT_EQ(asked.front().toStdString(), continueQuestion);
     EXPECT_EQ(asked.size(), static_cast<qsizetype>(c.answers.size()));
     EXPECT_EQ(told, 1);
     EXPECT_FALSE(screen().dataFlowOnGet());
@@ -405,7 +409,7 @@ TEST_P(ScreenOtherInstrumentQuestion, ShowsNothingOfItBeforeTheReadingsMayGo) {
     }
     QStringList asked;
     ASSERT_TRUE(startAnswered({c.answer}, asked, [&] { sessionKeptCheck(); }));
-    EXPECT_EQ(asked.front(), QStringLiteral("Do you want to save it?"));
+    EXPECT_EQ(asked.front().toStdString(), saveQuestion);
     if (c.answer == ui::idCancel) {
         sessionKeptCheck();
         EXPECT_FALSE(screen().dataFlowOnGet());
@@ -440,7 +444,7 @@ TEST_F(ScreenOtherInstrument, AfterCancelStartAsksAgainAboutTheOtherInstrument) 
     ASSERT_TRUE(startAnswered({ui::idCancel}, asked));
     asked.clear();
     ASSERT_TRUE(startAnswered({ui::idNo}, asked));
-    EXPECT_EQ(asked.front(), QStringLiteral("Do you want to save it?"));
+    EXPECT_EQ(asked.front().toStdString(), saveQuestion);
     EXPECT_TRUE(until([&] { return rowCount() > 1 && serialShown() == otherSerial; }));
     EXPECT_EQ(cpmAt(1), std::to_string(cpmBefore));
 }
@@ -454,7 +458,7 @@ TEST_F(ScreenOtherInstrument, AfterCancelTheSessionsOwnInstrumentContinuesIt) {
     readingSet(*instrument_, cpmBack, sessionOrder);
     asked.clear();
     ASSERT_TRUE(startAnswered({ui::idYes}, asked));
-    EXPECT_EQ(asked.front(), QStringLiteral("Do you want to continiue the previous session?"));
+    EXPECT_EQ(asked.front().toStdString(), continueQuestion);
     EXPECT_TRUE(until([&] { return rowCount() > sessionRows_; }));
     EXPECT_EQ(cpmAt(sessionRows_), std::to_string(cpmBack));
     EXPECT_EQ(serialShown(), sessionSerial);
@@ -471,8 +475,8 @@ TEST_F(SessionRoad, AStopAndStartWhoseSaveIsCancelledKeepsTheReadingsStopped) {
     const uitest::ScriptedFileDialogs saveAs{{false, QString(), 1}};
     QStringList asked;
     ASSERT_TRUE(startAnswered({ui::idNo, ui::idYes}, asked));
-    EXPECT_EQ(asked, (QStringList{QStringLiteral("Do you want to continiue the previous session?"),
-                                  QStringLiteral("Do you want to save it?")}));
+    EXPECT_EQ(uitest::plainTexts(asked),
+              (std::vector<std::string>{continueQuestion, saveQuestion}));
     sessionKeptCheck();
     EXPECT_FALSE(screen().dataFlowOnGet());
 }

@@ -14,12 +14,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -299,5 +303,52 @@ INSTANTIATE_TEST_SUITE_P(Kinds, QtDialogKindTest, ::testing::Values(ui::FileDial
                          [](const ::testing::TestParamInfo<ui::FileDialogKind>& info) {
                              return info.param == ui::FileDialogKind::open ? "Open" : "Save";
                          });
+
+// Generous: it only bounds a failure, the listing of a folder of two files comes at once.
+constexpr int listingLimitMs = 30000;
+
+// The Type column as the user reads it, from the dialog's own model: a data file is named by
+// the filter that offers it, which only the dialog can hand its provider.
+TEST(FileDialogTest, QtsDialogNamesADataFileByTheFilterThatOffersIt) {
+    const QTemporaryDir folder;
+    const QStringList names{QStringLiteral("session.px420"), QStringLiteral("dose.telmoOne")};
+    for (const QString& name : names) {
+        QFile(folder.filePath(name)).open(QIODevice::WriteOnly);
+    }
+    ui::FileDialog dialog(ui::FileDialogKind::open);
+    dialog.filterSet(QStringLiteral(
+        "TELMO ONE data (*.telmoOne)|*.telmoOne|PX420 data (*.px420)|*.px420|all|*|"));
+    // All files, so that both entries are listed at once.
+    dialog.filterIndexSet(3);
+    dialog.initialDirSet(folder.path());
+    std::vector<std::string> types;
+    EXPECT_FALSE(qtDialogRun(
+        dialog,
+        [&](QFileDialog& shown) {
+            auto* model = shown.findChild<QFileSystemModel*>();
+            ASSERT_NE(model, nullptr);
+            // Made before the dialog lists anything: the act runs before the listing's reports,
+            // which are queued behind it.
+            QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+            const auto folderLoaded = [&] {
+                for (const QList<QVariant>& report : loaded) {
+                    if (report.value(0).toString() == folder.path()) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            while (!folderLoaded()) {
+                ASSERT_TRUE(loaded.wait(listingLimitMs)) << "the folder was never listed";
+            }
+            for (const QString& name : names) {
+                const QModelIndex entry = model->index(folder.filePath(name));
+                ASSERT_TRUE(entry.isValid()) << name.toStdString() << " is not listed";
+                types.push_back(model->type(entry).toStdString());
+            }
+        },
+        "reject"));
+    EXPECT_EQ(types, (std::vector<std::string>{"PX420 data", "TELMO ONE data"}));
+}
 
 } // namespace

@@ -188,15 +188,6 @@ void PrintTo(const RoadCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// The texts, readable in a failure.
-std::vector<std::string> plain(const std::vector<QString>& texts) {
-    std::vector<std::string> plainTexts;
-    for (const QString& text : texts) {
-        plainTexts.push_back(text.toStdString());
-    }
-    return plainTexts;
-}
-
 // Answers every box, as many as come, and keeps their texts; a question whether to go on with
 // the readings on show is answered yes and not kept.
 class BoxesTold {
@@ -571,14 +562,15 @@ TEST_P(FirmwareRoadResumed, TellsEachLossOnceAndTakesTheRestartedInstrumentUp) {
         // Taken up, and done reading what a connection reads.
         EXPECT_TRUE(deliveredUntil(
             [&] { return (worker().connectedGet() && worker().idleGet()) || boxes.texts.size() > 1; }));
-        EXPECT_EQ(plain(boxes.texts), plain({notProvided})) << "a loss told while the instrument restarted";
+        EXPECT_EQ(uitest::plainTexts(boxes.texts), uitest::plainTexts({notProvided}))
+            << "a loss told while the instrument restarted";
         EXPECT_TRUE(worker().connectedGet()) << "not taken up again";
     }
     if (c.when != unplug::afterWarning) {
         lineDrop();
     }
     EXPECT_TRUE(offlineSettled());
-    EXPECT_EQ(plain(boxes.texts), plain(c.boxes));
+    EXPECT_EQ(uitest::plainTexts(boxes.texts), uitest::plainTexts(c.boxes));
 }
 
 INSTANTIATE_TEST_SUITE_P(
