@@ -23,6 +23,8 @@
 #include "platform/ui/Placement.h"
 #include "platform/ui/UiString.h"
 
+#include <QEvent>
+
 #include <algorithm>
 #include <optional>
 
