@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# The program on a real X display, under the sanitizers' options the test suite runs with: it
-# starts without a settings file and without an instrument, shows its device selection, and
-# ends without a report once that is closed by its close box. The interface tests run on the
-# offscreen platform, which loads none of the X libraries.
+# The program on a real X display, under the sanitizers' options the test suite runs with (in the
+# ThreadSanitizer build ctest hands it that tool's): it starts without a settings file and without
+# an instrument, shows its device selection, and ends without a report once that is closed by its
+# close box. The interface tests run on the offscreen platform, which loads none of the X libraries.
 # Argument: the program.
 set -euo pipefail
 program=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/sanitizer-options.sh"
+# The system libraries keep no frame pointers: an allocation's stack, as a leak report and
+# cmake/lsan.supp see it, goes past them only by the slow unwinder. One start of the program
+# costs it about a second.
+ASAN_OPTIONS+=:fast_unwind_on_malloc=0
 
 scratch=$(mktemp -d)
 server_pid=
@@ -73,6 +77,6 @@ status=0
 wait "$program_pid" || status=$?
 program_pid=
 [[ $status -eq 0 ]] || fail "the program ended with $status"
-if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$scratch/program.log"; then
+if grep -qE 'ERROR: (Address|Leak)Sanitizer|WARNING: ThreadSanitizer|runtime error:' "$scratch/program.log"; then
     fail "a sanitizer report"
 fi
