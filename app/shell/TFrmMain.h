@@ -129,6 +129,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    // The window's first expose, where it waits for its frame.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Handler : public OvEventSubscriber {
@@ -169,7 +171,8 @@ private:
     // Moves the window back inside the desktop where it reaches past an edge, by its frame once
     // that is known; before (the window not yet shown) by its inside, and again once it is.
     void onScreenKeep();
-    void frameKeepRun();
+    void firstShowKeep();
+    void unlessMaximizedKeep();
     void minimumWidthSet(std::int32_t width);
     // The desktop's width, or the minimum where that is wider.
     int widthLimitGet() const;
@@ -212,8 +215,8 @@ private:
     // What side panels asked for past the desktop's width and did not get.
     std::int32_t widthWithheld_ = 0;
     // Kept on the desktop before it first showed, without its frame: kept again when it shows,
-    // and, where it shows unframed, with the move that brings its frame.
-    enum class frameKeepStage { none, atFirstShow, atFraming };
+    // and, where it shows unframed, once it is first on screen.
+    enum class frameKeepStage { none, atFirstShow, atFirstExpose };
     frameKeepStage frameKeep_ = frameKeepStage::none;
     bool shownOnce_ = false;
     std::uint32_t timeFormat_ = 0;

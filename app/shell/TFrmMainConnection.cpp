@@ -24,6 +24,7 @@
 #include "platform/ui/UiString.h"
 
 #include <QEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -135,8 +136,7 @@ void TFrmMain::onScreenKeep() {
     const QRect frame = frameGeometry();
     const QPoint inside(std::max(0, std::min(frame.x(), int(desktop.width()) - frame.width())),
                         std::max(0, std::min(frame.y(), int(desktop.height()) - frame.height())));
-    // Before it first shows it has no frame: it is kept again then, and with the move that
-    // frames it.
+    // Before it first shows it has no frame: it is kept again then, and once on screen.
     if (!shownOnce_ && frame == geometry()) {
         frameKeep_ = frameKeepStage::atFirstShow;
     }
@@ -147,22 +147,40 @@ void TFrmMain::onScreenKeep() {
 
 bool TFrmMain::event(QEvent* event) {
     const bool handled = ui::Form::event(event);
-    // Later moves are the user's and the window manager's, also where no frame ever comes (a
-    // window manager that draws none).
+    // Kept as it first shows; later moves are the user's and the window manager's.
     if (event->type() == QEvent::Show && !shownOnce_) {
         shownOnce_ = true;
         if (frameKeep_ == frameKeepStage::atFirstShow) {
-            frameKeepRun();
+            firstShowKeep();
         }
-    } else if (event->type() == QEvent::Move && frameKeep_ == frameKeepStage::atFraming &&
-               frameGeometry() != geometry()) {
-        frameKeepRun();
     }
     return handled;
 }
 
-void TFrmMain::frameKeepRun() {
-    frameKeep_ = frameGeometry() == geometry() ? frameKeepStage::atFraming : frameKeepStage::none;
+bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (frameKeep_ == frameKeepStage::atFirstExpose && watched == windowHandle() &&
+        event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        frameKeep_ = frameKeepStage::none;
+        unlessMaximizedKeep();
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void TFrmMain::firstShowKeep() {
+    // A window manager that frames the window as it maps it need not move it for that: the frame
+    // is known once the window is on screen, where it is kept again (by its inside where no
+    // frame comes).
+    if (frameGeometry() == geometry()) {
+        frameKeep_ = frameKeepStage::atFirstExpose;
+        windowHandle()->installEventFilter(this);
+    } else {
+        frameKeep_ = frameKeepStage::none;
+    }
+    unlessMaximizedKeep();
+}
+
+void TFrmMain::unlessMaximizedKeep() {
     // A maximized window is the window manager's to place.
     if (windowStateGet() != ui::WindowState::Maximized) {
         onScreenKeep();

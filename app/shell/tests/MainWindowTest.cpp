@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <optional>
@@ -190,10 +191,18 @@ TEST_F(MainWindowGrown, AWindowGrownBeforeItFirstShowsKeepsItsFrameOnTheDesktop)
         << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
 }
 
+enum class frameComes {
+    atShow,
+    // A window manager that draws none, or none at all.
+    never,
+    // A reparenting window manager (openbox) frames the window as it maps it, with no move where
+    // the window stays where it asked to be.
+    onceMapped
+};
+
 struct MovedCase {
     const char* name;
-    // A window manager that draws no frame, or none at all.
-    bool frameless;
+    frameComes frame;
 };
 
 void PrintTo(const MovedCase& c, std::ostream* os) {
@@ -203,14 +212,22 @@ void PrintTo(const MovedCase& c, std::ostream* os) {
 class MainWindowMoved : public MainWindowGrown, public ::testing::WithParamInterface<MovedCase> {};
 
 // Mended: where no frame was reported, every later move past the desktop's right or bottom edge,
-// as onto a second screen, was undone for the window's life. Only the first show keeps it, and
-// a growth of its own.
+// as onto a second screen, was undone for the window's life; where the frame came with no move,
+// the first one was. Only the first show keeps it, and a growth of its own.
 TEST_P(MainWindowMoved, AShownWindowStaysWhereItIsMoved) {
-    window().setWindowFlag(Qt::FramelessWindowHint, GetParam().frameless);
+    const frameComes frame = GetParam().frame;
+    window().setWindowFlag(Qt::FramelessWindowHint, frame != frameComes::atShow);
     ASSERT_TRUE(window().deviceFrameCreate(deviceFamily::px420, screenMode::device));
     window().show();
+    if (frame == frameComes::onceMapped) {
+        // Before the window is exposed, and with no move: the widget still takes itself for
+        // frameless, and the offscreen platform takes the frame up with the window's next size.
+        QWindow* mapped = window().windowHandle();
+        mapped->setFlags(mapped->flags() & ~Qt::FramelessWindowHint);
+        mapped->resize(mapped->width() + 1, mapped->height());
+    }
     uitest::settle();
-    ASSERT_EQ(window().frameGeometry() == window().geometry(), GetParam().frameless);
+    ASSERT_EQ(window().frameGeometry() == window().geometry(), frame == frameComes::never);
     ASSERT_TRUE(QRect(QPoint(0, 0), desktop).contains(window().frameGeometry()));
     window().widthGrow(8);
     uitest::settle();
@@ -224,7 +241,9 @@ TEST_P(MainWindowMoved, AShownWindowStaysWhereItIsMoved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frame, MainWindowMoved,
-                         ::testing::Values(MovedCase{"Framed", false}, MovedCase{"Frameless", true}),
+                         ::testing::Values(MovedCase{"Framed", frameComes::atShow},
+                                           MovedCase{"Frameless", frameComes::never},
+                                           MovedCase{"FramedOnceMapped", frameComes::onceMapped}),
                          uitest::caseName<MovedCase>);
 
 TEST_F(MainWindow, ASidePanelWidensTheWindowAndItsMinimumAndGivesBothBack) {
