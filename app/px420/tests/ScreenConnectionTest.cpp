@@ -1,8 +1,8 @@
 // The connect button: without a link it asks the main window for the one PX420 plugged in and
 // starts polling on it; with anything else plugged in nothing changes and nothing is said;
 // shown while the screen asks an instrument that does not answer, it looks again and goes on
-// asking. After a data file was opened over a connection, one click
-// brings back the instrument still plugged in, or plugged in again.
+// asking. After a data file was opened over a connection, one click brings back the instrument
+// still plugged in, or plugged in again.
 
 #include "app/data/px420table/px420SessionTable.h"
 #include "app/devices/testing/DeviceTestSupport.h"
