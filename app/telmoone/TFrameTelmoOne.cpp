@@ -67,8 +67,7 @@ TFrameTelmoOne::TFrameTelmoOne(QWidget* parent, OvRpcMasterIntfPtr* link, screen
     seriesVisibilityApply();
     dangerPanelShow(dangerPanelShown_);
     actMenuFirmwareUpdate_->enabledSet(false);
-    actBtnSaveDeviceSettings_->enabledSet(false);
-    actBtnResetDose_->enabledSet(false);
+    instrumentCommandsEnable(false);
     liveFlowStop();
     modeStart(mode);
 }
@@ -140,8 +139,7 @@ void TFrameTelmoOne::modeStart(screenMode mode) {
         break;
     case screenMode::device:
         worker_.liveReadEnabledSet(true);
-        actBtnSaveDeviceSettings_->enabledSet(true);
-        actBtnResetDose_->enabledSet(true);
+        instrumentCommandsEnable(true);
         liveFlowStart();
         break;
     default:

@@ -24,8 +24,11 @@
 
 #include <QLabel>
 
+#include <utility>
+
 void TFrameTelmoOne::onConnected(bool sameDevice) {
     lossToldForget();
+    const bool restarted = std::exchange(restartAwaited_, false);
     // Kept for a save of their own, the readings on show stop the flow; nothing of the
     // instrument is shown, and the next one is compared with their serial.
     if (!previousSessionAsk(sameDevice)) {
@@ -38,6 +41,12 @@ void TFrameTelmoOne::onConnected(bool sameDevice) {
     // Lost while the question waited: the screen told it and is offline.
     if (lossToldGet()) {
         return;
+    }
+    if (restarted) {
+        // Back from its restart: offered as a start of the flow offers them, the save only
+        // while the controls differ from the settings read back.
+        instrumentCommandsEnable(true);
+        settingsChanged(nullptr);
     }
     layDeviceSettings_->setEnabled(true);
     worker_.liveReadEnabledSet(true);
@@ -62,8 +71,8 @@ void TFrameTelmoOne::instrumentTakeUp() {
 void TFrameTelmoOne::onDisconnected() {
     // Read before the link is dropped below.
     const bool linked = worker_.linkedGet();
-    actBtnSaveDeviceSettings_->enabledSet(false);
-    actBtnResetDose_->enabledSet(false);
+    restartAwaited_ = false;
+    instrumentCommandsEnable(false);
     liveFlowStop();
     worker_.linkSet(nullptr);
     channelClose();
@@ -176,8 +185,7 @@ void TFrameTelmoOne::actBtnStartStopDataFlow_Execute() {
         return;
     }
     const bool wasOn = dataFlowOn_;
-    actBtnSaveDeviceSettings_->enabledSet(!wasOn);
-    actBtnResetDose_->enabledSet(!wasOn);
+    instrumentCommandsEnable(!wasOn);
     // A start turns live reads on only through the connection steps, once the user has said
     // whether the readings on show go on: none is taken while that question is open.
     worker_.liveReadEnabledSet(false);

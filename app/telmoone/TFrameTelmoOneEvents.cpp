@@ -7,7 +7,6 @@
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "framework/core/OvLocale.h"
 #include "framework/events/OvEventIntf.h"
-#include "platform/ui/Action.h"
 
 namespace {
 
@@ -69,8 +68,7 @@ void TFrameTelmoOne::Handler::caseRun(std::uint32_t id, const OvVariant& payload
 }
 
 void TFrameTelmoOne::onPause() {
-    actBtnSaveDeviceSettings_->enabledSet(false);
-    actBtnResetDose_->enabledSet(false);
+    instrumentCommandsEnable(false);
     liveFlowStop();
     startStopUpdate();
     // The instrument lost before the update began took the link with it: there is nothing to
@@ -91,8 +89,9 @@ void TFrameTelmoOne::onResume() {
     // Back from its bootloader the instrument starts its firmware again, which may take a
     // while: the worker waits for it rather than taking the silence for a loss.
     worker_.restartAwait();
-    actBtnSaveDeviceSettings_->enabledSet(true);
-    actBtnResetDose_->enabledSet(true);
+    // Nothing answers before it is back: what writes to it waits for its take-up.
+    restartAwaited_ = true;
+    instrumentCommandsEnable(false);
     liveFlowStart();
     startStopUpdate();
 }

@@ -74,7 +74,7 @@ void TFrameTelmoOne::settingsChanged(const QObject* sender) {
     const bool differ = thresholdChosen(*lstThresholds_) != deviceSettings_.threshold ||
                         sliderSound_->stateGet() != deviceSettings_.sound ||
                         sliderVibro_->stateGet() != deviceSettings_.vibration;
-    actBtnSaveDeviceSettings_->enabledSet(dataFlowOn_ && differ);
+    actBtnSaveDeviceSettings_->enabledSet(dataFlowOn_ && !restartAwaited_ && differ);
 }
 
 void TFrameTelmoOne::btnApplySettings_Click() {
@@ -87,6 +87,11 @@ void TFrameTelmoOne::btnApplySettings_Click() {
 
 void TFrameTelmoOne::btnResetDose_Click() {
     workerCommandPost(static_cast<std::int32_t>(telmoOneWorkerCommand::doseReset), OvVariant(0));
+}
+
+void TFrameTelmoOne::instrumentCommandsEnable(bool enabled) {
+    actBtnSaveDeviceSettings_->enabledSet(enabled && !restartAwaited_);
+    actBtnResetDose_->enabledSet(enabled && !restartAwaited_);
 }
 
 void TFrameTelmoOne::workerCommandPost(std::int32_t command, const OvVariant& payload) {

@@ -364,15 +364,17 @@ TEST_F(ScreenEvents, APauseWithoutTheInstrumentIsSkippedAndTheDialogTellsTheUser
     EXPECT_EQ(screen().actBtnStartStopDataFlow_->textGet(), QStringLiteral("Start"));
 }
 
-TEST_F(ScreenEvents, AResumeStartsTheFlowAndEnablesTheCommands) {
+// The instrument may still be in its bootloader: nothing is offered that writes to it before
+// it answers.
+TEST_F(ScreenEvents, AResumeStartsTheFlowWithTheCommandsOffUntilTheInstrumentAnswers) {
     // The resume alone: the worker it starts finds no instrument here, and its report of that,
     // delivered too, would stop the flow again.
     ScreenFixture::deliver();
     OvEventDispatcher::eventPost(telmoOneEventCategory, resume, OvVariant(1U));
     ASSERT_TRUE(OvEventDispatcher::eventProcess());
     EXPECT_TRUE(screen().dataFlowOnGet());
-    EXPECT_TRUE(screen().actBtnSaveDeviceSettings_->enabledGet());
-    EXPECT_TRUE(screen().actBtnResetDose_->enabledGet());
+    EXPECT_FALSE(screen().actBtnSaveDeviceSettings_->enabledGet());
+    EXPECT_FALSE(screen().actBtnResetDose_->enabledGet());
     EXPECT_EQ(screen().actBtnStartStopDataFlow_->textGet(), QStringLiteral("Stop"));
 }
 

@@ -8,19 +8,23 @@
 // never continues them.
 
 #include "app/data/files/tests/DataFilesTestSupport.h"
+#include "app/devices/testing/DeviceTestSupport.h"
 #include "app/shell/testing/SimulatedInstruments.h"
 #include "app/telmoone/tests/TelmoOneScreenTestSupport.h"
 #include "app/telmoone/telmoOneTableFiles.h"
 #include "platform/ui/Action.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/LiveGrid.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
 #include "platform/uicore/tests/UiCoreTestSupport.h"
 #include "tools/simulator/families/TelmoOneFamily.h"
+#include "tools/simulator/families/TelmoOneRecords.h"
 
 #include <QLabel>
 
@@ -192,6 +196,21 @@ protected:
         ASSERT_TRUE(until([&] { return rowCount() >= 3; }));
     }
 
+    std::size_t requests(std::uint16_t rpcId) const { return devicetest::rpcRequestCount(instrument_->line, rpcId); }
+
+    // The firmware dialog's pause, which sends the instrument to its bootloader.
+    void bootloaderEnter() {
+        ScreenFixture::post(static_cast<std::uint32_t>(telmoOneScreenEvent::pause));
+        ASSERT_TRUE(until([&] { return instrument_->line.modeGet() == simulator::SimulatorMode::bootloader; }));
+    }
+
+    // The instrument back in normal mode and the port open again at the firmware's rate, as the
+    // flashing leaves it.
+    void bootloaderLeave() {
+        instrument_->line.modeSet(simulator::SimulatorMode::normal);
+        fixture_.window().rpcChannelGet()->call(u"open");
+    }
+
     // A session of readings, then the instrument lost and the loss told.
     void sessionThenLoss() {
         ASSERT_NO_FATAL_FAILURE(sessionRun());
@@ -216,17 +235,13 @@ protected:
     static constexpr std::uint32_t cpmAfter = 88;
 
     QString cpmTile() const { return fixture_.control<ui::HtmlText>("txtCpmVal_")->textGet(); }
-    std::size_t requests(std::uint16_t rpcId) const { return devicetest::rpcRequestCount(instrument_->line, rpcId); }
 
-    // A session of readings, then the firmware dialog's pause, which sends the instrument to
-    // its bootloader; the flashing over, the instrument is back in normal mode and the port
-    // open again at the firmware's rate, as the flashing leaves it.
+    // A session of readings, then the firmware dialog's pause; the flashing over, the
+    // instrument is back.
     void sessionThenFirmwareUpdate() {
         ASSERT_NO_FATAL_FAILURE(sessionRun());
-        ScreenFixture::post(static_cast<std::uint32_t>(telmoOneScreenEvent::pause));
-        ASSERT_TRUE(until([&] { return instrument_->line.modeGet() == simulator::SimulatorMode::bootloader; }));
-        instrument_->line.modeSet(simulator::SimulatorMode::normal);
-        fixture_.window().rpcChannelGet()->call(u"open");
+        ASSERT_NO_FATAL_FAILURE(bootloaderEnter());
+        bootloaderLeave();
         readingSet(*instrument_, cpmBefore);
     }
 
@@ -309,6 +324,61 @@ INSTANTIATE_TEST_SUITE_P(Answers, ScreenSessionQuestion,
                                            questionCase{"droppedUnsaved", {ui::idNo, ui::idNo}, false, false},
                                            questionCase{"droppedSaved", {ui::idNo, ui::idYes}, false, true}),
                          uitest::caseName<questionCase>);
+
+struct restartWaitCase {
+    const char* name;
+    // The flow stopped and started again while the instrument is in its bootloader.
+    bool startedAgain;
+};
+
+void PrintTo(const restartWaitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScreenRestartWait : public SessionRoad, public ::testing::WithParamInterface<restartWaitCase> {
+protected:
+    ui::Button* button(const char* name) const { return fixture_.control<ui::Button>(name); }
+};
+
+// After a firmware road that wrote nothing the screen takes the instrument up again and waits
+// while it sits in its bootloader, where a save or a dose reset would be dropped unsaid: neither
+// is offered until the instrument is back, and then both reach it.
+TEST_P(ScreenRestartWait, OffersTheWritesOnlyOnceTheInstrumentIsBack) {
+    ASSERT_NO_FATAL_FAILURE(sessionRun());
+    ASSERT_NO_FATAL_FAILURE(bootloaderEnter());
+    ScreenFixture::post(static_cast<std::uint32_t>(telmoOneScreenEvent::resume), OvVariant(10U));
+    if (GetParam().startedAgain) {
+        ASSERT_TRUE(screen().actBtnStartStopDataFlow_->execute());
+        ASSERT_TRUE(screen().actBtnStartStopDataFlow_->execute());
+    }
+    // An identification the bootloader leaves unanswered, and a control changed meanwhile.
+    ASSERT_TRUE(until([&] { return screen().workerGet().idleGet(); }));
+    ASSERT_FALSE(screen().workerGet().connectedGet());
+    screen().sliderSound_->stateSet(true);
+    EXPECT_FALSE(button("btnResetDose_")->isEnabled()) << "reset dose offered while nothing answers";
+    EXPECT_FALSE(button("btnApplySettings_")->isEnabled()) << "save offered while nothing answers";
+
+    const uitest::ScriptedBoxes continued{ui::idYes};
+    bootloaderLeave();
+    ASSERT_TRUE(until([&] { return button("btnResetDose_")->isEnabled() && !continued.asked().isEmpty(); }));
+    // The settings read back show on the controls; one changed now offers the save.
+    screen().sliderSound_->stateSet(!screen().sliderSound_->stateGet());
+    ASSERT_TRUE(button("btnApplySettings_")->isEnabled());
+    const auto alarm = [](bool on, std::uint8_t bit) { return on ? bit : std::uint8_t{0}; };
+    const std::vector<std::uint8_t> written = simulator::telmoOneSettingsEncode(
+        {static_cast<std::uint8_t>(alarm(screen().sliderSound_->stateGet(), simulator::telmoOneAlarm::sound) |
+                                   alarm(screen().sliderVibro_->stateGet(), simulator::telmoOneAlarm::vibration)),
+         0});
+    button("btnApplySettings_")->click();
+    button("btnResetDose_")->click();
+    EXPECT_TRUE(until([&] { return instrument_->telmoOne->stateGet().doseResets == 1; }));
+    EXPECT_TRUE(until([&] { return instrument_->telmoOne->stateGet().settings == written; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, ScreenRestartWait,
+                         ::testing::Values(restartWaitCase{"Resumed", false},
+                                           restartWaitCase{"StoppedAndStartedAgain", true}),
+                         uitest::caseName<restartWaitCase>);
 
 struct lossAtQuestionCase {
     const char* name;
