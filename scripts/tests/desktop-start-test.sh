@@ -7,11 +7,8 @@
 set -euo pipefail
 program=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# As ./test.sh runs the suite: the suppressions hold with these options alone.
 source "$root/scripts/sanitizer-options.sh"
-# The system libraries keep no frame pointers: an allocation's stack, as a leak report and
-# cmake/lsan.supp see it, goes past them only by the slow unwinder. One start of the program
-# costs it about a second.
-ASAN_OPTIONS+=:fast_unwind_on_malloc=0
 
 scratch=$(mktemp -d)
 server_pid=
