@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -216,8 +217,10 @@ void OvMainThread::call(const std::function<void()>& work) {
     if (calls.awaitEnd(*pending) == PendingCall::State::abandoned) {
         unservedThrow();
     }
-    if (pending->failure) {
-        std::rethrow_exception(pending->failure);
+    // Taken out of the call, so that the exception's last holder is this thread: the main
+    // thread may drop the call after the caller has read what it threw.
+    if (std::exception_ptr failure = std::exchange(pending->failure, nullptr)) {
+        std::rethrow_exception(failure);
     }
 }
 
