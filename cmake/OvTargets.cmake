@@ -24,12 +24,14 @@ endfunction()
 # the program's sources in its place. MAIN names a library holding the program's main() in place
 # of GoogleTest's own. LONG_RUNNING marks a program whose tests mostly wait on simulated
 # instruments and screens: ctest -j starts its suites first, so that none of them is left to run
-# on alone at the end of a fresh build's run, which has no timings of an earlier one.
+# on alone at the end of a fresh build's run, which has no timings of an earlier one. OWN_SUITES
+# is a regular expression of the suites that get no entry here: those the folder runs with other
+# arguments through entries of its own (ov_test_entry).
 function(ov_tests name)
   if(NOT OV_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "LONG_RUNNING" "MAIN" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "LONG_RUNNING" "MAIN;OWN_SUITES" "LIBS;SOURCES" ${ARGN})
   if(NOT ARG_MAIN)
     set(ARG_MAIN GTest::gtest_main)
   endif()
@@ -59,18 +61,32 @@ function(ov_tests name)
   if(OV_TSAN)
     set(run_environment "${OV_TSAN_OPTIONS}")
   endif()
-  ov_test_suites_register(${name} "${run_environment}" ${ARG_LONG_RUNNING})
+  ov_test_suites_register(${name} "${run_environment}" ${ARG_LONG_RUNNING} "${ARG_OWN_SUITES}")
+endfunction()
+
+# A ctest entry of its own for a program of ov_tests, run with the arguments given (a filter of
+# the suites it runs, the offscreen platform of several screens) in the environment its suites
+# get.
+function(ov_test_entry name program)
+  if(NOT OV_TESTS)
+    return()
+  endif()
+  add_test(NAME ${name} COMMAND ${program} ${ARGN} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
+  if(OV_TSAN)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${OV_TSAN_OPTIONS}")
+  endif()
 endfunction()
 
 # One ctest test per GoogleTest suite of the program, listed each time the program is built.
-function(ov_test_suites_register name environment long_running)
+function(ov_test_suites_register name environment long_running own_suites)
   set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
   add_custom_command(TARGET ${name} POST_BUILD
     BYPRODUCTS ${suites_file}
     COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D WORKDIR=${CMAKE_CURRENT_BINARY_DIR}
             -D OUTPUT=${suites_file} "-D ENVIRONMENT=${environment}" -D TIMEOUT=60
-            -D LONG_RUNNING=${long_running}
+            -D LONG_RUNNING=${long_running} "-D OWN_SUITES=${own_suites}"
             -P ${PROJECT_SOURCE_DIR}/cmake/OvTestSuitesList.cmake
     VERBATIM)
   file(WRITE ${include_file}

@@ -6,7 +6,8 @@
 #
 # In: PROGRAM (the test program), WORKDIR, OUTPUT (the ctest file to write), ENVIRONMENT (a list,
 # may be empty), TIMEOUT (seconds the listing may take), LONG_RUNNING (true when the program's
-# suites should start before those of other programs).
+# suites should start before those of other programs), OWN_SUITES (a regular expression of the
+# suites left to entries of their own; may be empty).
 
 execute_process(
   COMMAND "${PROGRAM}" --gtest_list_tests
@@ -32,7 +33,7 @@ foreach(line IN LISTS lines)
   if(line MATCHES "^([^ ].*)\\.$")
     set(suite "${CMAKE_MATCH_1}")
     set("count_${suite}" 0)
-    if(NOT suite MATCHES "^DISABLED_|/DISABLED_")
+    if(NOT suite MATCHES "^DISABLED_|/DISABLED_" AND (NOT OWN_SUITES OR NOT suite MATCHES "${OWN_SUITES}"))
       list(APPEND suites "${suite}")
     endif()
     if(suite MATCHES "/[0-9]+$")

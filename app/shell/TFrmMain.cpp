@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 TFrmMain* FrmMain = nullptr;
 
@@ -166,24 +167,23 @@ void TFrmMain::closeEventPost() {
 }
 
 void TFrmMain::widthGrow(std::int32_t width) {
+    // The screen it is on before it grows, which may reach onto another.
+    const QRect area = screenAreaGet();
     // Taken before the new minimum can move the window on its own.
     const int wanted = this->width() + width;
-    minimumWidthSet(minWidth_ + width);
+    minimumWidthSet(minWidth_ + width, area);
     if (windowStateGet() == ui::WindowState::Maximized) {
         return;
     }
-    // Never past the desktop: what the panel does not get is not given back by the shrink.
-    const int grown = std::min(wanted, widthLimitGet());
-    widthWithheld_ += wanted - grown;
-    resize(grown, height());
-    onScreenKeep();
+    resize(widthTake(wanted, area), height());
+    onScreenKeep(area);
 }
 
 void TFrmMain::widthShrink(std::int32_t width) {
     if (minWidth_ - width < baseWidth_) {
         return;
     }
-    minimumWidthSet(minWidth_ - width);
+    minimumWidthSet(minWidth_ - width, screenAreaGet());
     if (windowStateGet() == ui::WindowState::Maximized) {
         return;
     }
@@ -192,13 +192,24 @@ void TFrmMain::widthShrink(std::int32_t width) {
     resize(this->width() - (width - withheld), height());
 }
 
-void TFrmMain::minimumWidthSet(std::int32_t width) {
-    minWidth_ = width;
-    setMinimumWidth(minWidth_);
+int TFrmMain::widthTake(int wanted, const QRect& area) {
+    // Never past the screen: what it does not get, the next narrowing gives back first.
+    const int taken = std::min(wanted, widthLimitGet(area));
+    widthWithheld_ += wanted - taken;
+    return taken;
 }
 
-int TFrmMain::widthLimitGet() const {
-    return std::max(static_cast<int>(OvCoreGuiUtilities::screenSizeGet().width()), minWidth_);
+void TFrmMain::minimumWidthSet(std::int32_t width, const QRect& area) {
+    minWidth_ = width;
+    // Nor is the minimum: a screen too narrow for the window cuts it at its edge.
+    setMinimumWidth(std::min(minWidth_, widthLimitGet(area)));
+}
+
+int TFrmMain::widthLimitGet(const QRect& area) const {
+    if (area.isEmpty()) {
+        return std::numeric_limits<int>::max();
+    }
+    return area.width() - (frameGeometry().width() - geometry().width());
 }
 
 void TFrmMain::changeEvent(QEvent* event) {

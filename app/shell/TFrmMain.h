@@ -22,6 +22,7 @@
 #include "platform/ui/Form.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 
 #include <cstdint>
@@ -119,9 +120,9 @@ public:
     // applied one. Its More/Less state is kept for the next time either way.
     bool chartColorEdit(const OvString& title, ovU32& colour);
 
-    // A panel shown beside the screen widens the window and its minimum, the window no wider
-    // than the desktop; narrowing gives back what the panel took and never takes the minimum
-    // below the designed width. A maximized window keeps its size.
+    // A panel shown beside the screen widens the window and its minimum, neither wider than the
+    // area the panels leave on the window's screen; narrowing gives back what the panel took
+    // and never takes the minimum below the designed width. A maximized window keeps its size.
     void widthGrow(std::int32_t width);
     void widthShrink(std::int32_t width);
 
@@ -168,14 +169,20 @@ private:
     // A screen that needs more room than the designed window grows its minimum to that room
     // and the window to at least it; the grown minimum is the one side panels give back to.
     void roomMake(const QSize& needed);
-    // Moves the window back inside the desktop where it reaches past an edge, by its frame once
+    // The area the panels leave on the screen that shows most of the window (the primary one
+    // where none does).
+    QRect screenAreaGet() const;
+    // Moves the window back inside the area where it reaches past an edge, by its frame once
     // that is known; before (the window not yet shown) by its inside, and again once it is.
-    void onScreenKeep();
+    void onScreenKeep(const QRect& area);
     void firstShowKeep();
+    // Kept once its frame may have come: narrowed to the area too.
     void unlessMaximizedKeep();
-    void minimumWidthSet(std::int32_t width);
-    // The desktop's width, or the minimum where that is wider.
-    int widthLimitGet() const;
+    // What the window takes of the width it wants on the area; the rest is withheld.
+    int widthTake(int wanted, const QRect& area);
+    void minimumWidthSet(std::int32_t width, const QRect& area);
+    // The widest inside whose frame the area holds; no limit without a screen.
+    int widthLimitGet(const QRect& area) const;
     void activitySet(bool active);
     void hintsApply();
 
@@ -212,7 +219,7 @@ private:
     std::int32_t minWidth_ = 0;
     std::int32_t baseWidth_ = 0;
     std::int32_t minHeight_ = 0;
-    // What side panels asked for past the desktop's width and did not get.
+    // What the window was to grow by past its screen's width and did not get.
     std::int32_t widthWithheld_ = 0;
     // Kept on the desktop before it first showed, without its frame: kept again when it shows,
     // and, where it shows unframed, once it is first on screen.

@@ -5,15 +5,12 @@
 
 #include "app/shell/TFrmMain.h"
 
-#include "framework/gui/widgets/OvCoreGuiUtilities.h"
-
 #include "app/data/files/dataFileDialog.h"
 #include "app/shell/TDmMain.h"
 #include "app/shell/portNotOpenedText.h"
 #include "framework/comm/OvPortAccess.h"
 #include "framework/core/OvLocale.h"
 #include "framework/gui/OvStringI18n.h"
-#include "framework/gui/widgets/OvCoreGuiUtilities.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/gui/widgets/OvUiTranslated.h"
 #include "framework/reflection/OvVariant.h"
@@ -21,6 +18,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Placement.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/UiString.h"
 
 #include <QEvent>
@@ -28,6 +26,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -110,10 +109,11 @@ bool TFrmMain::deviceFrameCreate(deviceFamily family, screenMode mode) {
 }
 
 void TFrmMain::roomMake(const QSize& needed) {
+    const QRect area = screenAreaGet();
     // The device panel fills the window.
     const int wider = needed.width() - minWidth_;
     if (wider > 0) {
-        minimumWidthSet(needed.width());
+        minimumWidthSet(needed.width(), area);
         baseWidth_ += wider;
     }
     if (needed.height() > minHeight_) {
@@ -121,27 +121,35 @@ void TFrmMain::roomMake(const QSize& needed) {
         setMinimumHeight(minHeight_);
     }
     // Grown to the screen's needs, not by them: a window restored at its saved size that holds
-    // the screen keeps that size, start after start.
+    // the screen keeps that size, start after start. What it was to grow by past its screen it
+    // wants still.
     if (windowStateGet() != ui::WindowState::Maximized) {
-        resize(std::max(width(), minWidth_), std::max(height(), minHeight_));
+        const int wanted = std::max(width() + std::exchange(widthWithheld_, 0), minWidth_);
+        resize(widthTake(wanted, area), std::max(height(), minHeight_));
     }
-    onScreenKeep();
+    onScreenKeep(area);
 }
 
-void TFrmMain::onScreenKeep() {
-    // Grown where it stood (centred for its designed size), it may reach past the desktop's
-    // right or bottom edge: moved back in, the left and top edges first. The frame counts too:
-    // its border and title bar are the window's as well.
-    const QSizeF desktop = OvCoreGuiUtilities::screenSizeGet();
+QRect TFrmMain::screenAreaGet() const {
+    return ui::Screen::availableOf(frameGeometry());
+}
+
+void TFrmMain::onScreenKeep(const QRect& area) {
+    // Grown where it stood (centred for its designed size), it may reach past the area's right
+    // or bottom edge: moved back in, the left and top edges first. The frame counts too: its
+    // border and title bar are the window's as well.
     const QRect frame = frameGeometry();
-    const QPoint inside(std::max(0, std::min(frame.x(), int(desktop.width()) - frame.width())),
-                        std::max(0, std::min(frame.y(), int(desktop.height()) - frame.height())));
+    const QPoint inside(std::max(area.left(), std::min(frame.x(), area.right() + 1 - frame.width())),
+                        std::max(area.top(), std::min(frame.y(), area.bottom() + 1 - frame.height())));
     // Before it first shows it has no frame: it is kept again then, and once on screen.
     if (!shownOnce_ && frame == geometry()) {
         frameKeep_ = frameKeepStage::atFirstShow;
     }
     if (inside != frame.topLeft()) {
-        move(inside);
+        // Placed by its inside, as the restore placed it: move() places a window by its frame,
+        // and before it first shows that put the frame where the inside was to go, the window
+        // a title bar lower.
+        setGeometry(geometry().translated(inside - frame.topLeft()));
     }
 }
 
@@ -182,9 +190,14 @@ void TFrmMain::firstShowKeep() {
 
 void TFrmMain::unlessMaximizedKeep() {
     // A maximized window is the window manager's to place.
-    if (windowStateGet() != ui::WindowState::Maximized) {
-        onScreenKeep();
+    if (windowStateGet() == ui::WindowState::Maximized) {
+        return;
     }
+    // Its frame known, it may be wider than its screen holds.
+    const QRect area = screenAreaGet();
+    minimumWidthSet(minWidth_, area);
+    resize(widthTake(width(), area), height());
+    onScreenKeep(area);
 }
 
 void TFrmMain::deviceSelectCreate() {

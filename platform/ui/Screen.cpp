@@ -16,6 +16,16 @@ std::optional<QPoint>& mousePosOverridden() {
     return position;
 }
 
+std::optional<QMargins>& panelsOverridden() {
+    static std::optional<QMargins> margins;
+    return margins;
+}
+
+qint64 overlapArea(const QRect& bounds, const QRect& area) {
+    const QRect common = bounds.intersected(area);
+    return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+}
+
 bool isQtPart(const QWidget* widget) {
     const QString name = widget->objectName();
     return name.isEmpty() || name.startsWith(QLatin1String("qt_"));
@@ -38,6 +48,36 @@ bool letsTheMouseThrough(const QWidget& window) {
 QSizeF Screen::sizeGet() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? QSizeF(screen->geometry().size()) : QSizeF(0, 0);
+}
+
+QRect Screen::availableGet(const QScreen* screen) {
+    if (screen == nullptr) {
+        return {};
+    }
+    const std::optional<QMargins>& panels = panelsOverridden();
+    return panels ? screen->geometry().marginsRemoved(*panels) : screen->availableGeometry();
+}
+
+QScreen* Screen::showingGet(const QRect& bounds) {
+    QScreen* best = nullptr;
+    qint64 bestArea = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const qint64 area = overlapArea(bounds, availableGet(screen));
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+QRect Screen::availableOf(const QRect& bounds) {
+    const QScreen* showing = showingGet(bounds);
+    return availableGet(showing != nullptr ? showing : QGuiApplication::primaryScreen());
+}
+
+std::optional<QMargins> Screen::panelsOverride(std::optional<QMargins> margins) {
+    return std::exchange(panelsOverridden(), margins);
 }
 
 QWidget* Screen::controlAt(QPoint globalPoint) {

@@ -1,12 +1,17 @@
 #pragma once
-// The screen as the forms and the hint manager see it: its size, the control under a point,
-// the mouse position (a test may set it) and whether a menu or drop-down list is open.
+// The screen as the forms and the hint manager see it: its size, the area of each screen that
+// panels leave to windows (a test may set what they take), the control under a point, the
+// mouse position (a test may set it) and whether a menu or drop-down list is open.
 
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSizeF>
 #include <QWidget>
 
 #include <optional>
+
+class QScreen;
 
 namespace ui {
 
@@ -14,6 +19,18 @@ class Screen {
 public:
     // The size of the primary screen in logical pixels; (0, 0) when there is none.
     static QSizeF sizeGet();
+
+    // The screen's geometry less what the panels docked at its edges take (or the margins a
+    // test set); empty for none.
+    static QRect availableGet(const QScreen* screen);
+    // The attached screen whose available area shows most of the bounds; null when none does.
+    static QScreen* showingGet(const QRect& bounds);
+    // The available area of the screen showing most of the bounds, or of the primary screen
+    // where none does; empty without a screen.
+    static QRect availableOf(const QRect& bounds);
+    // Sets the margins taken off every screen's edges in place of the platform's panels (the
+    // offscreen platform has none); none gives them back. Returns the one it replaces.
+    static std::optional<QMargins> panelsOverride(std::optional<QMargins> margins);
 
     // The control under the global point: Qt's own parts of a control (no objectName, or a
     // "qt_" one, such as a spin box's line edit) give the named control they belong to.

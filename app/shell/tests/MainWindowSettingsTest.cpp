@@ -3,65 +3,26 @@
 // library the stored automatic-update choice is kept, not turned off; the saved width comes
 // back as it was, start after start.
 
-#include "app/shell/TDmMain.h"
 #include "app/shell/TFrmMain.h"
-#include "app/shell/deviceScreen.h"
-#include "app/shell/settingsFileOpen.h"
-#include "app/shell/testing/ShellTestSupport.h"
-#include "framework/gui/widgets/OvCoreGuiUtilities.h"
+#include "app/shell/testing/MainWindowStarts.h"
 #include "framework/gui/widgets/OvI18nManager.h"
 #include "framework/reflection/OvVariant.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <fstream>
-#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
 namespace {
 
-class MainWindowSettings : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::filesystem::create_directories(folder_.settingsFolder());
-        OvI18nManager::translationSearchPathsSet({OvString::fromUtf8(TELMOLAB_CATALOGUES)});
-    }
-
-    OvString file() const { return OvString::fromUtf8((folder_.settingsFolder() / "appSettings.xml").string()); }
-
-    // Writes values into a section of the settings file.
-    void sectionWrite(const char16_t* section, const std::function<void(const OvStreamIntfPtr&)>& write) const {
-        const OvStreamIntfPtr stream = settingsFileOpen(file());
-        ASSERT_TRUE(stream->contextOpenCreate(section));
-        write(stream);
-    }
-
-    OvVariant valueRead(const char16_t* section, const char16_t* key) const {
-        const OvStreamIntfPtr stream = settingsFileOpen(file());
-        if (!stream->contextOpenExisting(section)) {
-            return OvVariant();
-        }
-        return stream->valueRead(key, OvVariant());
-    }
-
-    // Builds the main window, as start-up does, and closes it again.
-    void windowRun(const std::function<void(TFrmMain&)>& whileOpen = {}) {
-        auto* window = new TFrmMain(&module_);
-        if (whileOpen) {
-            whileOpen(*window);
-        }
-        window->close();
-        delete window;
-    }
-
-    shelltest::EmptyEventQueue emptyQueue_;
-    shelltest::TemporaryUserFolder folder_;
-    // The start-up is not under test here: a loop the test runs must not start it.
-    shelltest::StartupHeld startupHeld_;
-    TDmMain module_{nullptr};
-};
+class MainWindowSettings : public ::testing::Test, protected shelltest::MainWindowStarts {};
 
 TEST_F(MainWindowSettings, ADamagedFileIsKeptAsideAndRewrittenWithTheValuesInForce) {
     const std::string damaged = "<?xml version=\"1.0\"?><CONTEXT NAME=\"ROOT\"><CONTEXT NAME=\"Generic\"";
@@ -129,7 +90,7 @@ TEST_F(MainWindowSettings, WithoutTheUpdateLibraryTheStoredChoiceIsKept) {
 // Tests and users point the firmware feeds elsewhere; only a web address is taken, and the
 // key goes back into the file as it was read.
 TEST_F(MainWindowSettings, AFeedBaseSettingReplacesTheMakersFeedWhenItIsAWebAddress) {
-    const OvString makers = module_.feedBaseUrlGet();
+    const OvString makers = module().feedBaseUrlGet();
     const struct {
         const char16_t* stored;
         OvString expected;
@@ -143,11 +104,11 @@ TEST_F(MainWindowSettings, AFeedBaseSettingReplacesTheMakersFeedWhenItIsAWebAddr
         {u"", makers},
     };
     for (const auto& c : cases) {
-        module_.feedBaseUrlSet(makers);
+        module().feedBaseUrlSet(makers);
         sectionWrite(u"Generic", [&c](const OvStreamIntfPtr& stream) { stream->valueWrite(u"FeedBase", OvVariant(c.stored)); });
         windowRun();
-        EXPECT_EQ(module_.feedBaseUrlGet(), c.expected) << OvString::toUtf8(c.stored);
-        EXPECT_EQ(module_.banListUrlGet(), c.expected + u"/banlist.xml");
+        EXPECT_EQ(module().feedBaseUrlGet(), c.expected) << OvString::toUtf8(c.stored);
+        EXPECT_EQ(module().banListUrlGet(), c.expected + u"/banlist.xml");
         EXPECT_EQ(valueRead(u"Generic", u"FeedBase").asString(), OvString(c.stored));
     }
 }
@@ -162,32 +123,11 @@ TEST_F(MainWindowSettings, AnUnknownVersionLeavesTheSamplesFolderOn) {
     EXPECT_TRUE(valueRead(u"Variable", u"UseSamplesPath").asBool());
 }
 
-// A hosted screen that needs the content width and, as the TelmoOne screen does with its
-// danger-level panel, widens the window by a side panel while it is built and narrows it again
-// when it goes.
-class PanelScreen : public deviceScreen {
-public:
-    PanelScreen(QWidget* parent, int contentWidth, int panel) : deviceScreen(parent), panel_(panel) {
-        if (panel_ > 0) {
-            FrmMain->widthGrow(panel_);
-        }
-        setMinimumSize(contentWidth + panel_, 400);
-    }
-    ~PanelScreen() override {
-        if (panel_ > 0) {
-            FrmMain->widthShrink(panel_);
-        }
-    }
-    void tableOpen(const textTable&, const OvString&) override {}
-
-private:
-    int panel_;
-};
-
-// Widths in pixels short of the desktop's width, which the offscreen screen sets.
+// Widths in pixels short of the room the screen has for the window: its available width less
+// the frame's own. No saved width is a first start.
 struct WidthCase {
     const char* name;
-    int savedShort;
+    std::optional<int> savedShort;
     int contentShort;
     int panel;
     int opensShort;
@@ -196,42 +136,51 @@ struct WidthCase {
 
 class MainWindowWidth : public MainWindowSettings, public ::testing::WithParamInterface<WidthCase> {
 protected:
-    void TearDown() override {
-        deviceScreenMakerSet(deviceFamily::px420, {});
-        FrmMain = nullptr;
+    // The widest inside whose frame the screen's available area holds.
+    static int roomGet() {
+        ui::Form probe;
+        probe.show();
+        uitest::settle();
+        const int frame = probe.frameGeometry().width() - probe.width();
+        return QGuiApplication::primaryScreen()->availableGeometry().width() - frame;
     }
 
-    // One start with a data file's screen, shown; the width it opened at.
-    int startRun() {
-        int opened = 0;
-        windowRun([&opened](TFrmMain& window) {
-            FrmMain = &window;
-            EXPECT_TRUE(window.deviceFrameCreate(deviceFamily::px420, screenMode::dataFile));
-            window.show();
-            uitest::settle();
-            opened = window.width();
-        });
-        FrmMain = nullptr;
-        return opened;
-    }
+    const int room_ = roomGet();
 };
 
+// Mended: a screen and its side panel wider than the screen made the window wider than the
+// screen, its minimum too, and the width saved grew from start to start, since the panel gave
+// back less than it took.
 TEST_P(MainWindowWidth, TheSavedWidthComesBackAsItWasStartAfterStart) {
     const WidthCase& c = GetParam();
-    const int desktop = static_cast<int>(OvCoreGuiUtilities::screenSizeGet().width());
-    sectionWrite(u"MainForm", [&](const OvStreamIntfPtr& stream) {
-        stream->valueWrite(u"STATE", OvVariant(0));
-        stream->valueWrite(u"LEFT", OvVariant(0));
-        stream->valueWrite(u"TOP", OvVariant(0));
-        stream->valueWrite(u"WIDTH", OvVariant(desktop - c.savedShort));
-        stream->valueWrite(u"HEIGHT", OvVariant(500));
-    });
-    deviceScreenMakerSet(deviceFamily::px420, [&](QWidget* parent, OvRpcMasterIntfPtr*, screenMode) -> deviceScreen* {
-        return new PanelScreen(parent, desktop - c.contentShort, c.panel);
-    });
+    if (c.savedShort) {
+        placeWrite(QRect(0, 0, room_ - *c.savedShort, 500));
+    }
+    const shelltest::PanelScreens screens(room_ - c.contentShort, c.panel);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     for (const int start : {1, 2}) {
-        EXPECT_EQ(startRun(), desktop - c.opensShort) << "start " << start;
-        EXPECT_EQ(valueRead(u"MainForm", u"WIDTH").asLong(), desktop - c.savesShort) << "start " << start;
+        int shut = 0;
+        int reopened = 0;
+        int minimum = 0;
+        const shelltest::ShownPlace shown = shownStart([&](TFrmMain& window) {
+            minimum = window.minimumWidth();
+            if (c.panel > 0) {
+                window.widthShrink(c.panel);
+                shut = window.width();
+                window.widthGrow(c.panel);
+                reopened = window.width();
+            }
+        });
+        EXPECT_EQ(shown.inside.width(), room_ - c.opensShort) << "start " << start;
+        EXPECT_TRUE(area.contains(shown.frame)) << "start " << start << ": frame " << shown.frame.x() << ","
+                                                << shown.frame.y() << " " << shown.frame.width() << "x"
+                                                << shown.frame.height();
+        EXPECT_LE(minimum, room_) << "start " << start;
+        if (c.panel > 0) {
+            EXPECT_EQ(shut, room_ - c.savesShort) << "start " << start << ": the panel shut";
+            EXPECT_EQ(reopened, room_ - c.opensShort) << "start " << start << ": the panel open again";
+        }
+        EXPECT_EQ(valueRead(u"MainForm", u"WIDTH").asLong(), room_ - c.savesShort) << "start " << start;
     }
 }
 
@@ -241,7 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WidthCase{"ScreenNeedsMoreThanSaved", 180, 140, 0, 140, 140},
                       WidthCase{"SavedWiderThanTheDesktop", -200, 140, 0, 0, 0},
                       WidthCase{"SidePanel", 120, 150, 60, 60, 120},
-                      WidthCase{"SidePanelPastTheDesktop", 20, 150, 60, 0, 20}),
+                      WidthCase{"SidePanelPastTheDesktop", 20, 150, 60, 0, 20},
+                      WidthCase{"ScreenWiderThanTheDesktop", std::nullopt, -100, 0, 0, 0},
+                      WidthCase{"ScreenAndPanelWiderThanTheDesktop", 100, 100, 348, 0, 100},
+                      WidthCase{"FirstStartScreenAndPanelWiderThanTheDesktop", std::nullopt, 100, 348, 0, 100}),
     uitest::caseName<WidthCase>);
 
 } // namespace

@@ -129,22 +129,25 @@ TEST_F(MainWindow, TheHostedScreenFillsTheWindowAsItGrows) {
     EXPECT_EQ(fixture_.screen()->geometry(), window().rect());
 }
 
+// Room the 800 px offscreen screen holds, frame and all; a screen that needs more than its
+// screen holds is the width table's (MainWindowWidth).
 TEST_F(MainWindow, AScreenThatNeedsMoreRoomGrowsTheWindowAndItsMinimum) {
-    deviceScreenMakerSet(deviceFamily::px420, [](QWidget* parent, OvRpcMasterIntfPtr* link, screenMode mode) -> deviceScreen* {
+    const QSize needed(760, 600);
+    deviceScreenMakerSet(deviceFamily::px420, [needed](QWidget* parent, OvRpcMasterIntfPtr* link, screenMode mode) -> deviceScreen* {
         auto* screen = new shelltest::RecordedScreen(parent, deviceFamily::px420, link, mode);
-        screen->setMinimumSize(900, 600);
+        screen->setMinimumSize(needed);
         return screen;
     });
     const QSize designed = window().size();
     ASSERT_TRUE(window().deviceFrameCreate(deviceFamily::px420, screenMode::device));
     window().show();
     uitest::settle();
-    EXPECT_EQ(window().size(), QSize(900, 600));
+    EXPECT_EQ(window().size(), needed);
     window().resize(designed);
-    EXPECT_EQ(window().size(), QSize(900, 600)) << "the minimum grew too";
+    EXPECT_EQ(window().size(), needed) << "the minimum grew too";
     window().widthGrow(120);
     window().widthShrink(120);
-    EXPECT_EQ(window().width(), 900) << "a side panel gives back to the grown width";
+    EXPECT_EQ(window().width(), needed.width()) << "a side panel gives back to the grown width, past the screen too";
 }
 
 // Its PX420 screens need nearly the whole desktop, more than the window centred for its

@@ -11,10 +11,15 @@
 #include "platform/ui/Chart.h"
 #include "platform/ui/ChartSeries.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/UiString.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -79,18 +84,21 @@ TEST(ScreenConstruction, TheFirmwareDialogKnowsTheScreensFeedAndEvents) {
     EXPECT_EQ(dialog.resumeIdGet(), 8U);
 }
 
+// Widened twice, the window would keep a wider minimum once the panel shuts.
 TEST(ScreenConstruction, TheDangerPanelWidensTheMainWindowOnceAndGivesItBack) {
     ScreenFixture fixture;
     const int before = fixture.window().minimumWidth();
+    // Never past the screen, which the offscreen one (800 px) is narrower than.
+    const int widened = std::min(before + 348, ui::Screen::availableGet(QGuiApplication::primaryScreen()).width());
     TFrameTelmoOne& screen = fixture.make(nullptr, screenMode::dataFile);
     EXPECT_TRUE(screen.dangerPanelShownGet());
     EXPECT_FALSE(screen.layDangerousInfo_->isHidden());
-    EXPECT_EQ(fixture.window().minimumWidth(), before + 348);
+    EXPECT_EQ(fixture.window().minimumWidth(), widened);
     screen.actShowDangerousLvl_->execute();
     EXPECT_FALSE(screen.dangerPanelShownGet());
     EXPECT_EQ(fixture.window().minimumWidth(), before);
     screen.actShowDangerousLvl_->execute();
-    EXPECT_EQ(fixture.window().minimumWidth(), before + 348);
+    EXPECT_EQ(fixture.window().minimumWidth(), widened);
     fixture.destroy();
     EXPECT_EQ(fixture.window().minimumWidth(), before);
 }

@@ -37,11 +37,11 @@ void formGeometryRestore(ui::Form& form, const OvStreamIntfPtr& stream, const Ov
 void formGeometrySave(const ui::Form& form, const OvStreamIntfPtr& stream, const OvString& section);
 
 // Centres the form by its position rule: over its owner form (OwnerFormCenter), over the main
-// form (MainFormCenter, and OwnerFormCenter without owner), else on the screen; the offsets
-// are halved with truncation toward zero. Other rules centre on an empty rectangle at the
-// origin.
+// form (MainFormCenter, and OwnerFormCenter without owner), else on the screen, the area the
+// panels leave on the primary screen; the offsets are halved with truncation toward zero.
+// Other rules centre on an empty rectangle at the origin.
 void formCenter(ui::Form& form);
-// The same against the given screen size.
+// The same with the screen a rectangle of the given size at the origin.
 void formCenter(ui::Form& form, const QSizeF& screenSize);
 // The primary screen's size; (0, 0) without a screen.
 QSizeF screenSizeGet();

@@ -4,6 +4,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 
+#include <QGuiApplication>
+
 #include <cmath>
 
 namespace OvCoreGuiUtilities {
@@ -11,14 +13,10 @@ namespace OvCoreGuiUtilities {
 namespace {
 
 // The rectangle the form is centred on.
-QRect referenceGet(const ui::Form& form, const QSizeF& screenSize) {
-    const auto screen = [&] {
-        return QRect(0, 0, int(std::floor(screenSize.width() + 0.5)),
-                     int(std::floor(screenSize.height() + 0.5)));
-    };
+QRect referenceGet(const ui::Form& form, const QRect& screen) {
     const auto mainForm = [&] {
         const ui::Form* main = ovMainFormGet();
-        return main != nullptr ? main->geometry() : screen();
+        return main != nullptr ? main->geometry() : screen;
     };
     switch (form.windowPositionGet()) {
     case ui::WindowPosition::OwnerFormCenter: {
@@ -34,16 +32,14 @@ QRect referenceGet(const ui::Form& form, const QSizeF& screenSize) {
     case ui::WindowPosition::MainFormCenter:
         return mainForm();
     case ui::WindowPosition::ScreenCenter:
-        return screen();
+        return screen;
     default:
         return QRect(0, 0, 0, 0);
     }
 }
 
-} // namespace
-
-void formCenter(ui::Form& form, const QSizeF& screenSize) {
-    const QRect reference = referenceGet(form, screenSize);
+void centreOn(ui::Form& form, const QRect& screen) {
+    const QRect reference = referenceGet(form, screen);
     QRect bounds = form.geometry();
     // Integer halves, truncated toward zero, of the sizes from before the move.
     bounds.moveTo(reference.x() + (reference.width() - bounds.width()) / 2,
@@ -51,8 +47,15 @@ void formCenter(ui::Form& form, const QSizeF& screenSize) {
     form.setGeometry(bounds);
 }
 
+} // namespace
+
+void formCenter(ui::Form& form, const QSizeF& screenSize) {
+    centreOn(form, QRect(0, 0, int(std::floor(screenSize.width() + 0.5)), int(std::floor(screenSize.height() + 0.5))));
+}
+
 void formCenter(ui::Form& form) {
-    formCenter(form, screenSizeGet());
+    // Where the desktop has several screens, the primary one; clear of the panels at its edges.
+    centreOn(form, ui::Screen::availableGet(QGuiApplication::primaryScreen()));
 }
 
 QSizeF screenSizeGet() {

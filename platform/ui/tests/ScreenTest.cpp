@@ -1,6 +1,6 @@
 // The screen as the hint manager sees it: Qt's own parts of a control climb to the named
 // control under the mouse, a window's own hit test through a hint, the mouse position a test
-// sets, and open menus and drop-downs.
+// sets, the area panels leave to windows, and open menus and drop-downs.
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Make.h"
@@ -13,8 +13,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTest>
 
@@ -94,6 +96,20 @@ TEST_F(ScreenTest, TheMousePositionATestSetsIsAnsweredUntilGivenBack) {
     EXPECT_EQ(ui::Screen::mousePos(), QPoint(12, 34));
     EXPECT_EQ(ui::Screen::mousePosOverride(std::nullopt), QPoint(12, 34));
     EXPECT_EQ(ui::Screen::mousePos(), QCursor::pos());
+}
+
+// Offscreen there is one screen of 800 x 800 and no panel: a test sets what panels take.
+TEST_F(ScreenTest, TheAreaLeftToWindowsIsTheScreensLessThePanelsATestSetsUntilGivenBack) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    EXPECT_EQ(ui::Screen::availableGet(primary), primary->availableGeometry());
+    EXPECT_EQ(ui::Screen::panelsOverride(QMargins(10, 0, 0, 40)), std::nullopt);
+    EXPECT_EQ(ui::Screen::availableGet(primary), QRect(10, 0, 790, 760));
+    EXPECT_EQ(ui::Screen::showingGet(QRect(300, 300, 100, 100)), primary);
+    EXPECT_EQ(ui::Screen::showingGet(QRect(0, 770, 100, 30)), nullptr) << "under the panel";
+    EXPECT_EQ(ui::Screen::availableOf(QRect(5000, 5000, 100, 100)), QRect(10, 0, 790, 760)) << "on no screen";
+    EXPECT_EQ(ui::Screen::panelsOverride(std::nullopt), QMargins(10, 0, 0, 40));
+    EXPECT_EQ(ui::Screen::availableGet(primary), primary->availableGeometry());
+    EXPECT_EQ(ui::Screen::availableGet(nullptr), QRect());
 }
 
 TEST_F(ScreenTest, AnOpenMenuOrDropDownIsAPopup) {

@@ -1,0 +1,181 @@
+// The main window on the screen it is on. Its frame stays inside the area the panels leave on
+// that screen, a first start comes up on the primary screen, and a restart comes back where the
+// window closed, with its saved top. The TwoScreens suites need a desktop of two screens side
+// by side: ctest runs them on the offscreen platform's, made from a configuration file, once
+// with the primary screen on the left and once on the right.
+
+#include "app/shell/TFrmMain.h"
+#include "app/shell/testing/MainWindowStarts.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/testing/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+std::string placeText(const QRect& place) {
+    return std::to_string(place.x()) + "," + std::to_string(place.y()) + " " + std::to_string(place.width()) + "x" +
+           std::to_string(place.height());
+}
+
+// Panels at the offscreen screen's edges, for the test's life.
+class Panels {
+public:
+    explicit Panels(const QMargins& margins) : previous_(ui::Screen::panelsOverride(margins)) {}
+    ~Panels() { ui::Screen::panelsOverride(previous_); }
+    Panels(const Panels&) = delete;
+    Panels& operator=(const Panels&) = delete;
+
+private:
+    std::optional<QMargins> previous_;
+};
+
+class ScreenPanels : public ::testing::Test, protected shelltest::MainWindowStarts {
+protected:
+    // On the 800 x 800 screen: a panel on the left, one at the top and one at the bottom.
+    const Panels panels_{QMargins(10, 100, 0, 10)};
+    const QRect area_ = ui::Screen::availableGet(QGuiApplication::primaryScreen());
+};
+
+// Mended: the first start was centred on the whole screen, and a window grown to nearly the
+// whole area was kept to the whole screen, under the panels.
+TEST_F(ScreenPanels, AFirstStartIsCentredOnTheAreaThePanelsLeaveAndAGrownWindowStaysInIt) {
+    {
+        const shelltest::PanelScreens designed(640, 0, 480);
+        const shelltest::ShownPlace shown = shownStart();
+        QRect centred(QPoint(), shown.inside.size());
+        centred.moveCenter(area_.center());
+        EXPECT_EQ(placeText(shown.inside), placeText(centred));
+    }
+    const shelltest::PanelScreens grown(area_.width() - 20, 0, area_.height() - 40);
+    const shelltest::ShownPlace shown = shownStart();
+    EXPECT_TRUE(area_.contains(shown.frame)) << placeText(shown.frame) << " in " << placeText(area_);
+}
+
+// Mended: the side panel grew the window to the whole screen's width, under the panel at the
+// screen's right edge.
+TEST_F(ScreenPanels, ASidePanelWidensTheWindowNoFurtherThanTheAreaThePanelsLeave) {
+    const Panels right(QMargins(0, 0, 100, 0));
+    const QRect area = ui::Screen::availableGet(QGuiApplication::primaryScreen());
+    const int content = area.width() - 50;
+    const shelltest::PanelScreens screens(content, 0);
+    shownStart([&](TFrmMain& window) {
+        window.widthGrow(200);
+        uitest::settle();
+        EXPECT_TRUE(area.contains(window.frameGeometry())) << placeText(window.frameGeometry());
+        window.widthShrink(200);
+        EXPECT_EQ(window.width(), content) << "what the panel took given back";
+    });
+}
+
+struct PulledInCase {
+    const char* name;
+    int panel;
+};
+
+class RestartPulledIn : public ScreenPanels, public ::testing::WithParamInterface<PulledInCase> {};
+
+// Moved back in before it first shows, as a side panel grows it, the window keeps its saved top:
+// a window manager that framed it placed the frame where the inside was asked to go, a title
+// bar lower (the offscreen platform places the inside, so only the walk showed that).
+TEST_P(RestartPulledIn, FromPastTheRightEdgeItKeepsItsSavedTopAndHeight) {
+    const PulledInCase& c = GetParam();
+    const QRect saved(area_.right() - 300, area_.top() + 150, 660, 520);
+    placeWrite(saved);
+    const shelltest::PanelScreens screens(saved.width(), c.panel, saved.height());
+    const shelltest::ShownPlace shown = shownStart();
+    EXPECT_EQ(shown.inside.y(), saved.y()) << placeText(shown.inside);
+    EXPECT_EQ(shown.inside.height(), saved.height());
+    EXPECT_TRUE(area_.contains(shown.frame)) << placeText(shown.frame);
+    EXPECT_EQ(placeText(placeRead()), placeText(QRect(shown.inside.topLeft(), saved.size()))) << "saved where it showed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Restarts, RestartPulledIn,
+                         ::testing::Values(PulledInCase{"AsSaved", 0}, PulledInCase{"GrownByASidePanel", 200}),
+                         uitest::caseName<PulledInCase>);
+
+class TwoScreens : public ::testing::Test, protected shelltest::MainWindowStarts {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::screens().size(), 2)
+            << "runs on two screens: -platform offscreen:configfile=<a file of two screens>";
+    }
+
+    static QScreen* primary() { return QGuiApplication::primaryScreen(); }
+    static QScreen* other() {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        return screens.at(0) == primary() ? screens.at(1) : screens.at(0);
+    }
+};
+
+// Mended: a first start was centred on a rectangle of the primary screen's size at the
+// desktop's origin: with the primary screen on the right, on the other one.
+TEST_F(TwoScreens, AFirstStartComesUpOnThePrimaryScreen) {
+    const shelltest::PanelScreens screens(900, 0, 600);
+    const shelltest::ShownPlace shown = shownStart();
+    EXPECT_TRUE(primary()->availableGeometry().contains(shown.frame)) << placeText(shown.frame);
+}
+
+TEST_F(TwoScreens, APlaceOffEveryScreenComesOntoThePrimaryScreen) {
+    placeWrite(QRect(10000, 10000, 900, 600));
+    const shelltest::PanelScreens screens(900, 0, 600);
+    const shelltest::ShownPlace shown = shownStart();
+    EXPECT_TRUE(primary()->availableGeometry().contains(shown.frame)) << placeText(shown.frame);
+}
+
+struct ScreenCase {
+    const char* name;
+    bool primary;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TwoScreensPlace : public TwoScreens, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    QRect area() const { return (GetParam().primary ? primary() : other())->availableGeometry(); }
+};
+
+// Mended: the window was kept to a rectangle of the primary screen's size at the desktop's
+// origin, whichever screen it was on: a restart there was pulled onto the screen at the origin.
+// With and without a side panel, as each family's screen has.
+TEST_P(TwoScreensPlace, AWindowClosedThereComesBackThere) {
+    const QRect saved(area().x() + 200, area().y() + 100, 900, 600);
+    for (const int panel : {0, 348}) {
+        SCOPED_TRACE("side panel " + std::to_string(panel));
+        placeWrite(saved);
+        const shelltest::PanelScreens screens(saved.width(), panel, saved.height());
+        const shelltest::ShownPlace shown = shownStart();
+        EXPECT_EQ(placeText(shown.inside), placeText(QRect(saved.topLeft(), QSize(saved.width() + panel, saved.height()))));
+        EXPECT_EQ(placeText(placeRead()), placeText(saved)) << "saved again as it was";
+    }
+}
+
+// Mended: a window moved onto a screen, then widened by a side panel past that screen's right
+// edge, jumped onto the screen at the origin.
+TEST_P(TwoScreensPlace, AWindowMovedThereStaysThereAsASidePanelWidensIt) {
+    const shelltest::PanelScreens screens(900, 0, 600);
+    shownStart([this](TFrmMain& window) {
+        const QRect there = area();
+        window.move(there.right() - window.frameGeometry().width() - 50, there.y() + 100);
+        uitest::settle();
+        window.widthGrow(348);
+        uitest::settle();
+        EXPECT_TRUE(there.contains(window.frameGeometry())) << placeText(window.frameGeometry());
+        window.widthShrink(348);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TwoScreensPlace,
+                         ::testing::Values(ScreenCase{"Primary", true}, ScreenCase{"Other", false}),
+                         uitest::caseName<ScreenCase>);
+
+} // namespace
