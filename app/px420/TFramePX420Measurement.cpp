@@ -102,8 +102,8 @@ void TFramePX420::storageEmptyShow() {
 void TFramePX420::actBtnConnection_Execute() {
     if (!polling_) {
         connectionStart();
-    } else if (worker_.connectedGet()) {
-        pollingStop();
+    } else if (connectedShown_) {
+        offlineGo();
     } else if (worker_.linkedGet()) {
         // Shown while the screen asks (an instrument starting, or not yet back from its
         // bootloader): the press looks again, and never ends the asking.
@@ -164,5 +164,11 @@ void TFramePX420::onResume() {
 }
 
 void TFramePX420::connectButtonRefresh() {
-    actBtnConnection_->visibleSet(!worker_.connectedGet());
+    actBtnConnection_->visibleSet(!connectedShown_);
+}
+
+void TFramePX420::offlineGo() {
+    pollingStop();
+    connectionStateUpdate(false);
+    connectButtonRefresh();
 }

@@ -18,6 +18,8 @@
 
 #include <QLabel>
 
+#include <functional>
+
 namespace {
 
 using px420test::ScreenFixture;
@@ -88,6 +90,23 @@ TEST(ScreenConnect, TakesTheOnePx420AndConnects) {
     EXPECT_TRUE(fixture.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
 }
 
+// A screen polling a PX420 that does not answer, on the test's own port.
+struct SilentInstrumentAsked {
+    devicetest::SimulatedPort port;
+    simulator::Px420Family silent{port.instrument};
+    ScreenFixture fixture;
+    // Made once the port is open and silent.
+    TFramePX420& screen = silenced().fixture.make(&port.master, screenMode::device);
+
+private:
+    SilentInstrumentAsked& silenced() {
+        regionSet(silent);
+        port.activate();
+        port.silence();
+        return *this;
+    }
+};
+
 struct AskingCase {
     const char* name;
     // Another PX420 plugged in meanwhile, which the press finds.
@@ -108,13 +127,10 @@ TEST_P(ScreenConnectWhileAsking, LooksAgainAndNeverEndsTheAsking) {
         regionSet(*plugged.plugIn(family::px420).px420);
     }
     plugged.environmentPublish();
-    devicetest::SimulatedPort port;
-    simulator::Px420Family silent(port.instrument);
-    regionSet(silent);
-    port.activate();
-    port.silence();
-    ScreenFixture fixture;
-    TFramePX420& screen = fixture.make(&port.master, screenMode::device);
+    SilentInstrumentAsked asked;
+    devicetest::SimulatedPort& port = asked.port;
+    ScreenFixture& fixture = asked.fixture;
+    TFramePX420& screen = asked.screen;
     ASSERT_TRUE(screen.pollingGet());
     ASSERT_FALSE(fixture.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
 
@@ -130,6 +146,82 @@ TEST_P(ScreenConnectWhileAsking, LooksAgainAndNeverEndsTheAsking) {
 INSTANTIATE_TEST_SUITE_P(Instrument, ScreenConnectWhileAsking,
                          ::testing::Values(AskingCase{"AnsweringAtLast", false}, AskingCase{"PluggedInElsewhere", true}),
                          uitest::caseName<AskingCase>);
+
+// The press comes as the instrument is taken up: the worker has its first answer and has posted
+// it, but the screen has not heard of it yet and still shows Connect. What the screen shows
+// afterwards is what it does: connected while it polls, and a loss told.
+class ScreenConnectAsTakenUp {
+public:
+    explicit ScreenConnectAsTakenUp(ScreenFixture& fixture) : fixture_(fixture) {}
+
+    // Waits, delivering nothing, until the worker holds the connection, then presses.
+    bool pressedBeforeTheScreenHears() {
+        TFramePX420& screen = fixture_.screen();
+        if (!uicoretest::spinUntil(
+                [&] { return screen.workerGet().connectedGet() && screen.workerGet().idleGet(); })) {
+            return false;
+        }
+        if (stateShown() != QStringLiteral("Offline") || connectHidden()) {
+            return false;
+        }
+        screen.actBtnConnection_->execute();
+        return true;
+    }
+    // After the press: shown connected, and polling.
+    void connectedAndPollingExpect() const {
+        EXPECT_TRUE(until([&] { return stateShown() == QStringLiteral("Connected") && connectHidden(); }));
+        ScreenFixture::deliver();
+        EXPECT_EQ(stateShown(), QStringLiteral("Connected"));
+        EXPECT_TRUE(fixture_.screen().pollingGet()) << "\"Connected\" shown while nothing is asked";
+    }
+    // Pulled out after the press: the loss is told once, and the screen shows it offline.
+    void lossToldOnceExpect(const std::function<void()>& unplug) const {
+        const uitest::ScriptedBoxes boxes{ui::idOk};
+        unplug();
+        EXPECT_TRUE(until([&] { return !boxes.asked().empty() && !fixture_.screen().workerGet().linkedGet(); }))
+            << "the loss was never told";
+        ScreenFixture::deliver();
+        ASSERT_EQ(boxes.asked().size(), 1);
+        EXPECT_EQ(boxes.asked().front().text, QStringLiteral("The device has been disconnected"));
+        EXPECT_EQ(stateShown(), QStringLiteral("Offline"));
+        EXPECT_FALSE(connectHidden());
+    }
+
+private:
+    QString stateShown() const { return fixture_.control<QLabel>("txtDvcConnected_")->text(); }
+    bool connectHidden() const { return fixture_.control<ui::SpeedButton>("btnStartConnection_")->isHidden(); }
+
+    ScreenFixture& fixture_;
+};
+
+// Mended: the press, taken for a stop because the worker was connected, stopped polling; the
+// connection's events then showed "Connected" with Connect hidden, nothing was asked again and
+// the instrument pulled out was never told.
+TEST(ScreenConnect, PressedAsItsOwnConnectionIsTakenUpPollsAndTellsTheLoss) {
+    shelltest::PluggedInstruments plugged;
+    shelltest::SimulatedInstrument& instrument = plugged.plugIn(family::px420);
+    regionSet(*instrument.px420);
+    plugged.environmentPublish();
+    ScreenFixture fixture;
+    TFramePX420& screen = fixture.make(nullptr, screenMode::dataFile);
+    screen.actBtnConnection_->execute();
+    ASSERT_TRUE(screen.pollingGet());
+    ScreenConnectAsTakenUp press(fixture);
+    ASSERT_TRUE(press.pressedBeforeTheScreenHears());
+    press.connectedAndPollingExpect();
+    press.lossToldOnceExpect([&] { plugged.unplug({&instrument}); });
+}
+
+// The same press as a silent instrument answers again.
+TEST(ScreenConnect, PressedAsASilentInstrumentAnswersAgainPollsAndTellsTheLoss) {
+    SilentInstrumentAsked asked;
+    ASSERT_TRUE(asked.screen.pollingGet());
+    asked.port.instrument.faultClear();
+    ScreenConnectAsTakenUp press(asked.fixture);
+    ASSERT_TRUE(press.pressedBeforeTheScreenHears());
+    press.connectedAndPollingExpect();
+    press.lossToldOnceExpect([&] { asked.port.instrument.lineDrop(); });
+}
 
 TEST(ScreenConnect, WhilePollingWithoutALinkOnlyRefreshesTheButton) {
     ScreenFixture fixture;
@@ -173,6 +265,7 @@ TEST_P(ScreenConnectAfterOpen, OneClickBringsTheInstrumentBack) {
     }
     ASSERT_EQ(screen.sessionGet().series.size(), 1U);
     EXPECT_FALSE(screen.pollingGet());
+    EXPECT_EQ(fixture.control<QLabel>("txtDvcConnected_")->text(), QStringLiteral("Offline")) << "nothing polls";
     EXPECT_FALSE(fixture.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
     EXPECT_TRUE(screen.actBtnConnection_->hintGet().contains(QStringLiteral("plugging it in again")))
         << "the button says what it does";
