@@ -69,6 +69,8 @@ public:
     // asks again; one that finds the port gone reports the loss, also in a family that reports
     // no failed identification otherwise.
     void restartAwait() { restartAwaited_ = true; }
+    // Until the instrument is connected again, or its port is found gone.
+    bool restartAwaitedGet() const { return restartAwaited_; }
 
 protected:
     // Disconnected, the thread not started. The texts belong to the screen and outlive the

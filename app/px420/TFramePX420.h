@@ -173,7 +173,8 @@ private:
     void downloadErrorShow();
     void storageEmptyShow();
     void actBtnConnection_Execute();
-    // Looks for the one PX420 plugged in and polls it.
+    // Looks for the one PX420 plugged in and polls it; while its restart is awaited, renews the
+    // asking instead.
     void connectionStart();
     // The asking starts again on the instrument found running, else on the port it asked.
     void askingRenew();

@@ -113,6 +113,13 @@ void TFramePX420::actBtnConnection_Execute() {
 }
 
 void TFramePX420::connectionStart() {
+    // Not back from its bootloader since the firmware road (a data file was opened meanwhile):
+    // no search may ask a bootloader, which would wait on for a client, and the port it
+    // restarts on is asked until it answers.
+    if (worker_.restartAwaitedGet() && worker_.linkedGet()) {
+        askingRenew();
+        return;
+    }
     if (FrmMain != nullptr) {
         // A link kept while idle (a data file was opened over it, the instrument was lost) may
         // name a port that is gone: the instrument plugged in now is looked for instead.

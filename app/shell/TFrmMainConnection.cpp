@@ -22,7 +22,9 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Placement.h"
 #include "platform/ui/UiString.h"
+#include "platform/uicore/OvMainThread.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWindow>
 
@@ -326,6 +328,11 @@ OvReflectedClassIntfPtr TFrmMain::rpcChannelGet() const {
 }
 
 OvRpcMasterIntfPtr* TFrmMain::deviceSelect(deviceFamily wanted, portQuestions asked) {
+    // A click while the search runs is no second search once it returns; a box shown meanwhile
+    // takes its own.
+    const OvMainThread::InputDropScope searchOnce([](const QObject& receiver) {
+        return receiver.isWidgetType() && QApplication::activeModalWidget() == nullptr;
+    });
     // The screens ask while they use no link: the port of the instrument last opened is let
     // go, so that the search finds that instrument where it is still plugged in.
     portRelease();

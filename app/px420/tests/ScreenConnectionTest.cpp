@@ -8,17 +8,27 @@
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/px420/tests/Px420RoadTestSupport.h"
 #include "app/px420/tests/ScreenTestSupport.h"
+#include "app/shell/TFrmDeviceSelect.h"
+#include "app/shell/TFrmMain.h"
+#include "app/shell/testing/MainWindowTestSupport.h"
 #include "app/shell/testing/SimulatedInstruments.h"
+#include "framework/comm/OvChannelIoUart.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
+#include "platform/uicore/OvMainThread.h"
 #include "tools/simulator/families/Px420Family.h"
 
 #include <QLabel>
+#include <QTest>
+#include <QTimer>
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -221,6 +231,68 @@ TEST(ScreenConnect, PressedAsASilentInstrumentAnswersAgainPollsAndTellsTheLoss) 
     ASSERT_TRUE(press.pressedBeforeTheScreenHears());
     press.connectedAndPollingExpect();
     press.lossToldOnceExpect([&] { asked.port.instrument.lineDrop(); });
+}
+
+// The window system's part in the user's clicks on a button: made while a search is under way,
+// and, while a wait keeps the input back, given once it has returned.
+class ClicksDuringASearch : public QObject {
+public:
+    ClicksDuringASearch(QWidget& button, int clicks) : button_(button), clicks_(clicks) {
+        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+        timer_.start(1);
+    }
+
+    int madeGet() const { return made_; }
+
+private:
+    void tick() {
+        if (made_ < clicks_ && FrmMain->findChild<TFrmDeviceSelect*>() != nullptr) {
+            ++made_;
+            ++kept_;
+        }
+        while (kept_ > 0 && !OvMainThread::isInputHeld()) {
+            --kept_;
+            QTest::mouseClick(&button_, Qt::LeftButton);
+        }
+    }
+
+    QWidget& button_;
+    const int clicks_;
+    int made_ = 0;
+    int kept_ = 0;
+    QTimer timer_;
+};
+
+// The searches the main window runs, each counted at its first listing of the ports.
+deviceSearchOptions searchesCounted(const std::shared_ptr<std::atomic<int>>& searches) {
+    deviceSearchOptions how = shelltest::patientSearch();
+    // Each search's finder holds a copy of its own.
+    how.lister = [searches, listed = false](OvUartInfoList& ports) mutable {
+        if (!std::exchange(listed, true)) {
+            ++*searches;
+        }
+        OvChannelIoUart::enumerate(ports, false);
+    };
+    return how;
+}
+
+// Mended: the clicks made while the press's search ran came once it had returned, each a press
+// of its own that stopped the asking and searched again.
+TEST(ScreenConnect, ClicksMadeWhileItsSearchRunsAreNoPresses) {
+    shelltest::PluggedInstruments plugged;
+    regionSet(*plugged.plugIn(family::px420).px420);
+    plugged.environmentPublish();
+    ScreenFixture fixture;
+    const auto searches = std::make_shared<std::atomic<int>>(0);
+    FrmMain->deviceSearchSet(searchesCounted(searches));
+    TFramePX420& screen = fixture.make(nullptr, screenMode::dataFile);
+    auto* connect = fixture.control<ui::SpeedButton>("btnStartConnection_");
+    const ClicksDuringASearch clicks(*connect, 2);
+    QTest::mouseClick(connect, Qt::LeftButton);
+    ASSERT_EQ(clicks.madeGet(), 2);
+    EXPECT_TRUE(until([&] { return fixture.control<QLabel>("txtDvcConnected_")->text() == QStringLiteral("Connected"); }));
+    EXPECT_TRUE(screen.pollingGet());
+    EXPECT_EQ(searches->load(), 1);
 }
 
 TEST(ScreenConnect, WhilePollingWithoutALinkOnlyRefreshesTheButton) {
