@@ -333,6 +333,8 @@ OvRpcMasterIntfPtr* TFrmMain::deviceSelect(deviceFamily wanted, portQuestions as
     const OvMainThread::InputDropScope searchOnce([](const QObject& receiver) {
         return receiver.isWidgetType() && QApplication::activeModalWidget() == nullptr;
     });
+    // The screen that asked is still at work once the search returns: a close waits for it.
+    const closeHold closeHeld;
     // The screens ask while they use no link: the port of the instrument last opened is let
     // go, so that the search finds that instrument where it is still plugged in.
     portRelease();

@@ -69,8 +69,8 @@ public:
     static bool isInputHeld();
     // Whether the user's input to the receiver is dropped.
     using InputDropped = std::function<bool(const QObject& receiver)>;
-    // While one lives on the main thread, the waits that hold the input drop the user's clicks,
-    // keys and close requests that the test names, instead of keeping them back (the
+    // While one lives on the main thread, the waits that hold the input drop the user's clicks
+    // and keys that the test names, instead of keeping them back (closes pass; the
     // dispatcher's events still wait; input the test leaves, such as a box's, is taken): for a
     // wait that a press of the user started, where each click kept back would come once it
     // returns as a press of its own.

@@ -44,7 +44,8 @@ public:
 };
 
 bool isDroppedInput(const QEvent& event) {
-    // What the window system hands over; the program's own closes and key presses pass.
+    // What the window system hands over; the program's own key presses pass. A close passes
+    // too: the wait's owner puts it off (it is no press to take for another).
     if (!event.spontaneous()) {
         return false;
     }
@@ -62,7 +63,6 @@ bool isDroppedInput(const QEvent& event) {
     case QEvent::TabletPress:
     case QEvent::TabletRelease:
     case QEvent::ContextMenu:
-    case QEvent::Close:
         return true;
     default:
         return false;
@@ -78,8 +78,6 @@ protected:
         if (watched == nullptr || !isDroppedInput(*event) || !dropped_(*watched)) {
             return QObject::eventFilter(watched, event);
         }
-        // A close asked for meanwhile is refused, not taken for done.
-        event->ignore();
         return true;
     }
 

@@ -21,7 +21,10 @@
 #include "platform/uicore/OvMainThread.h"
 #include "tools/simulator/families/Px420Family.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -293,6 +296,55 @@ TEST(ScreenConnect, ClicksMadeWhileItsSearchRunsAreNoPresses) {
     EXPECT_TRUE(until([&] { return fixture.control<QLabel>("txtDvcConnected_")->text() == QStringLiteral("Connected"); }));
     EXPECT_TRUE(screen.pollingGet());
     EXPECT_EQ(searches->load(), 1);
+}
+
+// The close box pressed while the press's search runs: the close the window system hands over.
+class CloseDuringASearch : public QObject {
+public:
+    CloseDuringASearch() {
+        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+        timer_.start(1);
+    }
+
+    bool askedGet() const { return asked_; }
+    // Whether the window was still open once the close had been handed over.
+    bool openAfterwardsGet() const { return openAfterwards_; }
+
+private:
+    void tick() {
+        if (asked_ || FrmMain->findChild<TFrmDeviceSelect*>() == nullptr) {
+            return;
+        }
+        asked_ = true;
+        QCloseEvent request;
+        QSpontaneKeyEvent::setSpontaneous(&request);
+        QApplication::sendEvent(FrmMain, &request);
+        openAfterwards_ = FrmMain->isVisible();
+    }
+
+    bool asked_ = false;
+    bool openAfterwards_ = false;
+    QTimer timer_;
+};
+
+// Mended: the close asked while the search ran was dropped with the clicks, and the window
+// stayed open. It is put off until the search has returned, then carried out.
+TEST(ScreenConnect, AWindowClosedWhileItsSearchRunsClosesOnceItHasReturned) {
+    shelltest::PluggedInstruments plugged;
+    regionSet(*plugged.plugIn(family::px420).px420);
+    plugged.environmentPublish();
+    ScreenFixture fixture;
+    FrmMain->show();
+    TFramePX420& screen = fixture.make(nullptr, screenMode::dataFile);
+    const CloseDuringASearch close;
+    QTest::mouseClick(fixture.control<ui::SpeedButton>("btnStartConnection_"), Qt::LeftButton);
+    ASSERT_TRUE(close.askedGet());
+    EXPECT_TRUE(close.openAfterwardsGet()) << "closed under the search";
+    EXPECT_TRUE(FrmMain->isVisible()) << "closed under the press";
+    EXPECT_TRUE(screen.pollingGet());
+    // As the window does with the screens it hosts, before its link goes.
+    fixture.destroy();
+    EXPECT_TRUE(until([] { return !FrmMain->isVisible(); })) << "the close was lost";
 }
 
 TEST(ScreenConnect, WhilePollingWithoutALinkOnlyRefreshesTheButton) {
