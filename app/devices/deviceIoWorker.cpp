@@ -34,15 +34,17 @@ void deviceIoWorker::connectAsk() {
     }
 }
 
-void deviceIoWorker::connectionEnd() {
+bool deviceIoWorker::connectionEnd() {
+    bool ended = false;
     {
         const std::lock_guard<std::mutex> hold(connectionLock_);
         ++epoch_;
         requested_ = false;
-        connected_ = false;
+        ended = connected_.exchange(false);
     }
     queue_.clear();
     workerWaitUntil([this] { return !busy_; });
+    return ended;
 }
 
 bool deviceIoWorker::identify(identifyScope scope) {

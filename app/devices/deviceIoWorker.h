@@ -69,6 +69,8 @@ public:
     // asks again; one that finds the port gone reports the loss, also in a family that reports
     // no failed identification otherwise.
     void restartAwait() { restartAwaited_ = true; }
+    // Until the instrument is connected again, or its port is found gone.
+    bool restartAwaitedGet() const { return restartAwaited_; }
 
 protected:
     // Disconnected, the thread not started. The texts belong to the screen and outlive the
@@ -95,8 +97,9 @@ protected:
     // Starts the thread unless it runs and asks for an identification when not connected.
     void connectAsk();
     // Drops the connection, the waiting commands and a pending request without an event;
-    // returns once a running cycle ended.
-    void connectionEnd();
+    // returns once a running cycle ended, and whether there was a connection: its reports have
+    // all been posted by then.
+    bool connectionEnd();
     // Identifies the instrument. A connected one that does not answer as the same is lost; a
     // disconnected one is connected when the scope allows it. True when connected after.
     bool identify(identifyScope scope);

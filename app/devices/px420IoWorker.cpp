@@ -59,8 +59,8 @@ void px420IoWorker::pollStop() {
     pollTimer_.enabledSet(false);
 }
 
-void px420IoWorker::disconnect() {
-    connectionEnd();
+bool px420IoWorker::disconnect() {
+    return connectionEnd();
 }
 
 void px420IoWorker::downloadAsk() {

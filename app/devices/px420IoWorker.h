@@ -44,8 +44,9 @@ public:
     bool pollStart(std::uint32_t interval);
     void pollStop();
     // Drops the queued commands and the connection, and returns once a running cycle ended;
-    // a running download ends before its next page, as downloadStop() ends it.
-    void disconnect();
+    // a running download ends before its next page, as downloadStop() ends it. True when it
+    // ended a connection.
+    bool disconnect();
     // Queues a download of the stored records and wakes the thread.
     void downloadAsk();
     // The downloads asked so far end before their next page and report nothing, so the

@@ -147,13 +147,16 @@ void TFramePX420::pollingStop() {
     polling_ = false;
     worker_.measuringSet(false);
     worker_.pollStop();
-    worker_.disconnect();
+    if (worker_.disconnect() && !connectedShown_) {
+        unheardConnectionEnded_ = true;
+    }
     menuCheckFwUpdt_->setEnabled(false);
     // The worker's queue is gone: a download waiting in it ends no more.
     downloadingShow(false);
 }
 
 void TFramePX420::connectionStateUpdate(bool connected) {
+    connectedShown_ = connected;
     const QString pictureName = connected ? QStringLiteral("usbOn") : QStringLiteral("usbOff");
     bmConnectionState_->pictureSet(DmResources != nullptr ? DmResources->img_->find(pictureName) : QIcon());
     txtDvcConnected_->setText(
@@ -168,6 +171,24 @@ void TFramePX420::connectionStateUpdate(bool connected) {
         txtDeviceDateTime_->clear();
         liveTilesClear();
         measurementState_ = 0;
+    }
+}
+
+bool TFramePX420::isOfUnheardConnection(px420Event id) {
+    if (!unheardConnectionEnded_) {
+        return false;
+    }
+    switch (id) {
+    case px420Event::connected:
+        // Its last report.
+        unheardConnectionEnded_ = false;
+        return true;
+    case px420Event::settingsRead:
+    case px420Event::settingsReadFailed:
+    case px420Event::measurementState:
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/devices/deviceScreenTexts.h"
 #include "app/devices/px420DeviceSettings.h"
+#include "app/devices/px420Events.h"
 #include "app/devices/px420IoWorker.h"
 #include "app/devices/px420Session.h"
 #include "app/px420/TFramePX420Marks.h"
@@ -127,6 +128,9 @@ private:
     void pollingStart();
     void pollingStop();
     void connectionStateUpdate(bool connected);
+    // Whether the event is one of those a connection that ended unheard reported first; the
+    // screen then passes it over.
+    bool isOfUnheardConnection(px420Event id);
     void liveTilesClear();
     // The series selector, the table's data rows and the chart emptied.
     void dataViewsClear();
@@ -169,14 +173,18 @@ private:
     void downloadErrorShow();
     void storageEmptyShow();
     void actBtnConnection_Execute();
-    // Looks for the one PX420 plugged in and polls it.
+    // Looks for the one PX420 plugged in and polls it; while its restart is awaited, renews the
+    // asking instead.
     void connectionStart();
     // The asking starts again on the instrument found running, else on the port it asked.
     void askingRenew();
     // The link to the one PX420 found running, else the kept one; the worker's link is dropped
     // for the search, which lets go of its port.
     OvRpcMasterIntfPtr* runningLinkFind(OvRpcMasterIntfPtr* kept);
+    // Connect is shown exactly while the screen shows no connection.
     void connectButtonRefresh();
+    // Polling stopped, and shown offline with Connect.
+    void offlineGo();
     // After the firmware road: the instrument taken up again, running or once it has left its
     // bootloader.
     void onResume();
@@ -381,6 +389,12 @@ private:
     std::optional<px420ChartMarks> marks_;
     std::optional<chartAxisHelper> axisHelper_;
     bool polling_ = false;
+    // What the connection state shows: a press acts on it, not on the worker's state, which
+    // changes before the screen hears of it.
+    bool connectedShown_ = false;
+    // Polling stopped a connection the screen had not heard of: its first reports, up to its
+    // "connected", are still on their way.
+    bool unheardConnectionEnded_ = false;
     // The serial and version texts; the worker's probe writes them when it connects.
     deviceScreenTexts deviceTexts_;
     // The instrument's factory settings until it reports its own.

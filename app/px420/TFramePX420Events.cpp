@@ -29,6 +29,11 @@ void TFramePX420::Handler::notify(const OvEventIntfPtr& event) {
 
 void TFramePX420::Handler::caseRun(std::uint32_t id, const OvVariant& payload) {
     TFramePX420& screen = owner_;
+    // A press as the worker connected ended the connection before the screen heard of it: what
+    // it reported would show a connection that nothing polls, and start the worker again.
+    if (screen.isOfUnheardConnection(static_cast<px420Event>(id))) {
+        return;
+    }
     switch (static_cast<px420Event>(id)) {
     case px420Event::disconnected:
         // Offline first: the loss box comes over the screen.

@@ -102,8 +102,8 @@ void TFramePX420::storageEmptyShow() {
 void TFramePX420::actBtnConnection_Execute() {
     if (!polling_) {
         connectionStart();
-    } else if (worker_.connectedGet()) {
-        pollingStop();
+    } else if (connectedShown_) {
+        offlineGo();
     } else if (worker_.linkedGet()) {
         // Shown while the screen asks (an instrument starting, or not yet back from its
         // bootloader): the press looks again, and never ends the asking.
@@ -113,6 +113,13 @@ void TFramePX420::actBtnConnection_Execute() {
 }
 
 void TFramePX420::connectionStart() {
+    // Not back from its bootloader since the firmware road (a data file was opened meanwhile):
+    // no search may ask a bootloader, which would wait on for a client, and the port it
+    // restarts on is asked until it answers.
+    if (worker_.restartAwaitedGet() && worker_.linkedGet()) {
+        askingRenew();
+        return;
+    }
     if (FrmMain != nullptr) {
         // A link kept while idle (a data file was opened over it, the instrument was lost) may
         // name a port that is gone: the instrument plugged in now is looked for instead.
@@ -164,5 +171,11 @@ void TFramePX420::onResume() {
 }
 
 void TFramePX420::connectButtonRefresh() {
-    actBtnConnection_->visibleSet(!worker_.connectedGet());
+    actBtnConnection_->visibleSet(!connectedShown_);
+}
+
+void TFramePX420::offlineGo() {
+    pollingStop();
+    connectionStateUpdate(false);
+    connectButtonRefresh();
 }

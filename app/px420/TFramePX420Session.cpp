@@ -68,8 +68,7 @@ void TFramePX420::fileOpen() {
     }
     // Offline before the file shows, connected or still asking.
     if (polling_) {
-        pollingStop();
-        connectButtonRefresh();
+        offlineGo();
     }
     textTable table;
     table.rows = static_cast<std::int32_t>(rows.size());

@@ -74,9 +74,9 @@ void TFramePX420::textsUpdate() {
         captionFit(*caption, liveValueFontSize);
     }
     actionTextsSet();
-    // What the worker holds, not whether polling was asked for: a screen that only probes
-    // is not connected.
-    connectionStateUpdate(worker_.connectedGet());
+    // What it shows, not whether polling was asked for: a screen that only probes is not
+    // connected.
+    connectionStateUpdate(connectedShown_);
     thresholdShow();
     if (!txtBattState_->text().isEmpty()) {
         batteryShow(charging_);

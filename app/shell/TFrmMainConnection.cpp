@@ -20,7 +20,9 @@
 #include "platform/ui/Placement.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiString.h"
+#include "platform/uicore/OvMainThread.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWindow>
 
@@ -339,6 +341,13 @@ OvReflectedClassIntfPtr TFrmMain::rpcChannelGet() const {
 }
 
 OvRpcMasterIntfPtr* TFrmMain::deviceSelect(deviceFamily wanted, portQuestions asked) {
+    // A click while the search runs is no second search once it returns; a box shown meanwhile
+    // takes its own.
+    const OvMainThread::InputDropScope searchOnce([](const QObject& receiver) {
+        return receiver.isWidgetType() && QApplication::activeModalWidget() == nullptr;
+    });
+    // The screen that asked is still at work once the search returns: a close waits for it.
+    const closeHold closeHeld;
     // The screens ask while they use no link: the port of the instrument last opened is let
     // go, so that the search finds that instrument where it is still plugged in.
     portRelease();

@@ -2,8 +2,12 @@
 
 #include "app/devices/devicePortAsk.h"
 #include "app/devices/failureLog.h"
+#include "framework/comm/OvBreakerIntf.h"
+#include "framework/comm/OvChannelIoIntf.h"
 #include "framework/comm/OvChannelIoUart.h"
 #include "framework/comm/OvPortAccess.h"
+#include "framework/core/OvBaseImpl.h"
+#include "framework/core/OvIntfPtr.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/reflection/OvVariant.h"
 
@@ -19,6 +23,40 @@ void portsList(OvUartInfoList& ports) {
 void eventPost(deviceFinder::eventId id, const OvVariant& payload) {
     OvEventDispatcher::eventPost(deviceFinder::eventCategory, id, payload);
 }
+
+// Breaks the finder's transfers once it is asked to stop: a probe under way then ends at once
+// rather than after a silent port's whole answer wait.
+class stopBreaker : public OvBaseImplRc<stopBreaker, OvBreakerIntf> {
+public:
+    static constexpr const char16_t* ovTypeName = u"deviceFinderStop";
+
+    explicit stopBreaker(const OvThread& finder) : finder_(finder) {}
+    OvString classNameGet() const override { return ovTypeName; }
+    bool isBreaking() override { return finder_.stateGet() == OvThread::stopping; }
+
+private:
+    const OvThread& finder_;
+};
+
+// The breaker on the channel for the finder's run only: the channel may go on as a link.
+class breakerHeld {
+public:
+    breakerHeld(const OvReflectedClassIntfPtr& channel, const OvThread& finder) : channel_(channel) {
+        if (!channel_.isNull()) {
+            channel_->breakerSet(ovCreate<OvBaseIntf, stopBreaker>(finder));
+        }
+    }
+    ~breakerHeld() {
+        if (!channel_.isNull()) {
+            channel_->breakerSet(OvBaseIntfPtr());
+        }
+    }
+    breakerHeld(const breakerHeld&) = delete;
+    breakerHeld& operator=(const breakerHeld&) = delete;
+
+private:
+    const OvChannelIoIntfPtr channel_;
+};
 
 } // namespace
 
@@ -53,6 +91,7 @@ OvString deviceFinder::refusedPortGet() const {
 }
 
 std::int32_t deviceFinder::worker() {
+    const breakerHeld stopBreaks(channel_, *this);
     do {
         try {
             cycle();
@@ -103,6 +142,10 @@ void deviceFinder::entriesPurge() {
 void deviceFinder::newPortsProbe() {
     OvString refused;
     for (const OvSharedPtr<OvUartInfo>& port : ports_) {
+        // Stopped, the next port is not opened.
+        if (stateGet() == OvThread::stopping) {
+            break;
+        }
         if (!port || hasRow(port->devicePath)) {
             continue;
         }

@@ -14,6 +14,8 @@
 
 #include "platform/uicore/OvMainThreadContext.h"
 
+#include <QObject>
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -63,6 +65,25 @@ public:
     static bool waitLooping(const std::function<bool()>& done, std::chrono::milliseconds limit);
     // True on the main thread while a waitLooping that holds the input runs there.
     static bool isLooping();
+    // True on the main thread while such a wait keeps the user's input back until it returns.
+    static bool isInputHeld();
+    // Whether the user's input to the receiver is dropped.
+    using InputDropped = std::function<bool(const QObject& receiver)>;
+    // While one lives on the main thread, the waits that hold the input drop the user's clicks
+    // and keys that the test names, instead of keeping them back (closes pass; the
+    // dispatcher's events still wait; input the test leaves, such as a box's, is taken): for a
+    // wait that a press of the user started, where each click kept back would come once it
+    // returns as a press of its own.
+    class InputDropScope {
+    public:
+        explicit InputDropScope(InputDropped dropped);
+        ~InputDropScope();
+        InputDropScope(const InputDropScope&) = delete;
+        InputDropScope& operator=(const InputDropScope&) = delete;
+
+    private:
+        InputDropped previous_;
+    };
     // Runs the work on a thread of its own and returns once it has run, the main thread
     // waiting as waitLooping does meanwhile; what the work throws is thrown again here. For
     // the serial line and the network, which must not hold up the window.

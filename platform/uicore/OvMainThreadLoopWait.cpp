@@ -3,21 +3,29 @@
 
 #include "platform/uicore/OvMainThread.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
+#include <QObject>
 #include <QTimer>
 
 #include <atomic>
 #include <exception>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace {
 
 // How often the condition is asked again.
 constexpr std::chrono::milliseconds conditionStep{2};
 
-// Loop waits under way; read and written on the main thread only.
+// Loop waits under way, those that keep the input back, and drop scopes; read and written on
+// the main thread only.
 int loopingDepth = 0;
+int inputHeldDepth = 0;
+// The test of the innermost drop scope; empty without one.
+OvMainThread::InputDropped inputDropped;
 
 class LoopingScope {
 public:
@@ -25,6 +33,56 @@ public:
     ~LoopingScope() { --loopingDepth; }
     LoopingScope(const LoopingScope&) = delete;
     LoopingScope& operator=(const LoopingScope&) = delete;
+};
+
+class InputHeldScope {
+public:
+    InputHeldScope() { ++inputHeldDepth; }
+    ~InputHeldScope() { --inputHeldDepth; }
+    InputHeldScope(const InputHeldScope&) = delete;
+    InputHeldScope& operator=(const InputHeldScope&) = delete;
+};
+
+bool isDroppedInput(const QEvent& event) {
+    // What the window system hands over; the program's own key presses pass. A close passes
+    // too: the wait's owner puts it off (it is no press to take for another).
+    if (!event.spontaneous()) {
+        return false;
+    }
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+class InputDropFilter : public QObject {
+public:
+    explicit InputDropFilter(OvMainThread::InputDropped dropped) : dropped_(std::move(dropped)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == nullptr || !isDroppedInput(*event) || !dropped_(*watched)) {
+            return QObject::eventFilter(watched, event);
+        }
+        return true;
+    }
+
+private:
+    const OvMainThread::InputDropped dropped_;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -43,9 +101,18 @@ bool loopUntil(const std::function<bool()>& done, std::optional<Clock::time_poin
         return true;
     }
     const bool held = input == OvMainThread::Input::held;
+    const bool dropped = held && static_cast<bool>(inputDropped);
     std::optional<LoopingScope> looping;
+    std::optional<InputHeldScope> inputHeld;
+    std::optional<InputDropFilter> dropFilter;
     if (held) {
         looping.emplace();
+    }
+    if (dropped) {
+        // Removed from the application as it goes.
+        QCoreApplication::instance()->installEventFilter(&dropFilter.emplace(inputDropped));
+    } else if (held) {
+        inputHeld.emplace();
     }
     QEventLoop loop;
     QTimer check;
@@ -55,7 +122,8 @@ bool loopUntil(const std::function<bool()>& done, std::optional<Clock::time_poin
         }
     });
     check.start(conditionStep);
-    loop.exec(held ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+    // Dropped, the input is taken as it comes, to the filter, rather than kept back for later.
+    loop.exec(held && !dropped ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
     return done();
 }
 
@@ -89,4 +157,16 @@ void OvMainThread::runAside(const std::function<void()>& work, Input input) {
 
 bool OvMainThread::isLooping() {
     return isCurrent() && loopingDepth > 0;
+}
+
+bool OvMainThread::isInputHeld() {
+    return isCurrent() && inputHeldDepth > 0;
+}
+
+OvMainThread::InputDropScope::InputDropScope(InputDropped dropped) : previous_(std::move(inputDropped)) {
+    inputDropped = std::move(dropped);
+}
+
+OvMainThread::InputDropScope::~InputDropScope() {
+    inputDropped = std::move(previous_);
 }

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <set>
 #include <vector>
@@ -748,10 +749,15 @@ TEST_F(Px420WorkerTest, WhileItsRestartIsAwaitedItIsAskedAgainBeforeTheNextPoll)
     const devicetest::BootloaderListener bootloader(
         port.instrument, simulator::px420Bootloader([] { return simulator::px420InformationEncode({}); }));
     worker->restartAwait();
-    // No poll comes within the test.
-    constexpr std::uint32_t anHour = 3'600'000;
-    ASSERT_TRUE(worker->pollStart(anHour));
+    // The restart's own asking comes about a second after the first identification; the next
+    // poll's, the second request otherwise, this long after the start.
+    constexpr std::uint32_t pollMs = 10'000;
+    const auto started = std::chrono::steady_clock::now();
+    worker->pollStart(pollMs);
+    ASSERT_TRUE(EventLog::spinUntil([&] { return bootloader.requestsHeard() >= 1; })) << "never identified";
     ASSERT_TRUE(EventLog::spinUntil([&] { return bootloader.requestsHeard() >= 2; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(pollMs))
+        << "asked again only by the next poll";
     port.instrument.modeSet(simulator::SimulatorMode::normal);
     EXPECT_TRUE(connectionReported());
     EXPECT_EQ(events->countOf(eventId(px420Event::disconnected)), 0u);

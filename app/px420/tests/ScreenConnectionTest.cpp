@@ -8,15 +8,30 @@
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/px420/tests/Px420RoadTestSupport.h"
 #include "app/px420/tests/ScreenTestSupport.h"
+#include "app/shell/TFrmDeviceSelect.h"
+#include "app/shell/TFrmMain.h"
+#include "app/shell/testing/MainWindowTestSupport.h"
 #include "app/shell/testing/SimulatedInstruments.h"
+#include "framework/comm/OvChannelIoUart.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/HtmlText.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
+#include "platform/uicore/OvMainThread.h"
 #include "tools/simulator/families/Px420Family.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
+#include <QSpontaneKeyEvent>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -88,6 +103,23 @@ TEST(ScreenConnect, TakesTheOnePx420AndConnects) {
     EXPECT_TRUE(fixture.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
 }
 
+// A screen polling a PX420 that does not answer, on the test's own port.
+struct SilentInstrumentAsked {
+    devicetest::SimulatedPort port;
+    simulator::Px420Family silent{port.instrument};
+    ScreenFixture fixture;
+    // Made once the port is open and silent.
+    TFramePX420& screen = silenced().fixture.make(&port.master, screenMode::device);
+
+private:
+    SilentInstrumentAsked& silenced() {
+        regionSet(silent);
+        port.activate();
+        port.silence();
+        return *this;
+    }
+};
+
 struct AskingCase {
     const char* name;
     // Another PX420 plugged in meanwhile, which the press finds.
@@ -108,13 +140,10 @@ TEST_P(ScreenConnectWhileAsking, LooksAgainAndNeverEndsTheAsking) {
         regionSet(*plugged.plugIn(family::px420).px420);
     }
     plugged.environmentPublish();
-    devicetest::SimulatedPort port;
-    simulator::Px420Family silent(port.instrument);
-    regionSet(silent);
-    port.activate();
-    port.silence();
-    ScreenFixture fixture;
-    TFramePX420& screen = fixture.make(&port.master, screenMode::device);
+    SilentInstrumentAsked asked;
+    devicetest::SimulatedPort& port = asked.port;
+    ScreenFixture& fixture = asked.fixture;
+    TFramePX420& screen = asked.screen;
     ASSERT_TRUE(screen.pollingGet());
     ASSERT_FALSE(fixture.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
 
@@ -130,6 +159,193 @@ TEST_P(ScreenConnectWhileAsking, LooksAgainAndNeverEndsTheAsking) {
 INSTANTIATE_TEST_SUITE_P(Instrument, ScreenConnectWhileAsking,
                          ::testing::Values(AskingCase{"AnsweringAtLast", false}, AskingCase{"PluggedInElsewhere", true}),
                          uitest::caseName<AskingCase>);
+
+// The press comes as the instrument is taken up: the worker has its first answer and has posted
+// it, but the screen has not heard of it yet and still shows Connect. What the screen shows
+// afterwards is what it does: connected while it polls, and a loss told.
+class ScreenConnectAsTakenUp {
+public:
+    explicit ScreenConnectAsTakenUp(ScreenFixture& fixture) : fixture_(fixture) {}
+
+    // Waits, delivering nothing, until the worker holds the connection, then presses.
+    bool pressedBeforeTheScreenHears() {
+        TFramePX420& screen = fixture_.screen();
+        if (!uicoretest::spinUntil(
+                [&] { return screen.workerGet().connectedGet() && screen.workerGet().idleGet(); })) {
+            return false;
+        }
+        if (stateShown() != QStringLiteral("Offline") || connectHidden()) {
+            return false;
+        }
+        screen.actBtnConnection_->execute();
+        return true;
+    }
+    // After the press: shown connected, and polling.
+    void connectedAndPollingExpect() const {
+        EXPECT_TRUE(until([&] { return stateShown() == QStringLiteral("Connected") && connectHidden(); }));
+        ScreenFixture::deliver();
+        EXPECT_EQ(stateShown(), QStringLiteral("Connected"));
+        EXPECT_TRUE(fixture_.screen().pollingGet()) << "\"Connected\" shown while nothing is asked";
+    }
+    // Pulled out after the press: the loss is told once, and the screen shows it offline.
+    void lossToldOnceExpect(const std::function<void()>& unplug) const {
+        const uitest::ScriptedBoxes boxes{ui::idOk};
+        unplug();
+        EXPECT_TRUE(until([&] { return !boxes.asked().empty() && !fixture_.screen().workerGet().linkedGet(); }))
+            << "the loss was never told";
+        ScreenFixture::deliver();
+        ASSERT_EQ(boxes.asked().size(), 1);
+        EXPECT_EQ(boxes.asked().front().text, QStringLiteral("The device has been disconnected"));
+        EXPECT_EQ(stateShown(), QStringLiteral("Offline"));
+        EXPECT_FALSE(connectHidden());
+    }
+
+private:
+    QString stateShown() const { return fixture_.control<QLabel>("txtDvcConnected_")->text(); }
+    bool connectHidden() const { return fixture_.control<ui::SpeedButton>("btnStartConnection_")->isHidden(); }
+
+    ScreenFixture& fixture_;
+};
+
+// Mended: the press, taken for a stop because the worker was connected, stopped polling; the
+// connection's events then showed "Connected" with Connect hidden, nothing was asked again and
+// the instrument pulled out was never told.
+TEST(ScreenConnect, PressedAsItsOwnConnectionIsTakenUpPollsAndTellsTheLoss) {
+    shelltest::PluggedInstruments plugged;
+    shelltest::SimulatedInstrument& instrument = plugged.plugIn(family::px420);
+    regionSet(*instrument.px420);
+    plugged.environmentPublish();
+    ScreenFixture fixture;
+    TFramePX420& screen = fixture.make(nullptr, screenMode::dataFile);
+    screen.actBtnConnection_->execute();
+    ASSERT_TRUE(screen.pollingGet());
+    ScreenConnectAsTakenUp press(fixture);
+    ASSERT_TRUE(press.pressedBeforeTheScreenHears());
+    press.connectedAndPollingExpect();
+    press.lossToldOnceExpect([&] { plugged.unplug({&instrument}); });
+}
+
+// The same press as a silent instrument answers again.
+TEST(ScreenConnect, PressedAsASilentInstrumentAnswersAgainPollsAndTellsTheLoss) {
+    SilentInstrumentAsked asked;
+    ASSERT_TRUE(asked.screen.pollingGet());
+    asked.port.instrument.faultClear();
+    ScreenConnectAsTakenUp press(asked.fixture);
+    ASSERT_TRUE(press.pressedBeforeTheScreenHears());
+    press.connectedAndPollingExpect();
+    press.lossToldOnceExpect([&] { asked.port.instrument.lineDrop(); });
+}
+
+// The window system's part in the user's clicks on a button: made while a search is under way,
+// and, while a wait keeps the input back, given once it has returned.
+class ClicksDuringASearch : public QObject {
+public:
+    ClicksDuringASearch(QWidget& button, int clicks) : button_(button), clicks_(clicks) {
+        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+        timer_.start(1);
+    }
+
+    int madeGet() const { return made_; }
+
+private:
+    void tick() {
+        if (made_ < clicks_ && FrmMain->findChild<TFrmDeviceSelect*>() != nullptr) {
+            ++made_;
+            ++kept_;
+        }
+        while (kept_ > 0 && !OvMainThread::isInputHeld()) {
+            --kept_;
+            QTest::mouseClick(&button_, Qt::LeftButton);
+        }
+    }
+
+    QWidget& button_;
+    const int clicks_;
+    int made_ = 0;
+    int kept_ = 0;
+    QTimer timer_;
+};
+
+// The searches the main window runs, each counted at its first listing of the ports.
+deviceSearchOptions searchesCounted(const std::shared_ptr<std::atomic<int>>& searches) {
+    deviceSearchOptions how = shelltest::patientSearch();
+    // Each search's finder holds a copy of its own.
+    how.lister = [searches, listed = false](OvUartInfoList& ports) mutable {
+        if (!std::exchange(listed, true)) {
+            ++*searches;
+        }
+        OvChannelIoUart::enumerate(ports, false);
+    };
+    return how;
+}
+
+// Mended: the clicks made while the press's search ran came once it had returned, each a press
+// of its own that stopped the asking and searched again.
+TEST(ScreenConnect, ClicksMadeWhileItsSearchRunsAreNoPresses) {
+    shelltest::PluggedInstruments plugged;
+    regionSet(*plugged.plugIn(family::px420).px420);
+    plugged.environmentPublish();
+    ScreenFixture fixture;
+    const auto searches = std::make_shared<std::atomic<int>>(0);
+    FrmMain->deviceSearchSet(searchesCounted(searches));
+    TFramePX420& screen = fixture.make(nullptr, screenMode::dataFile);
+    auto* connect = fixture.control<ui::SpeedButton>("btnStartConnection_");
+    const ClicksDuringASearch clicks(*connect, 2);
+    QTest::mouseClick(connect, Qt::LeftButton);
+    ASSERT_EQ(clicks.madeGet(), 2);
+    EXPECT_TRUE(until([&] { return fixture.control<QLabel>("txtDvcConnected_")->text() == QStringLiteral("Connected"); }));
+    EXPECT_TRUE(screen.pollingGet());
+    EXPECT_EQ(searches->load(), 1);
+}
+
+// The close box pressed while the press's search runs: the close the window system hands over.
+class CloseDuringASearch : public QObject {
+public:
+    CloseDuringASearch() {
+        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+        timer_.start(1);
+    }
+
+    bool askedGet() const { return asked_; }
+    // Whether the window was still open once the close had been handed over.
+    bool openAfterwardsGet() const { return openAfterwards_; }
+
+private:
+    void tick() {
+        if (asked_ || FrmMain->findChild<TFrmDeviceSelect*>() == nullptr) {
+            return;
+        }
+        asked_ = true;
+        QCloseEvent request;
+        QSpontaneKeyEvent::setSpontaneous(&request);
+        QApplication::sendEvent(FrmMain, &request);
+        openAfterwards_ = FrmMain->isVisible();
+    }
+
+    bool asked_ = false;
+    bool openAfterwards_ = false;
+    QTimer timer_;
+};
+
+// Mended: the close asked while the search ran was dropped with the clicks, and the window
+// stayed open. It is put off until the search has returned, then carried out.
+TEST(ScreenConnect, AWindowClosedWhileItsSearchRunsClosesOnceItHasReturned) {
+    shelltest::PluggedInstruments plugged;
+    regionSet(*plugged.plugIn(family::px420).px420);
+    plugged.environmentPublish();
+    ScreenFixture fixture;
+    FrmMain->show();
+    TFramePX420& screen = fixture.make(nullptr, screenMode::dataFile);
+    const CloseDuringASearch close;
+    QTest::mouseClick(fixture.control<ui::SpeedButton>("btnStartConnection_"), Qt::LeftButton);
+    ASSERT_TRUE(close.askedGet());
+    EXPECT_TRUE(close.openAfterwardsGet()) << "closed under the search";
+    EXPECT_TRUE(FrmMain->isVisible()) << "closed under the press";
+    EXPECT_TRUE(screen.pollingGet());
+    // As the window does with the screens it hosts, before its link goes.
+    fixture.destroy();
+    EXPECT_TRUE(until([] { return !FrmMain->isVisible(); })) << "the close was lost";
+}
 
 TEST(ScreenConnect, WhilePollingWithoutALinkOnlyRefreshesTheButton) {
     ScreenFixture fixture;
@@ -173,6 +389,7 @@ TEST_P(ScreenConnectAfterOpen, OneClickBringsTheInstrumentBack) {
     }
     ASSERT_EQ(screen.sessionGet().series.size(), 1U);
     EXPECT_FALSE(screen.pollingGet());
+    EXPECT_EQ(fixture.control<QLabel>("txtDvcConnected_")->text(), QStringLiteral("Offline")) << "nothing polls";
     EXPECT_FALSE(fixture.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
     EXPECT_TRUE(screen.actBtnConnection_->hintGet().contains(QStringLiteral("plugging it in again")))
         << "the button says what it does";

@@ -1,8 +1,10 @@
 // The screen's events, one case each: what the screen shows after it, which boxes it raises,
 // and that its category, spelled exactly, is consumed whatever the id.
 
+#include "app/data/px420table/px420SessionTable.h"
 #include "app/data/valuetexts/deviceTimeTexts.h"
 #include "app/devices/testing/DeviceTestSupport.h"
+#include "app/px420/tests/Px420RoadTestSupport.h"
 #include "app/px420/tests/ScreenTestSupport.h"
 #include "app/shell/testing/SimulatedInstruments.h"
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
@@ -424,9 +426,10 @@ TEST(ScreenResume, AnInstrumentBackFromItsBootloaderIsTakenUpAgain) {
 }
 
 // The firmware road's end for a screen on an instrument whose port the device search lists: the
-// screen connected, its pause switched the instrument to its bootloader, where the test holds it
-// until it lets it go. The link and the resume's search wait for an answer as long as a device
-// test does, so that the requests the bootloader swallows cost little.
+// screen connected through the main window's link as Connect connects it, then its pause switched
+// the instrument to its bootloader, where the test holds it until it lets it go. The searches wait
+// for an answer as long as a device test does, so that the requests the bootloader swallows cost
+// little; each search lets the link's port go and so reaches the instrument.
 class ScreenRestart : public ::testing::Test {
 protected:
     ScreenRestart() {
@@ -435,8 +438,8 @@ protected:
         deviceSearchOptions how;
         how.answerWaitMs = devicetest::SimulatedPort::patientAnswerMs;
         FrmMain->deviceSearchSet(how);
-        port_.activate();
-        screen_ = &fixture_.make(&port_.master, screenMode::device);
+        screen_ = &fixture_.make(nullptr, screenMode::dataFile);
+        screen_->actBtnConnection_->execute();
     }
     ~ScreenRestart() override { unsetenv("TELMOLAB_EXTRA_PORTS"); }
 
@@ -458,13 +461,20 @@ protected:
             port_.instrument, simulator::px420Bootloader([] { return simulator::px420InformationEncode({}); }));
     }
     void bootloaderLeave() { port_.instrument.modeSet(simulator::SimulatorMode::normal); }
+    // Connect pressed in the wait: what it sends reaches the bootloader, which never answers.
+    void connectPressedAsked(const devicetest::BootloaderListener& bootloader) const {
+        screen_->actBtnConnection_->execute();
+        const std::size_t heardByThePress = bootloader.requestsHeard();
+        ASSERT_TRUE(ScreenFixture::deliveredUntil([&] { return bootloader.requestsHeard() > heardByThePress; }));
+        EXPECT_EQ(bootloader.answersGiven(), 0u) << "a bootloader answered is a bootloader held";
+    }
     static void resume() { ScreenFixture::post(px420Event::resume, OvVariant(2U)); }
     QString stateShown() const { return fixture_.control<QLabel>("txtDvcConnected_")->text(); }
     bool connectedShown() const {
         return ScreenFixture::deliveredUntil([&] { return stateShown() == QStringLiteral("Connected"); });
     }
 
-    // First: it outlives the screen.
+    // First: it outlives the screen. Its own master is never opened.
     devicetest::SimulatedPort port_;
     simulator::Px420Family instrument_{port_.instrument};
     ScreenFixture fixture_;
@@ -512,11 +522,35 @@ TEST_F(ScreenRestart, ConnectPressedWhileItWaitsGoesOnAskingUntilTheInstrumentIs
     resume();
     ASSERT_TRUE(ScreenFixture::deliveredUntil([&] { return bootloader.requestsHeard() >= 2; }));
     ASSERT_FALSE(fixture_.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
-    screen_->actBtnConnection_->execute();
-    const std::size_t heardByThePress = bootloader.requestsHeard();
-    ASSERT_TRUE(ScreenFixture::deliveredUntil([&] { return bootloader.requestsHeard() > heardByThePress; }));
+    connectPressedAsked(bootloader);
     EXPECT_EQ(stateShown(), QStringLiteral("Offline"));
-    EXPECT_EQ(bootloader.answersGiven(), 0u) << "a bootloader answered is a bootloader held";
+    bootloaderLeave();
+    EXPECT_TRUE(connectedShown());
+}
+
+// Mended: with a data file opened in the wait, Connect pressed while the instrument was still in
+// its bootloader searched with the bootloaders asked: its bootloader answered, and so waited on
+// for its client.
+TEST_F(ScreenRestart, ConnectPressedOverAFileOpenedWhileItWaitsAsksNoBootloader) {
+    ASSERT_TRUE(paused());
+    const devicetest::BootloaderListener bootloader = bootloaderListen();
+    const uitest::ScriptedBoxes boxes{};
+    resume();
+    ASSERT_TRUE(ScreenFixture::deliveredUntil([&] { return bootloader.requestsHeard() >= 2; }));
+    const shelltest::Px420DataFile file(
+        px420TableBuild(px420roadtest::sessionOf(px420roadtest::seriesPoints(1, 5)), px420NativeFileKind),
+        u"010203-0049-001234");
+    {
+        const uitest::ScriptedFileDialogs dialogs{{true, ui::qt(file.pathGet()), 1}};
+        screen_->actFileLoad_->execute();
+    }
+    ASSERT_FALSE(screen_->pollingGet()) << "the asking went on over the opened file, whose series would vanish "
+                                           "once the instrument answers";
+    EXPECT_EQ(stateShown(), QStringLiteral("Offline"));
+    EXPECT_EQ(screen_->sessionGet().series.size(), 1U);
+    ASSERT_FALSE(fixture_.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
+
+    connectPressedAsked(bootloader);
     bootloaderLeave();
     EXPECT_TRUE(connectedShown());
 }

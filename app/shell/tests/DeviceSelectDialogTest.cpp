@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <functional>
 #include <future>
 
@@ -143,6 +144,24 @@ TEST_F(DeviceSelectDialog, TheWaitForTheFirstSearchIsBounded) {
         EXPECT_EQ(dialog_->searchDoneWait(), 0);
     }
     release.set_value();
+}
+
+// Mended: stopping the search waited for the probe under way, a silent port's whole answer wait,
+// so that the press's search held the window that long past its own limit.
+TEST_F(DeviceSelectDialog, StoppingCutsTheProbeUnderWayShort) {
+    constexpr ovU32 answerWaitMs = 60000;
+    devicetest::SimulatedPort port;
+    port.silence();
+    setenv("TELMOLAB_EXTRA_PORTS", (port.instrument.slavePath() + "=PX420").c_str(), 1);
+    deviceSearchOptions how;
+    how.answerWaitMs = answerWaitMs;
+    dialog_ = std::make_unique<TFrmDeviceSelect>(nullptr, how);
+    ASSERT_TRUE(uicoretest::spinUntil([&] { return !port.instrument.requestsGet().empty(); }, shelltest::patience));
+    const uicoretest::Clock::time_point stopped = uicoretest::Clock::now();
+    dialog_->finderStop();
+    EXPECT_LT(uicoretest::msBetween(stopped, uicoretest::Clock::now()), answerWaitMs / 2)
+        << "the stop waited for the silent port's answer";
+    unsetenv("TELMOLAB_EXTRA_PORTS");
 }
 
 // Whether the main loop ran the turn's work while the call was under way; the work runs

@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -79,6 +80,10 @@ struct family {
     std::function<deviceIoWorker&(QWidget&)> workerOf;
     // What the user presses to take the instrument up while the screen shows it offline.
     std::function<void(QWidget&)> connectPress;
+    // How the port list describes its port.
+    const char* portText;
+    // Its bootloader as it answers the handshake.
+    std::function<simulator::BootloaderPersonality()> bootloaderOwn;
 };
 
 const family px420{px420EventCategory,
@@ -102,7 +107,9 @@ const family px420{px420EventCategory,
                    },
                    [](QWidget& screen) { return static_cast<TFramePX420&>(screen).firmwareDialogGet(); },
                    [](QWidget& screen) -> deviceIoWorker& { return static_cast<TFramePX420&>(screen).workerGet(); },
-                   [](QWidget& screen) { static_cast<TFramePX420&>(screen).actBtnConnection_->execute(); }};
+                   [](QWidget& screen) { static_cast<TFramePX420&>(screen).actBtnConnection_->execute(); },
+                   "VELNIK PX420 Radon Monitor",
+                   [] { return simulator::px420Bootloader([] { return simulator::px420InformationEncode({}); }); }};
 
 const family telmoOne{telmoOneEventCategory,
                       simulator::telmoOneBootloaderRate,
@@ -132,7 +139,9 @@ const family telmoOne{telmoOneEventCategory,
                           ui::Action& startStop = *static_cast<TFrameTelmoOne&>(screen).actBtnStartStopDataFlow_;
                           startStop.execute();
                           startStop.execute();
-                      }};
+                      },
+                      "VELNIK TELMO ONE Dosimeter",
+                      [] { return simulator::telmoOneBootloader([] { return simulator::TelmoOneBootloaderSetup{}; }); }};
 
 const QString notProvided = shelltest::firmwareErrorText(10);
 const QString lost = QStringLiteral("The device has been disconnected");
@@ -230,12 +239,32 @@ protected:
     ~FirmwareFlashRoad() override {
         screen_.reset();
         fwflashtest::eventsDeliver();
+        if (mainLinked_) {
+            unsetenv("TELMOLAB_EXTRA_PORTS");
+        }
     }
 
-    // Makes the screen on the instrument; see connected().
+    // Makes the screen on the instrument, on the test's link or the one the main window's
+    // search opens; see connected().
     TFrmFirmwareUpdt& connect() {
-        screen_.reset(GetParam().kind->screenMake(nullptr, &port_.master));
+        OvRpcMasterIntfPtr* link = &port_.master;
+        if (mainLinked_) {
+            link = main_.window().deviceSelect(GetParam().kind->shellFamily);
+            EXPECT_NE(link, nullptr) << "the main window's search did not find the instrument";
+        }
+        screen_.reset(GetParam().kind->screenMake(nullptr, link));
         return connected(*screen_);
+    }
+    // The screen's link is the main window's, on the port its search lists, as the program runs
+    // it: each search the screen runs lets that port go and asks the instrument.
+    void mainLinkUse() {
+        mainLinked_ = true;
+        port_.channel->close();
+        setenv("TELMOLAB_EXTRA_PORTS", (port_.instrument.slavePath() + "=" + GetParam().kind->portText).c_str(), 1);
+        // A device test's wait, so that the requests the bootloader swallows cost little.
+        deviceSearchOptions how = shelltest::patientSearch();
+        how.answerWaitMs = devicetest::SimulatedPort::patientAnswerMs;
+        main_.window().deviceSearchSet(how);
     }
     // Waits until the screen shows the instrument's serial and its first check has ended.
     TFrmFirmwareUpdt& connected(QWidget& screen) {
@@ -261,7 +290,7 @@ protected:
         if (GetParam().when == unplug::afterWarning) {
             dropped_.wait(false);
         }
-        return OvReflectedClassIntfPtr(port_.master->channelGet());
+        return mainLinked_ ? main_.window().rpcChannelGet() : OvReflectedClassIntfPtr(port_.master->channelGet());
     }
     void lineDrop() {
         port_.instrument.lineDrop();
@@ -330,6 +359,7 @@ protected:
     ScreenEvents events_;
     std::unique_ptr<QWidget> screen_;
     std::atomic<bool> dropped_ = false;
+    bool mainLinked_ = false;
     std::jthread unplugger_;
 };
 
@@ -494,7 +524,7 @@ INSTANTIATE_TEST_SUITE_P(Families, FirmwareRoadClose,
 // road told is not told again; one after the road is told once.
 class FirmwareRoadResumed : public FirmwareFlashRoad {
 protected:
-    FirmwareRoadResumed() : FirmwareFlashRoad(true) {}
+    FirmwareRoadResumed() : FirmwareFlashRoad(true) { mainLinkUse(); }
 
     bool deliveredUntil(const std::function<bool()>& condition) {
         return uicoretest::spinUntil(
@@ -511,10 +541,11 @@ protected:
         fwflashtest::eventsDeliver();
         return settled;
     }
-    // The client has let go of the bootloader, which stays, listened to, until let go.
+    // The client has let go of the bootloader, which stays, listened to, until let go; it
+    // answers as its own does, and each answer keeps it waiting on for a client.
     void restartHold() {
         port_.instrument.modeSet(simulator::SimulatorMode::bootloader);
-        restart_.emplace(port_.instrument, simulator::BootloaderPersonality{.rate = GetParam().kind->bootloaderRate, .answer = {}});
+        restart_.emplace(port_.instrument, GetParam().kind->bootloaderOwn());
     }
     // Once the screen has sent the requests of an identification that can find no instrument:
     // the bootloader swallowed them all.
@@ -558,6 +589,7 @@ TEST_P(FirmwareRoadResumed, TellsEachLossOnceAndTakesTheRestartedInstrumentUp) {
                 << "the asking ended";
             EXPECT_FALSE(worker().connectedGet());
         }
+        EXPECT_EQ(restart_->answersGiven(), 0u) << "a search asked the bootloader, which waits on for its client";
         port_.instrument.modeSet(simulator::SimulatorMode::normal);
         // Taken up, and done reading what a connection reads.
         EXPECT_TRUE(deliveredUntil(
@@ -585,6 +617,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Mended: Connect, shown while the screen waited, ended the asking when pressed.
         RoadCase{"Px420ConnectPressedWhileItRestarts", &px420, unplug::never, {notProvided, lost}, {}, true, true,
                  true, false, closeBoxAt::never, true},
+        // Passed before the mends too: a guard that the TelmoOne's pause and start in its wait go
+        // on asking on the main window's link until it is back.
         RoadCase{"TelmoOneStartPressedWhileItRestarts", &telmoOne, unplug::never, {notProvided, lost}, {}, true, true,
                  true, false, closeBoxAt::never, true},
         RoadCase{"Px420UnpluggedWhileItRestarts", &px420, unplug::whileRestarting, {notProvided, lost}, {}, true,
