@@ -104,9 +104,10 @@ void TFramePX420::actBtnConnection_Execute() {
         connectionStart();
     } else if (connectedShown_) {
         offlineGo();
-    } else if (worker_.linkedGet()) {
+    } else if (worker_.linkedGet() && !worker_.connectedGet()) {
         // Shown while the screen asks (an instrument starting, or not yet back from its
-        // bootloader): the press looks again, and never ends the asking.
+        // bootloader): the press looks again, and never ends the asking. One that has answered
+        // is being taken up, which the press asks for: a search would start it over.
         askingRenew();
     }
     connectButtonRefresh();

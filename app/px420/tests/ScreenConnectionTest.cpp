@@ -160,6 +160,19 @@ INSTANTIATE_TEST_SUITE_P(Instrument, ScreenConnectWhileAsking,
                          ::testing::Values(AskingCase{"AnsweringAtLast", false}, AskingCase{"PluggedInElsewhere", true}),
                          uitest::caseName<AskingCase>);
 
+// The searches the main window runs, each counted at its first listing of the ports.
+deviceSearchOptions searchesCounted(const std::shared_ptr<std::atomic<int>>& searches) {
+    deviceSearchOptions how = shelltest::patientSearch();
+    // Each search's finder holds a copy of its own.
+    how.lister = [searches, listed = false](OvUartInfoList& ports) mutable {
+        if (!std::exchange(listed, true)) {
+            ++*searches;
+        }
+        OvChannelIoUart::enumerate(ports, false);
+    };
+    return how;
+}
+
 // The press comes as the instrument is taken up: the worker has its first answer and has posted
 // it, but the screen has not heard of it yet and still shows Connect. What the screen shows
 // afterwards is what it does: connected while it polls, and a loss told.
@@ -177,9 +190,12 @@ public:
         if (stateShown() != QStringLiteral("Offline") || connectHidden()) {
             return false;
         }
+        FrmMain->deviceSearchSet(searchesCounted(searches_));
         screen.actBtnConnection_->execute();
         return true;
     }
+    // The take-up under way is what the press asks for: it is not started over.
+    void takeUpGoneOnExpect() const { EXPECT_EQ(searches_->load(), 0) << "the press started the take-up over"; }
     // After the press: shown connected, and polling.
     void connectedAndPollingExpect() const {
         EXPECT_TRUE(until([&] { return stateShown() == QStringLiteral("Connected") && connectHidden(); }));
@@ -205,11 +221,13 @@ private:
     bool connectHidden() const { return fixture_.control<ui::SpeedButton>("btnStartConnection_")->isHidden(); }
 
     ScreenFixture& fixture_;
+    const std::shared_ptr<std::atomic<int>> searches_ = std::make_shared<std::atomic<int>>(0);
 };
 
 // Mended: the press, taken for a stop because the worker was connected, stopped polling; the
 // connection's events then showed "Connected" with Connect hidden, nothing was asked again and
-// the instrument pulled out was never told.
+// the instrument pulled out was never told. Taken then for a press while the screen asks, it
+// searched and took the instrument up again: pressed every second, it was never taken up.
 TEST(ScreenConnect, PressedAsItsOwnConnectionIsTakenUpPollsAndTellsTheLoss) {
     shelltest::PluggedInstruments plugged;
     shelltest::SimulatedInstrument& instrument = plugged.plugIn(family::px420);
@@ -221,6 +239,7 @@ TEST(ScreenConnect, PressedAsItsOwnConnectionIsTakenUpPollsAndTellsTheLoss) {
     ASSERT_TRUE(screen.pollingGet());
     ScreenConnectAsTakenUp press(fixture);
     ASSERT_TRUE(press.pressedBeforeTheScreenHears());
+    press.takeUpGoneOnExpect();
     press.connectedAndPollingExpect();
     press.lossToldOnceExpect([&] { plugged.unplug({&instrument}); });
 }
@@ -232,6 +251,7 @@ TEST(ScreenConnect, PressedAsASilentInstrumentAnswersAgainPollsAndTellsTheLoss) 
     asked.port.instrument.faultClear();
     ScreenConnectAsTakenUp press(asked.fixture);
     ASSERT_TRUE(press.pressedBeforeTheScreenHears());
+    press.takeUpGoneOnExpect();
     press.connectedAndPollingExpect();
     press.lossToldOnceExpect([&] { asked.port.instrument.lineDrop(); });
 }
@@ -265,19 +285,6 @@ private:
     int kept_ = 0;
     QTimer timer_;
 };
-
-// The searches the main window runs, each counted at its first listing of the ports.
-deviceSearchOptions searchesCounted(const std::shared_ptr<std::atomic<int>>& searches) {
-    deviceSearchOptions how = shelltest::patientSearch();
-    // Each search's finder holds a copy of its own.
-    how.lister = [searches, listed = false](OvUartInfoList& ports) mutable {
-        if (!std::exchange(listed, true)) {
-            ++*searches;
-        }
-        OvChannelIoUart::enumerate(ports, false);
-    };
-    return how;
-}
 
 // Mended: the clicks made while the press's search ran came once it had returned, each a press
 // of its own that stopped the asking and searched again.
