@@ -29,8 +29,10 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -180,12 +182,16 @@ class ScreenConnectAsTakenUp {
 public:
     explicit ScreenConnectAsTakenUp(ScreenFixture& fixture) : fixture_(fixture) {}
 
-    // Waits, delivering nothing, until the worker holds the connection, then presses.
+    // Waits, delivering nothing, until the worker holds the connection, then presses. No event
+    // loop runs meanwhile: one could hand the connection's reports to the screen first.
     bool pressedBeforeTheScreenHears() {
         TFramePX420& screen = fixture_.screen();
-        if (!uicoretest::spinUntil(
-                [&] { return screen.workerGet().connectedGet() && screen.workerGet().idleGet(); })) {
-            return false;
+        const auto deadline = std::chrono::steady_clock::now() + shelltest::patience;
+        while (!screen.workerGet().connectedGet() || !screen.workerGet().idleGet()) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         if (stateShown() != QStringLiteral("Offline") || connectHidden()) {
             return false;
