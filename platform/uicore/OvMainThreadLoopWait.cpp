@@ -27,20 +27,16 @@ int inputHeldDepth = 0;
 // The test of the innermost drop scope; empty without one.
 OvMainThread::InputDropped inputDropped;
 
-class LoopingScope {
+// One more wait of a kind while it lives.
+class DepthScope {
 public:
-    LoopingScope() { ++loopingDepth; }
-    ~LoopingScope() { --loopingDepth; }
-    LoopingScope(const LoopingScope&) = delete;
-    LoopingScope& operator=(const LoopingScope&) = delete;
-};
+    explicit DepthScope(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthScope() { --depth_; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
 
-class InputHeldScope {
-public:
-    InputHeldScope() { ++inputHeldDepth; }
-    ~InputHeldScope() { --inputHeldDepth; }
-    InputHeldScope(const InputHeldScope&) = delete;
-    InputHeldScope& operator=(const InputHeldScope&) = delete;
+private:
+    int& depth_;
 };
 
 bool isDroppedInput(const QEvent& event) {
@@ -102,17 +98,17 @@ bool loopUntil(const std::function<bool()>& done, std::optional<Clock::time_poin
     }
     const bool held = input == OvMainThread::Input::held;
     const bool dropped = held && static_cast<bool>(inputDropped);
-    std::optional<LoopingScope> looping;
-    std::optional<InputHeldScope> inputHeld;
+    std::optional<DepthScope> looping;
+    std::optional<DepthScope> inputHeld;
     std::optional<InputDropFilter> dropFilter;
     if (held) {
-        looping.emplace();
+        looping.emplace(loopingDepth);
     }
     if (dropped) {
         // Removed from the application as it goes.
         QCoreApplication::instance()->installEventFilter(&dropFilter.emplace(inputDropped));
     } else if (held) {
-        inputHeld.emplace();
+        inputHeld.emplace(inputHeldDepth);
     }
     QEventLoop loop;
     QTimer check;

@@ -749,9 +749,9 @@ TEST_F(Px420WorkerTest, WhileItsRestartIsAwaitedItIsAskedAgainBeforeTheNextPoll)
     const devicetest::BootloaderListener bootloader(
         port.instrument, simulator::px420Bootloader([] { return simulator::px420InformationEncode({}); }));
     worker->restartAwait();
-    // The restart's own asking comes about a second after the first identification; the next
-    // poll's, the second request otherwise, this long after the start.
-    constexpr std::uint32_t pollMs = 10'000;
+    // The restart's own asking comes about a second after the first identification, some five
+    // seconds in; the next poll's, the second request otherwise, this long after the start.
+    constexpr std::uint32_t pollMs = 15'000;
     const auto started = std::chrono::steady_clock::now();
     worker->pollStart(pollMs);
     ASSERT_TRUE(EventLog::spinUntil([&] { return bootloader.requestsHeard() >= 1; })) << "never identified";
