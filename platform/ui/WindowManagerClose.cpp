@@ -18,7 +18,11 @@ namespace {
 class closeRequestFilter : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (eventType != "xcb_generic_event_t" || !isCloseRequest(*static_cast<const xcb_generic_event_t*>(message))) {
+        if (eventType != "xcb_generic_event_t") {
+            return false;
+        }
+        readerOrderTake();
+        if (!isCloseRequest(*static_cast<const xcb_generic_event_t*>(message))) {
             return false;
         }
         const auto& request = *static_cast<const xcb_client_message_event_t*>(message);
@@ -31,8 +35,20 @@ public:
     }
 
     windowCloseAtoms atoms;
+    // The display the events come from; none where a test hands them in.
+    xcb_connection_t* display = nullptr;
 
 private:
+    // Qt's xcb reader thread takes each event from libxcb under libxcb's own lock and hands it
+    // over through atomics ThreadSanitizer does not see. Taking that lock before the event is
+    // read orders the reading after the event's writing where the tool sees it too.
+    void readerOrderTake() const {
+        if (display != nullptr) {
+            // Only the lock it takes matters.
+            static_cast<void>(xcb_total_read(display));
+        }
+    }
+
     // The response type's high bit only says the event was sent by another client.
     static constexpr std::uint8_t sentByClient = 0x80;
 
@@ -58,24 +74,26 @@ std::uint32_t atomGet(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
-std::optional<windowCloseAtoms> displayAtomsGet() {
+xcb_connection_t* displayGet() {
     const auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (x11 == nullptr || x11->connection() == nullptr) {
-        return std::nullopt;
-    }
-    return windowCloseAtoms{atomGet(x11->connection(), "WM_PROTOCOLS"), atomGet(x11->connection(), "WM_DELETE_WINDOW")};
+    return x11 != nullptr ? x11->connection() : nullptr;
 }
 
 } // namespace
 
 void windowManagerCloseWatch(std::optional<windowCloseAtoms> atoms) {
+    xcb_connection_t* display = nullptr;
     if (!atoms) {
-        atoms = displayAtomsGet();
+        display = displayGet();
+        if (display != nullptr) {
+            atoms = windowCloseAtoms{atomGet(display, "WM_PROTOCOLS"), atomGet(display, "WM_DELETE_WINDOW")};
+        }
     }
     if (!atoms || QCoreApplication::instance() == nullptr) {
         return;
     }
     filter().atoms = *atoms;
+    filter().display = display;
     // Installed once: a second install would only move it to the front.
     QCoreApplication::instance()->installNativeEventFilter(&filter());
 }
