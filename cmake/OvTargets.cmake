@@ -7,17 +7,19 @@ function(ov_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
 endfunction()
 
-# The precompiled GoogleTest header of the test programs, made once by a target of its own.
-function(ov_test_pch)
-  if(TARGET ov_test_pch)
+# A precompiled header of the test programs, made once by a target of its own: GoogleTest's, and
+# the further headers given, compiled with the libraries given.
+function(ov_test_pch name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LIBS" ${ARGN})
+  if(TARGET ${name})
     return()
   endif()
-  set(source ${PROJECT_BINARY_DIR}/ov_test_pch.cpp)
+  set(source ${PROJECT_BINARY_DIR}/${name}.cpp)
   file(CONFIGURE OUTPUT ${source} CONTENT "")
-  add_library(ov_test_pch OBJECT ${source})
-  target_link_libraries(ov_test_pch PRIVATE GTest::gtest)
-  target_compile_options(ov_test_pch PRIVATE -fPIC)
-  target_precompile_headers(ov_test_pch PRIVATE <gtest/gtest.h>)
+  add_library(${name} OBJECT ${source})
+  target_link_libraries(${name} PRIVATE GTest::gtest ${ARG_LIBS})
+  target_compile_options(${name} PRIVATE -fPIC)
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${ARG_HEADERS})
 endfunction()
 
 # The tests/ folder beside a library becomes one GoogleTest program run by ctest; SOURCES names
@@ -43,9 +45,17 @@ function(ov_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest ${ARG_MAIN})
   # Every test source includes GoogleTest, whose header costs seconds a file to compile; one
   # precompiled copy serves all test programs. It is valid only where the code model matches:
-  # Qt asks for -fPIC, so every test program compiles with it.
-  ov_test_pch()
-  target_precompile_headers(${name} REUSE_FROM ov_test_pch)
+  # Qt asks for -fPIC, so every test program compiles with it. The widget test programs' copy
+  # also declares how a QString prints (the main's library defines it): every source of the
+  # program must see it, or the linker keeps either of two printings.
+  if(ARG_MAIN STREQUAL "ov_ui_testmain")
+    set(pch ov_ui_test_pch)
+    ov_test_pch(${pch} HEADERS ${PROJECT_SOURCE_DIR}/platform/ui/testing/TextPrinter.h LIBS Qt6::Core)
+  else()
+    set(pch ov_test_pch)
+    ov_test_pch(${pch})
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${pch})
   target_compile_options(${name} PRIVATE -fPIC)
   if(OV_SANITIZE)
     # A position-independent test program carries about two million relocations (mostly the

@@ -106,8 +106,8 @@ void settle();
 // WM_DELETE_WINDOW's atom is no close, and Qt does nothing with it here.
 void windowManagerCloseSend(QWidget& window, std::uint32_t protocol = 0);
 
-// The texts as std::string, which a failing check prints as text: gtest prints a QString as
-// its UTF-16 units' bytes. The default type takes a braced list, from which nothing is deduced.
+// The texts as std::strings, to compare any list of texts with a braced list of them. The
+// default type takes a braced list, from which nothing is deduced.
 template <class Texts = std::initializer_list<QString>>
 std::vector<std::string> plainTexts(const Texts& texts) {
     std::vector<std::string> plain;
