@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -84,6 +85,10 @@ struct KindCase {
     QEvent::Type type;
     bool dropped;
 };
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MainThreadInputDropKindTest : public ::testing::TestWithParam<KindCase> {};
 
