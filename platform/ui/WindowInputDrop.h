@@ -1,7 +1,8 @@
 #pragma once
 // The user's input to one window dropped while a wait for it runs: what the window holds, its
 // own widgets and the popups opened from them, takes no press, key or wheel, and the wait cursor
-// shows; the program's other windows, its boxes among them, take theirs.
+// shows; the program's other windows, its boxes among them, take theirs. A drag begun before
+// ends with its release, a button pressed before comes up unclicked.
 //
 //   const ui::WindowInputDrop searchOnce(*this);
 //   dialog.searchDoneWait();

@@ -130,14 +130,17 @@ namespace {
 
 // As QTest's calls on a window hand it over, without the turn of the main loop they add: the
 // display hands its input over, the program takes it up when it is back in its loop.
-void displayMouse(QWidget& widget, QEvent::Type type) {
+void displayMouse(QWidget& widget, QEvent::Type type, QPoint offCentre = {}) {
     QWindow* window = widget.window()->windowHandle();
-    const QPointF at = widget.mapTo(widget.window(), widget.rect().center());
+    const QPointF at = widget.mapTo(widget.window(), widget.rect().center() + offCentre);
     // Far enough apart that no two presses make a double click.
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
-    QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, type == QEvent::MouseButtonPress);
-    qt_handleMouseEvent(window, at, window->mapToGlobal(at), QTestPrivate::qtestMouseButtons, Qt::LeftButton, type,
-                        Qt::NoModifier, QTest::lastMouseTimestamp);
+    const bool moved = type == QEvent::MouseMove;
+    if (!moved) {
+        QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, type == QEvent::MouseButtonPress);
+    }
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
+                        moved ? Qt::NoButton : Qt::LeftButton, type, Qt::NoModifier, QTest::lastMouseTimestamp);
 }
 
 } // namespace
@@ -148,6 +151,10 @@ void displayPress(QWidget& widget) {
 
 void displayRelease(QWidget& widget) {
     displayMouse(widget, QEvent::MouseButtonRelease);
+}
+
+void displayMove(QWidget& widget) {
+    displayMouse(widget, QEvent::MouseMove, {1, 1});
 }
 
 void displayClick(QWidget& widget) {

@@ -111,6 +111,8 @@ void windowManagerCloseSend(QWidget& window, std::uint32_t protocol = 0);
 // widget itself skips the window and its grabs).
 void displayPress(QWidget& widget);
 void displayRelease(QWidget& widget);
+// The mouse moved a pixel off the widget's centre, its button held or not as it was.
+void displayMove(QWidget& widget);
 void displayClick(QWidget& widget);
 // A key typed on the window, as the display brings it: to the widget with the focus there.
 void displayKeyClick(QWidget& window, Qt::Key key);

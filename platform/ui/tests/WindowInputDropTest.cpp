@@ -1,24 +1,31 @@
 // A window's input dropped while a wait for it runs: a click or a key on the window, or on a
-// popup opened from it, is lost; another window and a box over it take theirs; a press made
-// before the wait ends with its release; the wait cursor shows meanwhile, and only then.
+// popup opened from it, is lost; another window and a box over it take theirs; a drag begun
+// before the wait ends with its release, while a button pressed before it comes up unclicked;
+// the wait cursor shows meanwhile, and only then.
 
 #include "platform/ui/WindowInputDrop.h"
 
+#include "platform/ui/Slider.h"
+#include "platform/ui/SpeedButton.h"
 #include "platform/ui/testing/UiTestSupport.h"
 #include "platform/uicore/OvMainThread.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -109,11 +116,100 @@ TEST_F(WindowInputDropTest, KeysOnTheWindowAreLostAndAnotherWindowTakesItsOwn) {
 }
 
 // A drag under way as the wait began (a slider's, a scroll bar's) ends with it.
-TEST_F(WindowInputDropTest, APressMadeBeforeTheWaitEndsWithItsRelease) {
-    uitest::displayPress(window_.button);
+TEST_F(WindowInputDropTest, ADragBegunBeforeTheWaitEndsWithItsRelease) {
+    QSlider slider(Qt::Horizontal, &window_.get());
+    slider.setRange(0, 100);
+    slider.setValue(50);
+    slider.setGeometry(130, 60, 100, 30);
+    slider.show();
+    uitest::displayPress(slider);
+    ASSERT_TRUE(slider.isSliderDown());
+    duringAWait([&] {
+        uitest::displayMove(slider);
+        uitest::displayRelease(slider);
+    });
+    EXPECT_FALSE(slider.isSliderDown()) << "still dragged";
+}
+
+// A control the user pressed before the wait began, which a release over it would click.
+struct PressedCase {
+    const char* name;
+    // Made on the window; each click it takes counts.
+    QWidget* (*make)(QWidget& window, int& clicks);
+    // The mouse moves on it, its button held, before the release.
+    bool moved;
+};
+
+void PrintTo(const PressedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+template <class Button>
+QWidget* buttonMake(QWidget& window, int& clicks) {
+    auto* button = new Button(&window);
+    button->setText("Audio");
+    QObject::connect(button, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+    return button;
+}
+
+QWidget* menuButtonMake(QWidget& window, int& clicks) {
+    auto* button = static_cast<QToolButton*>(buttonMake<ui::SpeedButton>(window, clicks));
+    button->setMenu(new QMenu(button));
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    return button;
+}
+
+QWidget* switchMake(QWidget& window, int& clicks) {
+    auto* control = new ui::Slider(&window);
+    control->onStateChanged = [&clicks] { ++clicks; };
+    return control;
+}
+
+class WindowInputDropPressedTest : public WindowInputDropTest, public ::testing::WithParamInterface<PressedCase> {};
+
+// The search begun by a timer, not by this press: a click of Connect would start a search inside it.
+TEST_P(WindowInputDropPressedTest, AReleaseDuringTheWaitClicksNothingPressedBeforeIt) {
+    int clicks = 0;
+    QWidget& control = *GetParam().make(window_.get(), clicks);
+    control.setGeometry({{130, 10}, control.sizeHint()});
+    control.show();
+    uitest::displayPress(control);
+    duringAWait([&] {
+        if (GetParam().moved) {
+            uitest::displayMove(control);
+        }
+        uitest::displayRelease(control);
+    });
+    EXPECT_EQ(clicks, 0);
+    if (const auto* button = qobject_cast<QAbstractButton*>(&control); button != nullptr) {
+        EXPECT_FALSE(button->isDown()) << "left pressed";
+    }
+    drop_.reset();
+    uitest::displayClick(control);
+    EXPECT_EQ(clicks, 1) << "a click once the wait is over";
+}
+
+const PressedCase pressedCases[] = {
+    {"PushButton", buttonMake<QPushButton>, false},
+    {"PushButtonMovedOn", buttonMake<QPushButton>, true},
+    {"CheckBox", buttonMake<QCheckBox>, false},
+    {"PictureButton", buttonMake<ui::SpeedButton>, false},
+    {"PictureButtonMovedOn", buttonMake<ui::SpeedButton>, true},
+    {"MenuButton", menuButtonMake, false},
+    {"Switch", switchMake, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Controls, WindowInputDropPressedTest, ::testing::ValuesIn(pressedCases),
+                         uitest::caseName<PressedCase>);
+
+// Its key's release is dropped: the button would stay down, and the next release click it.
+TEST_F(WindowInputDropTest, AButtonHeldDownByTheSpaceBarAsTheWaitBeginsComesUpUnclicked) {
+    window_.button.setFocus();
+    QTest::keyPress(window_.get().windowHandle(), Qt::Key_Space);
     ASSERT_TRUE(window_.button.isDown());
-    duringAWait([&] { uitest::displayRelease(window_.button); });
-    EXPECT_FALSE(window_.button.isDown()) << "still pressed";
+    duringAWait([&] { QTest::keyRelease(window_.get().windowHandle(), Qt::Key_Space); });
+    EXPECT_FALSE(window_.button.isDown()) << "left pressed";
+    EXPECT_EQ(window_.clicks, 0);
 }
 
 TEST_F(WindowInputDropTest, TheWaitCursorShowsWhileAWaitDrops) {
