@@ -20,9 +20,8 @@
 #include "platform/ui/Placement.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiString.h"
-#include "platform/uicore/OvMainThread.h"
+#include "platform/ui/WindowInputDrop.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QWindow>
 
@@ -341,11 +340,9 @@ OvReflectedClassIntfPtr TFrmMain::rpcChannelGet() const {
 }
 
 OvRpcMasterIntfPtr* TFrmMain::deviceSelect(deviceFamily wanted, portQuestions asked) {
-    // A click while the search runs is no second search once it returns; a box shown meanwhile
-    // takes its own.
-    const OvMainThread::InputDropScope searchOnce([](const QObject& receiver) {
-        return receiver.isWidgetType() && QApplication::activeModalWidget() == nullptr;
-    });
+    // A click while the search runs is no second search once it returns; the program's other
+    // windows, and a box shown meanwhile, take their own.
+    const ui::WindowInputDrop searchOnce(*this);
     // The screen that asked is still at work once the search returns: a close waits for it.
     const closeHold closeHeld;
     // The screens ask while they use no link: the port of the instrument last opened is let

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace ui {
 
 Slider::Slider(QWidget* parent) : QWidget(parent) {
@@ -25,8 +27,13 @@ QSize Slider::sizeHint() const {
     return {40, 20};
 }
 
+void Slider::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
 void Slider::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint())) {
+    const bool pressed = std::exchange(pressed_, false);
+    if (pressed && event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint())) {
         stateSet(!state_);
     }
 }

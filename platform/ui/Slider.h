@@ -26,11 +26,14 @@ public:
     std::function<void()> onStateChanged;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool state_ = false;
+    // A release clicks only after its press on the switch, as a push button's does.
+    bool pressed_ = false;
 };
 
 } // namespace ui

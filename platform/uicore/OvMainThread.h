@@ -65,24 +65,34 @@ public:
     static bool waitLooping(const std::function<bool()>& done, std::chrono::milliseconds limit);
     // True on the main thread while a waitLooping that holds the input runs there.
     static bool isLooping();
-    // True on the main thread while such a wait keeps the user's input back until it returns.
-    static bool isInputHeld();
-    // Whether the user's input to the receiver is dropped.
-    using InputDropped = std::function<bool(const QObject& receiver)>;
-    // While one lives on the main thread, the waits that hold the input drop the user's clicks
-    // and keys that the test names, instead of keeping them back (closes pass; the
-    // dispatcher's events still wait; input the test leaves, such as a box's, is taken): for a
-    // wait that a press of the user started, where each click kept back would come once it
-    // returns as a press of its own.
+    // What the waits of a drop scope drop, and how the program shows meanwhile that it takes no
+    // input: for the window a wait is for.
+    class InputDrop {
+    public:
+        // Whether the user's clicks and keys to the receiver are dropped.
+        virtual bool isDropped(const QObject& receiver) const = 0;
+        // As a wait that drops begins, and as it ends; a wait inside such a wait shows again.
+        virtual void droppingShow() = 0;
+        virtual void droppingEnd() = 0;
+
+    protected:
+        ~InputDrop() = default;
+    };
+    // While one lives on the main thread, the waits that hold the input drop the user's presses,
+    // keys and wheel turns that its drop names, instead of keeping them back: for a wait that a
+    // press of the user started, where each click kept back would come once it returns as a
+    // press of its own. Releases pass, so that a drag under way ends, and closes pass (the
+    // wait's owner puts them off); the dispatcher's events still wait, and input the drop leaves,
+    // such as a box's, is taken. The scope made last is the one in force.
     class InputDropScope {
     public:
-        explicit InputDropScope(InputDropped dropped);
+        explicit InputDropScope(InputDrop& drop);
         ~InputDropScope();
         InputDropScope(const InputDropScope&) = delete;
         InputDropScope& operator=(const InputDropScope&) = delete;
 
     private:
-        InputDropped previous_;
+        InputDrop* previous_;
     };
     // Runs the work on a thread of its own and returns once it has run, the main thread
     // waiting as waitLooping does meanwhile; what the work throws is thrown again here. For

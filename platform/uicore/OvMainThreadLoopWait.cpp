@@ -20,12 +20,10 @@ namespace {
 // How often the condition is asked again.
 constexpr std::chrono::milliseconds conditionStep{2};
 
-// Loop waits under way, those that keep the input back, and drop scopes; read and written on
-// the main thread only.
+// Loop waits under way, and the drop of the scope made last (none without one); read and
+// written on the main thread only.
 int loopingDepth = 0;
-int inputHeldDepth = 0;
-// The test of the innermost drop scope; empty without one.
-OvMainThread::InputDropped inputDropped;
+OvMainThread::InputDrop* inputDrop = nullptr;
 
 // One more wait of a kind while it lives.
 class DepthScope {
@@ -41,13 +39,13 @@ private:
 
 bool isDroppedInput(const QEvent& event) {
     // What the window system hands over; the program's own key presses pass. A close passes
-    // too: the wait's owner puts it off (it is no press to take for another).
+    // too: the wait's owner puts it off (it is no press to take for another). So does a release:
+    // a drag begun before the wait ends, and one whose press was dropped clicks nothing.
     if (!event.spontaneous()) {
         return false;
     }
     switch (event.type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -65,20 +63,27 @@ bool isDroppedInput(const QEvent& event) {
     }
 }
 
+// Installed on the application while a wait drops, and shows the drop meanwhile.
 class InputDropFilter : public QObject {
 public:
-    explicit InputDropFilter(OvMainThread::InputDropped dropped) : dropped_(std::move(dropped)) {}
+    explicit InputDropFilter(OvMainThread::InputDrop& drop) : drop_(drop) {
+        QCoreApplication::instance()->installEventFilter(this);
+        drop_.droppingShow();
+    }
+    ~InputDropFilter() override { drop_.droppingEnd(); }
+    InputDropFilter(const InputDropFilter&) = delete;
+    InputDropFilter& operator=(const InputDropFilter&) = delete;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == nullptr || !isDroppedInput(*event) || !dropped_(*watched)) {
+        if (watched == nullptr || !isDroppedInput(*event) || !drop_.isDropped(*watched)) {
             return QObject::eventFilter(watched, event);
         }
         return true;
     }
 
 private:
-    const OvMainThread::InputDropped dropped_;
+    OvMainThread::InputDrop& drop_;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -97,18 +102,15 @@ bool loopUntil(const std::function<bool()>& done, std::optional<Clock::time_poin
         return true;
     }
     const bool held = input == OvMainThread::Input::held;
-    const bool dropped = held && static_cast<bool>(inputDropped);
+    const bool dropped = held && inputDrop != nullptr;
     std::optional<DepthScope> looping;
-    std::optional<DepthScope> inputHeld;
     std::optional<InputDropFilter> dropFilter;
     if (held) {
         looping.emplace(loopingDepth);
     }
     if (dropped) {
         // Removed from the application as it goes.
-        QCoreApplication::instance()->installEventFilter(&dropFilter.emplace(inputDropped));
-    } else if (held) {
-        inputHeld.emplace(inputHeldDepth);
+        dropFilter.emplace(*inputDrop);
     }
     QEventLoop loop;
     QTimer check;
@@ -155,14 +157,8 @@ bool OvMainThread::isLooping() {
     return isCurrent() && loopingDepth > 0;
 }
 
-bool OvMainThread::isInputHeld() {
-    return isCurrent() && inputHeldDepth > 0;
-}
-
-OvMainThread::InputDropScope::InputDropScope(InputDropped dropped) : previous_(std::move(inputDropped)) {
-    inputDropped = std::move(dropped);
-}
+OvMainThread::InputDropScope::InputDropScope(InputDrop& drop) : previous_(std::exchange(inputDrop, &drop)) {}
 
 OvMainThread::InputDropScope::~InputDropScope() {
-    inputDropped = std::move(previous_);
+    inputDrop = previous_;
 }

@@ -18,13 +18,10 @@
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
-#include "platform/uicore/OvMainThread.h"
 #include "tools/simulator/families/Px420Family.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
-#include <QSpontaneKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -34,6 +31,7 @@
 #include <memory>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -262,101 +260,80 @@ TEST(ScreenConnect, PressedAsASilentInstrumentAnswersAgainPollsAndTellsTheLoss) 
     press.lossToldOnceExpect([&] { asked.port.instrument.lineDrop(); });
 }
 
-// The window system's part in the user's clicks on a button: made while a search is under way,
-// and, while a wait keeps the input back, given once it has returned.
-class ClicksDuringASearch : public QObject {
-public:
-    ClicksDuringASearch(QWidget& button, int clicks) : button_(button), clicks_(clicks) {
-        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
-        timer_.start(1);
+// A PX420 plugged in, and the screen in the main window, shown, as the user has it: what the
+// user does reaches it through the window.
+class ScreenConnectInTheWindow : public ::testing::Test {
+protected:
+    ScreenConnectInTheWindow() {
+        regionSet(*plugged_.plugIn(family::px420).px420);
+        plugged_.environmentPublish();
+        screen_.setParent(FrmMain);
+        FrmMain->resize(screen_.size());
+        FrmMain->show();
+        screen_.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(FrmMain));
     }
 
-    int madeGet() const { return made_; }
-
-private:
-    void tick() {
-        if (made_ < clicks_ && FrmMain->findChild<TFrmDeviceSelect*>() != nullptr) {
-            ++made_;
-            ++kept_;
-        }
-        while (kept_ > 0 && !OvMainThread::isInputHeld()) {
-            --kept_;
-            QTest::mouseClick(&button_, Qt::LeftButton);
-        }
+    void connectClick() const { uitest::displayClick(*fixture_.control<ui::SpeedButton>("btnStartConnection_")); }
+    bool connectedShown() const {
+        return until([&] { return fixture_.control<QLabel>("txtDvcConnected_")->text() == QStringLiteral("Connected"); });
     }
 
-    QWidget& button_;
-    const int clicks_;
-    int made_ = 0;
-    int kept_ = 0;
-    QTimer timer_;
+    shelltest::PluggedInstruments plugged_;
+    ScreenFixture fixture_;
+    TFramePX420& screen_ = fixture_.make(nullptr, screenMode::dataFile);
 };
 
 // Mended: the clicks made while the press's search ran came once it had returned, each a press
 // of its own that stopped the asking and searched again.
-TEST(ScreenConnect, ClicksMadeWhileItsSearchRunsAreNoPresses) {
-    shelltest::PluggedInstruments plugged;
-    regionSet(*plugged.plugIn(family::px420).px420);
-    plugged.environmentPublish();
-    ScreenFixture fixture;
+TEST_F(ScreenConnectInTheWindow, ClicksMadeWhileItsSearchRunsAreNoPresses) {
     const auto searches = std::make_shared<std::atomic<int>>(0);
     FrmMain->deviceSearchSet(searchesCounted(searches));
-    TFramePX420& screen = fixture.make(nullptr, screenMode::dataFile);
-    auto* connect = fixture.control<ui::SpeedButton>("btnStartConnection_");
-    const ClicksDuringASearch clicks(*connect, 2);
-    QTest::mouseClick(connect, Qt::LeftButton);
-    ASSERT_EQ(clicks.madeGet(), 2);
-    EXPECT_TRUE(until([&] { return fixture.control<QLabel>("txtDvcConnected_")->text() == QStringLiteral("Connected"); }));
-    EXPECT_TRUE(screen.pollingGet());
+    const shelltest::DuringASearch clicks({[&] { connectClick(); }, [&] { connectClick(); }});
+    connectClick();
+    ASSERT_EQ(clicks.madeGet(), 2u);
+    EXPECT_TRUE(connectedShown());
+    EXPECT_TRUE(screen_.pollingGet());
     EXPECT_EQ(searches->load(), 1);
 }
 
-// The close box pressed while the press's search runs: the close the window system hands over.
-class CloseDuringASearch : public QObject {
-public:
-    CloseDuringASearch() {
-        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
-        timer_.start(1);
+// What is typed while the press's search runs reaches no field: the field that has the keyboard
+// (here a series' description) is as it was once the search has returned, and takes keys again.
+TEST_F(ScreenConnectInTheWindow, KeysTypedWhileItsSearchRunsReachNoField) {
+    const shelltest::Px420DataFile file(
+        px420TableBuild(px420roadtest::sessionOf(px420roadtest::seriesPoints(1, 5)), px420NativeFileKind),
+        u"010203-0049-001234");
+    {
+        const uitest::ScriptedFileDialogs dialogs{{true, ui::qt(file.pathGet()), 1}};
+        screen_.actFileLoad_->execute();
     }
-
-    bool askedGet() const { return asked_; }
-    // Whether the window was still open once the close had been handed over.
-    bool openAfterwardsGet() const { return openAfterwards_; }
-
-private:
-    void tick() {
-        if (asked_ || FrmMain->findChild<TFrmDeviceSelect*>() == nullptr) {
-            return;
-        }
-        asked_ = true;
-        QCloseEvent request;
-        QSpontaneKeyEvent::setSpontaneous(&request);
-        QApplication::sendEvent(FrmMain, &request);
-        openAfterwards_ = FrmMain->isVisible();
-    }
-
-    bool asked_ = false;
-    bool openAfterwards_ = false;
-    QTimer timer_;
-};
+    ASSERT_TRUE(screen_.actBtnSerDescrEdit_->execute());
+    auto* description = fixture_.control<QLineEdit>("txtDescrEdit_");
+    ASSERT_EQ(FrmMain->focusWidget(), description);
+    const QString before = description->text();
+    const shelltest::DuringASearch typing({[] { uitest::displayKeyClick(*FrmMain, Qt::Key_X); }});
+    connectClick();
+    ASSERT_EQ(typing.madeGet(), 1u);
+    EXPECT_EQ(description->text().toStdString(), before.toStdString()) << "typed into during the search";
+    uitest::displayKeyClick(*FrmMain, Qt::Key_Y);
+    EXPECT_EQ(description->text().toStdString(), (before + QStringLiteral("y")).toStdString());
+}
 
 // Mended: the close asked while the search ran was dropped with the clicks, and the window
 // stayed open. It is put off until the search has returned, then carried out.
-TEST(ScreenConnect, AWindowClosedWhileItsSearchRunsClosesOnceItHasReturned) {
-    shelltest::PluggedInstruments plugged;
-    regionSet(*plugged.plugIn(family::px420).px420);
-    plugged.environmentPublish();
-    ScreenFixture fixture;
-    FrmMain->show();
-    TFramePX420& screen = fixture.make(nullptr, screenMode::dataFile);
-    const CloseDuringASearch close;
-    QTest::mouseClick(fixture.control<ui::SpeedButton>("btnStartConnection_"), Qt::LeftButton);
-    ASSERT_TRUE(close.askedGet());
-    EXPECT_TRUE(close.openAfterwardsGet()) << "closed under the search";
+TEST_F(ScreenConnectInTheWindow, AWindowClosedWhileItsSearchRunsClosesOnceItHasReturned) {
+    bool openAfterwards = false;
+    const shelltest::DuringASearch close({[&] {
+        uitest::windowManagerCloseSend(*FrmMain);
+        openAfterwards = FrmMain->isVisible();
+    }});
+    connectClick();
+    ASSERT_EQ(close.madeGet(), 1u);
+    EXPECT_TRUE(openAfterwards) << "closed under the search";
     EXPECT_TRUE(FrmMain->isVisible()) << "closed under the press";
-    EXPECT_TRUE(screen.pollingGet());
+    EXPECT_TRUE(screen_.pollingGet());
     // As the window does with the screens it hosts, before its link goes.
-    fixture.destroy();
+    fixture_.destroy();
     EXPECT_TRUE(until([] { return !FrmMain->isVisible(); })) << "the close was lost";
 }
 

@@ -190,4 +190,13 @@ DialogScript::Step DialogScript::close() {
     };
 }
 
+DuringASearch::DuringASearch(std::vector<std::function<void()>> steps) : steps_(std::move(steps)) {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (made_ < steps_.size() && FrmMain->findChild<TFrmDeviceSelect*>() != nullptr) {
+            steps_[made_++]();
+        }
+    });
+    timer_.start(1);
+}
+
 } // namespace shelltest

@@ -159,4 +159,18 @@ private:
     SelectionWatch selectionWatch_{*this};
 };
 
+// What the user does while the main window's search is under way: each step on a turn of the
+// main loop of its own, once the search has begun.
+class DuringASearch : public QObject {
+public:
+    explicit DuringASearch(std::vector<std::function<void()>> steps);
+
+    std::size_t madeGet() const { return made_; }
+
+private:
+    std::vector<std::function<void()>> steps_;
+    std::size_t made_ = 0;
+    QTimer timer_;
+};
+
 } // namespace shelltest

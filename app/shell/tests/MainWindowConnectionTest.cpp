@@ -19,9 +19,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTest>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 
 
@@ -290,6 +296,32 @@ TEST_F(MainWindowConnection, AReconnectWithTwoInstrumentsOfItsFamilyGetsNoLink) 
     searchStart({{family::px420, mode::normal}, {family::px420, mode::normal}});
     EXPECT_TRUE(found(2));
     EXPECT_EQ(window().deviceSelect(deviceFamily::px420), nullptr);
+}
+
+// While the window searches it takes no input and shows the wait cursor; the program's other
+// windows take theirs (its update notice, no box, is closed as ever).
+TEST_F(MainWindowConnection, ASearchShowsTheWaitCursorAndLeavesTheOtherWindowsTheirClicks) {
+    instruments_.plugIn(family::px420);
+    instruments_.environmentPublish();
+    window().show();
+    QWidget notice;
+    QPushButton close(&notice);
+    int closes = 0;
+    QObject::connect(&close, &QPushButton::clicked, [&] { ++closes; });
+    notice.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&notice));
+    std::optional<Qt::CursorShape> cursor;
+    const shelltest::DuringASearch during({[&] {
+        uitest::displayClick(close);
+        if (const QCursor* shown = QGuiApplication::overrideCursor(); shown != nullptr) {
+            cursor = shown->shape();
+        }
+    }});
+    EXPECT_NE(window().deviceSelect(deviceFamily::px420), nullptr);
+    ASSERT_EQ(during.madeGet(), 1u);
+    EXPECT_EQ(closes, 1) << "the other window's click was dropped";
+    EXPECT_EQ(cursor, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
 }
 
 TEST_F(MainWindowConnection, WithoutTheDialogThereIsNothingToWaitFor) {

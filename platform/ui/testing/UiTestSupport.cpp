@@ -8,7 +8,11 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QSpontaneKeyEvent>
+#include <QTest>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -114,8 +118,52 @@ void windowManagerCloseSend(QWidget& window, std::uint32_t protocol) {
         return;
     }
     if (sent == atoms.deleteWindow && !isBlocked(window)) {
-        window.close();
+        // What Qt makes of the request: a close event the window system sent, to the window's
+        // own QWindow, which hands it to the widget.
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        QCoreApplication::instance()->notify(window.windowHandle(), &close);
     }
+}
+
+namespace {
+
+// As QTest's calls on a window hand it over, without the turn of the main loop they add: the
+// display hands its input over, the program takes it up when it is back in its loop.
+void displayMouse(QWidget& widget, QEvent::Type type, QPoint offCentre = {}) {
+    QWindow* window = widget.window()->windowHandle();
+    const QPointF at = widget.mapTo(widget.window(), widget.rect().center() + offCentre);
+    // Far enough apart that no two presses make a double click.
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    const bool moved = type == QEvent::MouseMove;
+    if (!moved) {
+        QTestPrivate::qtestMouseButtons.setFlag(Qt::LeftButton, type == QEvent::MouseButtonPress);
+    }
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), QTestPrivate::qtestMouseButtons,
+                        moved ? Qt::NoButton : Qt::LeftButton, type, Qt::NoModifier, QTest::lastMouseTimestamp);
+}
+
+} // namespace
+
+void displayPress(QWidget& widget) {
+    displayMouse(widget, QEvent::MouseButtonPress);
+}
+
+void displayRelease(QWidget& widget) {
+    displayMouse(widget, QEvent::MouseButtonRelease);
+}
+
+void displayMove(QWidget& widget) {
+    displayMouse(widget, QEvent::MouseMove, {1, 1});
+}
+
+void displayClick(QWidget& widget) {
+    displayPress(widget);
+    displayRelease(widget);
+}
+
+void displayKeyClick(QWidget& window, Qt::Key key) {
+    QTest::keyClick(window.windowHandle(), key);
 }
 
 } // namespace uitest

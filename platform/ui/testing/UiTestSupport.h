@@ -102,9 +102,20 @@ void settle();
 
 // The close box of the window's title bar as X11 brings it: the window manager's message
 // through the application's native filters, then to the window as Qt hands it on, a close
-// event, unless a modal form blocks the window, when Qt drops it. Another protocol than
-// WM_DELETE_WINDOW's atom is no close, and Qt does nothing with it here.
+// event that the window system sent, unless a modal form blocks the window, when Qt drops it.
+// Another protocol than WM_DELETE_WINDOW's atom is no close, and Qt does nothing with it here.
 void windowManagerCloseSend(QWidget& window, std::uint32_t protocol = 0);
+
+// The user's mouse on the widget as the display brings it: to the widget's window, shown, at
+// the widget's centre, through Qt's delivery of the window system's input (a QTest call on the
+// widget itself skips the window and its grabs).
+void displayPress(QWidget& widget);
+void displayRelease(QWidget& widget);
+// The mouse moved a pixel off the widget's centre, its button held or not as it was.
+void displayMove(QWidget& widget);
+void displayClick(QWidget& widget);
+// A key typed on the window, as the display brings it: to the widget with the focus there.
+void displayKeyClick(QWidget& window, Qt::Key key);
 
 // The texts as std::strings, to compare any list of texts with a braced list of them. The
 // default type takes a braced list, from which nothing is deduced.

@@ -1,4 +1,5 @@
-// The on/off switch notifies each change of its state, by click or by code, and nothing else.
+// The on/off switch notifies each change of its state, by click or by code, and nothing else: a
+// release whose press it did not have is no click.
 
 #include "platform/ui/Rtti.h"
 #include "platform/ui/Slider.h"
@@ -12,7 +13,7 @@ namespace {
 
 struct SliderCase {
     const char* name;
-    const char* steps;  // 'T'/'F': code writes true/false; 'k': a click
+    const char* steps;  // 'T'/'F': code writes true/false; 'k': a click; 'r': a release alone
     bool state;
     int notified;
 };
@@ -28,6 +29,9 @@ TEST_P(SliderTest, NotifiesEachChangeOfState) {
     for (const char* step = c.steps; *step != '\0'; ++step) {
         if (*step == 'k') {
             QTest::mouseClick(&slider, Qt::LeftButton);
+        } else if (*step == 'r') {
+            // As when the press went to another widget, or was dropped while the program was busy.
+            QTest::mouseRelease(&slider, Qt::LeftButton);
         } else {
             slider.stateSet(*step == 'T');
         }
@@ -45,6 +49,8 @@ const SliderCase sliderCases[] = {
     {"ClickTurnsOff", "Tk", false, 2},
     {"CodeAfterAClickToTheSameStateIsSilent", "kT", true, 1},
     {"EveryChangeCounts", "TFTkk", true, 5},
+    {"AReleaseWithoutItsPressIsNoClick", "r", false, 0},
+    {"AReleaseAfterAClickIsNoSecondClick", "kr", true, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, SliderTest, ::testing::ValuesIn(sliderCases), uitest::caseName<SliderCase>);

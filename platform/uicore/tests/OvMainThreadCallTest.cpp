@@ -162,4 +162,33 @@ INSTANTIATE_TEST_SUITE_P(Callers, MainThreadCallFailureTest,
                          ::testing::Values(FailureCase{"worker", true}, FailureCase{"main", false}),
                          caseName<FailureCase>);
 
+// Thrown by the work: tells which thread destroys it.
+struct DestructionTold {
+    std::atomic<std::thread::id>* destroyedOn;
+    ~DestructionTold() { *destroyedOn = std::this_thread::get_id(); }
+};
+
+// Served by a wait, the call's wake-up stays queued on the main thread, as it may on a busy one,
+// and with it the main thread's hold on the call. What the work threw is the caller's alone
+// once it has been thrown again: a thread that frees what another has read is a race.
+TEST(MainThreadCallTest, TheCallersThreadHoldsWhatTheWorkThrewLast) {
+    std::atomic<std::thread::id> destroyedOn;
+    std::atomic<bool> caught{false};
+    std::thread worker([&] {
+        try {
+            OvMainThread::call([&] { throw DestructionTold{&destroyedOn}; });
+        } catch (const DestructionTold&) {
+        }
+        caught = true;
+    });
+    const std::thread::id caller = worker.get_id();
+    EXPECT_TRUE(OvMainThread::waitServing([&] { return caught.load(); }, patience));
+    const std::thread::id destroyedOnceCaught = destroyedOn;
+    worker.join();
+    // The wake-up delivered, the main thread lets go of the call.
+    spinUntil([&] { return destroyedOn.load() != std::thread::id(); });
+    EXPECT_EQ(destroyedOnceCaught, caller) << "still held once the caller was done with it";
+    EXPECT_EQ(destroyedOn.load(), caller);
+}
+
 } // namespace

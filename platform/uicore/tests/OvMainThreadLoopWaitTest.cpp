@@ -13,6 +13,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <thread>
@@ -82,12 +83,21 @@ TEST_F(MainThreadLoopWaitTest, TheWorkersCallIsServedWhileItWaits) {
     EXPECT_EQ(answeredOn.load(), std::this_thread::get_id());
 }
 
-// Held, the dispatcher's events wait until the wait returns; taken, they come as in the main
-// loop. Either way in posting order.
+// Held, the dispatcher's events wait until the wait returns, also while the user's input is
+// dropped; taken, they come as in the main loop. Either way in posting order.
 struct EventsCase {
     const char* name;
     OvMainThread::Input input;
+    bool inputDropped;
     std::size_t deliveredDuring;
+};
+
+// Drops the input of no receiver.
+class NoReceiversDrop : public OvMainThread::InputDrop {
+public:
+    bool isDropped(const QObject&) const override { return false; }
+    void droppingShow() override {}
+    void droppingEnd() override {}
 };
 
 class MainThreadLoopWaitEventsTest : public EventsTest,
@@ -95,6 +105,11 @@ class MainThreadLoopWaitEventsTest : public EventsTest,
 
 TEST_P(MainThreadLoopWaitEventsTest, ComeInTheirOrderWhenTheInputAllows) {
     Recorder recorder(u"held");
+    NoReceiversDrop drop;
+    std::optional<OvMainThread::InputDropScope> dropping;
+    if (GetParam().inputDropped) {
+        dropping.emplace(drop);
+    }
     OvEventTicker ticker;
     ticker.start();
     OvEventDispatcher::eventPost(u"held", 1, OvVariant::nullGet());
@@ -118,8 +133,9 @@ TEST_P(MainThreadLoopWaitEventsTest, ComeInTheirOrderWhenTheInputAllows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, MainThreadLoopWaitEventsTest,
-                         ::testing::Values(EventsCase{"Held", OvMainThread::Input::held, 0},
-                                           EventsCase{"Taken", OvMainThread::Input::taken, 2}),
+                         ::testing::Values(EventsCase{"Held", OvMainThread::Input::held, false, 0},
+                                           EventsCase{"HeldAndDropped", OvMainThread::Input::held, true, 0},
+                                           EventsCase{"Taken", OvMainThread::Input::taken, false, 2}),
                          caseName<EventsCase>);
 
 TEST_F(MainThreadLoopWaitTest, WorkRunAsideLeavesTheMainThreadLooping) {
