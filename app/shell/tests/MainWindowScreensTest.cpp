@@ -37,6 +37,30 @@ private:
     std::optional<QMargins> previous_;
 };
 
+// Where the window goes when un-maximised after a start that closed it maximised, the one
+// before placed at the inside given; and whether that start brought it back maximised.
+struct Unmaximised {
+    QRect inside;
+    bool cameBackMaximised = false;
+};
+
+Unmaximised unmaximisedAfterARestart(shelltest::MainWindowStarts& starts, const QRect& inside) {
+    starts.placeWrite(inside);
+    const shelltest::PanelScreens screens(inside.width(), 0, inside.height());
+    starts.shownStart([](TFrmMain& window) {
+        window.showMaximized();
+        uitest::settle();
+    });
+    Unmaximised found;
+    starts.shownStart([&](TFrmMain& window) {
+        found.cameBackMaximised = window.windowStateGet() == ui::WindowState::Maximized;
+        window.showNormal();
+        uitest::settle();
+        found.inside = window.geometry();
+    });
+    return found;
+}
+
 class ScreenPanels : public ::testing::Test, protected shelltest::MainWindowStarts {
 protected:
     // On the 800 x 800 screen: a panel on the left, one at the top and one at the bottom.
@@ -73,6 +97,15 @@ TEST_F(ScreenPanels, ASidePanelWidensTheWindowNoFurtherThanTheAreaThePanelsLeave
         window.widthShrink(200);
         EXPECT_EQ(window.width(), content) << "what the panel took given back";
     });
+}
+
+// Mended: closed maximised, the window saved the maximised inside's corner, under the top and
+// left panels' edge, and un-maximised after a restart it went there.
+TEST_F(ScreenPanels, ClosedMaximisedItComesBackMaximisedAndUnMaximisesWhereItStood) {
+    const QRect stood(area_.x() + 120, area_.y() + 90, 660, 520);
+    const Unmaximised found = unmaximisedAfterARestart(*this, stood);
+    EXPECT_TRUE(found.cameBackMaximised);
+    EXPECT_EQ(placeText(found.inside), placeText(stood));
 }
 
 struct PulledInCase {
@@ -172,6 +205,15 @@ TEST_P(TwoScreensPlace, AWindowMovedThereStaysThereAsASidePanelWidensIt) {
         EXPECT_TRUE(there.contains(window.frameGeometry())) << placeText(window.frameGeometry());
         window.widthShrink(348);
     });
+}
+
+// Mended: maximised on either screen and closed, the window un-maximised after a restart went to
+// that screen's corner, partly onto the screen beside it.
+TEST_P(TwoScreensPlace, ClosedMaximisedThereItUnMaximisesWhereItStood) {
+    const QRect stood(area().x() + 150, area().y() + 80, 900, 600);
+    const Unmaximised found = unmaximisedAfterARestart(*this, stood);
+    EXPECT_TRUE(found.cameBackMaximised);
+    EXPECT_EQ(placeText(found.inside), placeText(stood));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TwoScreensPlace,
