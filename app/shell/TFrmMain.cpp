@@ -9,6 +9,7 @@
 #include "framework/core/OvLocale.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/reflection/OvVariant.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Rtti.h"
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/UiString.h"

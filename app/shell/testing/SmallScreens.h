@@ -10,6 +10,7 @@
 #include <QSize>
 
 #include <initializer_list>
+#include <ostream>
 
 namespace shelltest {
 
@@ -18,6 +19,10 @@ struct SmallScreen {
     int index;
     QSize size;
 };
+
+inline void PrintTo(const SmallScreen& screen, std::ostream* out) {
+    *out << screen.name;
+}
 
 inline constexpr SmallScreen smallScreens[] = {{"Screen800x600", 0, QSize(800, 600)},
                                                {"Laptop1366x768At150", 1, QSize(910, 512)},
