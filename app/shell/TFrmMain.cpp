@@ -9,7 +9,9 @@
 #include "framework/core/OvLocale.h"
 #include "framework/events/OvEventDispatcher.h"
 #include "framework/reflection/OvVariant.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Rtti.h"
+#include "platform/ui/ScrollBox.h"
 #include "platform/ui/UiString.h"
 
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 TFrmMain* FrmMain = nullptr;
 
@@ -64,7 +67,7 @@ TFrmMain::TFrmMain(QObject* owner)
     minWidth_ = width();
     baseWidth_ = width();
     minHeight_ = height();
-    setMinimumSize(minWidth_, minHeight_);
+    minimumsApply(screenAreaGet());
     hintManagerCreate();
     autoUpdater_ = std::make_unique<OvAutoUpdater>(programIdentity::updateCompany, programIdentity::title,
                                                    programIdentity::version);
@@ -194,22 +197,51 @@ void TFrmMain::widthShrink(std::int32_t width) {
 
 int TFrmMain::widthTake(int wanted, const QRect& area) {
     // Never past the screen: what it does not get, the next narrowing gives back first.
-    const int taken = std::min(wanted, widthLimitGet(area));
+    const int taken = std::min(wanted, insideLimitGet(area).width());
     widthWithheld_ += wanted - taken;
     return taken;
 }
 
-void TFrmMain::minimumWidthSet(std::int32_t width, const QRect& area) {
-    minWidth_ = width;
-    // Nor is the minimum: a screen too narrow for the window cuts it at its edge.
-    setMinimumWidth(std::min(minWidth_, widthLimitGet(area)));
+int TFrmMain::heightTake(int wanted, const QRect& area) const {
+    return std::min(std::max(wanted, minimumHeight()), insideLimitGet(area).height());
 }
 
-int TFrmMain::widthLimitGet(const QRect& area) const {
+void TFrmMain::minimumWidthSet(std::int32_t width, const QRect& area) {
+    minWidth_ = width;
+    minimumsApply(area);
+}
+
+void TFrmMain::minimumsApply(const QRect& area) {
+    fittedArea_ = area;
+    pnlDevice_->setMinimumSize(minWidth_, minHeight_);
+    // Nor is the minimum past the screen: one smaller than the room scrolls the screen.
+    setMinimumSize(sbxDevice_->roomWithin(insideLimitGet(area)));
+}
+
+QSize TFrmMain::insideLimitGet(const QRect& area) const {
     if (area.isEmpty()) {
-        return std::numeric_limits<int>::max();
+        return {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
     }
-    return area.width() - (frameGeometry().width() - geometry().width());
+    return area.size() - (frameGeometry().size() - geometry().size());
+}
+
+void TFrmMain::areaFit(const QRect& area) {
+    // Taken before the new minimum can widen the window on its own.
+    const int wanted = width() + widthWithheld_;
+    minimumsApply(area);
+    if (windowStateGet() == ui::WindowState::Maximized) {
+        return;
+    }
+    widthWithheld_ = 0;
+    resize(widthTake(std::max({wanted, minWidth_, minimumWidth()}), area), heightTake(height(), area));
+}
+
+void TFrmMain::screenFollow() {
+    // Left where the user moved it, it takes the room this screen has.
+    const QRect area = screenAreaGet();
+    if (area != fittedArea_) {
+        areaFit(area);
+    }
 }
 
 void TFrmMain::changeEvent(QEvent* event) {

@@ -33,6 +33,7 @@ class hintManager;
 
 namespace ui {
 class Layout;
+class ScrollBox;
 }
 
 class TFrmMain : public ui::Form, public startupWindow {
@@ -121,8 +122,9 @@ public:
     bool chartColorEdit(const OvString& title, ovU32& colour);
 
     // A panel shown beside the screen widens the window and its minimum, neither wider than the
-    // area the panels leave on the window's screen; narrowing gives back what the panel took
-    // and never takes the minimum below the designed width. A maximized window keeps its size.
+    // area the panels leave on the window's screen (the screen scrolls the rest); narrowing
+    // gives back what the panel took and never takes the minimum below the designed width. A
+    // maximized window keeps its size.
     void widthGrow(std::int32_t width);
     void widthShrink(std::int32_t width);
 
@@ -178,14 +180,26 @@ private:
     void firstShowKeep();
     // Kept once its frame may have come: narrowed to the area too.
     void unlessMaximizedKeep();
+    // Moved onto a screen other than the one it was fitted to: fitted to that one.
+    void screenFollow();
+    // Its minimum, and unless maximized its size, fitted to the area: what it was to grow by
+    // past an area it wants still.
+    void areaFit(const QRect& area);
     // What the window takes of the width it wants on the area; the rest is withheld.
     int widthTake(int wanted, const QRect& area);
+    // The height it wants, no lower than its minimum, cut to what the area holds.
+    int heightTake(int wanted, const QRect& area) const;
     void minimumWidthSet(std::int32_t width, const QRect& area);
-    // The widest inside whose frame the area holds; no limit without a screen.
-    int widthLimitGet(const QRect& area) const;
+    // The screen keeps the room it needs; the window's minimum is that room where the area
+    // holds it, and otherwise the area, scrolling the screen.
+    void minimumsApply(const QRect& area);
+    // The largest inside whose frame the area holds; no limit without a screen.
+    QSize insideLimitGet(const QRect& area) const;
     void activitySet(bool active);
     void hintsApply();
 
+    ui::ScrollBox* sbxDevice_ = nullptr;
+    // The scroll box's content.
     ui::Layout* pnlDevice_ = nullptr;
 
     QStringList arguments_;
@@ -221,6 +235,8 @@ private:
     std::int32_t minHeight_ = 0;
     // What the window was to grow by past its screen's width and did not get.
     std::int32_t widthWithheld_ = 0;
+    // The area its minimum was last fitted to.
+    QRect fittedArea_;
     // Kept on the desktop before it first showed, without its frame: kept again when it shows,
     // and, where it shows unframed, once it is first on screen.
     enum class frameKeepStage { none, atFirstShow, atFirstExpose };

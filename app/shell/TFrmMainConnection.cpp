@@ -114,20 +114,13 @@ void TFrmMain::roomMake(const QSize& needed) {
     // The device panel fills the window.
     const int wider = needed.width() - minWidth_;
     if (wider > 0) {
-        minimumWidthSet(needed.width(), area);
+        minWidth_ = needed.width();
         baseWidth_ += wider;
     }
-    if (needed.height() > minHeight_) {
-        minHeight_ = needed.height();
-        setMinimumHeight(minHeight_);
-    }
+    minHeight_ = std::max(minHeight_, needed.height());
     // Grown to the screen's needs, not by them: a window restored at its saved size that holds
-    // the screen keeps that size, start after start. What it was to grow by past its screen it
-    // wants still.
-    if (windowStateGet() != ui::WindowState::Maximized) {
-        const int wanted = std::max(width() + std::exchange(widthWithheld_, 0), minWidth_);
-        resize(widthTake(wanted, area), std::max(height(), minHeight_));
-    }
+    // the screen keeps that size, start after start.
+    areaFit(area);
     onScreenKeep(area);
 }
 
@@ -156,7 +149,11 @@ void TFrmMain::onScreenKeep(const QRect& area) {
 
 bool TFrmMain::event(QEvent* event) {
     const bool handled = ui::Form::event(event);
-    // Kept as it first shows; later moves are the user's and the window manager's.
+    // Kept as it first shows; later moves are the user's and the window manager's, which may
+    // take it onto a screen of another size.
+    if (event->type() == QEvent::Move && shownOnce_) {
+        screenFollow();
+    }
     if (event->type() == QEvent::Show && !shownOnce_) {
         shownOnce_ = true;
         if (frameKeep_ == frameKeepStage::atFirstShow) {
@@ -194,10 +191,9 @@ void TFrmMain::unlessMaximizedKeep() {
     if (windowStateGet() == ui::WindowState::Maximized) {
         return;
     }
-    // Its frame known, it may be wider than its screen holds.
+    // Its frame known, it may be larger than its screen holds.
     const QRect area = screenAreaGet();
-    minimumWidthSet(minWidth_, area);
-    resize(widthTake(width(), area), height());
+    areaFit(area);
     onScreenKeep(area);
 }
 

@@ -2,11 +2,15 @@
 
 #include "app/shell/settingsFileOpen.h"
 #include "framework/gui/widgets/OvI18nManager.h"
+#include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+
 #include <filesystem>
+#include <utility>
 
 namespace shelltest {
 
@@ -24,15 +28,18 @@ PanelScreen::~PanelScreen() {
     }
 }
 
-PanelScreens::PanelScreens(int contentWidth, int panel, int height) {
-    deviceScreenMakerSet(deviceFamily::px420, [=](QWidget* parent, OvRpcMasterIntfPtr*, screenMode) -> deviceScreen* {
-        return new PanelScreen(parent, contentWidth, panel, height);
-    });
+ScreensMade::ScreensMade(deviceFamily family, deviceScreenMaker maker) : family_(family) {
+    deviceScreenMakerSet(family_, std::move(maker));
 }
 
-PanelScreens::~PanelScreens() {
-    deviceScreenMakerSet(deviceFamily::px420, {});
+ScreensMade::~ScreensMade() {
+    deviceScreenMakerSet(family_, {});
 }
+
+PanelScreens::PanelScreens(int contentWidth, int panel, int height)
+    : made_(deviceFamily::px420, [=](QWidget* parent, OvRpcMasterIntfPtr*, screenMode) -> deviceScreen* {
+          return new PanelScreen(parent, contentWidth, panel, height);
+      }) {}
 
 MainWindowStarts::MainWindowStarts() {
     std::filesystem::create_directories(folder_.settingsFolder());
@@ -83,13 +90,29 @@ void MainWindowStarts::windowRun(const std::function<void(TFrmMain&)>& whileOpen
 }
 
 ShownPlace MainWindowStarts::shownStart(const std::function<void(TFrmMain&)>& whileShown) {
+    return shownAfter([](TFrmMain& window) { return window.deviceFrameCreate(deviceFamily::px420, screenMode::dataFile); },
+                      whileShown);
+}
+
+ShownPlace MainWindowStarts::shownStartWith(const OvString& dataFile, const std::function<void(TFrmMain&)>& whileShown) {
+    return shownAfter(
+        [&](TFrmMain& window) {
+            window.argumentsSet({QStringLiteral("telmolab"), ui::qt(dataFile)});
+            return window.commandLineFileOpen();
+        },
+        whileShown);
+}
+
+ShownPlace MainWindowStarts::shownAfter(const std::function<bool(TFrmMain&)>& open,
+                                        const std::function<void(TFrmMain&)>& whileShown) {
     ShownPlace shown;
     windowRun([&](TFrmMain& window) {
         FrmMain = &window;
-        EXPECT_TRUE(window.deviceFrameCreate(deviceFamily::px420, screenMode::dataFile));
+        EXPECT_TRUE(open(window));
         window.show();
         uitest::settle();
-        shown = {window.geometry(), window.frameGeometry()};
+        const auto* box = window.findChild<QScrollArea*>();
+        shown = {window.geometry(), window.frameGeometry(), box != nullptr ? box->viewport()->size() : window.size()};
         if (whileShown) {
             whileShown(window);
         }

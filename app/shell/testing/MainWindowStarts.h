@@ -28,19 +28,33 @@ private:
     int panel_;
 };
 
+// While it exists the family's screens are made by the maker.
+class ScreensMade {
+public:
+    ScreensMade(deviceFamily family, deviceScreenMaker maker);
+    ~ScreensMade();
+    ScreensMade(const ScreensMade&) = delete;
+    ScreensMade& operator=(const ScreensMade&) = delete;
+
+private:
+    deviceFamily family_;
+};
+
 // While it exists the PX420 screens are panel screens of these widths.
 class PanelScreens {
 public:
     PanelScreens(int contentWidth, int panel, int height = 400);
-    ~PanelScreens();
-    PanelScreens(const PanelScreens&) = delete;
-    PanelScreens& operator=(const PanelScreens&) = delete;
+
+private:
+    ScreensMade made_;
 };
 
-// Where a start showed the window, once it settled.
+// Where a start showed the window, once it settled, and the size of the part of its inside
+// that shows the screen (the rest its scroll bars take).
 struct ShownPlace {
     QRect inside;
     QRect frame;
+    QSize view;
 };
 
 class MainWindowStarts {
@@ -60,10 +74,15 @@ public:
     // One start with a PX420 data file's screen, shown; the work runs on the shown window
     // before it closes. Where it first showed.
     ShownPlace shownStart(const std::function<void(TFrmMain&)>& whileShown = {});
+    // As above, started with the data file named on its command line.
+    ShownPlace shownStartWith(const OvString& dataFile, const std::function<void(TFrmMain&)>& whileShown);
 
     TDmMain& module() { return module_; }
 
 private:
+    // A start whose screen the opening makes.
+    ShownPlace shownAfter(const std::function<bool(TFrmMain&)>& open, const std::function<void(TFrmMain&)>& whileShown);
+
     EmptyEventQueue emptyQueue_;
     TemporaryUserFolder folder_;
     // The start-up is not under test here: a loop the test runs must not start it.

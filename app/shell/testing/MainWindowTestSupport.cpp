@@ -35,17 +35,17 @@ deviceScreenMaker recorderOf(deviceFamily family) {
 
 } // namespace
 
-Px420DataFile::Px420DataFile(const textTable& table, const OvString& serial) {
+DataFile::DataFile(dataFileType type, const textTable& table, const OvString& serial) {
     std::string pattern = testing::TempDir() + "telmolab-data-XXXXXX";
     folder_ = mkdtemp(pattern.data());
-    path_ = OvString::fromUtf8((folder_ / "series.").string()) + dataFileExtGet(dataFileTypePx420);
-    dataFileDialog writer(dataFileTypePx420);
+    path_ = OvString::fromUtf8((folder_ / "series.").string()) + dataFileExtGet(type);
+    dataFileDialog writer(type);
     writer.path = OvPath::createFromFilePath(path_);
     writer.pathText = path_;
     EXPECT_TRUE(writer.write(table, serial, fileKindData));
 }
 
-Px420DataFile::~Px420DataFile() {
+DataFile::~DataFile() {
     std::filesystem::remove_all(folder_);
 }
 

@@ -2,6 +2,8 @@
 // The main window under test: made as start-up makes it, with screens that record what they
 // were made with, and a script for the device selection dialog while it is up.
 
+#include "app/data/files/dataFileType.h"
+#include "app/data/valuetexts/textTable.h"
 #include "app/shell/TDmMain.h"
 #include "app/shell/TFrmDeviceSelect.h"
 #include "app/shell/TFrmMain.h"
@@ -24,17 +26,24 @@ namespace shelltest {
 // machine needs, the device files' own refusals unless a check is given.
 deviceSearchOptions patientSearch(deviceFinder::refusalCheck refused = {});
 
-// A PX420 data file holding the table, in a scratch folder removed with the object.
-class Px420DataFile {
+// A data file of the type holding the table, in a scratch folder removed with the object.
+class DataFile {
 public:
-    Px420DataFile(const textTable& table, const OvString& serial);
-    ~Px420DataFile();
+    DataFile(dataFileType type, const textTable& table, const OvString& serial);
+    ~DataFile();
+    DataFile(const DataFile&) = delete;
+    DataFile& operator=(const DataFile&) = delete;
 
     const OvString& pathGet() const { return path_; }
 
 private:
     std::filesystem::path folder_;
     OvString path_;
+};
+
+class Px420DataFile : public DataFile {
+public:
+    Px420DataFile(const textTable& table, const OvString& serial) : DataFile(dataFileTypePx420, table, serial) {}
 };
 
 // The main window's samples folder, made for the test when missing and then removed again: an

@@ -13,6 +13,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 
 #include <optional>
 #include <ostream>
@@ -36,6 +37,30 @@ public:
 private:
     std::optional<QMargins> previous_;
 };
+
+// Where the window goes when un-maximised after a start that closed it maximised, the one
+// before placed at the inside given; and whether that start brought it back maximised.
+struct Unmaximised {
+    QRect inside;
+    bool cameBackMaximised = false;
+};
+
+Unmaximised unmaximisedAfterARestart(shelltest::MainWindowStarts& starts, const QRect& inside) {
+    starts.placeWrite(inside);
+    const shelltest::PanelScreens screens(inside.width(), 0, inside.height());
+    starts.shownStart([](TFrmMain& window) {
+        window.showMaximized();
+        uitest::settle();
+    });
+    Unmaximised found;
+    starts.shownStart([&](TFrmMain& window) {
+        found.cameBackMaximised = window.windowStateGet() == ui::WindowState::Maximized;
+        window.showNormal();
+        uitest::settle();
+        found.inside = window.geometry();
+    });
+    return found;
+}
 
 class ScreenPanels : public ::testing::Test, protected shelltest::MainWindowStarts {
 protected:
@@ -75,6 +100,15 @@ TEST_F(ScreenPanels, ASidePanelWidensTheWindowNoFurtherThanTheAreaThePanelsLeave
     });
 }
 
+// Mended: closed maximised, the window saved the maximised inside's corner, under the top and
+// left panels' edge, and un-maximised after a restart it went there.
+TEST_F(ScreenPanels, ClosedMaximisedItComesBackMaximisedAndUnMaximisesWhereItStood) {
+    const QRect stood(area_.x() + 120, area_.y() + 90, 660, 520);
+    const Unmaximised found = unmaximisedAfterARestart(*this, stood);
+    EXPECT_TRUE(found.cameBackMaximised);
+    EXPECT_EQ(placeText(found.inside), placeText(stood));
+}
+
 struct PulledInCase {
     const char* name;
     int panel;
@@ -84,7 +118,8 @@ class RestartPulledIn : public ScreenPanels, public ::testing::WithParamInterfac
 
 // Moved back in before it first shows, as a side panel grows it, the window keeps its saved top:
 // a window manager that framed it placed the frame where the inside was asked to go, a title
-// bar lower (the offscreen platform places the inside, so only the walk showed that).
+// bar lower (the offscreen platform places the inside, so only the walk showed that). A panel
+// past the area's edge scrolls, its bar below the screen's saved height.
 TEST_P(RestartPulledIn, FromPastTheRightEdgeItKeepsItsSavedTopAndHeight) {
     const PulledInCase& c = GetParam();
     const QRect saved(area_.right() - 300, area_.top() + 150, 660, 520);
@@ -92,9 +127,10 @@ TEST_P(RestartPulledIn, FromPastTheRightEdgeItKeepsItsSavedTopAndHeight) {
     const shelltest::PanelScreens screens(saved.width(), c.panel, saved.height());
     const shelltest::ShownPlace shown = shownStart();
     EXPECT_EQ(shown.inside.y(), saved.y()) << placeText(shown.inside);
-    EXPECT_EQ(shown.inside.height(), saved.height());
+    EXPECT_EQ(shown.view.height(), saved.height());
     EXPECT_TRUE(area_.contains(shown.frame)) << placeText(shown.frame);
-    EXPECT_EQ(placeText(placeRead()), placeText(QRect(shown.inside.topLeft(), saved.size()))) << "saved where it showed";
+    EXPECT_EQ(placeText(placeRead()), placeText(QRect(shown.inside.topLeft(), QSize(saved.width(), shown.inside.height()))))
+        << "saved where it showed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Restarts, RestartPulledIn,
@@ -174,8 +210,53 @@ TEST_P(TwoScreensPlace, AWindowMovedThereStaysThereAsASidePanelWidensIt) {
     });
 }
 
+// Mended: maximised on either screen and closed, the window un-maximised after a restart went to
+// that screen's corner, partly onto the screen beside it.
+TEST_P(TwoScreensPlace, ClosedMaximisedThereItUnMaximisesWhereItStood) {
+    const QRect stood(area().x() + 150, area().y() + 80, 900, 600);
+    const Unmaximised found = unmaximisedAfterARestart(*this, stood);
+    EXPECT_TRUE(found.cameBackMaximised);
+    EXPECT_EQ(placeText(found.inside), placeText(stood));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TwoScreensPlace,
                          ::testing::Values(ScreenCase{"Primary", true}, ScreenCase{"Other", false}),
                          uitest::caseName<ScreenCase>);
+
+class UnequalScreens : public ::testing::Test, protected shelltest::MainWindowStarts {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::screens().size(), 2)
+            << "runs on -platform offscreen:configfile=<tests/screens/unequal.json>";
+    }
+
+    const QRect narrow_ = QGuiApplication::screens().value(0)->availableGeometry();
+    const QRect wide_ = QGuiApplication::screens().value(1)->availableGeometry();
+};
+
+// Mended: restarted on the narrow screen, its side panel cut at that screen's edge, the window
+// moved onto the wide screen kept the narrow width until the panel was shut and opened again.
+TEST_F(UnequalScreens, AWindowMovedFromTheNarrowScreenOntoTheWideOneShowsItsSidePanelWhole) {
+    const int content = 900;
+    const int panel = 348;
+    placeWrite(QRect(narrow_.x() + 20, narrow_.y() + 40, content, 600));
+    const shelltest::PanelScreens screens(content, panel, 600);
+    for (const int start : {1, 2}) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        shownStart([&](TFrmMain& window) {
+            ASSERT_TRUE(narrow_.contains(window.frameGeometry())) << placeText(window.frameGeometry());
+            window.move(wide_.x() + 100, wide_.y() + 40);
+            uitest::settle();
+            const auto* box = window.findChild<QScrollArea*>();
+            EXPECT_EQ(window.width(), content + panel);
+            EXPECT_EQ(box->viewport()->width(), content + panel) << "nothing left to scroll";
+            EXPECT_TRUE(wide_.contains(window.frameGeometry())) << placeText(window.frameGeometry());
+            window.move(narrow_.x() + 20, narrow_.y() + 40);
+            uitest::settle();
+            EXPECT_LE(window.frameGeometry().width(), narrow_.width()) << "cut again at the narrow screen's width";
+        });
+        EXPECT_EQ(placeRead().width(), content) << "the panel gave back what it took";
+    }
+}
 
 } // namespace

@@ -3,9 +3,9 @@
 //
 // Geometry: a form keeps its bounds and window state in a section of a settings stream under
 // "LEFT", "TOP", "WIDTH", "HEIGHT" and "STATE" (32-bit integers; STATE 0 normal, 1 minimised,
-// 2 maximised). A save writes STATE always, LEFT and TOP unless minimised, WIDTH and HEIGHT
-// only in the normal state, and removes nothing. A restore starts from the form's own bounds,
-// takes the keys present, and fits the result onto an attached screen.
+// 2 maximised). A save writes STATE always and, unless minimised, the bounds of the normal
+// state (those a maximised form goes back to), and removes nothing. A restore starts from the
+// form's own bounds, takes the keys present, and fits the result onto an attached screen.
 //
 //   OvCoreGuiUtilities::formGeometryRestore(mainForm, settings, u"MainForm");
 //   const qreal width = OvCoreGuiUtilities::fontTextRectGet(font, text, false, QRectF()).width();

@@ -55,16 +55,17 @@ void formGeometrySave(const ui::Form& form, const OvStreamIntfPtr& stream,
         return;
     }
     const ui::WindowState state = form.windowStateGet();
-    const QRect bounds = form.geometry();
     stream->valueWrite(u"STATE", OvVariant(static_cast<int>(state)));
-    if (state != ui::WindowState::Minimized) {
-        stream->valueWrite(u"LEFT", OvVariant(bounds.x()));
-        stream->valueWrite(u"TOP", OvVariant(bounds.y()));
+    if (state == ui::WindowState::Minimized) {
+        return;
     }
-    if (state == ui::WindowState::Normal) {
-        stream->valueWrite(u"WIDTH", OvVariant(bounds.width()));
-        stream->valueWrite(u"HEIGHT", OvVariant(bounds.height()));
-    }
+    // A maximised window's bounds are the ones it goes back to when un-maximised, which its
+    // restore sets before it maximises it again.
+    const QRect bounds = form.normalGeometry();
+    stream->valueWrite(u"LEFT", OvVariant(bounds.x()));
+    stream->valueWrite(u"TOP", OvVariant(bounds.y()));
+    stream->valueWrite(u"WIDTH", OvVariant(bounds.width()));
+    stream->valueWrite(u"HEIGHT", OvVariant(bounds.height()));
 }
 
 } // namespace OvCoreGuiUtilities

@@ -20,6 +20,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <string>
+
 namespace {
 
 class ScreenTest : public ::testing::Test {
@@ -110,6 +112,23 @@ TEST_F(ScreenTest, TheAreaLeftToWindowsIsTheScreensLessThePanelsATestSetsUntilGi
     EXPECT_EQ(ui::Screen::panelsOverride(std::nullopt), QMargins(10, 0, 0, 40));
     EXPECT_EQ(ui::Screen::availableGet(primary), primary->availableGeometry());
     EXPECT_EQ(ui::Screen::availableGet(nullptr), QRect());
+}
+
+// On a display whose window manager keeps panels: ctest runs this suite on an X display of
+// 1280 x 800 whose work area, as a window manager publishes it, leaves a panel of 30 px on the
+// left and one of 100 px at the top (scripts/tests/work-area-test.sh). The area comes from the
+// window system, not from the screen's whole size, as no test's panels show offscreen.
+TEST(ScreenWorkArea, TheAreaLeftToWindowsIsTheOneTheWindowManagerLeaves) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    ASSERT_EQ(primary->geometry(), QRect(0, 0, 1280, 800)) << "runs on the display of scripts/tests/work-area-test.sh";
+    const auto text = [](const QRect& area) {
+        return std::to_string(area.x()) + "," + std::to_string(area.y()) + " " + std::to_string(area.width()) + "x" +
+               std::to_string(area.height());
+    };
+    const std::string left = "30,100 1250x700";
+    EXPECT_EQ(text(ui::Screen::availableGet(primary)), left);
+    EXPECT_EQ(text(ui::Screen::availableOf(QRect(0, 0, 400, 300))), left);
+    EXPECT_EQ(ui::Screen::showingGet(QRect(0, 0, 30, 100)), nullptr) << "under the panels";
 }
 
 TEST_F(ScreenTest, AnOpenMenuOrDropDownIsAPopup) {

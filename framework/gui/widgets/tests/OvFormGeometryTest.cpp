@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,11 @@ using State = ui::WindowState;
 using Entries = std::vector<std::pair<const char16_t*, OvVariant>>;
 
 const QRect designed(100, 100, 400, 300);
+
+std::string boundsText(const QRect& bounds) {
+    return std::to_string(bounds.x()) + "," + std::to_string(bounds.y()) + " " + std::to_string(bounds.width()) +
+           "x" + std::to_string(bounds.height());
+}
 
 void designedSet(ui::Form& form, State state = State::Normal) {
     form.setGeometry(designed);
@@ -178,21 +184,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SaveCase{"Normal", earlierNormal, State::Normal, 100, 100, 400, 300},
         SaveCase{"MinimisedKeepsEarlierBounds", earlierNormal, State::Minimized, 1, 2, 300, 200},
-        SaveCase{"MaximisedKeepsEarlierSize", earlierNormal, State::Maximized, 100, 100, 300, 200},
-        SaveCase{"FirstSaveMaximised", {}, State::Maximized, 100, 100, std::nullopt, std::nullopt}),
+        SaveCase{"MaximisedWritesItsNormalBounds", earlierNormal, State::Maximized, 100, 100, 400, 300},
+        SaveCase{"FirstSaveMaximised", {}, State::Maximized, 100, 100, 400, 300}),
     uitest::caseName<SaveCase>);
 
-TEST(FormGeometry, AMaximisedSaveRestoresTheEarlierNormalSizeThenMaximises) {
+// Mended: a window closed maximised saved the maximised inside's corner, and un-maximised after
+// a restart it went there, where it had stood before it was maximised.
+TEST(FormGeometry, AWindowClosedMaximisedComesBackMaximisedAndUnMaximisesWhereItStood) {
     const OvStreamIntfPtr stream = streamWith(earlierNormal);
-    ui::Form saved;
-    designedSet(saved, State::Maximized);
-    OvCoreGuiUtilities::formGeometrySave(saved, stream, u"MainForm");
-
-    ui::Form restored;
-    restored.setGeometry(0, 0, 640, 480);
-    OvCoreGuiUtilities::formGeometryRestore(restored, stream, u"MainForm");
-    EXPECT_EQ(restored.geometry(), QRect(100, 100, 300, 200));
-    EXPECT_EQ(restored.windowStateGet(), State::Maximized);
+    {
+        ui::Form closed;
+        closed.setGeometry(designed);
+        closed.show();
+        closed.showMaximized();
+        uitest::settle();
+        ASSERT_NE(closed.geometry(), designed) << "the platform maximises";
+        OvCoreGuiUtilities::formGeometrySave(closed, stream, u"MainForm");
+    }
+    ui::Form restarted;
+    restarted.setGeometry(0, 0, 640, 480);
+    OvCoreGuiUtilities::formGeometryRestore(restarted, stream, u"MainForm");
+    restarted.show();
+    uitest::settle();
+    EXPECT_EQ(restarted.windowStateGet(), State::Maximized);
+    restarted.showNormal();
+    uitest::settle();
+    EXPECT_EQ(boundsText(restarted.geometry()), boundsText(designed));
 }
 
 } // namespace
