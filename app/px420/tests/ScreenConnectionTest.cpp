@@ -9,11 +9,13 @@
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/px420/tests/Px420RoadTestSupport.h"
 #include "app/px420/tests/ScreenTestSupport.h"
+#include "app/shell/TDmMain.h"
 #include "app/shell/TFrmDeviceSelect.h"
 #include "app/shell/TFrmMain.h"
 #include "app/shell/testing/MainWindowTestSupport.h"
 #include "app/shell/testing/SimulatedInstruments.h"
 #include "framework/comm/OvChannelIoUart.h"
+#include "framework/gui/widgets/OvI18nManager.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/ComboBox.h"
@@ -212,6 +214,11 @@ public:
     }
     // The take-up under way is what the press asks for: it is not started over.
     void takeUpGoneOnExpect() const { EXPECT_EQ(searches_->load(), 0) << "the press started the take-up over"; }
+    // Until the screen hears of the connection it shows none, and Connect with it.
+    void offlineWithConnectExpect() const {
+        EXPECT_EQ(stateShown(), QStringLiteral("Offline"));
+        EXPECT_FALSE(connectHidden()) << "Connect hidden while no connection is shown";
+    }
     // After the press: shown connected, and polling.
     void connectedAndPollingExpect() const {
         EXPECT_TRUE(until([&] { return stateShown() == QStringLiteral("Connected") && connectHidden(); }));
@@ -256,6 +263,7 @@ TEST(ScreenConnect, PressedAsItsOwnConnectionIsTakenUpPollsAndTellsTheLoss) {
     ScreenConnectAsTakenUp press(fixture);
     ASSERT_TRUE(press.pressedBeforeTheScreenHears());
     press.takeUpGoneOnExpect();
+    press.offlineWithConnectExpect();
     press.connectedAndPollingExpect();
     press.lossToldOnceExpect([&] { plugged.unplug({&instrument}); });
 }
@@ -268,6 +276,7 @@ TEST(ScreenConnect, PressedAsASilentInstrumentAnswersAgainPollsAndTellsTheLoss) 
     ScreenConnectAsTakenUp press(asked.fixture);
     ASSERT_TRUE(press.pressedBeforeTheScreenHears());
     press.takeUpGoneOnExpect();
+    press.offlineWithConnectExpect();
     press.connectedAndPollingExpect();
     press.lossToldOnceExpect([&] { asked.port.instrument.lineDrop(); });
 }
@@ -385,6 +394,10 @@ struct ComeBackCase {
     bool pluggedInAgain;
 };
 
+void PrintTo(const ComeBackCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ScreenConnectAfterOpen : public ::testing::TestWithParam<ComeBackCase> {};
 
 // Connected, the user opens a data file, which ends the connection; the instrument stays
@@ -437,9 +450,13 @@ INSTANTIATE_TEST_SUITE_P(Instrument, ScreenConnectAfterOpen,
 // as the instrument is taken up: the worker has connected and posted its reports, the screen
 // still shows it offline. Once those reports have come, the screen shows the file, offline: its
 // series in the selector, its rows in the table, its points on the chart and its settings.
-void fileOpenedAsTakenUpShownExpect(ScreenFixture& fixture) {
+// What the user does in the gap before opening the file, if anything, comes first.
+void fileOpenedAsTakenUpShownExpect(ScreenFixture& fixture, const std::function<void()>& inTheGap = {}) {
     ASSERT_TRUE(fixture.screen().pollingGet());
     ASSERT_TRUE(ScreenConnectAsTakenUp(fixture).takenUpUnheard());
+    if (inTheGap) {
+        inTheGap();
+    }
     px420Session session = px420roadtest::sessionOf(px420roadtest::seriesPoints(1, 5));
     session.settings.soundOn = false;
     const shelltest::Px420DataFile file(px420TableBuild(session, px420NativeFileKind), u"010203-0049-001234");
@@ -478,6 +495,18 @@ TEST(ScreenFileOpenedAsTakenUp, AsASilentInstrumentAnswersAgainShowsTheFileOffli
     SilentInstrumentAsked asked;
     asked.port.instrument.faultClear();
     fileOpenedAsTakenUpShownExpect(asked.fixture);
+}
+
+// The texts written again for a language chosen in the gap show the connection the screen
+// shows: shown connected from the worker's, the connection ended by the file was no longer
+// unheard, and its reports showed "Connected" over the file.
+TEST(ScreenFileOpenedAsTakenUp, AfterALanguageIsChosenInTheGapShowsTheFileOffline) {
+    SilentInstrumentAsked asked;
+    asked.port.instrument.faultClear();
+    fileOpenedAsTakenUpShownExpect(asked.fixture, [] {
+        DmMain->i18nManager->localeSet(u"ru_RU");
+        DmMain->i18nManager->localeSet(u"en_GB");
+    });
 }
 
 } // namespace
