@@ -172,6 +172,7 @@ void TFramePX420::connectionStateUpdate(bool connected) {
         liveTilesClear();
         measurementState_ = 0;
     }
+    connectButtonRefresh();
 }
 
 bool TFramePX420::isOfUnheardConnection(px420Event id) {

@@ -127,6 +127,7 @@ private:
     void modeStart(screenMode mode);
     void pollingStart();
     void pollingStop();
+    // The connection shown, and Connect with it.
     void connectionStateUpdate(bool connected);
     // Whether the event is one of those a connection that ended unheard reported first; the
     // screen then passes it over.
@@ -145,6 +146,7 @@ private:
     void seriesColorSet(ui::ChartSeries* series, ovU32 colour);
 
     // Connection, status, settings and live values (TFramePX420Status.cpp).
+    // A loss comes once the screen shows it offline, Connect with it, before the box tells it.
     void onConnectionChanged(bool connected, bool sameInstrument);
     void disconnectedShow();
     void batteryShow(bool charging);
@@ -181,7 +183,8 @@ private:
     // The link to the one PX420 found running, else the kept one; the worker's link is dropped
     // for the search, which lets go of its port.
     OvRpcMasterIntfPtr* runningLinkFind(OvRpcMasterIntfPtr* kept);
-    // Connect is shown exactly while the screen shows no connection.
+    // Connect is shown exactly while the screen shows no connection: its one writer, which the
+    // connection shown calls.
     void connectButtonRefresh();
     // Polling stopped, and shown offline with Connect.
     void offlineGo();

@@ -168,7 +168,6 @@ void TFramePX420::onResume() {
     worker_.linkSet(link);
     worker_.restartAwait();
     pollingStart();
-    connectButtonRefresh();
 }
 
 void TFramePX420::connectButtonRefresh() {
@@ -178,5 +177,4 @@ void TFramePX420::connectButtonRefresh() {
 void TFramePX420::offlineGo() {
     pollingStop();
     connectionStateUpdate(false);
-    connectButtonRefresh();
 }

@@ -49,7 +49,6 @@ void TFramePX420::onConnectionChanged(bool connected, bool sameInstrument) {
     dateTimeMenuUpdate();
     worker_.measuringSet(measurementState_ != 1);
     menuCheckFwUpdt_->setEnabled(true);
-    actBtnConnection_->visibleSet(false);
     firmwareDialog_->instrumentConnectedTold(sameInstrument);
 }
 
@@ -62,7 +61,6 @@ void TFramePX420::disconnectedShow() {
     // Before the box: the main loop delivers events inside it, and another report of this
     // loss finds the screen offline, an offer the dialog without the instrument.
     worker_.linkSet(nullptr);
-    actBtnConnection_->visibleSet(true);
     firmwareDialog_->instrumentMissingTold();
     lossTell(linked);
 }

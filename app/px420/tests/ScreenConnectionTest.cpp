@@ -2,19 +2,26 @@
 // starts polling on it; with anything else plugged in nothing changes and nothing is said;
 // shown while the screen asks an instrument that does not answer, it looks again and goes on
 // asking. After a data file was opened over a connection, one click brings back the instrument
-// still plugged in, or plugged in again.
+// still plugged in, or plugged in again; opened as the instrument is taken up, the file stays
+// shown once the connection's reports have come.
 
 #include "app/data/px420table/px420SessionTable.h"
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/px420/tests/Px420RoadTestSupport.h"
 #include "app/px420/tests/ScreenTestSupport.h"
+#include "app/shell/TDmMain.h"
 #include "app/shell/TFrmDeviceSelect.h"
 #include "app/shell/TFrmMain.h"
 #include "app/shell/testing/MainWindowTestSupport.h"
 #include "app/shell/testing/SimulatedInstruments.h"
 #include "framework/comm/OvChannelIoUart.h"
+#include "framework/gui/widgets/OvI18nManager.h"
 #include "platform/ui/Action.h"
+#include "platform/ui/Chart.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/HtmlText.h"
+#include "platform/ui/LiveGrid.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
@@ -180,9 +187,10 @@ class ScreenConnectAsTakenUp {
 public:
     explicit ScreenConnectAsTakenUp(ScreenFixture& fixture) : fixture_(fixture) {}
 
-    // Waits, delivering nothing, until the worker holds the connection, then presses. No event
-    // loop runs meanwhile: one could hand the connection's reports to the screen first.
-    bool pressedBeforeTheScreenHears() {
+    // Waits, delivering nothing, until the worker holds the connection and has posted its
+    // reports, while the screen still shows it offline with Connect. No event loop runs
+    // meanwhile: one could hand the connection's reports to the screen first.
+    bool takenUpUnheard() const {
         TFramePX420& screen = fixture_.screen();
         const auto deadline = std::chrono::steady_clock::now() + shelltest::patience;
         while (!screen.workerGet().connectedGet() || !screen.workerGet().idleGet()) {
@@ -191,15 +199,24 @@ public:
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        if (stateShown() != QStringLiteral("Offline") || connectHidden()) {
+        return stateShown() == QStringLiteral("Offline") && !connectHidden();
+    }
+    // Presses in that gap.
+    bool pressedBeforeTheScreenHears() {
+        if (!takenUpUnheard()) {
             return false;
         }
         FrmMain->deviceSearchSet(searchesCounted(searches_));
-        screen.actBtnConnection_->execute();
+        fixture_.screen().actBtnConnection_->execute();
         return true;
     }
     // The take-up under way is what the press asks for: it is not started over.
     void takeUpGoneOnExpect() const { EXPECT_EQ(searches_->load(), 0) << "the press started the take-up over"; }
+    // Until the screen hears of the connection it shows none, and Connect with it.
+    void offlineWithConnectExpect() const {
+        EXPECT_EQ(stateShown(), QStringLiteral("Offline"));
+        EXPECT_FALSE(connectHidden()) << "Connect hidden while no connection is shown";
+    }
     // After the press: shown connected, and polling.
     void connectedAndPollingExpect() const {
         EXPECT_TRUE(until([&] { return stateShown() == QStringLiteral("Connected") && connectHidden(); }));
@@ -244,6 +261,7 @@ TEST(ScreenConnect, PressedAsItsOwnConnectionIsTakenUpPollsAndTellsTheLoss) {
     ScreenConnectAsTakenUp press(fixture);
     ASSERT_TRUE(press.pressedBeforeTheScreenHears());
     press.takeUpGoneOnExpect();
+    press.offlineWithConnectExpect();
     press.connectedAndPollingExpect();
     press.lossToldOnceExpect([&] { plugged.unplug({&instrument}); });
 }
@@ -256,6 +274,7 @@ TEST(ScreenConnect, PressedAsASilentInstrumentAnswersAgainPollsAndTellsTheLoss) 
     ScreenConnectAsTakenUp press(asked.fixture);
     ASSERT_TRUE(press.pressedBeforeTheScreenHears());
     press.takeUpGoneOnExpect();
+    press.offlineWithConnectExpect();
     press.connectedAndPollingExpect();
     press.lossToldOnceExpect([&] { asked.port.instrument.lineDrop(); });
 }
@@ -352,6 +371,10 @@ struct ComeBackCase {
     bool pluggedInAgain;
 };
 
+void PrintTo(const ComeBackCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ScreenConnectAfterOpen : public ::testing::TestWithParam<ComeBackCase> {};
 
 // Connected, the user opens a data file, which ends the connection; the instrument stays
@@ -399,5 +422,68 @@ TEST_P(ScreenConnectAfterOpen, OneClickBringsTheInstrumentBack) {
 INSTANTIATE_TEST_SUITE_P(Instrument, ScreenConnectAfterOpen,
                          ::testing::Values(ComeBackCase{"StillPluggedIn", false}, ComeBackCase{"PluggedInAgain", true}),
                          uitest::caseName<ComeBackCase>);
+
+// A data file of one series of five points, its sound off where the instrument's is on, opened
+// as the instrument is taken up: the worker has connected and posted its reports, the screen
+// still shows it offline. Once those reports have come, the screen shows the file, offline: its
+// series in the selector, its rows in the table, its points on the chart and its settings.
+// What the user does in the gap before opening the file, if anything, comes first.
+void fileOpenedAsTakenUpShownExpect(ScreenFixture& fixture, const std::function<void()>& inTheGap = {}) {
+    ASSERT_TRUE(fixture.screen().pollingGet());
+    ASSERT_TRUE(ScreenConnectAsTakenUp(fixture).takenUpUnheard());
+    if (inTheGap) {
+        inTheGap();
+    }
+    px420Session session = px420roadtest::sessionOf(px420roadtest::seriesPoints(1, 5));
+    session.settings.soundOn = false;
+    const shelltest::Px420DataFile file(px420TableBuild(session, px420NativeFileKind), u"010203-0049-001234");
+    {
+        const uitest::ScriptedFileDialogs dialogs{{true, ui::qt(file.pathGet()), 1}};
+        fixture.screen().actFileLoad_->execute();
+    }
+    ScreenFixture::deliver();
+    EXPECT_EQ(fixture.control<QLabel>("txtDvcConnected_")->text(), QStringLiteral("Offline")) << "nothing polls";
+    EXPECT_FALSE(fixture.control<ui::SpeedButton>("btnStartConnection_")->isHidden());
+    EXPECT_EQ(fixture.control<ui::ComboBox>("cbSeriesSelector_")->countGet(), 1);
+    EXPECT_EQ(fixture.control<ui::LiveGrid>("dataGrid_")->dataGet()->rowCountGet(), 6) << "the file's rows are gone";
+    EXPECT_EQ(fixture.control<ui::Chart>("chart_")->seriesGet(0)->countGet(), 5);
+    EXPECT_FALSE(fixture.control<ui::Slider>("sliderSound_")->stateGet()) << "the instrument's settings over the file's";
+}
+
+// Mended: the connection's reports, delivered over the file, showed "Connected" with nothing
+// polled and emptied the views. Connect then takes the instrument up as it does after any file.
+TEST(ScreenFileOpenedAsTakenUp, AfterConnectIsPressedShowsTheFileOffline) {
+    shelltest::PluggedInstruments plugged;
+    measuringSet(plugged.plugIn(family::px420), 412);
+    plugged.environmentPublish();
+    ScreenFixture fixture;
+    TFramePX420& screen = fixture.make(nullptr, screenMode::dataFile);
+    screen.actBtnConnection_->execute();
+    fileOpenedAsTakenUpShownExpect(fixture);
+
+    screen.actBtnConnection_->execute();
+    EXPECT_TRUE(until([&] {
+        return fixture.control<QLabel>("txtDvcConnected_")->text() == QStringLiteral("Connected") &&
+               fixture.control<ui::HtmlText>("txtLiveRadVal_")->textGet() == QStringLiteral("412");
+    })) << "the next connection's reports were passed over";
+}
+
+TEST(ScreenFileOpenedAsTakenUp, AsASilentInstrumentAnswersAgainShowsTheFileOffline) {
+    SilentInstrumentAsked asked;
+    asked.port.instrument.faultClear();
+    fileOpenedAsTakenUpShownExpect(asked.fixture);
+}
+
+// The texts written again for a language chosen in the gap show the connection the screen
+// shows: shown connected from the worker's, the connection ended by the file was no longer
+// unheard, and its reports showed "Connected" over the file.
+TEST(ScreenFileOpenedAsTakenUp, AfterALanguageIsChosenInTheGapShowsTheFileOffline) {
+    SilentInstrumentAsked asked;
+    asked.port.instrument.faultClear();
+    fileOpenedAsTakenUpShownExpect(asked.fixture, [] {
+        DmMain->i18nManager->localeSet(u"ru_RU");
+        DmMain->i18nManager->localeSet(u"en_GB");
+    });
+}
 
 } // namespace
