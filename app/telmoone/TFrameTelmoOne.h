@@ -222,6 +222,8 @@ private:
     telmoOneSessionView sessionViewGet();
     void chartAxesSetup();
     void dataClear();
+    // The table on show holds no reading of the session before, nothing unsaved.
+    void tableReplaced();
     void gridHeadersSet();
     void seriesVisibilityApply();
     void viewModeShow();

@@ -36,6 +36,10 @@ void TFrameTelmoOne::Handler::caseRun(std::uint32_t id, const OvVariant& payload
         break;
     case static_cast<std::uint32_t>(telmoOneEvent::liveData): {
         const OvVariant::Collection items = payload.asVariantCollection();
+        // Asked before the flow stopped or the table was replaced: no table on show is its own.
+        if (items.at(2).asULLong() != screen.worker_.readingsEpochGet()) {
+            break;
+        }
         const OvDateTime time(static_cast<ovDT>(items.at(0).asULLong()));
         const OvBinBuffer record = items.at(1).asBinBuffer();
         screen.liveDataShow(record);
