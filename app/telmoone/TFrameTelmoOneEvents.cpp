@@ -93,9 +93,10 @@ void TFrameTelmoOne::onResume() {
     // Back from its bootloader the instrument starts its firmware again, which may take a
     // while: the worker waits for it rather than taking the silence for a loss.
     worker_.restartAwait();
-    // Nothing answers before it is back: what writes to it waits for its take-up.
-    restartAwaited_ = true;
+    // Nothing answers before it is back: what writes to it, and the settings a save would
+    // write, wait for its take-up.
     instrumentCommandsEnable(false);
+    layDeviceSettings_->setEnabled(false);
     liveFlowStart();
     startStopUpdate();
 }

@@ -169,6 +169,16 @@ TEST_F(TelmoOneWorkerTest, ALiveReadBringsTheRecordAndTheIdentificationTime) {
     EXPECT_NE(items[2].asULLong(), worker->readingsEpochGet());
 }
 
+// A restart awaited where no instrument can answer (its link gone): the loss is told and ends
+// the wait, so that the next silence is a loss again and the screen's writes are offered again.
+TEST_F(TelmoOneWorkerTest, ARestartWaitEndsWithTheLossItTells) {
+    worker->linkSet(nullptr);
+    worker->restartAwait();
+    ASSERT_TRUE(worker->start());
+    ASSERT_TRUE(events->waitFor(eventId(telmoOneEvent::disconnected)));
+    EXPECT_FALSE(worker->restartAwaitedGet());
+}
+
 TEST_F(TelmoOneWorkerTest, NoLiveReadUntilTheScreenEnablesIt) {
     connect();
     queue(telmoOneWorkerCommand::liveRead);
