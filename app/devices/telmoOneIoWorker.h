@@ -54,8 +54,8 @@ public:
     void liveReadEnabledSet(bool enabled);
     // Each live reading carries the epoch it was asked in. The screen ends one where the readings
     // on their way were taken for a table no longer shown (the flow stopped, the table replaced):
-    // a reading of an earlier epoch goes into no table.
-    void readingsEpochEnd() { ++readingsEpoch_; }
+    // a reading of an earlier epoch goes into no table. No two workers' epochs are alike.
+    void readingsEpochEnd();
     std::uint64_t readingsEpochGet() const { return readingsEpoch_; }
 
 private:

@@ -10,6 +10,8 @@
 #include "framework/core/OvException.h"
 #include "framework/datetime/OvDateTime.h"
 
+#include <atomic>
+
 namespace {
 
 namespace rpc {
@@ -77,6 +79,11 @@ bool telmoOneIoWorker::settingsRead() {
         telmoOneEventDataPost(telmoOneEvent::settingsRead, OvVariant(word));
     }
     return read;
+}
+
+void telmoOneIoWorker::readingsEpochEnd() {
+    static std::atomic<std::uint64_t> epochsEnded{0};
+    readingsEpoch_ = ++epochsEnded;
 }
 
 void telmoOneIoWorker::liveReadEnabledSet(bool enabled) {
