@@ -51,13 +51,7 @@ class ScreenReportOnItsWay : public ::testing::TestWithParam<reportCase> {};
 TEST_P(ScreenReportOnItsWay, ShowsNothingOverAnOpenedFile) {
     shelltest::PluggedInstruments plugged;
     shelltest::SimulatedInstrument& instrument = plugged.plugIn(shelltest::family::px420);
-    instrument.px420->stateChange([](simulator::Px420State& state) {
-        simulator::DeviceIdentity identity = simulator::identityOf(simulator::px420TypeId);
-        identity.regionNumber = 49;
-        state.identity = simulator::identityEncode(identity);
-        state.measurementState = simulator::px420Measurement::running;
-        state.liveBlock = px420test::liveBlockOf(412);
-    });
+    px420test::instrumentMeasuring(*instrument.px420, 412);
     plugged.environmentPublish();
     ScreenFixture fixture;
     TFramePX420& screen = fixture.make(nullptr, screenMode::dataFile);
