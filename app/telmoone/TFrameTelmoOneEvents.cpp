@@ -7,6 +7,7 @@
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "framework/core/OvLocale.h"
 #include "framework/events/OvEventIntf.h"
+#include "platform/ui/Layout.h"
 
 namespace {
 
