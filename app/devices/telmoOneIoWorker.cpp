@@ -40,9 +40,9 @@ telmoOneIoWorker::~telmoOneIoWorker() {
     OvThread::stop();
 }
 
-void telmoOneIoWorker::stop() {
+bool telmoOneIoWorker::stop() {
     dataFlowDisarm();
-    connectionEnd();
+    return connectionEnd();
 }
 
 void telmoOneIoWorker::bootloaderEnter() {

@@ -36,8 +36,9 @@ public:
     ~telmoOneIoWorker() override;
 
     // Stops the data flow and drops the connection and the queue; returns once a running
-    // cycle ended. The thread keeps running (its cycles do nothing while not connected).
-    void stop();
+    // cycle ended. The thread keeps running (its cycles do nothing while not connected). True
+    // when it ended a connection.
+    bool stop();
     // Live reads every period ms from a moment in the middle of a wall-clock second on;
     // starts the thread and asks it to identify when not connected. Always true.
     bool dataFlowStart(std::uint32_t period);

@@ -11,6 +11,7 @@
 
 #include "app/devices/deviceScreenTexts.h"
 #include "app/devices/telmoOneDeviceSettings.h"
+#include "app/devices/telmoOneEvents.h"
 #include "app/devices/telmoOneLiveData.h"
 #include "app/devices/telmoOneIoWorker.h"
 #include "app/shell/chartAxisHelper.h"
@@ -148,6 +149,9 @@ private:
     void modeStart(screenMode mode);
     void liveFlowStart();
     void liveFlowStop();
+    // Whether the event is one of those a connection that ended unheard reported; the screen
+    // then passes it over.
+    bool isOfUnheardConnection(telmoOneEvent id);
     void menuPicturesSet();
 
 public:
@@ -390,6 +394,12 @@ private:
     // The reading the tiles show; none after a loss.
     std::optional<telmoOneLiveData> liveShown_;
     bool dataFlowOn_ = false;
+    // The worker's connection was taken up: its "connected" handled, and the flow not stopped
+    // since.
+    bool connectionHeard_ = false;
+    // The flow stopped a connection the screen had not heard of: its reports, up to its
+    // "connected", are still on their way.
+    bool unheardConnectionEnded_ = false;
     // A data file was opened since the link was made: Start looks for the instrument anew.
     bool fileShownOverLink_ = false;
     std::uint32_t refreshPeriod_ = 0;

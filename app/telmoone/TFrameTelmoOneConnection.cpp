@@ -4,6 +4,7 @@
 #include "app/telmoone/TFrameTelmoOne.h"
 
 #include "app/data/valuetexts/textUtilities.h"
+#include "app/devices/telmoOneEvents.h"
 #include "app/devices/telmoOneLiveData.h"
 #include "app/devices/telmoOneWorkerCommand.h"
 #include "app/shell/TFrmMain.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 
 void TFrameTelmoOne::onConnected(bool sameDevice) {
+    connectionHeard_ = true;
     lossToldForget();
     // Kept for a save of their own, the readings on show stop the flow; nothing of the
     // instrument is shown, and the next one is compared with their serial.
@@ -53,6 +55,22 @@ void TFrameTelmoOne::onConnected(bool sameDevice) {
     worker_.start();
     actMenuFirmwareUpdate_->enabledSet(true);
     fwDialog_->instrumentConnectedTold(sameDevice);
+}
+
+bool TFrameTelmoOne::isOfUnheardConnection(telmoOneEvent id) {
+    if (!unheardConnectionEnded_) {
+        return false;
+    }
+    switch (id) {
+    case telmoOneEvent::connected:
+        // Its last report.
+        unheardConnectionEnded_ = false;
+        return true;
+    case telmoOneEvent::settingsRead:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TFrameTelmoOne::instrumentTakeUp() {

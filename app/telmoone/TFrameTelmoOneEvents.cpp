@@ -28,6 +28,11 @@ void TFrameTelmoOne::Handler::notify(const OvEventIntfPtr& event) {
 
 void TFrameTelmoOne::Handler::caseRun(std::uint32_t id, const OvVariant& payload) {
     TFrameTelmoOne& screen = owner_;
+    // A stop as the worker connected ended the connection before the screen heard of it: its
+    // report would ask about the session, turn the live reads on and start the worker again.
+    if (screen.isOfUnheardConnection(static_cast<telmoOneEvent>(id))) {
+        return;
+    }
     switch (id) {
     case static_cast<std::uint32_t>(telmoOneEvent::disconnected):
         screen.onDisconnected();
