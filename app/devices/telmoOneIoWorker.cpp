@@ -26,6 +26,7 @@ const deviceWorkerTraits telmoOneTraits{
 
 telmoOneIoWorker::telmoOneIoWorker(deviceScreenTexts& owner, OvRpcMasterIntfPtr* link)
     : deviceIoWorker(telmoOneTraits, owner, link) {
+    readingsEpochEnd();
     dataTimer_.onTimerSet([this] { dataTimerTick(); });
     alignTimer_.onTimerSet([this] {
         alignTimer_.enabledSet(false);
@@ -39,9 +40,9 @@ telmoOneIoWorker::~telmoOneIoWorker() {
     OvThread::stop();
 }
 
-void telmoOneIoWorker::stop() {
+bool telmoOneIoWorker::stop() {
     dataFlowDisarm();
-    connectionEnd();
+    return connectionEnd();
 }
 
 void telmoOneIoWorker::bootloaderEnter() {

@@ -163,7 +163,10 @@ void TFrameTelmoOne::liveFlowStop() {
     if (!dataFlowOn_) {
         return;
     }
-    worker_.stop();
+    if (worker_.stop() && !connectionHeard_) {
+        unheardConnectionEnded_ = true;
+    }
+    connectionHeard_ = false;
     dataFlowOn_ = false;
     actMenuFirmwareUpdate_->enabledSet(false);
 }

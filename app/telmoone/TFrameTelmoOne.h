@@ -11,6 +11,7 @@
 
 #include "app/devices/deviceScreenTexts.h"
 #include "app/devices/telmoOneDeviceSettings.h"
+#include "app/devices/telmoOneEvents.h"
 #include "app/devices/telmoOneLiveData.h"
 #include "app/devices/telmoOneIoWorker.h"
 #include "app/shell/chartAxisHelper.h"
@@ -148,6 +149,9 @@ private:
     void modeStart(screenMode mode);
     void liveFlowStart();
     void liveFlowStop();
+    // Whether the event is one of those a connection that ended unheard reported; the screen
+    // then passes it over.
+    bool isOfUnheardConnection(telmoOneEvent id);
     void menuPicturesSet();
 
 public:
@@ -222,6 +226,8 @@ private:
     telmoOneSessionView sessionViewGet();
     void chartAxesSetup();
     void dataClear();
+    // The table on show holds no reading of the session before, nothing unsaved.
+    void tableReplaced();
     void gridHeadersSet();
     void seriesVisibilityApply();
     void viewModeShow();
@@ -388,9 +394,12 @@ private:
     // The reading the tiles show; none after a loss.
     std::optional<telmoOneLiveData> liveShown_;
     bool dataFlowOn_ = false;
-    // From the firmware dialog's resume until the instrument is taken up or lost: it may sit in
-    // its bootloader, and a write asked meanwhile would go with the queue its connection clears.
-    bool restartAwaited_ = false;
+    // The worker's connection was taken up: its "connected" handled, and the flow not stopped
+    // since.
+    bool connectionHeard_ = false;
+    // The flow stopped a connection the screen had not heard of: its reports, up to its
+    // "connected", are still on their way.
+    bool unheardConnectionEnded_ = false;
     // A data file was opened since the link was made: Start looks for the instrument anew.
     bool fileShownOverLink_ = false;
     std::uint32_t refreshPeriod_ = 0;

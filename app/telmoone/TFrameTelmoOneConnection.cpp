@@ -4,6 +4,7 @@
 #include "app/telmoone/TFrameTelmoOne.h"
 
 #include "app/data/valuetexts/textUtilities.h"
+#include "app/devices/telmoOneEvents.h"
 #include "app/devices/telmoOneLiveData.h"
 #include "app/devices/telmoOneWorkerCommand.h"
 #include "app/shell/TFrmMain.h"
@@ -24,11 +25,11 @@
 
 #include <QLabel>
 
-#include <utility>
+#include <algorithm>
 
 void TFrameTelmoOne::onConnected(bool sameDevice) {
+    connectionHeard_ = true;
     lossToldForget();
-    const bool restarted = std::exchange(restartAwaited_, false);
     // Kept for a save of their own, the readings on show stop the flow; nothing of the
     // instrument is shown, and the next one is compared with their serial.
     if (!previousSessionAsk(sameDevice)) {
@@ -42,9 +43,9 @@ void TFrameTelmoOne::onConnected(bool sameDevice) {
     if (lossToldGet()) {
         return;
     }
-    if (restarted) {
-        // Back from its restart: offered as a start of the flow offers them, the save only
-        // while the controls differ from the settings read back.
+    if (dataFlowOn_) {
+        // Offered as a start of the flow offers them, also back from a restart, whose wait held
+        // them; the save only while the controls differ from the settings read back.
         instrumentCommandsEnable(true);
         settingsChanged(nullptr);
     }
@@ -54,6 +55,22 @@ void TFrameTelmoOne::onConnected(bool sameDevice) {
     worker_.start();
     actMenuFirmwareUpdate_->enabledSet(true);
     fwDialog_->instrumentConnectedTold(sameDevice);
+}
+
+bool TFrameTelmoOne::isOfUnheardConnection(telmoOneEvent id) {
+    if (!unheardConnectionEnded_) {
+        return false;
+    }
+    switch (id) {
+    case telmoOneEvent::connected:
+        // Its last report.
+        unheardConnectionEnded_ = false;
+        return true;
+    case telmoOneEvent::settingsRead:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TFrameTelmoOne::instrumentTakeUp() {
@@ -71,7 +88,6 @@ void TFrameTelmoOne::instrumentTakeUp() {
 void TFrameTelmoOne::onDisconnected() {
     // Read before the link is dropped below.
     const bool linked = worker_.linkedGet();
-    restartAwaited_ = false;
     instrumentCommandsEnable(false);
     liveFlowStop();
     worker_.linkSet(nullptr);

@@ -7,6 +7,7 @@
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "framework/core/OvLocale.h"
 #include "framework/events/OvEventIntf.h"
+#include "platform/ui/Layout.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ void TFrameTelmoOne::Handler::notify(const OvEventIntfPtr& event) {
 
 void TFrameTelmoOne::Handler::caseRun(std::uint32_t id, const OvVariant& payload) {
     TFrameTelmoOne& screen = owner_;
+    // A stop as the worker connected ended the connection before the screen heard of it: its
+    // report would ask about the session, turn the live reads on and start the worker again.
+    if (screen.isOfUnheardConnection(static_cast<telmoOneEvent>(id))) {
+        return;
+    }
     switch (id) {
     case static_cast<std::uint32_t>(telmoOneEvent::disconnected):
         screen.onDisconnected();
@@ -36,6 +42,10 @@ void TFrameTelmoOne::Handler::caseRun(std::uint32_t id, const OvVariant& payload
         break;
     case static_cast<std::uint32_t>(telmoOneEvent::liveData): {
         const OvVariant::Collection items = payload.asVariantCollection();
+        // Asked before the flow stopped or the table was replaced: no table on show is its own.
+        if (items.at(2).asULLong() != screen.worker_.readingsEpochGet()) {
+            break;
+        }
         const OvDateTime time(static_cast<ovDT>(items.at(0).asULLong()));
         const OvBinBuffer record = items.at(1).asBinBuffer();
         screen.liveDataShow(record);
@@ -89,9 +99,10 @@ void TFrameTelmoOne::onResume() {
     // Back from its bootloader the instrument starts its firmware again, which may take a
     // while: the worker waits for it rather than taking the silence for a loss.
     worker_.restartAwait();
-    // Nothing answers before it is back: what writes to it waits for its take-up.
-    restartAwaited_ = true;
+    // Nothing answers before it is back: what writes to it, and the settings a save would
+    // write, wait for its take-up.
     instrumentCommandsEnable(false);
+    layDeviceSettings_->setEnabled(false);
     liveFlowStart();
     startStopUpdate();
 }

@@ -5,13 +5,15 @@
 // asks whether to continue the session on show, and no reading is taken while the question
 // waits for its answer; the instrument pulled while it waits is told lost once. Another
 // instrument in its place shows nothing of its own before the readings on show may go, and
-// never continues them.
+// never continues them. A stop as the instrument is taken up leaves the screen stopped.
 
 #include "app/data/files/tests/DataFilesTestSupport.h"
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/shell/testing/SimulatedInstruments.h"
 #include "app/telmoone/tests/TelmoOneScreenTestSupport.h"
 #include "app/telmoone/telmoOneTableFiles.h"
+#include "framework/events/OvEventIntf.h"
+#include "framework/events/OvEventSubscriber.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -27,12 +29,15 @@
 #include "tools/simulator/families/TelmoOneRecords.h"
 
 #include <QLabel>
+#include <QTest>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -338,6 +343,24 @@ void PrintTo(const restartWaitCase& c, std::ostream* os) {
 class ScreenRestartWait : public SessionRoad, public ::testing::WithParamInterface<restartWaitCase> {
 protected:
     ui::Button* button(const char* name) const { return fixture_.control<ui::Button>(name); }
+
+    // The settings controls whose values a save writes: each open to the user, or not.
+    void settingsControlsOpenCheck(bool open) const {
+        for (const char* name : {"sliderSound_", "sliderVibro_", "lstThresholds_"}) {
+            EXPECT_EQ(fixture_.control<QWidget>(name)->isEnabled(), open) << name;
+        }
+    }
+};
+
+// Takes the live readings before the screen sees them.
+class ReadingsHeld : public OvEventSubscriber {
+public:
+    ReadingsHeld() : OvEventSubscriber(telmoOneEventCategory, 0) {}
+    void notify(const OvEventIntfPtr& event) override {
+        if (event->idGet() == static_cast<std::uint32_t>(telmoOneEvent::liveData)) {
+            event->consume();
+        }
+    }
 };
 
 // After a firmware road that wrote nothing the screen takes the instrument up again and waits
@@ -357,10 +380,19 @@ TEST_P(ScreenRestartWait, OffersTheWritesOnlyOnceTheInstrumentIsBack) {
     screen().sliderSound_->stateSet(true);
     EXPECT_FALSE(button("btnResetDose_")->isEnabled()) << "reset dose offered while nothing answers";
     EXPECT_FALSE(button("btnApplySettings_")->isEnabled()) << "save offered while nothing answers";
+    // Nor can a setting be changed that nothing would write, and that the take-up would undo.
+    settingsControlsOpenCheck(false);
+    const bool vibration = screen().sliderVibro_->stateGet();
+    QTest::mouseClick(screen().sliderVibro_, Qt::LeftButton);
+    EXPECT_EQ(screen().sliderVibro_->stateGet(), vibration) << "the vibro switch changed while nothing answers";
 
+    // No reading reaches the screen: what it offers at the take-up is the take-up's own.
+    const ReadingsHeld held;
     const uitest::ScriptedBoxes continued{ui::idYes};
     bootloaderLeave();
-    ASSERT_TRUE(until([&] { return button("btnResetDose_")->isEnabled() && !continued.asked().isEmpty(); }));
+    ASSERT_TRUE(until([&] { return !continued.asked().isEmpty(); }));
+    settingsControlsOpenCheck(true);
+    ASSERT_TRUE(button("btnResetDose_")->isEnabled()) << "reset dose not offered once the instrument is back";
     // The settings read back show on the controls; one changed now offers the save.
     screen().sliderSound_->stateSet(!screen().sliderSound_->stateGet());
     ASSERT_TRUE(button("btnApplySettings_")->isEnabled());
@@ -533,6 +565,95 @@ TEST_F(ScreenOtherInstrument, AfterCancelTheSessionsOwnInstrumentContinuesIt) {
     EXPECT_EQ(cpmAt(sessionRows_), std::to_string(cpmBack));
     EXPECT_EQ(serialShown(), sessionSerial);
 }
+
+struct takeUpGapCase {
+    const char* name;
+    // The saved session opened again (Import session data) in the gap; else Stop pressed.
+    bool fileOpened;
+};
+
+void PrintTo(const takeUpGapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The flow stopped as the instrument is taken up: the worker has connected and posted it, but
+// the screen has not heard of it yet.
+class ScreenStoppedAtTheTakeUp : public SessionRoad, public ::testing::WithParamInterface<takeUpGapCase> {
+protected:
+    // 0.70 µSv/h, entry 7 of the list; the session's own threshold is off.
+    static constexpr std::uint8_t gapThreshold = 70;
+    static constexpr int gapThresholdEntry = 7;
+
+    // Waits, delivering nothing, until the worker holds the connection and has posted its
+    // reports. No event loop runs meanwhile: one could hand them to the screen first.
+    bool workerConnectedUnheard() const {
+        const telmoOneIoWorker& worker = screen().workerGet();
+        const auto deadline = std::chrono::steady_clock::now() + shelltest::patience;
+        while (!worker.connectedGet() || !worker.idleGet()) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+};
+
+// Mended: the connection's report, delivered after the stop, asked whether to continue the
+// session, turned the live reads on and connected the worker again.
+TEST_P(ScreenStoppedAtTheTakeUp, LeavesTheScreenStoppedAndTheNextStartTakesTheInstrumentUp) {
+    ASSERT_NO_FATAL_FAILURE(sessionRun());
+    // Enough readings for a session that can be saved.
+    ASSERT_TRUE(until([&] { return screen().actFileSaveGrid_->enabledGet(); }));
+    ASSERT_TRUE(screen().actBtnStartStopDataFlow_->execute());
+    // A read under way when the stop came lands now.
+    ScreenFixture::deliver();
+    filestest::ScratchFolder scratch;
+    const QString path = ui::qt(scratch.text("session.telmoOne"));
+    {
+        const uitest::ScriptedFileDialogs saveAs{{true, path, 1}};
+        ASSERT_TRUE(screen().actFileSaveGrid_->execute());
+    }
+    sessionRows_ = rowCount();
+    // Readings and an alarm threshold that tell what the instrument reports from now on.
+    readingSet(*instrument_, cpmBefore);
+    instrument_->telmoOne->stateChange([](simulator::TelmoOneState& state) {
+        state.settings = simulator::telmoOneSettingsEncode({0, gapThreshold});
+    });
+    const std::size_t liveReads = requests(simulator::telmoOneRpc::liveRecord);
+    {
+        const uitest::ScriptedBoxes none(std::vector<int>{});
+        ASSERT_TRUE(screen().actBtnStartStopDataFlow_->execute());
+        ASSERT_TRUE(workerConnectedUnheard());
+        if (GetParam().fileOpened) {
+            const uitest::ScriptedFileDialogs opened{{true, path, 1}};
+            ASSERT_TRUE(screen().actFileImportGrid_->execute());
+        } else {
+            ASSERT_TRUE(screen().actBtnStartStopDataFlow_->execute());
+        }
+        ScreenFixture::deliver();
+        EXPECT_TRUE(none.asked().isEmpty()) << "asked after the stop: " << none.asked().front().text.toStdString();
+    }
+    EXPECT_FALSE(screen().dataFlowOnGet());
+    EXPECT_EQ(screen().actBtnStartStopDataFlow_->textGet().toStdString(), "Start");
+    // Nothing asked of the worker: no identification, no read comes later.
+    EXPECT_TRUE(screen().workerGet().idleGet()) << "the worker was started again";
+    EXPECT_FALSE(screen().workerGet().connectedGet()) << "the instrument was taken up after the stop";
+    sessionKeptCheck();
+    EXPECT_EQ(requests(simulator::telmoOneRpc::liveRecord), liveReads);
+
+    QStringList asked;
+    ASSERT_TRUE(startAnswered({ui::idYes}, asked));
+    EXPECT_EQ(uitest::plainTexts(asked), std::vector<std::string>{continueQuestion});
+    EXPECT_TRUE(until([&] { return rowCount() > sessionRows_; }));
+    EXPECT_EQ(cpmAt(sessionRows_), std::to_string(cpmBefore));
+    EXPECT_EQ(thresholdShown(), gapThresholdEntry);
+    EXPECT_TRUE(screen().dataFlowOnGet());
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, ScreenStoppedAtTheTakeUp,
+                         ::testing::Values(takeUpGapCase{"Stop", false}, takeUpGapCase{"FileOpened", true}),
+                         uitest::caseName<takeUpGapCase>);
 
 // Stopped and started again, the user drops the session after saving it, and cancels the save:
 // the readings stay, and so does the stop.
