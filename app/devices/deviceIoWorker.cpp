@@ -170,7 +170,7 @@ void deviceIoWorker::connectFailed(connectionEpoch epoch) {
         return;
     }
     // A port gone ends a restart's wait, and is told once also where nothing else is.
-    if (traits_.failedConnectReported || restartAwaited_.exchange(false)) {
+    if (restartAwaited_.exchange(false) || traits_.failedConnectReported) {
         queue_.clear();
         lossPost();
     }

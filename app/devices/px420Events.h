@@ -1,7 +1,7 @@
 #pragma once
 // The events through which the PX420 I/O worker reports to its screen, all of the category
 // "px420EvtCat". Posting never waits: the event dispatcher delivers them on the main thread.
-// Ids 3 and 13 to 15 belong to the screen and the firmware dialog.
+// Ids 3, 13 to 15 and 17 belong to the screen and the firmware dialog.
 
 #include "framework/reflection/OvVariant.h"
 
@@ -40,6 +40,9 @@ enum class px420Event : std::uint32_t {
     // VAR_INT: the px420WorkerCommand id of a settings write, clock write or erase that the
     // instrument did not carry out.
     commandFailed = 16,
+    // The screen's own, VAR_UINT: the reports before it are of a connection ended by a data
+    // file opened over it.
+    reportsFence = 17,
 };
 
 // With the empty payload.

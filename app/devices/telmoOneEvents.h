@@ -14,8 +14,8 @@ enum class telmoOneEvent : std::uint32_t {
     disconnected = 0,
     // VAR_BOOL: the instrument is the one whose serial number the screen held before.
     connected = 1,
-    // A collection of VAR_INT64 (the time the identification began) and VAR_BIN_BUFFER (the
-    // 12-byte live record).
+    // A collection of VAR_INT64 (the time the identification began), VAR_BIN_BUFFER (the
+    // 12-byte live record) and VAR_UINT64 (the worker's readings epoch it was asked in).
     liveData = 2,
     // VAR_BIN_BUFFER: the 2-byte settings word.
     settingsRead = 3,

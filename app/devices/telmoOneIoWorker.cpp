@@ -26,6 +26,7 @@ const deviceWorkerTraits telmoOneTraits{
 
 telmoOneIoWorker::telmoOneIoWorker(deviceScreenTexts& owner, OvRpcMasterIntfPtr* link)
     : deviceIoWorker(telmoOneTraits, owner, link) {
+    readingsEpochEnd();
     dataTimer_.onTimerSet([this] { dataTimerTick(); });
     alignTimer_.onTimerSet([this] {
         alignTimer_.enabledSet(false);

@@ -49,8 +49,14 @@ public:
     void bootloaderEnter();
 
     std::uint32_t refreshPeriodGet() const { return refreshPeriod_; }
-    // True after the screen handled the connection event; live reads happen only then.
-    void liveReadEnabledSet(bool enabled) { liveReadEnabled_ = enabled; }
+    // True after the screen handled the connection event; live reads happen only then. Turned
+    // off, it ends the readings' epoch.
+    void liveReadEnabledSet(bool enabled);
+    // Each live reading carries the epoch it was asked in. The screen ends one where the readings
+    // on their way were taken for a table no longer shown (the flow stopped, the table replaced):
+    // a reading of an earlier epoch goes into no table. No two workers' epochs are alike.
+    void readingsEpochEnd();
+    std::uint64_t readingsEpochGet() const { return readingsEpoch_; }
 
 private:
     // Confirms the instrument and runs the waiting commands; pings while nothing waits.
@@ -72,6 +78,7 @@ private:
     void dataFlowDisarm();
 
     std::atomic<bool> liveReadEnabled_{false};
+    std::atomic<std::uint64_t> readingsEpoch_{0};
     OvUiTimer dataTimer_;
     // Starts the data timer in the middle of a wall-clock second.
     OvUiTimer alignTimer_;

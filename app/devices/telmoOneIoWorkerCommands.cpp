@@ -10,6 +10,8 @@
 #include "framework/core/OvException.h"
 #include "framework/datetime/OvDateTime.h"
 
+#include <atomic>
+
 namespace {
 
 namespace rpc {
@@ -79,7 +81,22 @@ bool telmoOneIoWorker::settingsRead() {
     return read;
 }
 
+void telmoOneIoWorker::readingsEpochEnd() {
+    static std::atomic<std::uint64_t> epochsEnded{0};
+    readingsEpoch_ = ++epochsEnded;
+}
+
+void telmoOneIoWorker::liveReadEnabledSet(bool enabled) {
+    liveReadEnabled_ = enabled;
+    if (!enabled) {
+        readingsEpochEnd();
+    }
+}
+
 bool telmoOneIoWorker::liveRead(ovDT time) {
+    // Read before the switch: a read that finds it still on as it is turned off carries the
+    // epoch the switch ends.
+    const std::uint64_t epoch = readingsEpoch_;
     if (!connectedGet() || !liveReadEnabled_) {
         return false;
     }
@@ -89,8 +106,8 @@ bool telmoOneIoWorker::liveRead(ovDT time) {
                telmoOneLiveData::isRecordValid(record);
     });
     if (read) {
-        const OvVariant::Collection items{OvVariant(static_cast<long long>(time)),
-                                          OvVariant(record)};
+        const OvVariant::Collection items{OvVariant(static_cast<long long>(time)), OvVariant(record),
+                                          OvVariant(static_cast<unsigned long long>(epoch))};
         telmoOneEventDataPost(telmoOneEvent::liveData, OvVariant(items));
     }
     return read;

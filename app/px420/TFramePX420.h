@@ -213,6 +213,11 @@ private:
     void chartFill();
     void sessionSave();
     void fileOpen();
+    // The worker's reports posted before a data file was opened over its connection are of no
+    // file: the fence the screen posts as the file opens passes over those before it.
+    void reportsFencePost();
+    // Whether the event is a report the last fence passes over; the fence itself is taken.
+    bool isBeforeFence(px420Event id, const OvVariant& payload);
     static OvString suggestedFileNameGet();
     std::int32_t selectedSeriesGet() const;
 
@@ -402,6 +407,9 @@ private:
     deviceScreenTexts deviceTexts_;
     // The instrument's factory settings until it reports its own.
     px420DeviceSettings deviceSettings_;
+    // The fences posted and the last one delivered.
+    std::uint32_t reportsFencesPosted_ = 0;
+    std::uint32_t reportsFenceHeard_ = 0;
     px420Session session_;
     // The last state word other than 0; 1 means no measurement runs.
     std::int32_t measurementState_ = 0;

@@ -34,6 +34,9 @@ void TFramePX420::Handler::caseRun(std::uint32_t id, const OvVariant& payload) {
     if (screen.isOfUnheardConnection(static_cast<px420Event>(id))) {
         return;
     }
+    if (screen.isBeforeFence(static_cast<px420Event>(id), payload)) {
+        return;
+    }
     switch (static_cast<px420Event>(id)) {
     case px420Event::disconnected:
         // Offline first: the loss box comes over the screen.

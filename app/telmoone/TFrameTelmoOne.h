@@ -222,6 +222,8 @@ private:
     telmoOneSessionView sessionViewGet();
     void chartAxesSetup();
     void dataClear();
+    // The table on show holds no reading of the session before, nothing unsaved.
+    void tableReplaced();
     void gridHeadersSet();
     void seriesVisibilityApply();
     void viewModeShow();
@@ -388,9 +390,6 @@ private:
     // The reading the tiles show; none after a loss.
     std::optional<telmoOneLiveData> liveShown_;
     bool dataFlowOn_ = false;
-    // From the firmware dialog's resume until the instrument is taken up or lost: it may sit in
-    // its bootloader, and a write asked meanwhile would go with the queue its connection clears.
-    bool restartAwaited_ = false;
     // A data file was opened since the link was made: Start looks for the instrument anew.
     bool fileShownOverLink_ = false;
     std::uint32_t refreshPeriod_ = 0;

@@ -24,11 +24,10 @@
 
 #include <QLabel>
 
-#include <utility>
+#include <algorithm>
 
 void TFrameTelmoOne::onConnected(bool sameDevice) {
     lossToldForget();
-    const bool restarted = std::exchange(restartAwaited_, false);
     // Kept for a save of their own, the readings on show stop the flow; nothing of the
     // instrument is shown, and the next one is compared with their serial.
     if (!previousSessionAsk(sameDevice)) {
@@ -42,9 +41,9 @@ void TFrameTelmoOne::onConnected(bool sameDevice) {
     if (lossToldGet()) {
         return;
     }
-    if (restarted) {
-        // Back from its restart: offered as a start of the flow offers them, the save only
-        // while the controls differ from the settings read back.
+    if (dataFlowOn_) {
+        // Offered as a start of the flow offers them, also back from a restart, whose wait held
+        // them; the save only while the controls differ from the settings read back.
         instrumentCommandsEnable(true);
         settingsChanged(nullptr);
     }
@@ -71,7 +70,6 @@ void TFrameTelmoOne::instrumentTakeUp() {
 void TFrameTelmoOne::onDisconnected() {
     // Read before the link is dropped below.
     const bool linked = worker_.linkedGet();
-    restartAwaited_ = false;
     instrumentCommandsEnable(false);
     liveFlowStop();
     worker_.linkSet(nullptr);

@@ -7,6 +7,7 @@
 #include "app/update/dialog/TFrmFirmwareUpdt.h"
 #include "framework/core/OvLocale.h"
 #include "framework/events/OvEventIntf.h"
+#include "platform/ui/Layout.h"
 
 namespace {
 
@@ -36,6 +37,10 @@ void TFrameTelmoOne::Handler::caseRun(std::uint32_t id, const OvVariant& payload
         break;
     case static_cast<std::uint32_t>(telmoOneEvent::liveData): {
         const OvVariant::Collection items = payload.asVariantCollection();
+        // Asked before the flow stopped or the table was replaced: no table on show is its own.
+        if (items.at(2).asULLong() != screen.worker_.readingsEpochGet()) {
+            break;
+        }
         const OvDateTime time(static_cast<ovDT>(items.at(0).asULLong()));
         const OvBinBuffer record = items.at(1).asBinBuffer();
         screen.liveDataShow(record);
@@ -89,9 +94,10 @@ void TFrameTelmoOne::onResume() {
     // Back from its bootloader the instrument starts its firmware again, which may take a
     // while: the worker waits for it rather than taking the silence for a loss.
     worker_.restartAwait();
-    // Nothing answers before it is back: what writes to it waits for its take-up.
-    restartAwaited_ = true;
+    // Nothing answers before it is back: what writes to it, and the settings a save would
+    // write, wait for its take-up.
     instrumentCommandsEnable(false);
+    layDeviceSettings_->setEnabled(false);
     liveFlowStart();
     startStopUpdate();
 }

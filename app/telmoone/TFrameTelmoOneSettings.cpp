@@ -74,7 +74,7 @@ void TFrameTelmoOne::settingsChanged(const QObject* sender) {
     const bool differ = thresholdChosen(*lstThresholds_) != deviceSettings_.threshold ||
                         sliderSound_->stateGet() != deviceSettings_.sound ||
                         sliderVibro_->stateGet() != deviceSettings_.vibration;
-    actBtnSaveDeviceSettings_->enabledSet(dataFlowOn_ && !restartAwaited_ && differ);
+    actBtnSaveDeviceSettings_->enabledSet(dataFlowOn_ && !worker_.restartAwaitedGet() && differ);
 }
 
 void TFrameTelmoOne::btnApplySettings_Click() {
@@ -90,8 +90,11 @@ void TFrameTelmoOne::btnResetDose_Click() {
 }
 
 void TFrameTelmoOne::instrumentCommandsEnable(bool enabled) {
-    actBtnSaveDeviceSettings_->enabledSet(enabled && !restartAwaited_);
-    actBtnResetDose_->enabledSet(enabled && !restartAwaited_);
+    // Restarting, the instrument may sit in its bootloader, and a write asked meanwhile would go
+    // with the queue its connection clears.
+    const bool offered = enabled && !worker_.restartAwaitedGet();
+    actBtnSaveDeviceSettings_->enabledSet(offered);
+    actBtnResetDose_->enabledSet(offered);
 }
 
 void TFrameTelmoOne::workerCommandPost(std::int32_t command, const OvVariant& payload) {

@@ -58,7 +58,13 @@ void TFrameTelmoOne::chartAxesSetup() {
 
 void TFrameTelmoOne::dataClear() {
     telmoOneGridClear(*m_grid_, shownGet());
+    tableReplaced();
+}
+
+void TFrameTelmoOne::tableReplaced() {
     readingsUnsaved_ = false;
+    // A reading on its way was taken for the table that went.
+    worker_.readingsEpochEnd();
 }
 
 void TFrameTelmoOne::gridHeadersSet() {
@@ -102,7 +108,7 @@ void TFrameTelmoOne::tableOpen(const textTable& rows, const OvString& serial) {
         return;
     }
     fileShownOverLink_ = true;
-    readingsUnsaved_ = false;
+    tableReplaced();
     // The file's serial is shown from now on, without a version, and the next instrument is
     // compared with it; the instrument's firmware version stays known for a later firmware
     // check.

@@ -158,11 +158,25 @@ TEST_F(TelmoOneWorkerTest, ALiveReadBringsTheRecordAndTheIdentificationTime) {
     const OvVariant payload = events->lastPayload(eventId(telmoOneEvent::liveData));
     ASSERT_EQ(payload.typeGet(), OvVariant::VAR_VARIANT_COLLECTION);
     const OvVariant::Collection items = payload.asVariantCollection();
-    ASSERT_EQ(items.size(), 2u);
+    ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].typeGet(), OvVariant::VAR_INT64);
     EXPECT_GE(items[0].asLLong(), before);
     EXPECT_LE(items[0].asLLong(), OvDateTime().valueGet());
     EXPECT_EQ(devicetest::bytesOf(items[1].asBinBuffer()), telmoOne.stateGet().liveRecord);
+    // The epoch it was asked in, which turning the reads off ends.
+    EXPECT_EQ(items[2].asULLong(), worker->readingsEpochGet());
+    worker->liveReadEnabledSet(false);
+    EXPECT_NE(items[2].asULLong(), worker->readingsEpochGet());
+}
+
+// A restart awaited where no instrument can answer (its link gone): the loss is told and ends
+// the wait, so that the next silence is a loss again and the screen's writes are offered again.
+TEST_F(TelmoOneWorkerTest, ARestartWaitEndsWithTheLossItTells) {
+    worker->linkSet(nullptr);
+    worker->restartAwait();
+    ASSERT_TRUE(worker->start());
+    ASSERT_TRUE(events->waitFor(eventId(telmoOneEvent::disconnected)));
+    EXPECT_FALSE(worker->restartAwaitedGet());
 }
 
 TEST_F(TelmoOneWorkerTest, NoLiveReadUntilTheScreenEnablesIt) {

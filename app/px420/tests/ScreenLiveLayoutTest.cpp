@@ -28,14 +28,7 @@ double widthOf(const QWidget* control) {
 class ScreenLiveLayout : public ::testing::Test {
 protected:
     void SetUp() override {
-        instrument_.stateChange([](simulator::Px420State& state) {
-            simulator::DeviceIdentity identity = simulator::identityOf(simulator::px420TypeId);
-            // Not region 0643, which would switch the interface to Russian.
-            identity.regionNumber = 49;
-            state.identity = simulator::identityEncode(identity);
-            state.measurementState = simulator::px420Measurement::running;
-            state.liveBlock = px420test::liveBlockOf(412);
-        });
+        px420test::instrumentMeasuring(instrument_, 412);
         port_.activate();
         fixture_.make(&port_.master, screenMode::device).show();
     }

@@ -54,4 +54,14 @@ std::vector<std::uint8_t> liveBlockOf(float activity) {
     return simulator::px420LiveBlockEncode(block);
 }
 
+void instrumentMeasuring(simulator::Px420Family& instrument, float activity) {
+    instrument.stateChange([activity](simulator::Px420State& state) {
+        simulator::DeviceIdentity identity = simulator::identityOf(simulator::px420TypeId);
+        identity.regionNumber = 49;
+        state.identity = simulator::identityEncode(identity);
+        state.measurementState = simulator::px420Measurement::running;
+        state.liveBlock = liveBlockOf(activity);
+    });
+}
+
 } // namespace px420test

@@ -10,6 +10,7 @@
 #include "framework/events/OvEventDispatcher.h"
 #include "platform/ui/Rtti.h"
 #include "platform/uicore/tests/UiCoreTestSupport.h"
+#include "tools/simulator/families/Px420Family.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,9 @@ private:
 
 // A live block of a running measurement: the activity as current, mean, maximum and minimum.
 std::vector<std::uint8_t> liveBlockOf(float activity);
+// The simulated instrument measuring, its live block showing the activity; not of the region
+// 0643, which would switch the interface to Russian.
+void instrumentMeasuring(simulator::Px420Family& instrument, float activity);
 
 // Records the ids of the events that reach it, consuming none: before the screen's handler
 // (priority 1000) or after it.

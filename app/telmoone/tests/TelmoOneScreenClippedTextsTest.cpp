@@ -56,7 +56,7 @@ TEST_P(ScreenClippedTexts, TheConnectedScreenCutsNoTextAndKeepsReadingsOffTheOut
     uitest::settle();
     // The same instrument again: no firmware check is started.
     ScreenFixture::connectedPost(true);
-    ScreenFixture::post(liveReadingEvent, telmoonetest::livePayload(0, 14, 1234, 24));
+    ScreenFixture::post(liveReadingEvent, telmoonetest::livePayload(screen.workerGet(), 0, 14, 1234, 24));
     const QStringList clipped = uitest::clippedTextsGet(screen) + readingsOnOutlines(fixture_);
     EXPECT_TRUE(clipped.isEmpty()) << shelltest::findingsReport(clipped);
     screen.hide();

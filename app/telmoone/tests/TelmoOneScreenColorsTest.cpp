@@ -49,7 +49,7 @@ protected:
         screen().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen()));
         for (std::uint32_t reading = 0; reading < 25; ++reading) {
-            ScreenFixture::post(liveData, livePayload(reading * 1000LL, 5000 - reading * 180, 9000 - reading * 300,
+            ScreenFixture::post(liveData, livePayload(screen().workerGet(), reading * 1000LL, 5000 - reading * 180, 9000 - reading * 300,
                                                       400 - reading * 15));
         }
         uitest::settle();

@@ -200,7 +200,7 @@ TEST_F(ScreenEndToEnd, ALongSessionSavedAndOpenedAgainIsShownAsItWas) {
     ovDTCompose(start, 2026, 12, 15, 9, 30, 0, 0);
     for (std::uint32_t reading = 0; reading < readingCount; ++reading) {
         ScreenFixture::post(static_cast<std::uint32_t>(telmoOneEvent::liveData),
-                            telmoonetest::livePayload(start + reading * 1000LL, reading * 37 % 5003, 2500 + reading,
+                            telmoonetest::livePayload(screen().workerGet(), start + reading * 1000LL, reading * 37 % 5003, 2500 + reading,
                                                       reading * 13 % 911));
     }
     ASSERT_EQ(rowCount(), readingCount + 1);

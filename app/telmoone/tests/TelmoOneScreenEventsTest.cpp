@@ -134,7 +134,7 @@ TEST_F(ScreenEvents, AWordOfAnotherLengthShowsTheLastWordAgain) {
 // confirms one; a cancelled dialog leaves that for the next.
 TEST_F(ScreenEvents, ItsOpenDialogStartsInTheSamplesUntilAFileIsChosen) {
     const shelltest::SamplesFolder samples;
-    ScreenFixture::post(liveData, livePayload(readingTime, 12, 150000, 37));
+    ScreenFixture::post(liveData, livePayload(screen().workerGet(), readingTime, 12, 150000, 37));
     const filestest::ScratchFolder scratch;
     const QString path = ui::qt(scratch.text("session"));
     const uitest::ScriptedFileDialogs dialogs{{true, path, 1}, {}, {true, path + QStringLiteral(".telmoOne"), 1}, {}};
@@ -153,7 +153,7 @@ TEST_F(ScreenEvents, ItsOpenDialogStartsInTheSamplesUntilAFileIsChosen) {
 TEST_F(ScreenEvents, TheFirstReadingFillsTilesRowAndPointsAndStartsTheSilentCheck) {
     ScreenFixture::connectedPost(false);
     ASSERT_TRUE(screen().firmwareCheckPendingGet());
-    ScreenFixture::post(liveData, livePayload(readingTime, 12, 150000, 37));
+    ScreenFixture::post(liveData, livePayload(screen().workerGet(), readingTime, 12, 150000, 37));
     EXPECT_EQ(fixture_.control<QLabel>("txtActivityVal_")->text(), QStringLiteral("0.12 uSv/h"));
     EXPECT_EQ(fixture_.control<QLabel>("txtDoseVal_")->text(), QStringLiteral("1.50 mSv"));
     EXPECT_TRUE(fixture_.control<ui::HtmlText>("txtCpmVal_")->textGet().startsWith(QStringLiteral("37 min")));
@@ -170,7 +170,7 @@ TEST_F(ScreenEvents, TheFirstReadingFillsTilesRowAndPointsAndStartsTheSilentChec
     EXPECT_TRUE(dialog.silentGet());
     EXPECT_EQ(dialog.languageCodeGet(), u"en");
     checkProbeSet(dialog);
-    ScreenFixture::post(liveData, livePayload(readingTime + 10000, 12, 150000, 37));
+    ScreenFixture::post(liveData, livePayload(screen().workerGet(), readingTime + 10000, 12, 150000, 37));
     EXPECT_EQ(rows()->cellGet(0, 2), QStringLiteral("2"));
     EXPECT_EQ(screen().serActivity_->labelGet(1), QStringLiteral("14:05:19"));
     EXPECT_FALSE(checkAskedSinceProbe(dialog)) << "one silent check a connection";
@@ -205,7 +205,7 @@ TEST_P(ScreenPreviousSession, AsksWhetherToContinueAndEndsOnTheLastRow) {
     TFrameTelmoOne& screen = fixture_.make(nullptr, screenMode::dataFile);
     ScreenFixture::connectedPost(false);
     for (int reading = 0; reading < 3; ++reading) {
-        ScreenFixture::post(liveData, livePayload(readingTime + reading * 1000, 1, 1, 1));
+        ScreenFixture::post(liveData, livePayload(screen.workerGet(), readingTime + reading * 1000, 1, 1, 1));
     }
     screen.m_grid_->cellSelect(2, 1);
     ScreenFixture::connectedPost(true);
@@ -219,7 +219,7 @@ TEST_P(ScreenPreviousSession, AsksWhetherToContinueAndEndsOnTheLastRow) {
     // The same instrument is no reason for a second silent check.
     EXPECT_FALSE(screen.firmwareCheckPendingGet());
     checkProbeSet(*screen.firmwareDialogGet());
-    ScreenFixture::post(liveData, livePayload(readingTime, 1, 1, 1));
+    ScreenFixture::post(liveData, livePayload(screen.workerGet(), readingTime, 1, 1, 1));
     EXPECT_FALSE(checkAskedSinceProbe(*screen.firmwareDialogGet()));
 }
 
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ScreenPreviousSession,
 TEST_F(ScreenEvents, AHiddenDoseRateSeriesGivesTheLabelsToTheDoseSeries) {
     screen().cbShowActivity_->click();
     ScreenFixture::connectedPost(false);
-    ScreenFixture::post(liveData, livePayload(readingTime, 1, 1, 1));
+    ScreenFixture::post(liveData, livePayload(screen().workerGet(), readingTime, 1, 1, 1));
     EXPECT_FALSE(screen().serActivity_->hasLabels());
     EXPECT_EQ(screen().serDose_->labelGet(0), QStringLiteral("14:05:09"));
     // A hidden series still takes its points and its cells, in a hidden column.
@@ -242,21 +242,21 @@ TEST_F(ScreenEvents, AHiddenDoseRateSeriesGivesTheLabelsToTheDoseSeries) {
 }
 
 TEST_F(ScreenEvents, TheDoseResetZeroesTheTileAndOnlyANonZeroDoseEnablesTheButtonAgain) {
-    ScreenFixture::post(liveData, livePayload(readingTime, 5, 250, 9));
+    ScreenFixture::post(liveData, livePayload(screen().workerGet(), readingTime, 5, 250, 9));
     EXPECT_TRUE(screen().actBtnResetDose_->enabledGet());
     ScreenFixture::post(doseResetDone);
     EXPECT_FALSE(screen().actBtnResetDose_->enabledGet());
     EXPECT_EQ(fixture_.control<QLabel>("txtDoseVal_")->text(), QStringLiteral("0.00 uSv"));
-    ScreenFixture::post(liveData, livePayload(readingTime, 5, 0, 9));
+    ScreenFixture::post(liveData, livePayload(screen().workerGet(), readingTime, 5, 0, 9));
     EXPECT_FALSE(screen().actBtnResetDose_->enabledGet());
-    ScreenFixture::post(liveData, livePayload(readingTime, 5, 1, 9));
+    ScreenFixture::post(liveData, livePayload(screen().workerGet(), readingTime, 5, 1, 9));
     EXPECT_TRUE(screen().actBtnResetDose_->enabledGet());
 }
 
 // Told once, the link dropped, and the screen offline: the last reading's values leave the
 // tiles (the table keeps them) and the alarm settings wait for the next connection.
 TEST_F(ScreenEvents, TheLossOfTheInstrumentIsToldOnceAndDropsItsLink) {
-    ScreenFixture::post(liveData, livePayload(readingTime, 5, 250, 9));
+    ScreenFixture::post(liveData, livePayload(screen().workerGet(), readingTime, 5, 250, 9));
     ASSERT_TRUE(screen().layDeviceSettings_->isEnabled());
     const uitest::ScriptedBoxes boxes{ui::idOk};
     ScreenFixture::post(disconnected);
@@ -394,7 +394,7 @@ namespace {
 // A data file handed in by the main window: its serial shown, its rows in the table and the
 // chart in the user's formats, the tiles of the last reading emptied.
 TEST_F(ScreenEvents, ADataFilesTableReplacesTheReadingsOnShow) {
-    ScreenFixture::post(liveData, livePayload(readingTime, 5, 250, 9));
+    ScreenFixture::post(liveData, livePayload(screen().workerGet(), readingTime, 5, 250, 9));
     fixture_.window().dateFormatSet(2);
     const textTable file{{u"1", u"15.12.2026", u"14:05:09", u"0.12", u"25.0", u"31",
                           u"2", u"15.12.2026", u"14:05:19", u"0.15", u"25.1", u"33"},

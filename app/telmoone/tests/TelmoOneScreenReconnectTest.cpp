@@ -12,6 +12,8 @@
 #include "app/shell/testing/SimulatedInstruments.h"
 #include "app/telmoone/tests/TelmoOneScreenTestSupport.h"
 #include "app/telmoone/telmoOneTableFiles.h"
+#include "framework/events/OvEventIntf.h"
+#include "framework/events/OvEventSubscriber.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -27,6 +29,7 @@
 #include "tools/simulator/families/TelmoOneRecords.h"
 
 #include <QLabel>
+#include <QTest>
 
 #include <filesystem>
 #include <functional>
@@ -338,6 +341,24 @@ void PrintTo(const restartWaitCase& c, std::ostream* os) {
 class ScreenRestartWait : public SessionRoad, public ::testing::WithParamInterface<restartWaitCase> {
 protected:
     ui::Button* button(const char* name) const { return fixture_.control<ui::Button>(name); }
+
+    // The settings controls whose values a save writes: each open to the user, or not.
+    void settingsControlsOpenCheck(bool open) const {
+        for (const char* name : {"sliderSound_", "sliderVibro_", "lstThresholds_"}) {
+            EXPECT_EQ(fixture_.control<QWidget>(name)->isEnabled(), open) << name;
+        }
+    }
+};
+
+// Takes the live readings before the screen sees them.
+class ReadingsHeld : public OvEventSubscriber {
+public:
+    ReadingsHeld() : OvEventSubscriber(telmoOneEventCategory, 0) {}
+    void notify(const OvEventIntfPtr& event) override {
+        if (event->idGet() == static_cast<std::uint32_t>(telmoOneEvent::liveData)) {
+            event->consume();
+        }
+    }
 };
 
 // After a firmware road that wrote nothing the screen takes the instrument up again and waits
@@ -357,10 +378,19 @@ TEST_P(ScreenRestartWait, OffersTheWritesOnlyOnceTheInstrumentIsBack) {
     screen().sliderSound_->stateSet(true);
     EXPECT_FALSE(button("btnResetDose_")->isEnabled()) << "reset dose offered while nothing answers";
     EXPECT_FALSE(button("btnApplySettings_")->isEnabled()) << "save offered while nothing answers";
+    // Nor can a setting be changed that nothing would write, and that the take-up would undo.
+    settingsControlsOpenCheck(false);
+    const bool vibration = screen().sliderVibro_->stateGet();
+    QTest::mouseClick(screen().sliderVibro_, Qt::LeftButton);
+    EXPECT_EQ(screen().sliderVibro_->stateGet(), vibration) << "the vibro switch changed while nothing answers";
 
+    // No reading reaches the screen: what it offers at the take-up is the take-up's own.
+    const ReadingsHeld held;
     const uitest::ScriptedBoxes continued{ui::idYes};
     bootloaderLeave();
-    ASSERT_TRUE(until([&] { return button("btnResetDose_")->isEnabled() && !continued.asked().isEmpty(); }));
+    ASSERT_TRUE(until([&] { return !continued.asked().isEmpty(); }));
+    settingsControlsOpenCheck(true);
+    ASSERT_TRUE(button("btnResetDose_")->isEnabled()) << "reset dose not offered once the instrument is back";
     // The settings read back show on the controls; one changed now offers the save.
     screen().sliderSound_->stateSet(!screen().sliderSound_->stateGet());
     ASSERT_TRUE(button("btnApplySettings_")->isEnabled());

@@ -69,11 +69,13 @@ std::vector<ScreenFixture::command> ScreenFixture::commandsTake() {
     return taken;
 }
 
-OvVariant livePayload(ovDT time, std::uint32_t doseRate, std::uint32_t dose, std::uint32_t cpm) {
+OvVariant livePayload(const telmoOneIoWorker& worker, ovDT time, std::uint32_t doseRate, std::uint32_t dose,
+                      std::uint32_t cpm) {
     OvVariant payload;
     payload.typeReset(OvVariant::VAR_VARIANT_COLLECTION);
     payload.itemAdd(OvVariant(static_cast<std::int64_t>(time)));
     payload.itemAdd(OvVariant(devicetest::bufferOf(simulator::telmoOneLiveRecordEncode({doseRate, dose, cpm}))));
+    payload.itemAdd(OvVariant(static_cast<unsigned long long>(worker.readingsEpochGet())));
     return payload;
 }
 

@@ -53,8 +53,9 @@ private:
     std::unique_ptr<TFrameTelmoOne> screen_;
 };
 
-// A live reading's payload: the time and the 12-byte record.
-OvVariant livePayload(ovDT time, std::uint32_t doseRate, std::uint32_t dose, std::uint32_t cpm);
+// A live reading's payload as the worker posts it now: the time and the 12-byte record.
+OvVariant livePayload(const telmoOneIoWorker& worker, ovDT time, std::uint32_t doseRate, std::uint32_t dose,
+                      std::uint32_t cpm);
 // A settings word's payload.
 OvVariant settingsPayload(std::uint8_t alarms, std::uint8_t threshold);
 

@@ -88,7 +88,7 @@ TEST_F(ScreenTexts, TheRefreshLabelIsPlacedFromItsDesignedPositionOnce) {
 // units never stay in the language before.
 TEST_F(ScreenTexts, TheTilesShowTheLastReadingInTheNewLanguage) {
     constexpr std::uint32_t liveData = 2;
-    ScreenFixture::post(liveData, telmoonetest::livePayload(((14 * 60 + 5) * 60 + 9) * 1000LL, 12, 150000, 37));
+    ScreenFixture::post(liveData, telmoonetest::livePayload(screen().workerGet(), ((14 * 60 + 5) * 60 + 9) * 1000LL, 12, 150000, 37));
     ASSERT_EQ(label("txtActivityVal_")->text(), QStringLiteral("0.12 uSv/h"));
     DmMain->i18nManager->localeSet(u"ru_RU");
     EXPECT_EQ(label("txtActivityVal_")->text(), QStringLiteral("0.12 мкЗв/ч"));

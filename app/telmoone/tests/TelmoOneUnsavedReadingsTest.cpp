@@ -57,7 +57,7 @@ protected:
     void readingsCome(int count) {
         for (int reading = 0; reading < count; ++reading) {
             ScreenFixture::post(static_cast<std::uint32_t>(telmoOneEvent::liveData),
-                                livePayload(1'700'000'000'000LL + reading * 2000LL, 12, 2500, 31 + reading));
+                                livePayload(screen().workerGet(), 1'700'000'000'000LL + reading * 2000LL, 12, 2500, 31 + reading));
         }
         // The save button follows the table, as the action list's cycle sets it.
         ui::ActionList::updateAll();
