@@ -25,6 +25,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
+#include "platform/uicore/OvEventTicker.h"
 #include "tools/simulator/families/Px420Family.h"
 
 #include <QLabel>
@@ -426,9 +427,12 @@ INSTANTIATE_TEST_SUITE_P(Instrument, ScreenConnectAfterOpen,
 // A data file of one series of five points, its sound off where the instrument's is on, opened
 // as the instrument is taken up: the worker has connected and posted its reports, the screen
 // still shows it offline. Once those reports have come, the screen shows the file, offline: its
-// series in the selector, its rows in the table, its points on the chart and its settings.
-// What the user does in the gap before opening the file, if anything, comes first.
-void fileOpenedAsTakenUpShownExpect(ScreenFixture& fixture, const std::function<void()>& inTheGap = {}) {
+// series in the selector, its rows in the table, its points on the chart, its settings, and
+// its serial number without the instrument's version or clock. What the user does in the gap
+// before opening the file, if anything, comes first; the open dialog's loop may deliver the
+// connection's reports while it is up.
+void fileOpenedAsTakenUpShownExpect(ScreenFixture& fixture, const std::function<void()>& inTheGap = {},
+                                    const std::function<void()>& whileTheDialogIsUp = {}) {
     ASSERT_TRUE(fixture.screen().pollingGet());
     ASSERT_TRUE(ScreenConnectAsTakenUp(fixture).takenUpUnheard());
     if (inTheGap) {
@@ -438,7 +442,7 @@ void fileOpenedAsTakenUpShownExpect(ScreenFixture& fixture, const std::function<
     session.settings.soundOn = false;
     const shelltest::Px420DataFile file(px420TableBuild(session, px420NativeFileKind), u"010203-0049-001234");
     {
-        const uitest::ScriptedFileDialogs dialogs{{true, ui::qt(file.pathGet()), 1}};
+        const uitest::ScriptedFileDialogs dialogs({{true, ui::qt(file.pathGet()), 1}}, whileTheDialogIsUp);
         fixture.screen().actFileLoad_->execute();
     }
     ScreenFixture::deliver();
@@ -448,17 +452,33 @@ void fileOpenedAsTakenUpShownExpect(ScreenFixture& fixture, const std::function<
     EXPECT_EQ(fixture.control<ui::LiveGrid>("dataGrid_")->dataGet()->rowCountGet(), 6) << "the file's rows are gone";
     EXPECT_EQ(fixture.control<ui::Chart>("chart_")->seriesGet(0)->countGet(), 5);
     EXPECT_FALSE(fixture.control<ui::Slider>("sliderSound_")->stateGet()) << "the instrument's settings over the file's";
+    EXPECT_EQ(fixture.control<QLabel>("txtSerialNum_")->text().toStdString(), "S/N 010203-0049-001234");
+    EXPECT_EQ(fixture.control<QLabel>("txtDeviceDateTime_")->text().toStdString(), "")
+        << "the instrument's clock over the file";
 }
+
+// Connect pressed on a screen that shows no instrument, the one plugged in measuring.
+struct MeasuringInstrumentAsked {
+    shelltest::PluggedInstruments plugged;
+    ScreenFixture fixture;
+    TFramePX420& screen = pressed().fixture.make(nullptr, screenMode::dataFile);
+
+    MeasuringInstrumentAsked() { screen.actBtnConnection_->execute(); }
+
+private:
+    MeasuringInstrumentAsked& pressed() {
+        measuringSet(plugged.plugIn(family::px420), 412);
+        plugged.environmentPublish();
+        return *this;
+    }
+};
 
 // Mended: the connection's reports, delivered over the file, showed "Connected" with nothing
 // polled and emptied the views. Connect then takes the instrument up as it does after any file.
 TEST(ScreenFileOpenedAsTakenUp, AfterConnectIsPressedShowsTheFileOffline) {
-    shelltest::PluggedInstruments plugged;
-    measuringSet(plugged.plugIn(family::px420), 412);
-    plugged.environmentPublish();
-    ScreenFixture fixture;
-    TFramePX420& screen = fixture.make(nullptr, screenMode::dataFile);
-    screen.actBtnConnection_->execute();
+    MeasuringInstrumentAsked asked;
+    ScreenFixture& fixture = asked.fixture;
+    TFramePX420& screen = asked.screen;
     fileOpenedAsTakenUpShownExpect(fixture);
 
     screen.actBtnConnection_->execute();
@@ -467,6 +487,38 @@ TEST(ScreenFileOpenedAsTakenUp, AfterConnectIsPressedShowsTheFileOffline) {
                fixture.control<ui::HtmlText>("txtLiveRadVal_")->textGet() == QStringLiteral("412");
     })) << "the next connection's reports were passed over";
 }
+
+// The open dialog's loop hears the connection while the file is chosen: the file shows once
+// the rest of its reports, and the serial line the screen posts at it, have come. The dialog's
+// event ticker delivers one event a tick: a file chosen at once leaves most of them queued.
+struct DialogLoopCase {
+    const char* name;
+    bool reportsComeWhileUp;
+};
+
+void PrintTo(const DialogLoopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScreenFileOpenedAsHeard : public ::testing::TestWithParam<DialogLoopCase> {};
+
+TEST_P(ScreenFileOpenedAsHeard, WhileTheOpenDialogIsUpShowsTheFileOffline) {
+    MeasuringInstrumentAsked asked;
+    ScreenFixture& fixture = asked.fixture;
+    const auto heard = [&] { return fixture.control<QLabel>("txtDvcConnected_")->text() == QStringLiteral("Connected"); };
+    fileOpenedAsTakenUpShownExpect(fixture, {}, [&] {
+        while (!heard() && OvEventTicker::tick()) {
+        }
+        ASSERT_TRUE(heard()) << "the connection was not heard while the dialog was up";
+        if (GetParam().reportsComeWhileUp) {
+            ScreenFixture::deliver();
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, ScreenFileOpenedAsHeard,
+                         ::testing::Values(DialogLoopCase{"ChosenAtOnce", false}, DialogLoopCase{"ReportsComeWhileUp", true}),
+                         uitest::caseName<DialogLoopCase>);
 
 TEST(ScreenFileOpenedAsTakenUp, AsASilentInstrumentAnswersAgainShowsTheFileOffline) {
     SilentInstrumentAsked asked;

@@ -46,12 +46,14 @@ ScriptedBoxes::~ScriptedBoxes() {
     EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted box answers left unused";
 }
 
-ScriptedFileDialogs::ScriptedFileDialogs(std::initializer_list<ui::FileDialogAnswer> answers)
-    : ScriptedFileDialogs(std::vector<ui::FileDialogAnswer>(answers)) {}
+ScriptedFileDialogs::ScriptedFileDialogs(std::initializer_list<ui::FileDialogAnswer> answers,
+                                         std::function<void()> whileUp)
+    : ScriptedFileDialogs(std::vector<ui::FileDialogAnswer>(answers), std::move(whileUp)) {}
 
-ScriptedFileDialogs::ScriptedFileDialogs(const std::vector<ui::FileDialogAnswer>& answers)
+ScriptedFileDialogs::ScriptedFileDialogs(const std::vector<ui::FileDialogAnswer>& answers,
+                                         std::function<void()> whileUp)
     : answers_(answers.begin(), answers.end()) {
-    previous_ = ui::fileDialogScriptSet([this](const ui::FileDialogRequest& request) {
+    previous_ = ui::fileDialogScriptSet([this, whileUp = std::move(whileUp)](const ui::FileDialogRequest& request) {
         asked_.append(request);
         if (answers_.empty()) {
             ADD_FAILURE() << "A file dialog beyond the script: " << request.filter.toStdString();
@@ -59,6 +61,9 @@ ScriptedFileDialogs::ScriptedFileDialogs(const std::vector<ui::FileDialogAnswer>
         }
         const ui::FileDialogAnswer answer = answers_.front();
         answers_.pop_front();
+        if (whileUp) {
+            whileUp();
+        }
         return answer;
     });
 }

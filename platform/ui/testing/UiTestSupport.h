@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -48,11 +49,13 @@ private:
 };
 
 // Answers the file dialogs of its lifetime, in order, and keeps what they showed. A dialog
-// beyond the answers, or an answer left unused, fails the test.
+// beyond the answers, or an answer left unused, fails the test. While each is up, before its
+// answer, runs what the test gives for the dialog's own loop (the queue's events delivered, as
+// a real dialog's event ticker does), if anything.
 class ScriptedFileDialogs {
 public:
-    ScriptedFileDialogs(std::initializer_list<ui::FileDialogAnswer> answers);
-    explicit ScriptedFileDialogs(const std::vector<ui::FileDialogAnswer>& answers);
+    ScriptedFileDialogs(std::initializer_list<ui::FileDialogAnswer> answers, std::function<void()> whileUp = {});
+    explicit ScriptedFileDialogs(const std::vector<ui::FileDialogAnswer>& answers, std::function<void()> whileUp = {});
     ~ScriptedFileDialogs();
     ScriptedFileDialogs(const ScriptedFileDialogs&) = delete;
     ScriptedFileDialogs& operator=(const ScriptedFileDialogs&) = delete;
