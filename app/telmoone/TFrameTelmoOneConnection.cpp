@@ -43,9 +43,9 @@ void TFrameTelmoOne::onConnected(bool sameDevice) {
     if (lossToldGet()) {
         return;
     }
-    if (dataFlowOn_) {
-        // Offered as a start of the flow offers them, also back from a restart, whose wait held
-        // them; the save only while the controls differ from the settings read back.
+    // Held through a restart's wait (a start offers them otherwise): offered again, the save
+    // only while the controls differ from the settings read back.
+    if (dataFlowOn_ && !actBtnResetDose_->enabledGet()) {
         instrumentCommandsEnable(true);
         settingsChanged(nullptr);
     }
