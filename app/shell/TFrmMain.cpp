@@ -169,86 +169,14 @@ void TFrmMain::closeEventPost() {
     OvEventDispatcher::eventPost(appEvtCategory, 0, OvVariant::nullGet());
 }
 
-void TFrmMain::widthGrow(std::int32_t width) {
-    // The screen it is on before it grows, which may reach onto another.
-    const QRect area = screenAreaGet();
-    // Taken before the new minimum can move the window on its own.
-    const int wanted = this->width() + width;
-    minimumWidthSet(minWidth_ + width, area);
-    if (windowStateGet() == ui::WindowState::Maximized) {
-        return;
-    }
-    resize(widthTake(wanted, area), height());
-    onScreenKeep(area);
-}
-
-void TFrmMain::widthShrink(std::int32_t width) {
-    if (minWidth_ - width < baseWidth_) {
-        return;
-    }
-    minimumWidthSet(minWidth_ - width, screenAreaGet());
-    if (windowStateGet() == ui::WindowState::Maximized) {
-        return;
-    }
-    const int withheld = std::min(widthWithheld_, width);
-    widthWithheld_ -= withheld;
-    resize(this->width() - (width - withheld), height());
-}
-
-int TFrmMain::widthTake(int wanted, const QRect& area) {
-    // Never past the screen: what it does not get, the next narrowing gives back first.
-    const int taken = std::min(wanted, insideLimitGet(area).width());
-    widthWithheld_ += wanted - taken;
-    return taken;
-}
-
-int TFrmMain::heightTake(int wanted, const QRect& area) const {
-    return std::min(std::max(wanted, minimumHeight()), insideLimitGet(area).height());
-}
-
-void TFrmMain::minimumWidthSet(std::int32_t width, const QRect& area) {
-    minWidth_ = width;
-    minimumsApply(area);
-}
-
-void TFrmMain::minimumsApply(const QRect& area) {
-    fittedArea_ = area;
-    pnlDevice_->setMinimumSize(minWidth_, minHeight_);
-    // Nor is the minimum past the screen: one smaller than the room scrolls the screen.
-    setMinimumSize(sbxDevice_->roomWithin(insideLimitGet(area)));
-}
-
-QSize TFrmMain::insideLimitGet(const QRect& area) const {
-    if (area.isEmpty()) {
-        return {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
-    }
-    return area.size() - (frameGeometry().size() - geometry().size());
-}
-
-void TFrmMain::areaFit(const QRect& area) {
-    // Taken before the new minimum can widen the window on its own.
-    const int wanted = width() + widthWithheld_;
-    minimumsApply(area);
-    if (windowStateGet() == ui::WindowState::Maximized) {
-        return;
-    }
-    widthWithheld_ = 0;
-    resize(widthTake(std::max({wanted, minWidth_, minimumWidth()}), area), heightTake(height(), area));
-}
-
-void TFrmMain::screenFollow() {
-    // Left where the user moved it, it takes the room this screen has.
-    const QRect area = screenAreaGet();
-    if (area != fittedArea_) {
-        areaFit(area);
-    }
-}
-
 void TFrmMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) {
         activitySet(isActiveWindow());
     }
     ui::Form::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        windowStateFollow();
+    }
 }
 
 void TFrmMain::activitySet(bool active) {

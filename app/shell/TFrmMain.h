@@ -21,6 +21,7 @@
 #include "framework/streams/OvStreamIntf.h"
 #include "platform/ui/Form.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
@@ -28,6 +29,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class hintManager;
 
@@ -178,17 +180,44 @@ private:
     // that is known; before (the window not yet shown) by its inside, and again once it is.
     void onScreenKeep(const QRect& area);
     void firstShowKeep();
-    // Kept once its frame may have come: narrowed to the area too.
-    void unlessMaximizedKeep();
-    // Moved onto a screen other than the one it was fitted to: fitted to that one.
+    // Kept once its frame may have come: fitted to the area, and unless maximized kept on it.
+    void framedKeep();
+    // Moved onto a screen other than the one it was fitted to: fitted to that one, once it
+    // would show most of the window at the size it takes there.
     void screenFollow();
+    // Framed anew (shown, restored): fitted to its new frame and kept on the screen.
+    void frameFollow();
+    bool isFramedAnew() const;
+    // Maximized: the bounds it goes back to kept. Un-maximized by the window system: fitted
+    // back to them, with the frame it has in the normal state, once it has moved there.
+    void windowStateFollow();
+    void windowSystemStateFollow();
+    void unmaximizedFit();
+    // Where the frame goes to be inside the area, its left and top edges first.
+    static QPoint keptInside(const QRect& frame, const QRect& area);
+    // Keeps the frame it has in the normal state, once it shows in that state with one.
+    void normalFrameTake();
+    // The frame the window has in the normal state: the one it last had there, or until it has
+    // been shown so the one it has now (none before it first shows).
+    QMargins frameGet() const;
+    QMargins frameNowGet() const;
+    QRect frameRectGet() const;
     // Its minimum, and unless maximized its size, fitted to the area: what it was to grow by
     // past an area it wants still.
     void areaFit(const QRect& area);
+    // The size it wants: what it has, and what an area withheld, less what it took for the
+    // scroll bars alone.
+    QSize wantedSizeGet() const;
+    struct areaSize {
+        QSize taken;
+        QSize withheld;
+        QSize barsRoom;
+    };
+    // What the window takes of the size it wants on the area, no less than the minimum it has
+    // there: what the area withholds of it, and what the scroll bars take beyond it.
+    areaSize sizeOn(const QRect& area, const QSize& wanted) const;
     // What the window takes of the width it wants on the area; the rest is withheld.
     int widthTake(int wanted, const QRect& area);
-    // The height it wants, no lower than its minimum, cut to what the area holds.
-    int heightTake(int wanted, const QRect& area) const;
     void minimumWidthSet(std::int32_t width, const QRect& area);
     // The screen keeps the room it needs; the window's minimum is that room where the area
     // holds it, and otherwise the area, scrolling the screen.
@@ -233,14 +262,20 @@ private:
     std::int32_t minWidth_ = 0;
     std::int32_t baseWidth_ = 0;
     std::int32_t minHeight_ = 0;
-    // What the window was to grow by past its screen's width and did not get.
-    std::int32_t widthWithheld_ = 0;
-    // The area its minimum was last fitted to.
+    // What the window was to grow by past its screen and did not get.
+    QSize withheld_;
+    // What it took past the size it wanted for a screen's scroll bars: given back where they go.
+    QSize barsRoom_;
+    // The frame it has in the normal state, once it has been shown so.
+    std::optional<QMargins> normalFrame_;
+    // Where it goes back to when un-maximized, while it is maximized or going back.
+    std::optional<QRect> unmaximizedBounds_;
+    bool unmaximizeFitAwaited_ = false;
+    // The area and the frame its minimum was last fitted to.
     QRect fittedArea_;
-    // Kept on the desktop before it first showed, without its frame: kept again when it shows,
-    // and, where it shows unframed, once it is first on screen.
-    enum class frameKeepStage { none, atFirstShow, atFirstExpose };
-    frameKeepStage frameKeep_ = frameKeepStage::none;
+    QMargins fittedFrame_;
+    // Shown unframed: kept again once it is first on screen, where its frame is known.
+    bool firstExposeAwaited_ = false;
     bool shownOnce_ = false;
     std::uint32_t timeFormat_ = 0;
     std::uint32_t dateFormat_ = 0;

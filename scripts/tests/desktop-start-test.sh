@@ -10,30 +10,14 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 # As ./test.sh runs the suite: the suppressions hold with these options alone.
 source "$root/scripts/sanitizer-options.sh"
 
-scratch=$(mktemp -d)
-server_pid=
-program_pid=
-search_pid=
-stop() {
-    for pid in $search_pid $program_pid $server_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$scratch"
-}
-trap stop EXIT
 fail() {
     echo "FAIL: $*" >&2
     [[ -s $scratch/program.log ]] && sed 's/^/  program: /' "$scratch/program.log" >&2
     exit 1
 }
 
-# A display of its own: the server takes a free number and writes it once it listens.
-mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &
-server_pid=$!
-read -r number <"$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/server.log")"
-export DISPLAY=:$number
+source "$root/scripts/tests/own-display.sh"
+displayStart 1280x800
 
 # A first start: no settings, English texts, no simulated instrument.
 export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run LANG=C.UTF-8
@@ -42,9 +26,11 @@ mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 "$program" -platform xcb >"$scratch/program.log" 2>&1 &
 program_pid=$!
+started_pids+=("$program_pid")
 caption='^Please connect the device'
 xdotool search --sync --all --onlyvisible --pid "$program_pid" --name "$caption" >"$scratch/window" 2>/dev/null &
 search_pid=$!
+started_pids+=("$search_pid")
 # Whichever comes first: the device selection shown, or the program's end.
 ended=
 wait -n -p ended "$program_pid" "$search_pid" || true

@@ -1,6 +1,7 @@
-// The screen in the main window on desktops smaller than it (see SmallScreens.h; ctest runs this
-// suite in an entry of its own on those screens): the window stays on the screen and scrolls
-// what the screen does not hold.
+// The screen in the main window on desktops smaller than it: the window stays on the screen and
+// scrolls what the screen does not hold. ctest runs each suite in an entry of its own: SmallScreens
+// on the offscreen platform's screens (see SmallScreens.h), WindowManagerFit under a window
+// manager (see WindowManagerFit.h).
 
 #include "app/data/px420table/px420SessionTable.h"
 #include "app/devices/testing/DeviceTestSupport.h"
@@ -10,15 +11,22 @@
 #include "app/shell/testing/MainWindowStarts.h"
 #include "app/shell/testing/MainWindowTestSupport.h"
 #include "app/shell/testing/SmallScreens.h"
+#include "app/shell/testing/WindowManagerFit.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class SmallScreens : public ::testing::TestWithParam<shelltest::SmallScreen>, protected shelltest::MainWindowStarts {
+// Those a screen smaller than the window's screen scrolls to.
+constexpr std::initializer_list<const char*> scrolledTo = {
+    "btnStartConnection_", "btnStartStop_", "btnDataDelete_", "txtLiveMax_", "txtDvcConnected_",
+    "txtSerialNum_", "lblSettings_", "sliderSound_", "sliderAirThld_", "btnShowAdvancedSettings_",
+    "btnTimeSync_", "btnMenu_", "btnDescrEdit_"};
+
+class Px420DataFileStarts : protected shelltest::MainWindowStarts {
 protected:
-    SmallScreens() { devicetest::classesRegister(); }
+    Px420DataFileStarts() { devicetest::classesRegister(); }
 
     TDmResources resources_{nullptr};
     const shelltest::ScreensMade made_{deviceFamily::px420, &TFramePX420::make};
@@ -27,18 +35,36 @@ protected:
         u"010203-0643-001234"};
 };
 
+class SmallScreens : public ::testing::TestWithParam<shelltest::SmallScreen>, protected Px420DataFileStarts {};
+
 // Mended: the window was cut at the screen's right edge and reached below its bottom edge: the
 // connection state, the settings box with its switches and the clock button, the serial number
 // out of reach.
 TEST_P(SmallScreens, EveryControlIsWithinReach) {
-    shelltest::everyControlReachedCheck(*this, file_.pathGet(), GetParam(),
-                                        {"btnStartConnection_", "btnStartStop_", "btnDataDelete_", "txtLiveMax_",
-                                         "txtDvcConnected_", "txtSerialNum_", "lblSettings_", "sliderSound_",
-                                         "sliderAirThld_", "btnShowAdvancedSettings_", "btnTimeSync_", "btnMenu_",
-                                         "btnDescrEdit_"});
+    shelltest::everyControlReachedCheck(*this, file_.pathGet(), GetParam(), scrolledTo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, SmallScreens, ::testing::ValuesIn(shelltest::smallScreens),
                          uitest::caseName<shelltest::SmallScreen>);
+
+class WindowManagerFit : public ::testing::Test, protected Px420DataFileStarts {};
+
+// Mended: restarted maximised, the window's frame reached a title bar's height below the screen,
+// its horizontal scroll bar with it, and un-maximised it went over the screen's corner, its
+// title bar above the screen.
+TEST_F(WindowManagerFit, ClosedMaximisedItComesBackOnTheScreenAndUnMaximisesWhereItStood) {
+    shelltest::maximisedRestartCheck(*this, file_.pathGet(), scrolledTo);
+}
+
+class WindowManagerMinimised : public ::testing::TestWithParam<shelltest::MinimisedClose>,
+                               protected Px420DataFileStarts {};
+
+// Mended: closed minimised, the next start came up minimised, nothing on the screen.
+TEST_P(WindowManagerMinimised, ClosedMinimisedItComesBackShownWhereItStood) {
+    shelltest::minimisedCloseCheck(*this, file_.pathGet(), GetParam().placeSaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagerFit, WindowManagerMinimised, ::testing::ValuesIn(shelltest::minimisedCloses),
+                         uitest::caseName<shelltest::MinimisedClose>);
 
 } // namespace

@@ -109,6 +109,24 @@ TEST_F(ScreenPanels, ClosedMaximisedItComesBackMaximisedAndUnMaximisesWhereItSto
     EXPECT_EQ(placeText(found.inside), placeText(stood));
 }
 
+// Mended: closed minimised, the window came back minimised, nothing on the screen, and where no
+// place was saved before it lost the one it had.
+TEST_F(ScreenPanels, ClosedMinimisedItComesBackShownWhereItStood) {
+    const shelltest::PanelScreens screens(660, 0, 520);
+    QRect stood;
+    shownStart([&](TFrmMain& window) {
+        window.move(window.pos() + QPoint(40, 30));
+        uitest::settle();
+        stood = window.geometry();
+        window.showMinimized();
+        uitest::settle();
+    });
+    shownStart([&](TFrmMain& window) {
+        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Normal);
+        EXPECT_EQ(placeText(window.geometry()), placeText(stood));
+    });
+}
+
 struct PulledInCase {
     const char* name;
     int panel;

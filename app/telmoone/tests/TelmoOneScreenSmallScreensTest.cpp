@@ -1,22 +1,33 @@
-// The screen in the main window on desktops smaller than it (see SmallScreens.h; ctest runs this
-// suite in an entry of its own on those screens): the window stays on the screen and scrolls
-// what the screen does not hold, the danger-level panel shown beside the screen too.
+// The screen in the main window on desktops smaller than it: the window stays on the screen and
+// scrolls what the screen does not hold, the danger-level panel shown beside the screen too.
+// ctest runs each suite in an entry of its own: SmallScreens on the offscreen platform's screens
+// (see SmallScreens.h), WindowManagerFit under a window manager (see WindowManagerFit.h).
 
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/shell/TDmResources.h"
 #include "app/shell/testing/MainWindowStarts.h"
 #include "app/shell/testing/MainWindowTestSupport.h"
 #include "app/shell/testing/SmallScreens.h"
+#include "app/shell/testing/WindowManagerFit.h"
 #include "app/telmoone/TFrameTelmoOne.h"
+#include "platform/ui/Rtti.h"
 #include "platform/ui/testing/UiTestSupport.h"
+
+#include <QAbstractButton>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class SmallScreens : public ::testing::TestWithParam<shelltest::SmallScreen>, protected shelltest::MainWindowStarts {
+// Those a screen smaller than the window's screen scrolls to. (The version shows with an
+// instrument only, at the right end of the serial strip, above the save.)
+constexpr std::initializer_list<const char*> scrolledTo = {
+    "btnStartStop_", "txtDataRefreshPeriod_", "cbShowCpm_", "txtSerialNum_", "sliderVibro_", "lstThresholds_",
+    "btnResetDose_", "btnApplySettings_", "btnMenu_", "btnShowUserManual_", "btnShowDangerousInfo_", "bmInfo_"};
+
+class TelmoOneDataFileStarts : protected shelltest::MainWindowStarts {
 protected:
-    SmallScreens() { devicetest::classesRegister(); }
+    TelmoOneDataFileStarts() { devicetest::classesRegister(); }
 
     TDmResources resources_{nullptr};
     const shelltest::ScreensMade made_{deviceFamily::telmoOne, &TFrameTelmoOne::make};
@@ -26,18 +37,75 @@ protected:
                                     u"100001-0643-000042"};
 };
 
+class SmallScreens : public ::testing::TestWithParam<shelltest::SmallScreen>, protected TelmoOneDataFileStarts {};
+
 // Mended: the window was cut at the screen's right edge: the alarm settings' save, the version
-// and the danger-level button that opens and shuts the panel out of reach, the panel too. (The
-// version shows with an instrument only, at the right end of the serial strip, above the save.)
+// and the danger-level button that opens and shuts the panel out of reach, the panel too.
 TEST_P(SmallScreens, EveryControlIsWithinReach) {
-    shelltest::everyControlReachedCheck(*this, file_.pathGet(), GetParam(),
-                                        {"btnStartStop_", "txtDataRefreshPeriod_", "cbShowCpm_", "txtSerialNum_",
-                                         "sliderVibro_", "lstThresholds_", "btnResetDose_",
-                                         "btnApplySettings_", "btnMenu_", "btnShowUserManual_",
-                                         "btnShowDangerousInfo_", "bmInfo_"});
+    shelltest::everyControlReachedCheck(*this, file_.pathGet(), GetParam(), scrolledTo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, SmallScreens, ::testing::ValuesIn(shelltest::smallScreens),
                          uitest::caseName<shelltest::SmallScreen>);
+
+class WindowManagerFit : public ::testing::Test, protected TelmoOneDataFileStarts {
+protected:
+    // The danger-level panel opened or shut with its button, as the user does, where it is not
+    // as asked.
+    static void panelShownSet(TFrmMain& window, bool shown) {
+        if (ui::find<QWidget>(&window, QStringLiteral("layDangerousInfo_"))->isVisible() != shown) {
+            ui::find<QAbstractButton>(&window, QStringLiteral("btnShowDangerousInfo_"))->click();
+            uitest::settle();
+        }
+    }
+};
+
+// Mended: restarted maximised, the window's frame reached a title bar's height below the screen,
+// and un-maximised it went over the screen's corner, its title bar above the screen.
+TEST_F(WindowManagerFit, ClosedMaximisedItComesBackOnTheScreenAndUnMaximisesWhereItStood) {
+    shelltest::maximisedRestartCheck(*this, file_.pathGet(), scrolledTo);
+}
+
+// Mended: the panel opened while the window was maximised took the minimum to the maximised
+// window's width, which has no side borders: un-maximised, the frame reached past the screen.
+TEST_F(WindowManagerFit, ThePanelOpenedWhileMaximisedLeavesTheUnMaximisedWindowOnTheScreen) {
+    shownStartWith(file_.pathGet(), [&](TFrmMain& window) {
+        ASSERT_TRUE(shelltest::normalOnTheArea(window));
+        panelShownSet(window, false);
+        window.showMaximized();
+        ASSERT_TRUE(shelltest::maximisedOnTheArea(window));
+        panelShownSet(window, true);
+        window.showNormal();
+        EXPECT_TRUE(shelltest::normalOnTheArea(window));
+        shelltest::everythingReachedCheck(window, scrolledTo);
+    });
+}
+
+// Mended: as above, the window restarted maximised with the panel open.
+TEST_F(WindowManagerFit, RestartedMaximisedWithThePanelOpenItUnMaximisesOnTheScreen) {
+    shownStartWith(file_.pathGet(), [&](TFrmMain& window) {
+        ASSERT_TRUE(shelltest::normalOnTheArea(window));
+        panelShownSet(window, true);
+        window.showMaximized();
+        ASSERT_TRUE(shelltest::maximisedOnTheArea(window));
+    });
+    shownStartWith(file_.pathGet(), [&](TFrmMain& window) {
+        ASSERT_TRUE(shelltest::maximisedOnTheArea(window));
+        window.showNormal();
+        EXPECT_TRUE(shelltest::normalOnTheArea(window));
+        shelltest::everythingReachedCheck(window, scrolledTo);
+    });
+}
+
+class WindowManagerMinimised : public ::testing::TestWithParam<shelltest::MinimisedClose>,
+                               protected TelmoOneDataFileStarts {};
+
+// Mended: closed minimised, the next start came up minimised, nothing on the screen.
+TEST_P(WindowManagerMinimised, ClosedMinimisedItComesBackShownWhereItStood) {
+    shelltest::minimisedCloseCheck(*this, file_.pathGet(), GetParam().placeSaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagerFit, WindowManagerMinimised, ::testing::ValuesIn(shelltest::minimisedCloses),
+                         uitest::caseName<shelltest::MinimisedClose>);
 
 } // namespace

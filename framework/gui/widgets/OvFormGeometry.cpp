@@ -54,13 +54,9 @@ void formGeometrySave(const ui::Form& form, const OvStreamIntfPtr& stream,
     if (stream.isNull()) {
         return;
     }
-    const ui::WindowState state = form.windowStateGet();
-    stream->valueWrite(u"STATE", OvVariant(static_cast<int>(state)));
-    if (state == ui::WindowState::Minimized) {
-        return;
-    }
-    // A maximised window's bounds are the ones it goes back to when un-maximised, which its
-    // restore sets before it maximises it again.
+    stream->valueWrite(u"STATE", OvVariant(static_cast<int>(form.windowStateGet())));
+    // A maximised or minimised window's bounds are the ones it goes back to, which its restore
+    // sets before it gives it its state again.
     const QRect bounds = form.normalGeometry();
     stream->valueWrite(u"LEFT", OvVariant(bounds.x()));
     stream->valueWrite(u"TOP", OvVariant(bounds.y()));

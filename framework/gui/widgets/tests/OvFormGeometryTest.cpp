@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -183,10 +184,43 @@ INSTANTIATE_TEST_SUITE_P(
     States, FormGeometrySaveTest,
     ::testing::Values(
         SaveCase{"Normal", earlierNormal, State::Normal, 100, 100, 400, 300},
-        SaveCase{"MinimisedKeepsEarlierBounds", earlierNormal, State::Minimized, 1, 2, 300, 200},
+        SaveCase{"MinimisedWritesItsNormalBounds", earlierNormal, State::Minimized, 100, 100, 400, 300},
         SaveCase{"MaximisedWritesItsNormalBounds", earlierNormal, State::Maximized, 100, 100, 400, 300},
         SaveCase{"FirstSaveMaximised", {}, State::Maximized, 100, 100, 400, 300}),
     uitest::caseName<SaveCase>);
+
+struct MinimisedFrom {
+    const char* name;
+    State state;
+};
+
+void PrintTo(const MinimisedFrom& from, std::ostream* out) {
+    *out << from.name;
+}
+
+class FormGeometryMinimisedSave : public ::testing::TestWithParam<MinimisedFrom> {};
+
+// Mended: closed minimised, the window saved no bounds, and a window that had none saved before
+// lost the place it had.
+TEST_P(FormGeometryMinimisedSave, WritesTheBoundsItGoesBackTo) {
+    const OvStreamIntfPtr stream = streamWith({});
+    ui::Form closed;
+    closed.setGeometry(designed);
+    closed.show();
+    closed.windowStateSet(GetParam().state);
+    closed.showMinimized();
+    uitest::settle();
+    OvCoreGuiUtilities::formGeometrySave(closed, stream, u"MainForm");
+    EXPECT_EQ(storedGet(stream, u"STATE"), static_cast<int>(State::Minimized));
+    const QRect stored(storedGet(stream, u"LEFT").value_or(-1), storedGet(stream, u"TOP").value_or(-1),
+                       storedGet(stream, u"WIDTH").value_or(-1), storedGet(stream, u"HEIGHT").value_or(-1));
+    EXPECT_EQ(boundsText(stored), boundsText(designed));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, FormGeometryMinimisedSave,
+                         ::testing::Values(MinimisedFrom{"FromNormal", State::Normal},
+                                           MinimisedFrom{"FromMaximised", State::Maximized}),
+                         uitest::caseName<MinimisedFrom>);
 
 // Mended: a window closed maximised saved the maximised inside's corner, and un-maximised after
 // a restart it went there, where it had stood before it was maximised.

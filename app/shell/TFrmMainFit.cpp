@@ -1,0 +1,290 @@
+// The main window's fit to the screen it is on: its minimum and size held to the area the panels
+// leave there, less the frame the window manager gives it; the room a screen or a side panel
+// takes beyond that area scrolled; kept on the screen as it first shows and as its frame
+// changes; and the room of another screen taken once the window is mostly on it.
+
+#include "app/shell/TFrmMain.h"
+
+#include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ScrollBox.h"
+
+#include <QEvent>
+#include <QWindow>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+QSize positivePart(const QSize& size) {
+    return size.expandedTo(QSize(0, 0));
+}
+
+} // namespace
+
+void TFrmMain::widthGrow(std::int32_t width) {
+    // The screen it is on before it grows, which may reach onto another.
+    const QRect area = screenAreaGet();
+    // Taken before the new minimum can move the window on its own.
+    const int wanted = this->width() + width;
+    minimumWidthSet(minWidth_ + width, area);
+    if (windowStateGet() == ui::WindowState::Maximized) {
+        return;
+    }
+    resize(widthTake(wanted, area), height());
+    onScreenKeep(area);
+}
+
+void TFrmMain::widthShrink(std::int32_t width) {
+    if (minWidth_ - width < baseWidth_) {
+        return;
+    }
+    minimumWidthSet(minWidth_ - width, screenAreaGet());
+    if (windowStateGet() == ui::WindowState::Maximized) {
+        return;
+    }
+    const int withheld = std::min(withheld_.width(), width);
+    withheld_.rwidth() -= withheld;
+    resize(this->width() - (width - withheld), height());
+}
+
+int TFrmMain::widthTake(int wanted, const QRect& area) {
+    // Never past the screen: what it does not get, the next narrowing gives back first.
+    const int taken = std::min(wanted, insideLimitGet(area).width());
+    withheld_.rwidth() += wanted - taken;
+    return taken;
+}
+
+void TFrmMain::minimumWidthSet(std::int32_t width, const QRect& area) {
+    minWidth_ = width;
+    minimumsApply(area);
+}
+
+void TFrmMain::minimumsApply(const QRect& area) {
+    fittedArea_ = area;
+    fittedFrame_ = frameGet();
+    pnlDevice_->setMinimumSize(minWidth_, minHeight_);
+    // Nor is the minimum past the screen: one smaller than the room scrolls the screen.
+    QSize minimum = sbxDevice_->roomWithin(insideLimitGet(area));
+    // Where the frame it will have in the normal state is not known yet, nor past the bounds it
+    // has there, which held that frame on the screen when they were saved: a window first shown
+    // maximized is mapped and un-maximized at those bounds.
+    if (!normalFrame_ && (!shownOnce_ || windowStateGet() == ui::WindowState::Maximized)) {
+        minimum = minimum.boundedTo(normalGeometry().size());
+    }
+    setMinimumSize(minimum);
+}
+
+QMargins TFrmMain::frameGet() const {
+    return normalFrame_.value_or(frameNowGet());
+}
+
+QMargins TFrmMain::frameNowGet() const {
+    // As the window system has it: the widget's own frame geometry takes a new frame in only as
+    // the window moves, and a window manager may frame it after it has moved it.
+    const QWindow* handle = windowHandle();
+    return handle != nullptr && isVisible() ? handle->frameMargins() : QMargins();
+}
+
+QRect TFrmMain::frameRectGet() const {
+    return geometry().marginsAdded(frameNowGet());
+}
+
+QSize TFrmMain::insideLimitGet(const QRect& area) const {
+    if (area.isEmpty()) {
+        return {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+    }
+    return area.marginsRemoved(frameGet()).size();
+}
+
+QSize TFrmMain::wantedSizeGet() const {
+    return size() + withheld_ - barsRoom_;
+}
+
+TFrmMain::areaSize TFrmMain::sizeOn(const QRect& area, const QSize& wanted) const {
+    const QSize needed = wanted.expandedTo(QSize(minWidth_, minHeight_));
+    const QSize limit = insideLimitGet(area);
+    const QSize taken = needed.expandedTo(sbxDevice_->roomWithin(limit)).boundedTo(limit);
+    return {taken, positivePart(needed - taken), positivePart(taken - needed)};
+}
+
+void TFrmMain::areaFit(const QRect& area) {
+    // Taken before the new minimum can widen the window on its own.
+    const QSize wanted = wantedSizeGet();
+    minimumsApply(area);
+    if (windowStateGet() == ui::WindowState::Maximized) {
+        return;
+    }
+    const areaSize fitted = sizeOn(area, wanted);
+    withheld_ = fitted.withheld;
+    barsRoom_ = fitted.barsRoom;
+    resize(fitted.taken);
+}
+
+void TFrmMain::screenFollow() {
+    const QRect area = screenAreaGet();
+    if (area == fittedArea_) {
+        return;
+    }
+    // Left where the user moved it, it takes the room this screen has, once this screen would
+    // still show most of it at the size it takes there: one that cut it to a narrower screen's
+    // width would hand it back to the other screen at the next move, and each move would flip it.
+    const QRect there(frameRectGet().topLeft(), sizeOn(area, wantedSizeGet()).taken.grownBy(frameGet()));
+    if (ui::Screen::availableOf(there) == area) {
+        areaFit(area);
+    }
+}
+
+void TFrmMain::normalFrameTake() {
+    // The frame of a maximized window lacks the borders it is un-maximized with; a window not yet
+    // on the screen has none.
+    const QMargins frame = frameNowGet();
+    if (windowStateGet() == ui::WindowState::Normal && !frame.isNull()) {
+        normalFrame_ = frame;
+    }
+}
+
+bool TFrmMain::isFramedAnew() const {
+    return shownOnce_ && windowStateGet() != ui::WindowState::Minimized && frameGet() != fittedFrame_;
+}
+
+void TFrmMain::frameFollow() {
+    normalFrameTake();
+    if (isFramedAnew()) {
+        framedKeep();
+    }
+}
+
+void TFrmMain::windowStateFollow() {
+    // The bounds it goes back to, which Qt keeps while it is maximized.
+    if (windowStateGet() == ui::WindowState::Maximized) {
+        unmaximizedBounds_ = normalGeometry();
+    }
+}
+
+void TFrmMain::windowSystemStateFollow() {
+    // Un-maximized where the window system says so: a state asked here comes before the window
+    // manager has done it, and the window manager may tell it before the window has its new
+    // frame, size and place. Fitted now and again as it moves there, the window goes where it
+    // stood, whichever comes first.
+    if (unmaximizedBounds_ && !(windowHandle()->windowStates() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+        unmaximizeFitAwaited_ = true;
+        // A frame not seen in the normal state yet comes as it moves: where the window manager
+        // puts it by itself, mapped at those bounds.
+        if (normalFrame_) {
+            unmaximizedFit();
+        }
+    }
+}
+
+void TFrmMain::unmaximizedFit() {
+    const QMargins frame = frameGet();
+    const QRect area = ui::Screen::availableOf(unmaximizedBounds_->marginsAdded(frame));
+    minimumsApply(area);
+    const areaSize fitted = sizeOn(area, unmaximizedBounds_->size() + withheld_ - barsRoom_);
+    const QRect inside(unmaximizedBounds_->topLeft(), fitted.taken);
+    const QRect kept = inside.translated(keptInside(inside.marginsAdded(frame), area) - inside.marginsAdded(frame).topLeft());
+    withheld_ = fitted.withheld;
+    barsRoom_ = fitted.barsRoom;
+    if (kept == geometry()) {
+        unmaximizeFitAwaited_ = false;
+        unmaximizedBounds_.reset();
+        return;
+    }
+    setGeometry(kept);
+}
+
+void TFrmMain::roomMake(const QSize& needed) {
+    const QRect area = screenAreaGet();
+    // The device panel fills the window.
+    const int wider = needed.width() - minWidth_;
+    if (wider > 0) {
+        minWidth_ = needed.width();
+        baseWidth_ += wider;
+    }
+    minHeight_ = std::max(minHeight_, needed.height());
+    // Grown to the screen's needs, not by them: a window restored at its saved size that holds
+    // the screen keeps that size, start after start.
+    areaFit(area);
+    onScreenKeep(area);
+}
+
+QRect TFrmMain::screenAreaGet() const {
+    return ui::Screen::availableOf(frameRectGet());
+}
+
+void TFrmMain::onScreenKeep(const QRect& area) {
+    // Grown where it stood (centred for its designed size), it may reach past the area's right
+    // or bottom edge: moved back in, the left and top edges first. The frame counts too: its
+    // border and title bar are the window's as well.
+    const QRect frame = frameRectGet();
+    const QPoint inside = keptInside(frame, area);
+    if (inside != frame.topLeft()) {
+        // Placed by its inside, as the restore placed it: move() places a window by its frame,
+        // and before it first shows that put the frame where the inside was to go, the window
+        // a title bar lower.
+        setGeometry(geometry().translated(inside - frame.topLeft()));
+    }
+}
+
+QPoint TFrmMain::keptInside(const QRect& frame, const QRect& area) {
+    return {std::max(area.left(), std::min(frame.x(), area.right() + 1 - frame.width())),
+            std::max(area.top(), std::min(frame.y(), area.bottom() + 1 - frame.height()))};
+}
+
+bool TFrmMain::event(QEvent* event) {
+    const bool handled = ui::Form::event(event);
+    // Kept as it first shows; later moves are the user's and the window manager's, which may
+    // take it onto a screen of another size, or frame it anew.
+    // (Qt takes the new frame in as it moves the window, not as it resizes it.)
+    if (event->type() == QEvent::Move && shownOnce_) {
+        if (unmaximizeFitAwaited_) {
+            normalFrameTake();
+            unmaximizedFit();
+        } else {
+            frameFollow();
+        }
+        screenFollow();
+    }
+    // Before it first shows it has no frame: it is kept again then, and once on screen.
+    if (event->type() == QEvent::Show && !shownOnce_) {
+        shownOnce_ = true;
+        firstShowKeep();
+    }
+    return handled;
+}
+
+bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::WindowStateChange && event->spontaneous()) {
+        windowSystemStateFollow();
+    }
+    if (firstExposeAwaited_ && watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        firstExposeAwaited_ = false;
+        normalFrameTake();
+        framedKeep();
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+void TFrmMain::firstShowKeep() {
+    // A window manager that frames the window as it maps it need not move it for that: the frame
+    // is known once the window is on screen, where it is kept again (by its inside where no
+    // frame comes).
+    firstExposeAwaited_ = frameNowGet().isNull();
+    // What the window system says of its state, too.
+    windowHandle()->installEventFilter(this);
+    framedKeep();
+}
+
+void TFrmMain::framedKeep() {
+    // Its frame known, it may be larger than its screen holds; a maximized window is the window
+    // manager's to place, but its minimum, fitted without a frame, may still keep it past the
+    // screen.
+    const QRect area = screenAreaGet();
+    areaFit(area);
+    if (windowStateGet() != ui::WindowState::Maximized) {
+        onScreenKeep(area);
+    }
+}

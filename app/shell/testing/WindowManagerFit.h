@@ -1,0 +1,53 @@
+#pragma once
+// The family's screen in the main window under a window manager that frames it: the
+// WindowManagerFit suites run on an X display with openbox (scripts/tests/window-manager-test.sh),
+// on a screen smaller than the family's screen, where the window scrolls. Each wait lasts as
+// long as the window manager takes to do what was asked; a window that never gets there fails.
+
+#include "app/shell/testing/MainWindowStarts.h"
+#include "framework/core/OvString.h"
+
+#include <gtest/gtest.h>
+
+#include <QRect>
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+
+namespace shelltest {
+
+// The area the window manager leaves to windows on the primary screen.
+QRect windowAreaGet();
+std::string placeText(const QRect& place);
+
+// Each waits until the window manager has done what was asked and the window knows where it
+// put it; false, and the window's place told, where that never comes.
+// Shown in the normal state, framed, its frame on the area.
+::testing::AssertionResult normalOnTheArea(const TFrmMain& window);
+// Maximised by the window manager, its frame the whole area.
+::testing::AssertionResult maximisedOnTheArea(const TFrmMain& window);
+::testing::AssertionResult minimised(const TFrmMain& window);
+// Un-maximised (or shown again) where it stood, its frame on the area.
+::testing::AssertionResult normalAt(const TFrmMain& window, const QRect& stood);
+
+// The user's view of a shown window: every scroll bar it shows is on the area, and each named
+// control within reach.
+void everythingReachedCheck(const TFrmMain& window, std::initializer_list<const char*> names);
+
+// Started with the data file, maximised and closed; started again, it comes back maximised on
+// the area, with everything in reach, and un-maximises where it stood before.
+void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, std::initializer_list<const char*> names);
+// Closed while minimised, with a place saved before or not: the next start shows the window
+// where it stood.
+struct MinimisedClose {
+    const char* name;
+    bool placeSaved;
+};
+inline void PrintTo(const MinimisedClose& close, std::ostream* out) {
+    *out << close.name;
+}
+inline constexpr MinimisedClose minimisedCloses[] = {{"AfterAPlaceWasSaved", true}, {"AtAFirstStart", false}};
+void minimisedCloseCheck(MainWindowStarts& starts, const OvString& dataFile, bool placeSaved);
+
+} // namespace shelltest

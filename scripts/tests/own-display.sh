@@ -1,0 +1,25 @@
+# Sourced by the tests that run on an X display of their own: a scratch folder, removed at the end
+# with the processes started for the test stopped, the last started first; and displayStart,
+# which starts Xvfb on a free display number and exports DISPLAY. The sourcing test defines fail.
+scratch=$(mktemp -d)
+started_pids=()
+startedStop() {
+    local i
+    for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
+        kill "${started_pids[i]}" 2>/dev/null || true
+        wait "${started_pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$scratch"
+}
+trap startedStop EXIT
+
+# Argument: the screen's size (WIDTHxHEIGHT). The server takes a free number and writes it once
+# it listens.
+displayStart() {
+    mkfifo "$scratch/display"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &
+    started_pids+=($!)
+    local number
+    read -r number <"$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/server.log")"
+    export DISPLAY=:$number
+}
