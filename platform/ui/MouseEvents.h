@@ -26,13 +26,14 @@ public:
     std::function<void()> onMouseLeave;
     // A press or double click: the button, the modifier keys, and the point in the widget.
     std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y)> onMouseDown;
-    // A left press released over the widget.
+    // A left press released over the widget; the second press of a double click is none.
     std::function<void()> onClick;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void clickPress(const QMouseEvent& press);
     void clickRelease(const QMouseEvent& release);
 
     bool leftPressed_ = false;
