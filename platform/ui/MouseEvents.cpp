@@ -69,10 +69,14 @@ void MouseEvents::clickRelease(const QMouseEvent& release) {
 }
 
 MouseEvents* mouseEvents(QWidget* widget) {
-    if (auto* made = widget->findChild<MouseEvents*>(QString(), Qt::FindDirectChildrenOnly); made != nullptr) {
+    if (MouseEvents* made = mouseEventsFind(*widget); made != nullptr) {
         return made;
     }
     return new MouseEvents(widget);
+}
+
+MouseEvents* mouseEventsFind(const QWidget& widget) {
+    return widget.findChild<MouseEvents*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace ui

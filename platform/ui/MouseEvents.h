@@ -29,6 +29,9 @@ public:
     // A left press released over the widget; the second press of a double click is none.
     std::function<void()> onClick;
 
+    // Whether a left press on the widget waits for its release to click.
+    bool isLeftPressed() const { return leftPressed_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -41,5 +44,7 @@ private:
 
 // The widget's mouse events, made on first use; they go with the widget.
 MouseEvents* mouseEvents(QWidget* widget);
+// The same if made, else null.
+MouseEvents* mouseEventsFind(const QWidget& widget);
 
 } // namespace ui

@@ -183,6 +183,7 @@ const PressedCase pressedCases[] = {
     {"PictureButtonMovedOn", uitest::clickedButtonMake<ui::SpeedButton>, true},
     {"MenuButton", menuButtonMake, false},
     {"Switch", uitest::clickedSwitchMake, false},
+    {"Tile", uitest::clickedTileMake, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, WindowInputDropPressedTest, ::testing::ValuesIn(pressedCases),
