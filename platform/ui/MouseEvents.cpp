@@ -29,15 +29,15 @@ bool MouseEvents::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        leftPressed_ = event->type() == QEvent::MouseButtonPress &&
-                       static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        clickPress(*mouse);
         if (const auto handler = onMouseDown) {
-            const auto* mouse = static_cast<const QMouseEvent*>(event);
             const QPointF at = mouse->position();
             ovGuardedCall([&] { handler(mouse->button(), mouse->modifiers(), at.x(), at.y()); });
         }
         break;
+    }
     case QEvent::MouseButtonRelease:
         clickRelease(*static_cast<const QMouseEvent*>(event));
         break;
@@ -47,10 +47,20 @@ bool MouseEvents::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+// Another button's press or release, the left held or not, is no part of the left's click.
+void MouseEvents::clickPress(const QMouseEvent& press) {
+    if (press.button() == Qt::LeftButton) {
+        leftPressed_ = press.type() == QEvent::MouseButtonPress;
+    }
+}
+
 void MouseEvents::clickRelease(const QMouseEvent& release) {
+    if (release.button() != Qt::LeftButton) {
+        return;
+    }
     const bool pressed = std::exchange(leftPressed_, false);
     const auto* widget = static_cast<const QWidget*>(parent());
-    if (!pressed || release.button() != Qt::LeftButton || !widget->rect().contains(release.position().toPoint())) {
+    if (!pressed || !widget->rect().contains(release.position().toPoint())) {
         return;
     }
     if (const std::function<void()> handler = onClick) {
@@ -59,10 +69,14 @@ void MouseEvents::clickRelease(const QMouseEvent& release) {
 }
 
 MouseEvents* mouseEvents(QWidget* widget) {
-    if (auto* made = widget->findChild<MouseEvents*>(QString(), Qt::FindDirectChildrenOnly); made != nullptr) {
+    if (MouseEvents* made = mouseEventsFind(*widget); made != nullptr) {
         return made;
     }
     return new MouseEvents(widget);
+}
+
+MouseEvents* mouseEventsFind(const QWidget& widget) {
+    return widget.findChild<MouseEvents*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace ui

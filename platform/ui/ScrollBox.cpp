@@ -4,8 +4,6 @@
 
 #include <QScrollBar>
 
-#include <algorithm>
-
 namespace ui {
 
 ScrollBox::ScrollBox(QWidget* parent) : QScrollArea(parent), content_(new Layout) {
@@ -20,17 +18,10 @@ ScrollBox::ScrollBox(QWidget* parent) : QScrollArea(parent), content_(new Layout
 
 QSize ScrollBox::roomWithin(const QSize& limit) const {
     const QSize content = content_->minimumSize();
-    const int across = horizontalScrollBar()->sizeHint().height();
-    const int down = verticalScrollBar()->sizeHint().width();
-    bool scrollsAcross = content.width() > limit.width();
-    bool scrollsDown = content.height() > limit.height();
-    // Each bar takes from the other way's room: twice settles it.
-    for (int pass = 0; pass < 2; ++pass) {
-        scrollsDown = scrollsDown || (scrollsAcross && content.height() + across > limit.height());
-        scrollsAcross = scrollsAcross || (scrollsDown && content.width() + down > limit.width());
-    }
-    return QSize(std::min(content.width() + (scrollsDown ? down : 0), limit.width()),
-                 std::min(content.height() + (scrollsAcross ? across : 0), limit.height()));
+    const int acrossBarHeight = content.width() > limit.width() ? horizontalScrollBar()->sizeHint().height() : 0;
+    const int downBarWidth = content.height() > limit.height() ? verticalScrollBar()->sizeHint().width() : 0;
+    // A bar that only the other bar's room forces widens a way the limit caps already.
+    return QSize(content.width() + downBarWidth, content.height() + acrossBarHeight).boundedTo(limit);
 }
 
 } // namespace ui

@@ -27,13 +27,19 @@ QSize Slider::sizeHint() const {
     return {40, 20};
 }
 
+// Another button's press or release, the left held or not, is no part of the left's click.
 void Slider::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+    }
 }
 
 void Slider::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
     const bool pressed = std::exchange(pressed_, false);
-    if (pressed && event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint())) {
+    if (pressed && isEnabled() && rect().contains(event->position().toPoint())) {
         stateSet(!state_);
     }
 }

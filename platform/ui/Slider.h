@@ -32,7 +32,7 @@ protected:
 
 private:
     bool state_ = false;
-    // A release clicks only after its press on the switch, as a push button's does.
+    // The left's release clicks only after its press on the switch, as a push button's does.
     bool pressed_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/ui/WindowInputDrop.h"
 
+#include "platform/ui/MouseEvents.h"
 #include "platform/ui/Slider.h"
 
 #include <QAbstractButton>
@@ -31,11 +32,17 @@ void releaseOffSend(QWidget& control) {
 }
 
 // Whether a press made before the drop may be under way on what a release clicks: a button down
-// (by its mouse or its space bar), or a switch, which a release off it leaves as it is. A drag's
-// press (a slider's, a scroll bar's) ends with its own release.
+// (by its mouse or its space bar), a widget clicked through its mouse events with the left
+// pressed, or a switch, which a release off it leaves as it is. A drag's press (a slider's, a
+// scroll bar's) ends with its own release.
 bool isClickUnderWay(const QWidget& control) {
-    const auto* button = qobject_cast<const QAbstractButton*>(&control);
-    return (button != nullptr && button->isDown()) || qobject_cast<const Slider*>(&control) != nullptr;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control); button != nullptr && button->isDown()) {
+        return true;
+    }
+    if (const MouseEvents* events = mouseEventsFind(control); events != nullptr && events->isLeftPressed()) {
+        return true;
+    }
+    return qobject_cast<const Slider*>(&control) != nullptr;
 }
 
 } // namespace

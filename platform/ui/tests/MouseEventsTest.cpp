@@ -94,4 +94,13 @@ TEST_F(PanelClickTest, AnotherButtonOrAReleaseOutsideIsNoClick) {
     EXPECT_EQ(clicks_, 0);
 }
 
+// The class library's OnClick: the second press of a double click is its OnDblClick's.
+TEST_F(PanelClickTest, ADoubleClickIsOneClick) {
+    const QPoint at(50, 45);
+    QTest::mouseClick(&panel_, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(&panel_, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(&panel_, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(clicks_, 1);
+}
+
 } // namespace

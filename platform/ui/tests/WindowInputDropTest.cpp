@@ -5,8 +5,8 @@
 
 #include "platform/ui/WindowInputDrop.h"
 
-#include "platform/ui/Slider.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/testing/ClickedControls.h"
 #include "platform/ui/testing/UiTestSupport.h"
 #include "platform/uicore/OvMainThread.h"
 
@@ -144,25 +144,11 @@ void PrintTo(const PressedCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-template <class Button>
-QWidget* buttonMake(QWidget& window, int& clicks) {
-    auto* button = new Button(&window);
-    button->setText("Audio");
-    QObject::connect(button, &QAbstractButton::clicked, [&clicks] { ++clicks; });
-    return button;
-}
-
 QWidget* menuButtonMake(QWidget& window, int& clicks) {
-    auto* button = static_cast<QToolButton*>(buttonMake<ui::SpeedButton>(window, clicks));
+    auto* button = static_cast<QToolButton*>(uitest::clickedButtonMake<ui::SpeedButton>(window, clicks));
     button->setMenu(new QMenu(button));
     button->setPopupMode(QToolButton::MenuButtonPopup);
     return button;
-}
-
-QWidget* switchMake(QWidget& window, int& clicks) {
-    auto* control = new ui::Slider(&window);
-    control->onStateChanged = [&clicks] { ++clicks; };
-    return control;
 }
 
 class WindowInputDropPressedTest : public WindowInputDropTest, public ::testing::WithParamInterface<PressedCase> {};
@@ -190,13 +176,14 @@ TEST_P(WindowInputDropPressedTest, AReleaseDuringTheWaitClicksNothingPressedBefo
 }
 
 const PressedCase pressedCases[] = {
-    {"PushButton", buttonMake<QPushButton>, false},
-    {"PushButtonMovedOn", buttonMake<QPushButton>, true},
-    {"CheckBox", buttonMake<QCheckBox>, false},
-    {"PictureButton", buttonMake<ui::SpeedButton>, false},
-    {"PictureButtonMovedOn", buttonMake<ui::SpeedButton>, true},
+    {"PushButton", uitest::clickedButtonMake<QPushButton>, false},
+    {"PushButtonMovedOn", uitest::clickedButtonMake<QPushButton>, true},
+    {"CheckBox", uitest::clickedButtonMake<QCheckBox>, false},
+    {"PictureButton", uitest::clickedButtonMake<ui::SpeedButton>, false},
+    {"PictureButtonMovedOn", uitest::clickedButtonMake<ui::SpeedButton>, true},
     {"MenuButton", menuButtonMake, false},
-    {"Switch", switchMake, false},
+    {"Switch", uitest::clickedSwitchMake, false},
+    {"Tile", uitest::clickedTileMake, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, WindowInputDropPressedTest, ::testing::ValuesIn(pressedCases),
