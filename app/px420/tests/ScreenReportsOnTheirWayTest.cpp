@@ -4,6 +4,7 @@
 // back.
 
 #include "app/data/px420table/px420SessionTable.h"
+#include "app/devices/px420WorkerCommand.h"
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/px420/tests/Px420RoadTestSupport.h"
 #include "app/px420/tests/ScreenTestSupport.h"
@@ -11,6 +12,7 @@
 #include "app/shell/testing/SimulatedInstruments.h"
 #include "platform/ui/Action.h"
 #include "platform/ui/HtmlText.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/UiString.h"
 #include "platform/ui/testing/UiTestSupport.h"
 #include "tools/simulator/families/Px420Family.h"
@@ -63,6 +65,8 @@ TEST_P(ScreenReportOnItsWay, ShowsNothingOverAnOpenedFile) {
 
     const shelltest::Px420DataFile file(px420TableBuild(fileSession(), px420NativeFileKind), u"010203-0049-001234");
     OvEventDispatcher::eventPost(px420EventCategory, static_cast<std::uint32_t>(GetParam().id), GetParam().payload());
+    // A box over the file fails the case.
+    const uitest::ScriptedBoxes boxes{};
     {
         const uitest::ScriptedFileDialogs dialogs{{true, ui::qt(file.pathGet()), 1}};
         screen.actFileLoad_->execute();
@@ -72,6 +76,8 @@ TEST_P(ScreenReportOnItsWay, ShowsNothingOverAnOpenedFile) {
     ScreenFixture::deliver();
     EXPECT_EQ(stateShown(), "Offline");
     EXPECT_FALSE(screen.workerGet().connectedGet()) << "a connection came back under the file";
+    EXPECT_FALSE(fixture.control<ui::Layout>("laySettings_")->isEnabled())
+        << "the instrument's settings offered over the file";
     ASSERT_EQ(screen.sessionGet().series.size(), 1U) << "the file's series went";
     EXPECT_EQ(fixture.control<QLabel>("txtDeviceDateTime_")->text().toStdString(), "")
         << "the instrument's clock over the file";
@@ -86,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  [] { return OvVariant(static_cast<long long>(1'700'000'000'000LL)); }},
                       reportCase{"TheSettings", px420Event::settingsRead, otherSettings},
                       reportCase{"AStartedMeasurement", px420Event::measurementState,
-                                 [] { return OvVariant(static_cast<int>(simulator::px420Measurement::running)); }}),
+                                 [] { return OvVariant(static_cast<int>(simulator::px420Measurement::running)); }},
+                      reportCase{"AFailedSettingsWrite", px420Event::commandFailed,
+                                 [] { return OvVariant(static_cast<int>(px420WorkerCommand::settingsWrite)); }}),
     uitest::caseName<reportCase>);
 
 } // namespace

@@ -144,6 +144,16 @@ INSTANTIATE_TEST_SUITE_P(Words, ScreenAlarmSettings,
                                            applyCase{"soundAtOne", true, false, 10, {0x02, 0x64}}),
                          [](const ::testing::TestParamInfo<applyCase>& info) { return std::string(info.param.name); });
 
+// Nothing read back to compare the controls with: the save stays offered, and writes them.
+TEST_F(ScreenEndToEnd, AFailedSettingsReadAtTheStartLeavesTheSaveOffered) {
+    // A word of the wrong length, which the worker refuses on every attempt.
+    instrument_.stateChange([](TelmoOneState& state) { state.settings = {alarm::sound}; });
+    connect();
+    ASSERT_TRUE(screen().actBtnSaveDeviceSettings_->enabledGet()) << "the save withdrawn after the failed read";
+    ASSERT_TRUE(screen().actBtnSaveDeviceSettings_->execute());
+    EXPECT_TRUE(until([&] { return instrument_.stateGet().settings == simulator::telmoOneSettingsEncode({0, 0}); }));
+}
+
 TEST_F(ScreenEndToEnd, ResetsTheAccumulatedDose) {
     connect();
     ASSERT_TRUE(until([&] { return screen().actBtnResetDose_->enabledGet() && rowCount() >= 2; }));
