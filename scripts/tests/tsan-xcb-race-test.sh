@@ -2,7 +2,10 @@
 # The ThreadSanitizer build's suppressions (cmake/tsan.supp, handed in by ctest) on a real X
 # display of its own: Qt's hand-over of each event to the main thread, where a native event filter
 # reads it, is left out, while two threads of the program racing on an event, or a native event
-# filter racing with another thread on the program's own memory, are still reported.
+# filter racing with another thread on the program's own memory, are still reported. So are a
+# function queued to the main thread racing there with another thread, its hand-over through Qt's
+# queue left out, and QList's copy of memory another thread writes; while a function that
+# invokeMethod runs at once and Qt Core's copies of such memory go unreported, as the file says.
 # Argument: the probe program (tools/tsan-probe).
 set -euo pipefail
 probe=$1
@@ -32,9 +35,21 @@ probeRun() {
     "$probe" "$1" >"$scratch/probe.log" 2>&1 || status=$?
     [[ $status -eq $2 ]] || fail "$3 (exit $status)"
 }
+# Runs one case that must be reported, as the race in raceWrite named.
+probeReported() {
+    probeRun "$1" 66 "$2 was not reported"
+    grep -q 'in raceWrite' "$scratch/probe.log" || fail "a report other than $2"
+}
 
 probeRun handover 0 "Qt's hand-over of the events reported"
-probeRun race 66 "the race on the event was not reported"
-grep -q 'in raceWrite' "$scratch/probe.log" || fail "a report other than the race on the event"
-probeRun filter 66 "the race in the native event filter was not reported"
-grep -q 'in raceWrite' "$scratch/probe.log" || fail "a report other than the race in the filter"
+probeReported race "the race on the event"
+probeReported filter "the race in the native event filter"
+probeReported queued "the race in the queued function"
+[[ $(grep -c 'WARNING: ThreadSanitizer' "$scratch/probe.log") -eq 1 ]] ||
+    fail "Qt's hand-over of the queued function reported"
+probeReported listed "the race on the word QList copied"
+# Left out along with what the suppressions must leave out: once reported, what cmake/tsan.supp
+# says of them is out of date.
+probeRun direct 0 "the race in the function invokeMethod ran at once reported"
+probeRun copied 0 "the race on the word Qt Core copied into a QByteArray reported"
+probeRun detached 0 "the race on the word Qt Core copied as a QString over it detached reported"
