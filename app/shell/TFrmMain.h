@@ -129,6 +129,9 @@ public:
     // maximized window keeps its size.
     void widthGrow(std::int32_t width);
     void widthShrink(std::int32_t width);
+    // Scrolls the screen, where the window scrolls it, so that one of its controls just shown
+    // (a side panel) shows whole.
+    void wholeShow(QWidget* control);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -49,6 +49,10 @@ void TFrmMain::widthShrink(std::int32_t width) {
     resize(this->width() - (width - withheld), height());
 }
 
+void TFrmMain::wholeShow(QWidget* control) {
+    sbxDevice_->wholeShow(control);
+}
+
 int TFrmMain::widthTake(int wanted, const QRect& area) {
     // Never past the screen: what it does not get, the next narrowing gives back first.
     const int taken = std::min(wanted, insideLimitGet(area).width());
@@ -67,10 +71,10 @@ void TFrmMain::minimumsApply(const QRect& area) {
     pnlDevice_->setMinimumSize(minWidth_, minHeight_);
     // Nor is the minimum past the screen: one smaller than the room scrolls the screen.
     QSize minimum = sbxDevice_->roomWithin(insideLimitGet(area));
-    // Where the frame it will have in the normal state is not known yet, nor past the bounds it
-    // has there, which held that frame on the screen when they were saved: a window first shown
-    // maximized is mapped and un-maximized at those bounds.
-    if (!normalFrame_ && (!shownOnce_ || windowStateGet() == ui::WindowState::Maximized)) {
+    // A maximized window whose frame in the normal state is not known yet, nor past the bounds
+    // it has there, which held that frame on the screen when they were saved: first shown
+    // maximized, it is mapped and un-maximized at those bounds.
+    if (!normalFrame_ && windowStateGet() == ui::WindowState::Maximized) {
         minimum = minimum.boundedTo(normalGeometry().size());
     }
     setMinimumSize(minimum);

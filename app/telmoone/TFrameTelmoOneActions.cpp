@@ -169,6 +169,10 @@ void TFrameTelmoOne::dangerPanelShow(bool show) {
     }
     layDangerousInfo_->setVisible(show);
     setMinimumWidth(contentMinimumWidth + (show ? width : 0));
+    // Beside the screen, it may open past the part the window shows.
+    if (FrmMain != nullptr && show && !visible) {
+        FrmMain->wholeShow(layDangerousInfo_);
+    }
     dangerPanelShown_ = show;
     chart_->redraw();
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/Layout.h"
 
 #include <QScrollBar>
+#include <QTimer>
 
 namespace ui {
 
@@ -22,6 +23,11 @@ QSize ScrollBox::roomWithin(const QSize& limit) const {
     const int downBarWidth = content.height() > limit.height() ? verticalScrollBar()->sizeHint().width() : 0;
     // A bar that only the other bar's room forces widens a way the limit caps already.
     return QSize(content.width() + downBarWidth, content.height() + acrossBarHeight).boundedTo(limit);
+}
+
+void ScrollBox::wholeShow(QWidget* control) {
+    // Gone with the control, which goes with the box.
+    QTimer::singleShot(0, control, [this, control] { ensureWidgetVisible(control, 0, 0); });
 }
 
 } // namespace ui

@@ -25,6 +25,9 @@ public:
     // not fit one way, as much as the limit allows that way, and room for that way's scroll bar
     // the other way (which may make that way scroll too).
     QSize roomWithin(const QSize& limit) const;
+    // Scrolls the content so that the control, one of its own, shows whole as far as the view
+    // holds it, once the content has been laid out for it (a control just shown has no place yet).
+    void wholeShow(QWidget* control);
 
 private:
     Layout* content_;

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -241,15 +242,40 @@ INSTANTIATE_TEST_SUITE_P(Screens, TwoScreensPlace,
                          ::testing::Values(ScreenCase{"Primary", true}, ScreenCase{"Other", false}),
                          uitest::caseName<ScreenCase>);
 
+// A narrow screen beside a wide one, on either side (tests/screens/unequal-*.json).
 class UnequalScreens : public ::testing::Test, protected shelltest::MainWindowStarts {
 protected:
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::screens().size(), 2)
-            << "runs on -platform offscreen:configfile=<tests/screens/unequal.json>";
+            << "runs on -platform offscreen:configfile=<tests/screens/unequal-*.json>";
     }
 
-    const QRect narrow_ = QGuiApplication::screens().value(0)->availableGeometry();
-    const QRect wide_ = QGuiApplication::screens().value(1)->availableGeometry();
+    static QRect areaOf(bool wider) {
+        const QRect first = QGuiApplication::screens().value(0)->availableGeometry();
+        const QRect second = QGuiApplication::screens().value(1)->availableGeometry();
+        return (first.width() > second.width()) == wider ? first : second;
+    }
+
+    // The window's frame moved to the left edge given, as the user drags it.
+    static void dragged(TFrmMain& window, int left, int top) {
+        window.move(left, top);
+        uitest::settle();
+    }
+
+    // How often the window's width changes as it is dragged step by step along a row.
+    static int widthChangesAlong(TFrmMain& window, int from, int to, int top) {
+        int changes = 0;
+        const int step = from < to ? 4 : -4;
+        for (int left = from; step > 0 ? left <= to : left >= to; left += step) {
+            const int before = window.width();
+            dragged(window, left, top);
+            changes += window.width() != before ? 1 : 0;
+        }
+        return changes;
+    }
+
+    const QRect narrow_ = areaOf(false);
+    const QRect wide_ = areaOf(true);
 };
 
 // Mended: restarted on the narrow screen, its side panel cut at that screen's edge, the window
@@ -276,5 +302,65 @@ TEST_F(UnequalScreens, AWindowMovedFromTheNarrowScreenOntoTheWideOneShowsItsSide
         EXPECT_EQ(placeRead().width(), content) << "the panel gave back what it took";
     }
 }
+
+} // namespace
+
+namespace {
+
+// Mended: astride the two screens, a window whose frame's left edge stood where the screen that
+// showed most of it would no longer show most of it at the width it takes there flipped between
+// the two widths at each move.
+TEST_F(UnequalScreens, DraggedAcrossTheSeamItChangesItsWidthOnceEachWay) {
+    const shelltest::PanelScreens screens(900, 348, 600);
+    placeWrite(QRect(wide_.x() + 20, wide_.y() + 40, 900, 600));
+    shownStart([&](TFrmMain& window) {
+        const int leftmost = std::min(narrow_.left(), wide_.left());
+        const int rightmost = std::max(narrow_.right(), wide_.right()) - window.frameGeometry().width();
+        const bool wideFirst = wide_.left() < narrow_.left();
+        dragged(window, wideFirst ? leftmost : rightmost, wide_.y() + 40);
+        EXPECT_EQ(window.width(), 900 + 348);
+        EXPECT_EQ(widthChangesAlong(window, wideFirst ? leftmost : rightmost, wideFirst ? rightmost : leftmost, wide_.y() + 40), 1)
+            << "onto the narrow screen";
+        EXPECT_EQ(widthChangesAlong(window, wideFirst ? rightmost : leftmost, wideFirst ? leftmost : rightmost, wide_.y() + 40), 1)
+            << "back onto the wide one";
+        EXPECT_EQ(window.width(), 900 + 348);
+    });
+}
+
+struct TripCase {
+    const char* name;
+    QSize content;
+    QSize window;
+};
+
+void PrintTo(const TripCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnequalScreensTrip : public UnequalScreens, public ::testing::WithParamInterface<TripCase> {};
+
+// Mended: dragged onto the lower, narrower screen and back, the window kept the height that
+// screen had cut it to; and a window that scrolled there kept the width it took for the scroll
+// bar.
+TEST_P(UnequalScreensTrip, DraggedOntoTheNarrowScreenAndBackItIsAsItWas) {
+    const TripCase& c = GetParam();
+    const shelltest::PanelScreens screens(c.content.width(), 0, c.content.height());
+    placeWrite(QRect(wide_.topLeft() + QPoint(100, 50), c.window));
+    shownStart([&](TFrmMain& window) {
+        ASSERT_EQ(window.size(), c.window);
+        const QPoint onTheWide = window.pos();
+        dragged(window, narrow_.x(), narrow_.y());
+        EXPECT_TRUE(narrow_.contains(window.frameGeometry())) << placeText(window.frameGeometry());
+        dragged(window, onTheWide.x(), onTheWide.y());
+        EXPECT_EQ(placeText(window.frameGeometry()), placeText(QRect(onTheWide, window.frameGeometry().size())));
+        EXPECT_EQ(window.width(), c.window.width());
+        EXPECT_EQ(window.height(), c.window.height());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Trips, UnequalScreensTrip,
+                         ::testing::Values(TripCase{"CutToTheLowerScreen", QSize(900, 500), QSize(1300, 900)},
+                                           TripCase{"ScrolledThere", QSize(980, 800), QSize(980, 800)}),
+                         uitest::caseName<TripCase>);
 
 } // namespace

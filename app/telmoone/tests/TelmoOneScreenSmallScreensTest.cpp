@@ -14,6 +14,9 @@
 #include "platform/ui/testing/UiTestSupport.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,29 @@ class SmallScreens : public ::testing::TestWithParam<shelltest::SmallScreen>, pr
 // and the danger-level button that opens and shuts the panel out of reach, the panel too.
 TEST_P(SmallScreens, EveryControlIsWithinReach) {
     shelltest::everyControlReachedCheck(*this, file_.pathGet(), GetParam(), scrolledTo);
+}
+
+// Mended: opened again with its button, the panel beside the screen stayed off to the right, out
+// of the scrolled view, until the user scrolled to it.
+TEST_P(SmallScreens, ThePanelOpenedAgainScrollsIntoView) {
+    const QRect area = QGuiApplication::screens().at(GetParam().index)->availableGeometry();
+    placeWrite(QRect(area.topLeft() + QPoint(30, 20), QSize(640, 480)));
+    shownStartWith(file_.pathGet(), [&](TFrmMain& window) {
+        auto* button = ui::find<QAbstractButton>(&window, QStringLiteral("btnShowDangerousInfo_"));
+        const auto* panel = ui::find<QWidget>(&window, QStringLiteral("layDangerousInfo_"));
+        const auto* view = window.findChild<QScrollArea*>()->viewport();
+        for (const char* press : {"shut", "opened"}) {
+            SCOPED_TRACE(press);
+            button->click();
+            uitest::settle();
+        }
+        ASSERT_TRUE(panel->isVisible());
+        // Across, where it was off; a screen lower than the panel scrolls it down too.
+        const QRect shown(panel->mapTo(view, QPoint()), panel->size());
+        EXPECT_TRUE(shown.left() >= 0 && shown.right() <= view->rect().right()) << "the panel at " << shown.x() << "," << shown.y() << " "
+                                                   << shown.width() << "x" << shown.height() << " in a view of "
+                                                   << view->width() << "x" << view->height();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, SmallScreens, ::testing::ValuesIn(shelltest::smallScreens),
