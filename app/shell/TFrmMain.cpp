@@ -81,6 +81,7 @@ TFrmMain::TFrmMain(QObject* owner)
     // The close box pressed while a road's modal forms block the window: Qt drops the request,
     // which is a close put off like any other asked under a hold.
     connect(this, &ui::Form::closeBlocked, this, [this] { closeAsked_ = closeAsked_ || closeHolds_ > 0; });
+    connect(this, &ui::Form::frameChanged, this, [this] { frameChangeFollow(); });
 }
 
 TFrmMain::~TFrmMain() {

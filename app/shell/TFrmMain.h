@@ -188,6 +188,8 @@ private:
     // Moved onto a screen other than the one it was fitted to: fitted to that one, once it
     // would show most of the window at the size it takes there.
     void screenFollow();
+    // Moved or framed anew: fitted back where it stood after an un-maximize, or to its frame.
+    void frameChangeFollow();
     // Framed anew (shown, restored): fitted to its new frame and kept on the screen.
     void frameFollow();
     bool isFramedAnew() const;

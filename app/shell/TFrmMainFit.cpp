@@ -153,6 +153,15 @@ bool TFrmMain::isFramedAnew() const {
     return shownOnce_ && windowStateGet() != ui::WindowState::Minimized && frameGet() != fittedFrame_;
 }
 
+void TFrmMain::frameChangeFollow() {
+    if (unmaximizeFitAwaited_) {
+        normalFrameTake();
+        unmaximizedFit();
+    } else {
+        frameFollow();
+    }
+}
+
 void TFrmMain::frameFollow() {
     normalFrameTake();
     if (isFramedAnew()) {
@@ -174,11 +183,8 @@ void TFrmMain::windowSystemStateFollow() {
     // stood, whichever comes first.
     if (unmaximizedBounds_ && !(windowHandle()->windowStates() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
         unmaximizeFitAwaited_ = true;
-        // A frame not seen in the normal state yet comes as it moves: where the window manager
-        // puts it by itself, mapped at those bounds.
-        if (normalFrame_) {
-            unmaximizedFit();
-        }
+        normalFrameTake();
+        unmaximizedFit();
     }
 }
 
@@ -243,12 +249,7 @@ bool TFrmMain::event(QEvent* event) {
     // take it onto a screen of another size, or frame it anew.
     // (Qt takes the new frame in as it moves the window, not as it resizes it.)
     if (event->type() == QEvent::Move && shownOnce_) {
-        if (unmaximizeFitAwaited_) {
-            normalFrameTake();
-            unmaximizedFit();
-        } else {
-            frameFollow();
-        }
+        frameChangeFollow();
         screenFollow();
     }
     // Before it first shows it has no frame: it is kept again then, and once on screen.

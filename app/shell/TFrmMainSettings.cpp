@@ -35,11 +35,6 @@ void TFrmMain::settingsLoad() {
     settingsStream_ = settingsFileOpen(settingsPath_);
     try {
         OvCoreGuiUtilities::formGeometryRestore(*this, settingsStream_, mainFormSection);
-        // A start always shows its window, where it stood: closed minimised, it has nothing else
-        // on the screen to be brought back from.
-        if (windowStateGet() == ui::WindowState::Minimized) {
-            windowStateSet(ui::WindowState::Normal);
-        }
     } catch (const Exception& failure) {
         // A placement that does not read keeps the designed one; the close writes a sound one.
         appLogPost(1, failure.Message(), OvVariant(mainFormSection));

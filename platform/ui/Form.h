@@ -77,6 +77,9 @@ signals:
     // The user asked the window manager to close the form while a modal form blocked it: Qt
     // drops that request, and the form stays as it is (see WindowManagerClose.h).
     void closeBlocked();
+    // The window manager framed the form anew (un-maximized, it has its borders again), which
+    // need not move it (see WindowManagerClose.h).
+    void frameChanged();
 
 protected:
     bool event(QEvent* event) override;

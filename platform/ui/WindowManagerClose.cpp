@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMetaObject>
 
 #include <xcb/xcb.h>
 
@@ -22,7 +23,12 @@ public:
             return false;
         }
         readerOrderTake();
-        if (!isCloseRequest(*static_cast<const xcb_generic_event_t*>(message))) {
+        const auto& event = *static_cast<const xcb_generic_event_t*>(message);
+        if (isFrameChange(event)) {
+            frameChangeTell(reinterpret_cast<const xcb_property_notify_event_t&>(event).window);
+            return false;
+        }
+        if (!isCloseRequest(event)) {
             return false;
         }
         const auto& request = *static_cast<const xcb_client_message_event_t*>(message);
@@ -35,6 +41,8 @@ public:
     }
 
     windowCloseAtoms atoms;
+    // _NET_FRAME_EXTENTS, the frame the window manager gives a window; none without a display.
+    std::uint32_t frameExtents = 0;
     // The display the events come from; none where a test hands them in.
     xcb_connection_t* display = nullptr;
 
@@ -51,6 +59,18 @@ private:
 
     // The response type's high bit only says the event was sent by another client.
     static constexpr std::uint8_t sentByClient = 0x80;
+
+    bool isFrameChange(const xcb_generic_event_t& event) const {
+        return frameExtents != 0 && (event.response_type & ~sentByClient) == XCB_PROPERTY_NOTIFY &&
+               reinterpret_cast<const xcb_property_notify_event_t&>(event).atom == frameExtents;
+    }
+
+    // Told once Qt has taken the new frame in, after this event.
+    static void frameChangeTell(xcb_window_t window) {
+        if (auto* form = qobject_cast<Form*>(QWidget::find(window))) {
+            QMetaObject::invokeMethod(form, &Form::frameChanged, Qt::QueuedConnection);
+        }
+    }
 
     bool isCloseRequest(const xcb_generic_event_t& event) const {
         if ((event.response_type & ~sentByClient) != XCB_CLIENT_MESSAGE) {
@@ -82,17 +102,15 @@ xcb_connection_t* displayGet() {
 } // namespace
 
 void windowManagerCloseWatch(std::optional<windowCloseAtoms> atoms) {
-    xcb_connection_t* display = nullptr;
-    if (!atoms) {
-        display = displayGet();
-        if (display != nullptr) {
-            atoms = windowCloseAtoms{atomGet(display, "WM_PROTOCOLS"), atomGet(display, "WM_DELETE_WINDOW")};
-        }
+    xcb_connection_t* display = displayGet();
+    if (!atoms && display != nullptr) {
+        atoms = windowCloseAtoms{atomGet(display, "WM_PROTOCOLS"), atomGet(display, "WM_DELETE_WINDOW")};
     }
     if (!atoms || QCoreApplication::instance() == nullptr) {
         return;
     }
     filter().atoms = *atoms;
+    filter().frameExtents = display != nullptr ? atomGet(display, "_NET_FRAME_EXTENTS") : 0;
     filter().display = display;
     // Installed once: a second install would only move it to the front.
     QCoreApplication::instance()->installNativeEventFilter(&filter());

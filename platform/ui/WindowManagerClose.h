@@ -3,7 +3,9 @@
 // without a word, so a form that must not lose it (to close once the modal road is over) would
 // never hear of it. This watch hears the request itself and tells a blocked form by its
 // closeBlocked signal; Qt then drops the request as before. X11 only: there the request is the
-// WM_DELETE_WINDOW client message; on other platforms nothing is watched.
+// WM_DELETE_WINDOW client message; on other platforms nothing is watched. On X11 it also tells a
+// form, by its frameChanged signal, when the window manager gives it a new frame: Qt moves
+// nothing then, and says nothing.
 //
 //   ui::windowManagerCloseWatch();   // once the application object exists
 

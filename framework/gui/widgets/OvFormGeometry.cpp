@@ -19,12 +19,11 @@ int storedOr(const OvStreamIntfPtr& stream, const char16_t* key, int current) {
     return isEmptyValue(value) ? current : value.asLong();
 }
 
-// Only the three stored states count: any other number, damaged or foreign, restores as the
-// normal state.
+// Only the maximised state counts besides the normal one: any other number, damaged or foreign,
+// restores as the normal state. A minimised one too: a form restored minimised would start with
+// nothing on the screen, and a window manager may keep it so.
 ui::WindowState windowStateOf(std::int32_t stored) {
     switch (stored) {
-    case 1:
-        return ui::WindowState::Minimized;
     case 2:
         return ui::WindowState::Maximized;
     default:
