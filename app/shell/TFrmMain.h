@@ -273,9 +273,11 @@ private:
     QSize barsRoom_;
     // The frame it has in the normal state, once it has been shown so.
     std::optional<QMargins> normalFrame_;
-    // Where it goes back to when un-maximized, while it is maximized or going back.
+    // Where it goes back to when un-maximized, and the size it wants there, while it is
+    // maximized or going back; the fits left as it goes back.
     std::optional<QRect> unmaximizedBounds_;
-    bool unmaximizeFitAwaited_ = false;
+    QSize unmaximizedWanted_;
+    int unmaximizedFitsLeft_ = 0;
     // The area and the frame its minimum was last fitted to.
     QRect fittedArea_;
     QMargins fittedFrame_;

@@ -154,7 +154,7 @@ bool TFrmMain::isFramedAnew() const {
 }
 
 void TFrmMain::frameChangeFollow() {
-    if (unmaximizeFitAwaited_) {
+    if (unmaximizedFitsLeft_ > 0) {
         normalFrameTake();
         unmaximizedFit();
     } else {
@@ -170,19 +170,21 @@ void TFrmMain::frameFollow() {
 }
 
 void TFrmMain::windowStateFollow() {
-    // The bounds it goes back to, which Qt keeps while it is maximized.
+    // The bounds it goes back to, which Qt keeps while it is maximized, and the size it wants there.
     if (windowStateGet() == ui::WindowState::Maximized) {
         unmaximizedBounds_ = normalGeometry();
+        unmaximizedWanted_ = unmaximizedBounds_->size() + withheld_ - barsRoom_;
     }
 }
 
 void TFrmMain::windowSystemStateFollow() {
     // Un-maximized where the window system says so: a state asked here comes before the window
     // manager has done it, and the window manager may tell it before the window has its new
-    // frame, size and place. Fitted now and again as it moves there, the window goes where it
-    // stood, whichever comes first.
+    // frame, size and place. Fitted now, and again as it moves or is framed there, the window
+    // goes where it stood whichever comes first; a few times at most, so that a window manager
+    // that places it otherwise is not fought.
     if (unmaximizedBounds_ && !(windowHandle()->windowStates() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
-        unmaximizeFitAwaited_ = true;
+        unmaximizedFitsLeft_ = 3;
         normalFrameTake();
         unmaximizedFit();
     }
@@ -192,17 +194,18 @@ void TFrmMain::unmaximizedFit() {
     const QMargins frame = frameGet();
     const QRect area = ui::Screen::availableOf(unmaximizedBounds_->marginsAdded(frame));
     minimumsApply(area);
-    const areaSize fitted = sizeOn(area, unmaximizedBounds_->size() + withheld_ - barsRoom_);
-    const QRect inside(unmaximizedBounds_->topLeft(), fitted.taken);
-    const QRect kept = inside.translated(keptInside(inside.marginsAdded(frame), area) - inside.marginsAdded(frame).topLeft());
+    const areaSize fitted = sizeOn(area, unmaximizedWanted_);
     withheld_ = fitted.withheld;
     barsRoom_ = fitted.barsRoom;
-    if (kept == geometry()) {
-        unmaximizeFitAwaited_ = false;
+    const QRect frameThere = QRect(unmaximizedBounds_->topLeft(), fitted.taken).marginsAdded(frame);
+    const QRect inside = QRect(keptInside(frameThere, area), frameThere.size()).marginsRemoved(frame);
+    if (--unmaximizedFitsLeft_ <= 0 || inside == geometry()) {
+        unmaximizedFitsLeft_ = 0;
         unmaximizedBounds_.reset();
-        return;
     }
-    setGeometry(kept);
+    if (inside != geometry()) {
+        setGeometry(inside);
+    }
 }
 
 void TFrmMain::roomMake(const QSize& needed) {
