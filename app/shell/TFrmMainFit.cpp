@@ -172,6 +172,8 @@ void TFrmMain::frameFollow() {
 void TFrmMain::windowStateFollow() {
     // The bounds it goes back to, which Qt keeps while it is maximized, and the size it wants there.
     if (windowStateGet() == ui::WindowState::Maximized) {
+        // Maximized again before it was fitted back: nothing of that way back is left to do.
+        unmaximizedFitsLeft_ = 0;
         unmaximizedBounds_ = normalGeometry();
         unmaximizedWanted_ = unmaximizedBounds_->size() + withheld_ - barsRoom_;
     }

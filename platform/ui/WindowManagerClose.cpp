@@ -43,7 +43,8 @@ public:
     windowCloseAtoms atoms;
     // _NET_FRAME_EXTENTS, the frame the window manager gives a window; none without a display.
     std::uint32_t frameExtents = 0;
-    // The display the events come from; none where a test hands them in.
+    // The display the events come from; none on a platform without one (a test then hands the
+    // messages in itself).
     xcb_connection_t* display = nullptr;
 
 private:

@@ -63,6 +63,25 @@ std::vector<std::uint32_t> propertyGet(xcb_connection_t* display, xcb_window_t w
     return {items, items + xcb_get_property_value_length(reply.get()) / 4};
 }
 
+// As a double click on the title bar asks it: the window manager's own un-maximise, which need
+// not move the window.
+void windowManagerUnmaximise(const QWidget& window) {
+    xcb_connection_t* display = displayGet();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(display)).data->root;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = atomGet(display, "_NET_WM_STATE");
+    message.data.data32[0] = 0; // remove
+    message.data.data32[1] = atomGet(display, "_NET_WM_STATE_MAXIMIZED_VERT");
+    message.data.data32[2] = atomGet(display, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    message.data.data32[3] = 1; // asked by the user's own application
+    xcb_send_event(display, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(display);
+}
+
 ManagedView managedViewGet(const QWidget& window) {
     xcb_connection_t* display = displayGet();
     const auto id = static_cast<xcb_window_t>(window.winId());
@@ -181,7 +200,7 @@ void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, s
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(maximisedOnTheArea(window));
         everythingReachedCheck(window, names);
-        window.showNormal();
+        windowManagerUnmaximise(window);
         ASSERT_TRUE(normalAt(window, stood));
         everythingReachedCheck(window, names);
     });
