@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # A suite of the main window on a real X display of its own, managed by a window manager that
-# frames, maximises and minimises the window as a desktop's does (openbox): the offscreen
-# platform's windows have no frame. The suite starts once the window manager manages the screen.
-# Arguments: the screen's size (WIDTHxHEIGHT), the test program, then its arguments.
+# frames, maximises and minimises the window as a desktop's does: the offscreen platform's windows
+# have no frame. Each window manager does these in its own order, so the suite runs under several.
+# The suite starts once the window manager manages the screen (it has published its check window),
+# and fails at once when the window manager ends before that.
+# Arguments: the window manager (openbox, xfwm4, icewm, metacity, fluxbox), the screen's size
+# (WIDTHxHEIGHT, or WIDTHxHEIGHT@SCALE for a screen scaled as QT_SCALE_FACTOR scales it), the test
+# program, then its arguments. TELMOLAB_WINDOW_MANAGER tells the suite which window manager it
+# runs under.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/sanitizer-options.sh"
-size=$1
-shift
+manager=$1
+size=${2%@*}
+if [[ $2 == *@* ]]; then
+    export QT_SCALE_FACTOR=${2#*@}
+fi
+shift 2
 
 fail() {
     echo "FAIL: $*" >&2
@@ -15,16 +24,34 @@ fail() {
 }
 source "$root/scripts/tests/own-display.sh"
 
-mkfifo "$scratch/managing"
 displayStart "$size"
-export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache
+export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache HOME=$scratch
 chmod 700 "$scratch"
 
-# Openbox runs its start-up command once it manages the screen; its own defaults, no user's.
-openbox --sm-disable --startup "sh -c 'echo >$scratch/managing'" 2>"$scratch/manager.log" &
-started_pids+=($!)
-read -r <"$scratch/managing" || fail "openbox did not start: $(cat "$scratch/manager.log")"
+# Each with its own defaults, no user's; the compositor off, which would only slow the suite.
+case $manager in
+openbox) command=(openbox --sm-disable) ;;
+xfwm4) command=(dbus-run-session -- xfwm4 --compositor=off --sm-client-disable) ;;
+icewm) command=(icewm) ;;
+metacity) command=(metacity --sm-disable --no-composite) ;;
+fluxbox) command=(fluxbox) ;;
+*) fail "no such window manager: $manager" ;;
+esac
+"${command[@]}" >"$scratch/manager.log" 2>&1 &
+manager_pid=$!
+started_pids+=("$manager_pid")
 
+# A window manager that manages the screen names its check window on the root window.
+managing() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" &&
+        xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= "
+}
+until managing; do
+    kill -0 "$manager_pid" 2>/dev/null || fail "$manager ended as it started: $(cat "$scratch/manager.log")"
+    sleep 0.05
+done
+
+export TELMOLAB_WINDOW_MANAGER=$manager
 program=$1
 shift
 "$program" -platform xcb "$@"
