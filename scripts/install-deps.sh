@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libxcb1-dev qt6-svg-dev qt6-translations-l10n libqcustomplot-dev fonts-dejavu-core
   libfreexl-dev python3-xlrd python3-olefile libspreadsheet-parseexcel-perl
   libcurl4-openssl-dev python3 openssl desktop-file-utils
-  xvfb openbox xdotool python3-xlib
+  xvfb openbox xfwm4 icewm metacity fluxbox dbus x11-utils xdotool python3-xlib
 )
 
 missing=()
