@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/UiString.h"
+#include "platform/ui/WindowBaseSize.h"
 #include "platform/ui/WindowManagerClose.h"
 
 namespace ui {
@@ -13,6 +14,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(false);
     // A form blocked by a modal one still hears its close box.
     windowManagerCloseWatch();
+    // Scaled, no window manager blows a window up to the largest size X allows.
+    windowBaseSizeWatch();
     // What a handler throws is shown to the user, as the main loop of the screens' design does.
     previousReporter_ = ovGuardedCallReporterSet([](const OvString& message) {
         messageBox(qt(message), applicationDisplayName(), BoxButtons::ok, BoxIcon::error, idOk);

@@ -1,6 +1,7 @@
 # Sourced by the tests that run on an X display of their own: a scratch folder, removed at the end
 # with the processes started for the test stopped, the last started first; and displayStart,
-# which starts Xvfb on a free display number and exports DISPLAY. The sourcing test defines fail.
+# which starts Xvfb on a free display number, exports DISPLAY and returns once it takes clients.
+# The sourcing test defines fail.
 scratch=$(mktemp -d)
 started_pids=()
 startedStop() {
@@ -22,4 +23,9 @@ displayStart() {
     local number
     read -r number <"$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/server.log")"
     export DISPLAY=:$number
+    # Under load a client may still be refused just after the number is written.
+    until xprop -root >/dev/null 2>&1; do
+        kill -0 "${started_pids[-1]}" 2>/dev/null || fail "Xvfb ended as it started: $(cat "$scratch/server.log")"
+        sleep 0.05
+    done
 }
