@@ -88,6 +88,18 @@ function(ov_test_entry name program)
   endif()
 endfunction()
 
+# The program's suites of the main window under a window manager, one entry per window manager
+# and screen: a large one, a laptop's at 150 %, and the one given, smaller than the family's screen.
+function(ov_window_manager_entries name program small_screen)
+  foreach(manager openbox xfwm4 icewm metacity fluxbox)
+    foreach(screen 1920x1080 1366x768@1.5 ${small_screen})
+      ov_test_entry(${name}:WindowManagerFit/${manager}/${screen} bash
+        ${PROJECT_SOURCE_DIR}/scripts/tests/window-manager-test.sh ${manager} ${screen}
+        $<TARGET_FILE:${program}> --gtest_filter=*WindowManager*)
+    endforeach()
+  endforeach()
+endfunction()
+
 # One ctest test per GoogleTest suite of the program, listed each time the program is built.
 function(ov_test_suites_register name environment long_running own_suites)
   set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)

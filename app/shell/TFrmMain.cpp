@@ -81,7 +81,7 @@ TFrmMain::TFrmMain(QObject* owner)
     // The close box pressed while a road's modal forms block the window: Qt drops the request,
     // which is a close put off like any other asked under a hold.
     connect(this, &ui::Form::closeBlocked, this, [this] { closeAsked_ = closeAsked_ || closeHolds_ > 0; });
-    connect(this, &ui::Form::frameChanged, this, [this] { frameChangeFollow(); });
+    connect(this, &ui::Form::frameChanged, this, [this] { frameFollow(); });
 }
 
 TFrmMain::~TFrmMain() {
@@ -175,9 +175,6 @@ void TFrmMain::changeEvent(QEvent* event) {
         activitySet(isActiveWindow());
     }
     ui::Form::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) {
-        windowStateFollow();
-    }
 }
 
 void TFrmMain::activitySet(bool active) {

@@ -188,16 +188,9 @@ private:
     // Moved onto a screen other than the one it was fitted to: fitted to that one, once it
     // would show most of the window at the size it takes there.
     void screenFollow();
-    // Moved or framed anew: fitted back where it stood after an un-maximize, or to its frame.
-    void frameChangeFollow();
     // Framed anew (shown, restored): fitted to its new frame and kept on the screen.
     void frameFollow();
     bool isFramedAnew() const;
-    // Maximized: the bounds it goes back to kept. Un-maximized by the window system: fitted
-    // back to them, with the frame it has in the normal state, once it has moved there.
-    void windowStateFollow();
-    void windowSystemStateFollow();
-    void unmaximizedFit();
     // Where the frame goes to be inside the area, its left and top edges first.
     static QPoint keptInside(const QRect& frame, const QRect& area);
     // Keeps the frame it has in the normal state, once it shows in that state with one.
@@ -273,11 +266,6 @@ private:
     QSize barsRoom_;
     // The frame it has in the normal state, once it has been shown so.
     std::optional<QMargins> normalFrame_;
-    // Where it goes back to when un-maximized, and the size it wants there, while it is
-    // maximized or going back; the fits left as it goes back.
-    std::optional<QRect> unmaximizedBounds_;
-    QSize unmaximizedWanted_;
-    int unmaximizedFitsLeft_ = 0;
     // The area and the frame its minimum was last fitted to.
     QRect fittedArea_;
     QMargins fittedFrame_;

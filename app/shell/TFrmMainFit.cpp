@@ -75,7 +75,7 @@ void TFrmMain::minimumsApply(const QRect& area) {
     // it has there, which held that frame on the screen when they were saved: first shown
     // maximized, it is mapped and un-maximized at those bounds.
     if (!normalFrame_ && windowStateGet() == ui::WindowState::Maximized) {
-        minimum = minimum.boundedTo(normalGeometry().size());
+        minimum = minimum.boundedTo(normalBoundsGet().size());
     }
     setMinimumSize(minimum);
 }
@@ -153,60 +153,10 @@ bool TFrmMain::isFramedAnew() const {
     return shownOnce_ && windowStateGet() != ui::WindowState::Minimized && frameGet() != fittedFrame_;
 }
 
-void TFrmMain::frameChangeFollow() {
-    if (unmaximizedFitsLeft_ > 0) {
-        normalFrameTake();
-        unmaximizedFit();
-    } else {
-        frameFollow();
-    }
-}
-
 void TFrmMain::frameFollow() {
     normalFrameTake();
     if (isFramedAnew()) {
         framedKeep();
-    }
-}
-
-void TFrmMain::windowStateFollow() {
-    // The bounds it goes back to, which Qt keeps while it is maximized, and the size it wants there.
-    if (windowStateGet() == ui::WindowState::Maximized) {
-        // Maximized again before it was fitted back: nothing of that way back is left to do.
-        unmaximizedFitsLeft_ = 0;
-        unmaximizedBounds_ = normalGeometry();
-        unmaximizedWanted_ = unmaximizedBounds_->size() + withheld_ - barsRoom_;
-    }
-}
-
-void TFrmMain::windowSystemStateFollow() {
-    // Un-maximized where the window system says so: a state asked here comes before the window
-    // manager has done it, and the window manager may tell it before the window has its new
-    // frame, size and place. Fitted now, and again as it moves or is framed there, the window
-    // goes where it stood whichever comes first; a few times at most, so that a window manager
-    // that places it otherwise is not fought.
-    if (unmaximizedBounds_ && !(windowHandle()->windowStates() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
-        unmaximizedFitsLeft_ = 3;
-        normalFrameTake();
-        unmaximizedFit();
-    }
-}
-
-void TFrmMain::unmaximizedFit() {
-    const QMargins frame = frameGet();
-    const QRect area = ui::Screen::availableOf(unmaximizedBounds_->marginsAdded(frame));
-    minimumsApply(area);
-    const areaSize fitted = sizeOn(area, unmaximizedWanted_);
-    withheld_ = fitted.withheld;
-    barsRoom_ = fitted.barsRoom;
-    const QRect frameThere = QRect(unmaximizedBounds_->topLeft(), fitted.taken).marginsAdded(frame);
-    const QRect inside = QRect(keptInside(frameThere, area), frameThere.size()).marginsRemoved(frame);
-    if (--unmaximizedFitsLeft_ <= 0 || inside == geometry()) {
-        unmaximizedFitsLeft_ = 0;
-        unmaximizedBounds_.reset();
-    }
-    if (inside != geometry()) {
-        setGeometry(inside);
     }
 }
 
@@ -254,7 +204,7 @@ bool TFrmMain::event(QEvent* event) {
     // take it onto a screen of another size, or frame it anew.
     // (Qt takes the new frame in as it moves the window, not as it resizes it.)
     if (event->type() == QEvent::Move && shownOnce_) {
-        frameChangeFollow();
+        frameFollow();
         screenFollow();
     }
     // Before it first shows it has no frame: it is kept again then, and once on screen.
@@ -266,9 +216,6 @@ bool TFrmMain::event(QEvent* event) {
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::WindowStateChange && event->spontaneous()) {
-        windowSystemStateFollow();
-    }
     if (firstExposeAwaited_ && watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
         firstExposeAwaited_ = false;
@@ -283,7 +230,6 @@ void TFrmMain::firstShowKeep() {
     // is known once the window is on screen, where it is kept again (by its inside where no
     // frame comes).
     firstExposeAwaited_ = frameNowGet().isNull();
-    // What the window system says of its state, too.
     windowHandle()->installEventFilter(this);
     framedKeep();
 }

@@ -94,7 +94,30 @@ bool Form::event(QEvent* event) {
     if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
         blocked_ = event->type() == QEvent::WindowBlocked;
     }
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    normalBoundsFollow(*event);
+    return handled;
+}
+
+QRect Form::normalBoundsGet() const {
+    if (windowStateGet() == WindowState::Normal) {
+        return geometry();
+    }
+    return normalBounds_.isValid() ? normalBounds_ : normalGeometry();
+}
+
+void Form::normalBoundsFollow(const QEvent& event) {
+    // Qt sends a hidden window's moves as it shows it, before it is visible.
+    const bool placed = event.type() == QEvent::Move || event.type() == QEvent::Resize || event.type() == QEvent::Show;
+    if (placed && isVisible() && windowState() == Qt::WindowNoState && geometry() != normalBounds_) {
+        earlierNormalBounds_ = normalBounds_;
+        normalBounds_ = geometry();
+    }
+    // Maximised by the window manager as it stood: the bounds it took as normal were the maximised ones.
+    if (event.type() == QEvent::WindowStateChange && windowStateGet() == WindowState::Maximized &&
+        normalBounds_ == geometry() && earlierNormalBounds_.isValid()) {
+        normalBounds_ = earlierNormalBounds_;
+    }
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 
 #include "platform/uicore/OvMainThreadContext.h"
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -59,6 +60,9 @@ public:
 
     WindowState windowStateGet() const;
     void windowStateSet(WindowState state);
+    // Its bounds in the normal state: those it has there, or while maximised or minimised those
+    // it goes back to, where it last stood in the normal state.
+    QRect normalBoundsGet() const;
 
     // A window without frame and title bar.
     void borderlessSet(bool borderless) { windowFlagChange(Qt::FramelessWindowHint, borderless); }
@@ -90,10 +94,16 @@ private:
     void modalEndCheck();
     // Qt hides a window whose flags change: a shown form is shown again.
     void windowFlagChange(Qt::WindowType flag, bool on);
+    void normalBoundsFollow(const QEvent& event);
 
     WindowPosition windowPosition_ = WindowPosition::Designed;
     bool escapeCloses_ = false;
     bool blocked_ = false;
+    // Where it stood in the normal state, as it was shown there, and before that: Qt's normal
+    // geometry takes the maximised bounds in where the window manager gives the window its
+    // maximised size before it says that it is maximised (xfwm4, icewm).
+    QRect normalBounds_;
+    QRect earlierNormalBounds_;
 
     std::atomic<int> modalResult_{mrNone};
     QEventLoop* loop_ = nullptr;

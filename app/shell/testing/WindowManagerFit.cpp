@@ -1,6 +1,7 @@
 #include "app/shell/testing/WindowManagerFit.h"
 
 #include "app/shell/testing/ControlReach.h"
+#include "app/shell/testing/WindowManagerView.h"
 #include "platform/ui/Screen.h"
 
 #include <QGuiApplication>
@@ -9,11 +10,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
-
 namespace shelltest {
 
 namespace {
@@ -21,102 +17,9 @@ namespace {
 // Only a failure waits this long: a window manager answers in far less, even on a busy machine.
 constexpr int patienceMs = 60'000;
 
-// What the X server holds of the window: its inside on the screen, and what the window manager
-// has given it, the frame (_NET_FRAME_EXTENTS) and the states (_NET_WM_STATE).
-struct ManagedView {
-    QRect inside;
-    QMargins frame;
-    QStringList states;
-};
-
-template <class Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-template <class Reply> ReplyPtr<Reply> owned(Reply* reply) {
-    return ReplyPtr<Reply>(reply, &std::free);
-}
-
-xcb_connection_t* displayGet() {
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
-
-xcb_atom_t atomGet(xcb_connection_t* display, const char* name) {
-    const auto reply = owned(xcb_intern_atom_reply(
-        display, xcb_intern_atom(display, 0, static_cast<std::uint16_t>(qstrlen(name)), name), nullptr));
-    return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-QString atomName(xcb_connection_t* display, xcb_atom_t atom) {
-    const auto reply = owned(xcb_get_atom_name_reply(display, xcb_get_atom_name(display, atom), nullptr));
-    if (reply == nullptr) {
-        return {};
-    }
-    return QString::fromLatin1(xcb_get_atom_name_name(reply.get()), xcb_get_atom_name_name_length(reply.get()));
-}
-
-// The 32-bit items of a property; none where the window has not got it.
-std::vector<std::uint32_t> propertyGet(xcb_connection_t* display, xcb_window_t window, const char* name, xcb_atom_t type) {
-    const auto reply = owned(xcb_get_property_reply(
-        display, xcb_get_property(display, 0, window, atomGet(display, name), type, 0, 64), nullptr));
-    if (reply == nullptr || reply->format != 32) {
-        return {};
-    }
-    const auto* items = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    return {items, items + xcb_get_property_value_length(reply.get()) / 4};
-}
-
-// As a double click on the title bar asks it: the window manager's own un-maximise, which need
-// not move the window.
-void windowManagerUnmaximise(const QWidget& window) {
-    xcb_connection_t* display = displayGet();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(display)).data->root;
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(window.winId());
-    message.type = atomGet(display, "_NET_WM_STATE");
-    message.data.data32[0] = 0; // remove
-    message.data.data32[1] = atomGet(display, "_NET_WM_STATE_MAXIMIZED_VERT");
-    message.data.data32[2] = atomGet(display, "_NET_WM_STATE_MAXIMIZED_HORZ");
-    message.data.data32[3] = 1; // asked by the user's own application
-    xcb_send_event(display, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(display);
-}
-
-ManagedView managedViewGet(const QWidget& window) {
-    xcb_connection_t* display = displayGet();
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    ManagedView view;
-    const auto geometry = owned(xcb_get_geometry_reply(display, xcb_get_geometry(display, id), nullptr));
-    if (geometry != nullptr) {
-        const auto corner = owned(xcb_translate_coordinates_reply(
-            display, xcb_translate_coordinates(display, id, geometry->root, 0, 0), nullptr));
-        if (corner != nullptr) {
-            view.inside = QRect(corner->dst_x, corner->dst_y, geometry->width, geometry->height);
-        }
-    }
-    const std::vector<std::uint32_t> extents = propertyGet(display, id, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
-    if (extents.size() == 4) {
-        view.frame = QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]), static_cast<int>(extents[1]),
-                              static_cast<int>(extents[3]));
-    }
-    for (const std::uint32_t state : propertyGet(display, id, "_NET_WM_STATE", XCB_ATOM_ATOM)) {
-        view.states << atomName(display, state);
-    }
-    return view;
-}
-
-QRect frameIn(const ManagedView& view) {
-    return view.inside.marginsAdded(view.frame);
-}
-
 // The window manager has done what it was asked, and the window knows where it put it.
 bool isSettled(const QWidget& window, const ManagedView& view) {
     return window.windowHandle()->isExposed() && !view.frame.isNull() && window.geometry() == view.inside;
-}
-
-bool isMaximisedIn(const ManagedView& view) {
-    return view.states.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")) &&
-           view.states.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
 }
 
 bool isNormalOnTheArea(const TFrmMain& window, const ManagedView& view) {
@@ -141,6 +44,11 @@ QRect shownBarRect(const QScrollBar& bar) {
            << view.states.join(QLatin1Char(' ')).toStdString() << "; the area " << placeText(windowAreaGet());
 }
 
+bool isUnavailable(const UnmaximiseWay& way) {
+    // fluxbox's title bar shades the window on a double click.
+    return way.byTitleBar && windowManagerName() == QStringLiteral("fluxbox");
+}
+
 } // namespace
 
 QRect windowAreaGet() {
@@ -158,9 +66,11 @@ std::string placeText(const QRect& place) {
 }
 
 ::testing::AssertionResult maximisedOnTheArea(const TFrmMain& window) {
-    return windowSettled(window, "maximised with its frame the area", [&](const ManagedView& view) {
+    // Some window managers (icewm) put a maximised window's borders past the area's edges.
+    return windowSettled(window, "maximised over the whole area, its inside on it", [&](const ManagedView& view) {
+        const QRect area = windowAreaGet();
         return window.windowStateGet() == ui::WindowState::Maximized && isSettled(window, view) &&
-               isMaximisedIn(view) && frameIn(view) == windowAreaGet();
+               isMaximisedIn(view) && frameIn(view).contains(area) && area.contains(view.inside);
     });
 }
 
@@ -189,7 +99,11 @@ void everythingReachedCheck(const TFrmMain& window, std::initializer_list<const 
     }
 }
 
-void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, std::initializer_list<const char*> names) {
+void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, const UnmaximiseWay& way,
+                           std::initializer_list<const char*> names) {
+    if (isUnavailable(way)) {
+        GTEST_SKIP() << windowManagerName().toStdString() << " does not un-maximise " << way.name;
+    }
     QRect stood;
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
@@ -200,21 +114,53 @@ void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, s
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(maximisedOnTheArea(window));
         everythingReachedCheck(window, names);
-        windowManagerUnmaximise(window);
+        way.toggle(window);
         ASSERT_TRUE(normalAt(window, stood));
         everythingReachedCheck(window, names);
     });
 }
 
-void minimisedCloseCheck(MainWindowStarts& starts, const OvString& dataFile, bool placeSaved) {
-    if (placeSaved) {
+void unmaximiseCheck(MainWindowStarts& starts, const OvString& dataFile, const UnmaximiseWay& way,
+                     std::initializer_list<const char*> names) {
+    if (isUnavailable(way)) {
+        GTEST_SKIP() << windowManagerName().toStdString() << " does not un-maximise " << way.name;
+    }
+    starts.shownStartWith(dataFile, [&](TFrmMain& window) {
+        ASSERT_TRUE(normalOnTheArea(window));
+        const QRect stood = window.geometry();
+        way.toggle(window);
+        ASSERT_TRUE(maximisedOnTheArea(window));
+        way.toggle(window);
+        ASSERT_TRUE(normalAt(window, stood));
+        everythingReachedCheck(window, names);
+    });
+}
+
+void quickTogglesCheck(MainWindowStarts& starts, const OvString& dataFile) {
+    starts.shownStartWith(dataFile, [&](TFrmMain& window) {
+        ASSERT_TRUE(normalOnTheArea(window));
+        const QRect stood = window.geometry();
+        // Asked all at once: the window manager does them in turn, as the window hears of each.
+        for (int toggle = 0; toggle < 10; ++toggle) {
+            maximisedStateAsk(window, stateAction::toggle);
+        }
+        EXPECT_TRUE(normalAt(window, stood));
+    });
+}
+
+void minimisedCloseCheck(MainWindowStarts& starts, const OvString& dataFile, const MinimisedClose& close) {
+    if (close.placeSaved) {
         starts.placeWrite(QRect(windowAreaGet().topLeft() + QPoint(40, 30), QSize(500, 400)));
     }
     QRect stood;
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
         stood = window.geometry();
-        window.showMinimized();
+        if (close.fromMaximised) {
+            maximisedStateAsk(window, stateAction::add);
+            ASSERT_TRUE(maximisedOnTheArea(window));
+        }
+        minimiseAsk(window);
         ASSERT_TRUE(minimised(window));
     });
     starts.shownStartWith(dataFile, [&](TFrmMain& window) { EXPECT_TRUE(normalAt(window, stood)); });

@@ -1,10 +1,12 @@
 #pragma once
 // The family's screen in the main window under a window manager that frames it: the
-// WindowManagerFit suites run on an X display with openbox (scripts/tests/window-manager-test.sh),
-// on a screen smaller than the family's screen, where the window scrolls. Each wait lasts as
-// long as the window manager takes to do what was asked; a window that never gets there fails.
+// WindowManagerFit suites run on an X display under each of several window managers
+// (scripts/tests/window-manager-test.sh), on screens larger and smaller than the family's screen,
+// where the window scrolls. Each wait lasts as long as the window manager takes to do what was
+// asked; a window that never gets there fails. A case the window manager cannot do is skipped.
 
 #include "app/shell/testing/MainWindowStarts.h"
+#include "app/shell/testing/WindowManagerView.h"
 #include "framework/core/OvString.h"
 
 #include <gtest/gtest.h>
@@ -35,19 +37,44 @@ std::string placeText(const QRect& place);
 // control within reach.
 void everythingReachedCheck(const TFrmMain& window, std::initializer_list<const char*> names);
 
+// How the user maximises and un-maximises the window: by the title bar's double click, or by a
+// pager's request to the window manager.
+struct UnmaximiseWay {
+    const char* name;
+    void (*toggle)(const QWidget& window);
+    bool byTitleBar;
+};
+inline void PrintTo(const UnmaximiseWay& way, std::ostream* out) {
+    *out << way.name;
+}
+inline void pagerToggle(const QWidget& window) {
+    maximisedStateAsk(window, stateAction::toggle);
+}
+inline constexpr UnmaximiseWay unmaximiseWays[] = {{"ByTheTitleBar", &titleBarDoubleClick, true},
+                                                    {"ByAPagersRequest", &pagerToggle, false}};
+
+// Maximised and un-maximised within a run: back where it stood, with everything in reach.
+void unmaximiseCheck(MainWindowStarts& starts, const OvString& dataFile, const UnmaximiseWay& way,
+                     std::initializer_list<const char*> names);
 // Started with the data file, maximised and closed; started again, it comes back maximised on
 // the area, with everything in reach, and un-maximises where it stood before.
-void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, std::initializer_list<const char*> names);
-// Closed while minimised, with a place saved before or not: the next start shows the window
-// where it stood.
+void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, const UnmaximiseWay& way,
+                           std::initializer_list<const char*> names);
+// Ten maximise toggles asked at once end where it stood.
+void quickTogglesCheck(MainWindowStarts& starts, const OvString& dataFile);
+// Closed while minimised, with a place saved before or not, from the normal state or from a
+// maximise: the next start shows the window where it stood.
 struct MinimisedClose {
     const char* name;
     bool placeSaved;
+    bool fromMaximised;
 };
 inline void PrintTo(const MinimisedClose& close, std::ostream* out) {
     *out << close.name;
 }
-inline constexpr MinimisedClose minimisedCloses[] = {{"AfterAPlaceWasSaved", true}, {"AtAFirstStart", false}};
-void minimisedCloseCheck(MainWindowStarts& starts, const OvString& dataFile, bool placeSaved);
+inline constexpr MinimisedClose minimisedCloses[] = {{"AfterAPlaceWasSaved", true, false},
+                                                     {"AtAFirstStart", false, false},
+                                                     {"FromAMaximise", false, true}};
+void minimisedCloseCheck(MainWindowStarts& starts, const OvString& dataFile, const MinimisedClose& close);
 
 } // namespace shelltest

@@ -86,11 +86,30 @@ protected:
     }
 };
 
-// Mended: restarted maximised, the window's frame reached a title bar's height below the screen,
-// and un-maximised it went over the screen's corner, its title bar above the screen.
-TEST_F(WindowManagerFit, ClosedMaximisedItComesBackOnTheScreenAndUnMaximisesWhereItStood) {
-    shelltest::maximisedRestartCheck(*this, file_.pathGet(), scrolledTo);
+// Mended: the window manager's own un-maximise ended at the screen's size, where a window manager
+// makes the window maximised before it says so (xfwm4, icewm).
+TEST_F(WindowManagerFit, TenQuickMaximiseTogglesEndWhereItStood) {
+    shelltest::quickTogglesCheck(*this, file_.pathGet());
 }
+
+class WindowManagerUnmaximise : public ::testing::TestWithParam<shelltest::UnmaximiseWay>,
+                                protected TelmoOneDataFileStarts {};
+
+// Mended: as above.
+TEST_P(WindowManagerUnmaximise, ItGoesBackWhereItStood) {
+    shelltest::unmaximiseCheck(*this, file_.pathGet(), GetParam(), scrolledTo);
+}
+
+// Mended: restarted maximised, the window's frame reached a title bar's height below the screen,
+// its horizontal scroll bar with it, and un-maximised it went over the screen's corner, its
+// title bar above the screen (openbox), stood off the screen's right edge (metacity) or kept the
+// maximised size (fluxbox).
+TEST_P(WindowManagerUnmaximise, RestartedMaximisedItComesBackOnTheScreenAndUnMaximisesWhereItStood) {
+    shelltest::maximisedRestartCheck(*this, file_.pathGet(), GetParam(), scrolledTo);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagerFit, WindowManagerUnmaximise, ::testing::ValuesIn(shelltest::unmaximiseWays),
+                         uitest::caseName<shelltest::UnmaximiseWay>);
 
 // Mended: the panel opened while the window was maximised took the minimum to the maximised
 // window's width, which has no side borders: un-maximised, the frame reached past the screen.
@@ -126,9 +145,10 @@ TEST_F(WindowManagerFit, RestartedMaximisedWithThePanelOpenItUnMaximisesOnTheScr
 class WindowManagerMinimised : public ::testing::TestWithParam<shelltest::MinimisedClose>,
                                protected TelmoOneDataFileStarts {};
 
-// Mended: closed minimised, the next start came up minimised, nothing on the screen.
+// Mended: closed minimised, the next start came up minimised, nothing on the screen; minimised
+// from a maximise, it came up filling the screen, the maximised bounds saved as its place.
 TEST_P(WindowManagerMinimised, ClosedMinimisedItComesBackShownWhereItStood) {
-    shelltest::minimisedCloseCheck(*this, file_.pathGet(), GetParam().placeSaved);
+    shelltest::minimisedCloseCheck(*this, file_.pathGet(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagerFit, WindowManagerMinimised, ::testing::ValuesIn(shelltest::minimisedCloses),

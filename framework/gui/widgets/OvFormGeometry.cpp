@@ -56,7 +56,7 @@ void formGeometrySave(const ui::Form& form, const OvStreamIntfPtr& stream,
     stream->valueWrite(u"STATE", OvVariant(static_cast<int>(form.windowStateGet())));
     // A maximised or minimised window's bounds are the ones it goes back to, which its restore
     // sets before it gives it its state again.
-    const QRect bounds = form.normalGeometry();
+    const QRect bounds = form.normalBoundsGet();
     stream->valueWrite(u"LEFT", OvVariant(bounds.x()));
     stream->valueWrite(u"TOP", OvVariant(bounds.y()));
     stream->valueWrite(u"WIDTH", OvVariant(bounds.width()));

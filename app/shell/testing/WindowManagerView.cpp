@@ -1,0 +1,162 @@
+#include "app/shell/testing/WindowManagerView.h"
+
+#include "platform/ui/testing/X11Replies.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <vector>
+
+namespace shelltest {
+
+namespace {
+
+using uitest::owned;
+using uitest::x11DisplayGet;
+
+xcb_atom_t atomGet(xcb_connection_t* display, const char* name) {
+    const auto reply = owned(xcb_intern_atom_reply(
+        display, xcb_intern_atom(display, 0, static_cast<std::uint16_t>(qstrlen(name)), name), nullptr));
+    return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+QString atomName(xcb_connection_t* display, xcb_atom_t atom) {
+    const auto reply = owned(xcb_get_atom_name_reply(display, xcb_get_atom_name(display, atom), nullptr));
+    if (reply == nullptr) {
+        return {};
+    }
+    return QString::fromLatin1(xcb_get_atom_name_name(reply.get()), xcb_get_atom_name_name_length(reply.get()));
+}
+
+// The 32-bit items of a property; none where the window has not got it.
+std::vector<std::uint32_t> propertyGet(xcb_connection_t* display, xcb_window_t window, const char* name, xcb_atom_t type) {
+    const auto reply = owned(xcb_get_property_reply(
+        display, xcb_get_property(display, 0, window, atomGet(display, name), type, 0, 64), nullptr));
+    if (reply == nullptr || reply->format != 32) {
+        return {};
+    }
+    const auto* items = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {items, items + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// A client message to the root window, as the window manager hears requests of other clients.
+void rootMessageSend(const QWidget& window, const char* type, std::initializer_list<std::uint32_t> data) {
+    xcb_connection_t* display = x11DisplayGet();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(display)).data->root;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window.winId());
+    message.type = atomGet(display, type);
+    std::copy(data.begin(), data.end(), message.data.data32);
+    xcb_send_event(display, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(display);
+}
+
+// The source of a request: 1 the window's own application, 2 a pager or a task bar.
+constexpr std::uint32_t fromPager = 2;
+
+// In the X server's pixels.
+ManagedView nativeViewGet(const QWidget& window) {
+    xcb_connection_t* display = x11DisplayGet();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    ManagedView view;
+    const auto geometry = owned(xcb_get_geometry_reply(display, xcb_get_geometry(display, id), nullptr));
+    if (geometry != nullptr) {
+        const auto corner = owned(xcb_translate_coordinates_reply(
+            display, xcb_translate_coordinates(display, id, geometry->root, 0, 0), nullptr));
+        if (corner != nullptr) {
+            view.inside = QRect(corner->dst_x, corner->dst_y, geometry->width, geometry->height);
+        }
+    }
+    const std::vector<std::uint32_t> extents = propertyGet(display, id, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    if (extents.size() == 4) {
+        view.frame = QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]), static_cast<int>(extents[1]),
+                              static_cast<int>(extents[3]));
+    }
+    for (const std::uint32_t state : propertyGet(display, id, "_NET_WM_STATE", XCB_ATOM_ATOM)) {
+        view.states << atomName(display, state);
+    }
+    return view;
+}
+
+// As Qt scales a window's native pixels down to its own.
+int logical(int native, qreal ratio) {
+    return qRound(native / ratio);
+}
+
+QRect logical(const QRect& native, qreal ratio) {
+    return {logical(native.x(), ratio), logical(native.y(), ratio), logical(native.width(), ratio),
+            logical(native.height(), ratio)};
+}
+
+} // namespace
+
+ManagedView managedViewGet(const QWidget& window) {
+    ManagedView view = nativeViewGet(window);
+    const qreal ratio = window.windowHandle()->devicePixelRatio();
+    const QRect inside = logical(view.inside, ratio);
+    view.frame = QMargins(inside.left() - logical(frameIn(view).left(), ratio),
+                          inside.top() - logical(frameIn(view).top(), ratio),
+                          logical(frameIn(view).right() + 1, ratio) - (inside.right() + 1),
+                          logical(frameIn(view).bottom() + 1, ratio) - (inside.bottom() + 1));
+    view.inside = inside;
+    return view;
+}
+
+QRect frameIn(const ManagedView& view) {
+    return view.inside.marginsAdded(view.frame);
+}
+
+bool isMaximisedIn(const ManagedView& view) {
+    return view.states.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")) &&
+           view.states.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+QString windowManagerName() {
+    return qEnvironmentVariable("TELMOLAB_WINDOW_MANAGER", QStringLiteral("openbox"));
+}
+
+void maximisedStateAsk(const QWidget& window, stateAction action) {
+    xcb_connection_t* display = x11DisplayGet();
+    rootMessageSend(window, "_NET_WM_STATE",
+                    {static_cast<std::uint32_t>(action), atomGet(display, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                     atomGet(display, "_NET_WM_STATE_MAXIMIZED_HORZ"), fromPager});
+}
+
+void minimiseAsk(const QWidget& window) {
+    constexpr std::uint32_t iconicState = 3;
+    rootMessageSend(window, "WM_CHANGE_STATE", {iconicState});
+}
+
+void moveResizeAsk(const QWidget& window, const QRect& frameAt) {
+    // The north-west gravity, with the place and the size given, from a pager.
+    constexpr std::uint32_t northWest = 1;
+    constexpr std::uint32_t allGiven = 0xf << 8;
+    rootMessageSend(window, "_NET_MOVERESIZE_WINDOW",
+                    {northWest | allGiven | fromPager << 12, static_cast<std::uint32_t>(frameAt.x()),
+                     static_cast<std::uint32_t>(frameAt.y()), static_cast<std::uint32_t>(frameAt.width()),
+                     static_cast<std::uint32_t>(frameAt.height())});
+}
+
+void titleBarDoubleClick(const QWidget& window) {
+    // In the X server's pixels.
+    const ManagedView view = nativeViewGet(window);
+    const QRect frame = frameIn(view);
+    const QPoint at(frame.center().x(), frame.top() + view.frame.top() / 2);
+    const int exitCode = QProcess::execute(
+        QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                                    QString::number(at.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                                    QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("40"),
+                                    QStringLiteral("1")});
+    EXPECT_EQ(exitCode, 0) << "xdotool did not click the title bar at " << at.x() << "," << at.y();
+}
+
+} // namespace shelltest
