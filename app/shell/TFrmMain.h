@@ -190,6 +190,11 @@ private:
     void screenFollow();
     // Framed anew (shown, restored): fitted to its new frame and kept on the screen.
     void frameFollow();
+    // Un-maximised: left where the window manager puts it, but for a frame past the area or a
+    // size below the content's, once the window manager has given it a size other than the
+    // maximised one.
+    void unmaximisedFollow();
+    bool isOnTheAreaWhole() const;
     bool isFramedAnew() const;
     // Where the frame goes to be inside the area, its left and top edges first.
     static QPoint keptInside(const QRect& frame, const QRect& area);
@@ -266,6 +271,10 @@ private:
     QSize barsRoom_;
     // The frame it has in the normal state, once it has been shown so.
     std::optional<QMargins> normalFrame_;
+    // The size it had maximised; while un-maximising, the window manager has not restored it
+    // as long as it has that size.
+    QSize maximisedSize_;
+    bool unmaximising_ = false;
     // The area and the frame its minimum was last fitted to.
     QRect fittedArea_;
     QMargins fittedFrame_;

@@ -29,7 +29,8 @@ void TFrmMain::widthGrow(std::int32_t width) {
     // Taken before the new minimum can move the window on its own.
     const int wanted = this->width() + width;
     minimumWidthSet(minWidth_ + width, area);
-    if (windowStateGet() == ui::WindowState::Maximized) {
+    if (maximisedGet()) {
+        normalWidthChange(width);
         return;
     }
     resize(widthTake(wanted, area), height());
@@ -41,7 +42,8 @@ void TFrmMain::widthShrink(std::int32_t width) {
         return;
     }
     minimumWidthSet(minWidth_ - width, screenAreaGet());
-    if (windowStateGet() == ui::WindowState::Maximized) {
+    if (maximisedGet()) {
+        normalWidthChange(-width);
         return;
     }
     const int withheld = std::min(withheld_.width(), width);
@@ -71,10 +73,9 @@ void TFrmMain::minimumsApply(const QRect& area) {
     pnlDevice_->setMinimumSize(minWidth_, minHeight_);
     // Nor is the minimum past the screen: one smaller than the room scrolls the screen.
     QSize minimum = sbxDevice_->roomWithin(insideLimitGet(area));
-    // A maximized window whose frame in the normal state is not known yet, nor past the bounds
-    // it has there, which held that frame on the screen when they were saved: first shown
-    // maximized, it is mapped and un-maximized at those bounds.
-    if (!normalFrame_ && windowStateGet() == ui::WindowState::Maximized) {
+    // Nor, maximised, past the bounds it goes back to: a window manager that restores it below
+    // its minimum may keep it at the maximised size instead; un-maximised, it is widened there.
+    if (maximisedGet()) {
         minimum = minimum.boundedTo(normalBoundsGet().size());
     }
     setMinimumSize(minimum);
@@ -117,7 +118,7 @@ void TFrmMain::areaFit(const QRect& area) {
     // Taken before the new minimum can widen the window on its own.
     const QSize wanted = wantedSizeGet();
     minimumsApply(area);
-    if (windowStateGet() == ui::WindowState::Maximized) {
+    if (maximisedGet()) {
         return;
     }
     const areaSize fitted = sizeOn(area, wanted);
@@ -207,12 +208,38 @@ bool TFrmMain::event(QEvent* event) {
         frameFollow();
         screenFollow();
     }
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange) {
+        unmaximisedFollow();
+    }
     // Before it first shows it has no frame: it is kept again then, and once on screen.
     if (event->type() == QEvent::Show && !shownOnce_) {
         shownOnce_ = true;
         firstShowKeep();
     }
     return handled;
+}
+
+void TFrmMain::unmaximisedFollow() {
+    if (maximisedGet()) {
+        maximisedSize_ = size();
+        unmaximising_ = true;
+        return;
+    }
+    if (!unmaximising_ || windowStateGet() != ui::WindowState::Normal || size() == maximisedSize_) {
+        return;
+    }
+    unmaximising_ = false;
+    // Its minimum is left as it was while maximised: a window manager told of a new one while it
+    // restores the window may place it anew, where the window stands at that moment.
+    if (!isOnTheAreaWhole()) {
+        framedKeep();
+    }
+}
+
+bool TFrmMain::isOnTheAreaWhole() const {
+    const QRect area = screenAreaGet();
+    const QSize least = sbxDevice_->roomWithin(insideLimitGet(area));
+    return area.contains(frameRectGet()) && width() >= least.width() && height() >= least.height();
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -2,12 +2,16 @@
 
 #include "platform/ui/AlignLayout.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Screen.h"
 #include "platform/uicore/OvMainThread.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QWindow>
+
+#include <utility>
 
 namespace ui {
 
@@ -58,6 +62,10 @@ void Form::modalEndCheck() {
 }
 
 WindowState Form::windowStateGet() const {
+    // Shown, it is in the normal state until the window manager has maximised it.
+    if (maximiseOnMap_ && !isVisible()) {
+        return WindowState::Maximized;
+    }
     const Qt::WindowStates states = windowState();
     if (states.testFlag(Qt::WindowMinimized)) {
         return WindowState::Minimized;
@@ -66,6 +74,13 @@ WindowState Form::windowStateGet() const {
 }
 
 void Form::windowStateSet(WindowState state) {
+    // Mapped maximised, a window manager may take the maximised bounds for the ones it goes
+    // back to (icewm, fluxbox): a hidden form is mapped where it stands, then maximised.
+    maximiseOnMap_ = state == WindowState::Maximized && !isVisible();
+    if (maximiseOnMap_) {
+        setWindowState(Qt::WindowNoState);
+        return;
+    }
     switch (state) {
     case WindowState::Normal:
         setWindowState(Qt::WindowNoState);
@@ -96,28 +111,85 @@ bool Form::event(QEvent* event) {
     }
     const bool handled = QWidget::event(event);
     normalBoundsFollow(*event);
+    if (event->type() == QEvent::Show && maximiseOnMap_) {
+        windowHandle()->installEventFilter(this);
+    }
     return handled;
+}
+
+bool Form::maximisedGet() const {
+    // Not yet while a hidden form waits to be maximised: until then it is sized as a normal one.
+    const Qt::WindowStates states = windowState();
+    return states.testFlag(Qt::WindowMaximized) || (states.testFlag(Qt::WindowMinimized) && maximisedBeneath_);
 }
 
 QRect Form::normalBoundsGet() const {
     if (windowStateGet() == WindowState::Normal) {
         return geometry();
     }
-    return normalBounds_.isValid() ? normalBounds_ : normalGeometry();
+    return normalPlaces_.empty() ? normalGeometry() : normalPlaces_.back().inside;
+}
+
+void Form::normalWidthChange(int by) {
+    if (!normalPlaces_.empty()) {
+        NormalPlace& place = normalPlaces_.back();
+        place.inside.setWidth(place.inside.width() + by);
+        place.frame.setWidth(place.frame.width() + by);
+    }
 }
 
 void Form::normalBoundsFollow(const QEvent& event) {
-    // Qt sends a hidden window's moves as it shows it, before it is visible.
+    // Qt sends a hidden window's moves as it shows it, before it is visible. A window minimised
+    // from the normal state goes back to the bounds it has meanwhile.
     const bool placed = event.type() == QEvent::Move || event.type() == QEvent::Resize || event.type() == QEvent::Show;
-    if (placed && isVisible() && windowState() == Qt::WindowNoState && geometry() != normalBounds_) {
-        earlierNormalBounds_ = normalBounds_;
-        normalBounds_ = geometry();
+    if (event.type() == QEvent::WindowStateChange && !windowState().testFlag(Qt::WindowMinimized)) {
+        maximisedBeneath_ = windowState().testFlag(Qt::WindowMaximized);
     }
-    // Maximised by the window manager as it stood: the bounds it took as normal were the maximised ones.
-    if (event.type() == QEvent::WindowStateChange && windowStateGet() == WindowState::Maximized &&
-        normalBounds_ == geometry() && earlierNormalBounds_.isValid()) {
-        normalBounds_ = earlierNormalBounds_;
+    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && !maximisedBeneath_;
+    if (placed && isVisible() && normal && (normalPlaces_.empty() || geometry() != normalPlaces_.back().inside)) {
+        constexpr std::size_t placesKept = 8;
+        if (normalPlaces_.size() == placesKept) {
+            normalPlaces_.erase(normalPlaces_.begin());
+        }
+        const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+        normalPlaces_.push_back({geometry(), geometry().marginsAdded(frame)});
     }
+    if (event.type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowMaximized)) {
+        maximisedStepsDrop();
+    }
+}
+
+void Form::maximisedStepsDrop() {
+    // A step of the window manager's maximise spans, with its frame, a side of the area that
+    // the place before it did not, or it moves the step before it; the place before the steps
+    // is the one it goes back to. A window that already spans a side is not taken for a step.
+    const QRect area = Screen::availableOf(frameGeometry());
+    const auto spans = [&](const NormalPlace& place) {
+        constexpr int slack = 2;
+        return std::pair{place.frame.width() >= area.width() - slack, place.frame.height() >= area.height() - slack};
+    };
+    std::vector<bool> steps(normalPlaces_.size(), false);
+    for (std::size_t i = 1; i < normalPlaces_.size(); ++i) {
+        const auto [wide, tall] = spans(normalPlaces_[i]);
+        const auto [wideBefore, tallBefore] = spans(normalPlaces_[i - 1]);
+        const bool moved = normalPlaces_[i].inside.size() == normalPlaces_[i - 1].inside.size();
+        steps[i] = (wide && !wideBefore) || (tall && !tallBefore) || (moved && steps[i - 1]);
+    }
+    while (normalPlaces_.size() > 1 && steps[normalPlaces_.size() - 1]) {
+        normalPlaces_.pop_back();
+    }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (maximiseOnMap_ && watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        mappedMaximise();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::mappedMaximise() {
+    maximiseOnMap_ = false;
+    setWindowState(Qt::WindowMaximized);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

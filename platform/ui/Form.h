@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <vector>
 
 class QEventLoop;
 
@@ -60,9 +61,15 @@ public:
 
     WindowState windowStateGet() const;
     void windowStateSet(WindowState state);
+    // Maximised, or minimised from a maximise: the size it has is the window manager's, and it
+    // goes back to its bounds in the normal state only from there. A hidden form to be shown
+    // maximised is not, until it is.
+    bool maximisedGet() const;
     // Its bounds in the normal state: those it has there, or while maximised or minimised those
     // it goes back to, where it last stood in the normal state.
     QRect normalBoundsGet() const;
+    // Maximised, a panel opened or shut beside it changes the bounds it goes back to as well.
+    void normalWidthChange(int by);
 
     // A window without frame and title bar.
     void borderlessSet(bool borderless) { windowFlagChange(Qt::FramelessWindowHint, borderless); }
@@ -87,6 +94,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -95,15 +103,24 @@ private:
     // Qt hides a window whose flags change: a shown form is shown again.
     void windowFlagChange(Qt::WindowType flag, bool on);
     void normalBoundsFollow(const QEvent& event);
+    void maximisedStepsDrop();
+    void mappedMaximise();
 
     WindowPosition windowPosition_ = WindowPosition::Designed;
     bool escapeCloses_ = false;
     bool blocked_ = false;
-    // Where it stood in the normal state, as it was shown there, and before that: Qt's normal
-    // geometry takes the maximised bounds in where the window manager gives the window its
-    // maximised size before it says that it is maximised (xfwm4, icewm).
-    QRect normalBounds_;
-    QRect earlierNormalBounds_;
+    // Where it last stood in the normal state, the latest last: Qt's normal geometry takes the
+    // maximised bounds in where the window manager gives the window its maximised size, at once
+    // (xfwm4, icewm) or an edge at a time (fluxbox), before it says that it is maximised.
+    struct NormalPlace {
+        QRect inside;
+        QRect frame;
+    };
+    std::vector<NormalPlace> normalPlaces_;
+    // Maximised while hidden: asked of the window manager once it has mapped the window.
+    bool maximiseOnMap_ = false;
+    // Qt's state of a minimised window says nothing of the maximise beneath.
+    bool maximisedBeneath_ = false;
 
     std::atomic<int> modalResult_{mrNone};
     QEventLoop* loop_ = nullptr;

@@ -14,9 +14,17 @@ startedStop() {
 }
 trap startedStop EXIT
 
+# Stops the last process started, as startedStop does at the end.
+lastStartedStop() {
+    kill "${started_pids[-1]}" 2>/dev/null || true
+    wait "${started_pids[-1]}" 2>/dev/null || true
+    unset 'started_pids[-1]'
+}
+
 # Argument: the screen's size (WIDTHxHEIGHT). The server takes a free number and writes it once
 # it listens.
 displayStart() {
+    rm -f "$scratch/display"
     mkfifo "$scratch/display"
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &
     started_pids+=($!)

@@ -3,7 +3,7 @@
 # frames, maximises and minimises the window as a desktop's does: the offscreen platform's windows
 # have no frame. Each window manager does these in its own order, so the suite runs under several.
 # The suite starts once the window manager manages the screen (it has published its check window),
-# and fails at once when the window manager ends before that.
+# and fails once the window manager has ended before that on three displays in turn.
 # Arguments: the window manager (openbox, xfwm4, icewm, metacity, fluxbox), the screen's size
 # (WIDTHxHEIGHT, or WIDTHxHEIGHT@SCALE for a screen scaled as QT_SCALE_FACTOR scales it), the test
 # program, then its arguments. TELMOLAB_WINDOW_MANAGER tells the suite which window manager it
@@ -24,7 +24,6 @@ fail() {
 }
 source "$root/scripts/tests/own-display.sh"
 
-displayStart "$size"
 export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$scratch/cache HOME=$scratch
 chmod 700 "$scratch"
 
@@ -37,18 +36,33 @@ metacity) command=(metacity --sm-disable --no-composite) ;;
 fluxbox) command=(fluxbox) ;;
 *) fail "no such window manager: $manager" ;;
 esac
-"${command[@]}" >"$scratch/manager.log" 2>&1 &
-manager_pid=$!
-started_pids+=("$manager_pid")
 
 # A window manager that manages the screen names its check window on the root window.
 managing() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" &&
         xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= "
 }
-until managing; do
-    kill -0 "$manager_pid" 2>/dev/null || fail "$manager ended as it started: $(cat "$scratch/manager.log")"
-    sleep 0.05
+
+# True once it manages the screen; false as soon as it ends.
+managerStart() {
+    "${command[@]}" >"$scratch/manager.log" 2>&1 &
+    started_pids+=($!)
+    until managing; do
+        kill -0 "${started_pids[-1]}" 2>/dev/null || return 1
+        sleep 0.05
+    done
+}
+
+# Under load a display number just given up by another suite's server may be handed out while
+# that server is still going: the window manager then loses its display as it starts, and the
+# next try, on a new display, is the suite's.
+for try in 1 2 3; do
+    displayStart "$size"
+    managerStart && break
+    echo "$manager ended as it started on $DISPLAY: $(cat "$scratch/manager.log")" >&2
+    [ "$try" -eq 3 ] && fail "$manager did not start"
+    lastStartedStop
+    lastStartedStop
 done
 
 export TELMOLAB_WINDOW_MANAGER=$manager
