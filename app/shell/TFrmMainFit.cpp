@@ -134,9 +134,14 @@ void TFrmMain::screenFollow() {
     // Left where the user moved it, it takes the room this screen has, once this screen would
     // still show most of it at the size it takes there: one that cut it to a narrower screen's
     // width would hand it back to the other screen at the next move, and each move would flip it.
-    const QRect there(frameRectGet().topLeft(), sizeOn(area, wantedSizeGet()).taken.grownBy(frameGet()));
+    const QRect stood = frameRectGet();
+    const QRect there(stood.topLeft(), sizeOn(area, wantedSizeGet()).taken.grownBy(frameGet()));
     if (ui::Screen::availableOf(there) == area) {
         areaFit(area);
+        // Grown where it stood (room for a scroll bar), it may reach past the area's right or
+        // bottom edge: moved back in, though no further than an edge it stood past already,
+        // astride two screens as the user left it.
+        onScreenKeep(area.united(stood));
     }
 }
 

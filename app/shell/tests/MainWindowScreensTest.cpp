@@ -364,3 +364,43 @@ INSTANTIATE_TEST_SUITE_P(Trips, UnequalScreensTrip,
                          uitest::caseName<TripCase>);
 
 } // namespace
+
+namespace {
+
+struct EdgeCase {
+    const char* name;
+    QSize content;
+    // How far short of the narrow screen's right and bottom edges the frame is dropped; none
+    // puts it at that screen's left or top edge.
+    QPoint shortOf;
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnequalScreensEdge : public UnequalScreens, public ::testing::WithParamInterface<EdgeCase> {};
+
+// Mended: dropped whole on the narrow screen just inside its right edge, a window whose content
+// is taller than that screen widened where it stood for the scroll bar, past that edge, its
+// close box cut; and one wider than that screen, dropped just above its bottom edge, grew as far
+// past that.
+TEST_P(UnequalScreensEdge, DroppedByTheNarrowScreensEdgeItStaysOnThatScreenAsItTakesRoomForAScrollBar) {
+    const EdgeCase& c = GetParam();
+    const shelltest::PanelScreens screens(c.content.width(), 0, c.content.height());
+    placeWrite(QRect(wide_.topLeft() + QPoint(100, 50), c.content));
+    shownStart([&](TFrmMain& window) {
+        const QSize frame = window.frameGeometry().size();
+        const int left = c.shortOf.x() > 0 ? narrow_.right() + 1 - c.shortOf.x() - frame.width() : narrow_.left();
+        const int top = c.shortOf.y() > 0 ? narrow_.bottom() + 1 - c.shortOf.y() - frame.height() : narrow_.top();
+        dragged(window, left, top);
+        EXPECT_TRUE(narrow_.contains(window.frameGeometry())) << placeText(window.frameGeometry());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, UnequalScreensEdge,
+                         ::testing::Values(EdgeCase{"TallerThanTheScreen", QSize(980, 900), QPoint(2, 0)},
+                                           EdgeCase{"WiderThanTheScreen", QSize(1100, 600), QPoint(0, 2)}),
+                         uitest::caseName<EdgeCase>);
+
+} // namespace
