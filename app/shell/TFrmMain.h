@@ -216,6 +216,10 @@ private:
     areaSize sizeOn(const QRect& area, const QSize& wanted) const;
     // What the window takes of the width it wants on the area; the rest is withheld.
     int widthTake(int wanted, const QRect& area);
+    // Resizes the window to a size of the program's choosing, which it keeps.
+    void sizeGive(const QSize& size);
+    // Given another size than the program's, in the normal state, the window wants that size.
+    void givenSizeFollow();
     void minimumWidthSet(std::int32_t width, const QRect& area);
     // The screen keeps the room it needs; the window's minimum is that room where the area
     // holds it, and otherwise the area, scrolling the screen.
@@ -264,6 +268,8 @@ private:
     QSize withheld_;
     // What it took past the size it wanted for a screen's scroll bars: given back where they go.
     QSize barsRoom_;
+    // The size the program last gave it, which the two above are of.
+    QSize givenSize_;
     // The frame it has in the normal state, once it has been shown so.
     std::optional<QMargins> normalFrame_;
     // The area and the frame its minimum was last fitted to.

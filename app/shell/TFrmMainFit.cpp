@@ -32,7 +32,7 @@ void TFrmMain::widthGrow(std::int32_t width) {
     if (windowStateGet() == ui::WindowState::Maximized) {
         return;
     }
-    resize(widthTake(wanted, area), height());
+    sizeGive(QSize(widthTake(wanted, area), height()));
     onScreenKeep(area);
 }
 
@@ -46,7 +46,22 @@ void TFrmMain::widthShrink(std::int32_t width) {
     }
     const int withheld = std::min(withheld_.width(), width);
     withheld_.rwidth() -= withheld;
-    resize(this->width() - (width - withheld), height());
+    sizeGive(QSize(this->width() - (width - withheld), height()));
+}
+
+void TFrmMain::sizeGive(const QSize& size) {
+    resize(size);
+    givenSize_ = this->size();
+}
+
+void TFrmMain::givenSizeFollow() {
+    // Resized by the window manager (moved and resized in one go, as a pager asks it), the window
+    // wants the size it has: what an area withheld and what the scroll bars took were of the size
+    // the program gave it.
+    if (windowStateGet() == ui::WindowState::Normal && size() != givenSize_) {
+        withheld_ = QSize(0, 0);
+        barsRoom_ = QSize(0, 0);
+    }
 }
 
 void TFrmMain::wholeShow(QWidget* control) {
@@ -123,7 +138,7 @@ void TFrmMain::areaFit(const QRect& area) {
     const areaSize fitted = sizeOn(area, wanted);
     withheld_ = fitted.withheld;
     barsRoom_ = fitted.barsRoom;
-    resize(fitted.taken);
+    sizeGive(fitted.taken);
 }
 
 void TFrmMain::screenFollow() {
@@ -131,6 +146,7 @@ void TFrmMain::screenFollow() {
     if (area == fittedArea_) {
         return;
     }
+    givenSizeFollow();
     // Left where the user moved it, it takes the room this screen has, once this screen would
     // still show most of it at the size it takes there: one that cut it to a narrower screen's
     // width would hand it back to the other screen at the next move, and each move would flip it.

@@ -404,3 +404,41 @@ INSTANTIATE_TEST_SUITE_P(Edges, UnequalScreensEdge,
                          uitest::caseName<EdgeCase>);
 
 } // namespace
+
+namespace {
+
+struct OneGoCase {
+    const char* name;
+    QSize content;
+    int panel;
+};
+
+void PrintTo(const OneGoCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnequalScreensOneGo : public UnequalScreens, public ::testing::WithParamInterface<OneGoCase> {};
+
+// Mended: moved and resized in one go (as a pager or a script asks the window manager) from the
+// narrow screen onto the wide one, the window took on top of the size given what the narrow
+// screen had withheld of it, less what it had taken there for the scroll bars.
+TEST_P(UnequalScreensOneGo, MovedAndResizedInOneGoOntoTheWideScreenItHasTheSizeGiven) {
+    const OneGoCase& c = GetParam();
+    const shelltest::PanelScreens screens(c.content.width(), c.panel, c.content.height());
+    placeWrite(QRect(narrow_.topLeft() + QPoint(20, 40), c.content));
+    shownStart([&](TFrmMain& window) {
+        ASSERT_TRUE(narrow_.contains(window.frameGeometry())) << placeText(window.frameGeometry());
+        const QRect given(wide_.topLeft() + QPoint(100, 50), QSize(1300, 900));
+        window.setGeometry(given);
+        uitest::settle();
+        EXPECT_EQ(placeText(window.geometry()), placeText(given));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(OneGo, UnequalScreensOneGo,
+                         ::testing::Values(OneGoCase{"SidePanelCutThere", QSize(900, 600), 348},
+                                           OneGoCase{"ScrolledThere", QSize(980, 800), 0},
+                                           OneGoCase{"CutAndScrolledThere", QSize(1100, 900), 0}),
+                         uitest::caseName<OneGoCase>);
+
+} // namespace
