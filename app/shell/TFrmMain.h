@@ -188,6 +188,9 @@ private:
     // Moved onto a screen other than the one it was fitted to: fitted to that one, once it
     // would show most of the window at the size it takes there.
     void screenFollow();
+    // Whether the window is being dragged with the mouse, its fit put off till the drop, when it
+    // follows the screen again.
+    bool dropAwait();
     // Framed anew (shown, restored): fitted to its new frame and kept on the screen.
     void frameFollow();
     bool isFramedAnew() const;
@@ -277,6 +280,8 @@ private:
     QMargins fittedFrame_;
     // Shown unframed: kept again once it is first on screen, where its frame is known.
     bool firstExposeAwaited_ = false;
+    // A fit is put off till the window is dropped.
+    bool dropAwaited_ = false;
     bool shownOnce_ = false;
     std::uint32_t timeFormat_ = 0;
     std::uint32_t dateFormat_ = 0;

@@ -10,6 +10,7 @@
 #include "platform/ui/ScrollBox.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -20,6 +21,10 @@ namespace {
 QSize positivePart(const QSize& size) {
     return size.expandedTo(QSize(0, 0));
 }
+
+// How often a window dragged onto another screen looks whether it has been dropped: soon enough
+// for its new size to come with the drop.
+constexpr int dropLookMs = 50;
 
 } // namespace
 
@@ -152,13 +157,32 @@ void TFrmMain::screenFollow() {
     // width would hand it back to the other screen at the next move, and each move would flip it.
     const QRect stood = frameRectGet();
     const QRect there(stood.topLeft(), sizeOn(area, wantedSizeGet()).taken.grownBy(frameGet()));
-    if (ui::Screen::availableOf(there) == area) {
+    if (ui::Screen::availableOf(there) == area && !dropAwait()) {
         areaFit(area);
         // Grown where it stood (room for a scroll bar), it may reach past the area's right or
         // bottom edge: moved back in, though no further than an edge it stood past already,
         // astride two screens as the user left it.
         onScreenKeep(area.united(stood));
     }
+}
+
+bool TFrmMain::dropAwait() {
+    // Dragged with the mouse, it is fitted once dropped. A window manager may hold the program's
+    // requests until the button is up and then apply the place each carries as well as its size
+    // (evilwm does); Qt's X11 windows send the place they have with every resize, so one asked
+    // now would put the window back where it crossed onto this screen. Nothing tells the program
+    // of the button coming up, the window manager holding the mouse: it looks again a while later.
+    if (!ui::Screen::mouseButtonsDown()) {
+        return false;
+    }
+    if (!dropAwaited_) {
+        dropAwaited_ = true;
+        QTimer::singleShot(dropLookMs, this, [this] {
+            dropAwaited_ = false;
+            screenFollow();
+        });
+    }
+    return true;
 }
 
 void TFrmMain::normalFrameTake() {
