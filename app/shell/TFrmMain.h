@@ -188,6 +188,9 @@ private:
     // Moved onto a screen other than the one it was fitted to: fitted to that one, once it
     // would show most of the window at the size it takes there.
     void screenFollow();
+    // Whether the window is being dragged with the mouse, its fit put off till the drop, when it
+    // follows the screen again.
+    bool dropAwait();
     // Framed anew (shown, restored): fitted to its new frame and kept on the screen.
     void frameFollow();
     // Un-maximised: left where the window manager puts it, but for a frame past the area or a
@@ -221,6 +224,10 @@ private:
     areaSize sizeOn(const QRect& area, const QSize& wanted) const;
     // What the window takes of the width it wants on the area; the rest is withheld.
     int widthTake(int wanted, const QRect& area);
+    // Resizes the window to a size of the program's choosing, which it keeps.
+    void sizeGive(const QSize& size);
+    // Given another size than the program's, in the normal state, the window wants that size.
+    void givenSizeFollow();
     void minimumWidthSet(std::int32_t width, const QRect& area);
     // The screen keeps the room it needs; the window's minimum is that room where the area
     // holds it, and otherwise the area, scrolling the screen.
@@ -269,6 +276,8 @@ private:
     QSize withheld_;
     // What it took past the size it wanted for a screen's scroll bars: given back where they go.
     QSize barsRoom_;
+    // The size the program last gave it, which the two above are of.
+    QSize givenSize_;
     // The frame it has in the normal state, once it has been shown so.
     std::optional<QMargins> normalFrame_;
     // The size it had maximised; while un-maximising, the window manager has not restored it
@@ -280,6 +289,8 @@ private:
     QMargins fittedFrame_;
     // Shown unframed: kept again once it is first on screen, where its frame is known.
     bool firstExposeAwaited_ = false;
+    // A fit is put off till the window is dropped.
+    bool dropAwaited_ = false;
     bool shownOnce_ = false;
     std::uint32_t timeFormat_ = 0;
     std::uint32_t dateFormat_ = 0;

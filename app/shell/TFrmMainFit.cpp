@@ -10,6 +10,7 @@
 #include "platform/ui/ScrollBox.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -20,6 +21,10 @@ namespace {
 QSize positivePart(const QSize& size) {
     return size.expandedTo(QSize(0, 0));
 }
+
+// How often a window dragged onto another screen looks whether it has been dropped: soon enough
+// for its new size to come with the drop.
+constexpr int dropLookMs = 50;
 
 } // namespace
 
@@ -33,7 +38,7 @@ void TFrmMain::widthGrow(std::int32_t width) {
         normalWidthChange(width);
         return;
     }
-    resize(widthTake(wanted, area), height());
+    sizeGive(QSize(widthTake(wanted, area), height()));
     onScreenKeep(area);
 }
 
@@ -48,7 +53,22 @@ void TFrmMain::widthShrink(std::int32_t width) {
     }
     const int withheld = std::min(withheld_.width(), width);
     withheld_.rwidth() -= withheld;
-    resize(this->width() - (width - withheld), height());
+    sizeGive(QSize(this->width() - (width - withheld), height()));
+}
+
+void TFrmMain::sizeGive(const QSize& size) {
+    resize(size);
+    givenSize_ = this->size();
+}
+
+void TFrmMain::givenSizeFollow() {
+    // Resized by the window manager (moved and resized in one go, as a pager asks it), the window
+    // wants the size it has: what an area withheld and what the scroll bars took were of the size
+    // the program gave it.
+    if (windowStateGet() == ui::WindowState::Normal && size() != givenSize_) {
+        withheld_ = QSize(0, 0);
+        barsRoom_ = QSize(0, 0);
+    }
 }
 
 void TFrmMain::wholeShow(QWidget* control) {
@@ -124,7 +144,7 @@ void TFrmMain::areaFit(const QRect& area) {
     const areaSize fitted = sizeOn(area, wanted);
     withheld_ = fitted.withheld;
     barsRoom_ = fitted.barsRoom;
-    resize(fitted.taken);
+    sizeGive(fitted.taken);
 }
 
 void TFrmMain::screenFollow() {
@@ -132,13 +152,38 @@ void TFrmMain::screenFollow() {
     if (area == fittedArea_) {
         return;
     }
+    givenSizeFollow();
     // Left where the user moved it, it takes the room this screen has, once this screen would
     // still show most of it at the size it takes there: one that cut it to a narrower screen's
     // width would hand it back to the other screen at the next move, and each move would flip it.
-    const QRect there(frameRectGet().topLeft(), sizeOn(area, wantedSizeGet()).taken.grownBy(frameGet()));
-    if (ui::Screen::availableOf(there) == area) {
+    const QRect stood = frameRectGet();
+    const QRect there(stood.topLeft(), sizeOn(area, wantedSizeGet()).taken.grownBy(frameGet()));
+    if (ui::Screen::availableOf(there) == area && !dropAwait()) {
         areaFit(area);
+        // Grown where it stood (room for a scroll bar), it may reach past the area's right or
+        // bottom edge: moved back in, though no further than an edge it stood past already,
+        // astride two screens as the user left it.
+        onScreenKeep(area.united(stood));
     }
+}
+
+bool TFrmMain::dropAwait() {
+    // Dragged with the mouse, it is fitted once dropped. A window manager may hold the program's
+    // requests until the button is up and then apply the place each carries as well as its size
+    // (evilwm does); Qt's X11 windows send the place they have with every resize, so one asked
+    // now would put the window back where it crossed onto this screen. Nothing tells the program
+    // of the button coming up, the window manager holding the mouse: it looks again a while later.
+    if (!ui::Screen::mouseButtonsDown()) {
+        return false;
+    }
+    if (!dropAwaited_) {
+        dropAwaited_ = true;
+        QTimer::singleShot(dropLookMs, this, [this] {
+            dropAwaited_ = false;
+            screenFollow();
+        });
+    }
+    return true;
 }
 
 void TFrmMain::normalFrameTake() {

@@ -1,10 +1,15 @@
 #include "platform/ui/Screen.h"
 
+#include "platform/ui/X11Display.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <utility>
 
 namespace ui {
@@ -14,6 +19,19 @@ namespace {
 std::optional<QPoint>& mousePosOverridden() {
     static std::optional<QPoint> position;
     return position;
+}
+
+std::optional<bool>& mouseButtonsDownOverridden() {
+    static std::optional<bool> down;
+    return down;
+}
+
+bool x11ButtonsDown(xcb_connection_t* display) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(display)).data->root;
+    xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(display, xcb_query_pointer(display, root), nullptr);
+    const bool down = reply != nullptr && (reply->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3)) != 0;
+    std::free(reply);
+    return down;
 }
 
 std::optional<QMargins>& panelsOverridden() {
@@ -105,6 +123,18 @@ QPoint Screen::mousePos() {
 
 std::optional<QPoint> Screen::mousePosOverride(std::optional<QPoint> position) {
     return std::exchange(mousePosOverridden(), position);
+}
+
+bool Screen::mouseButtonsDown() {
+    if (const std::optional<bool> down = mouseButtonsDownOverridden()) {
+        return *down;
+    }
+    xcb_connection_t* display = x11DisplayGet();
+    return display != nullptr ? x11ButtonsDown(display) : QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+std::optional<bool> Screen::mouseButtonsDownOverride(std::optional<bool> down) {
+    return std::exchange(mouseButtonsDownOverridden(), down);
 }
 
 bool Screen::popupOpen() {

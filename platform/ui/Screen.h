@@ -1,7 +1,8 @@
 #pragma once
 // The screen as the forms and the hint manager see it: its size, the area of each screen that
 // panels leave to windows (a test may set what they take), the control under a point, the
-// mouse position (a test may set it) and whether a menu or drop-down list is open.
+// mouse position and its buttons (a test may set them), and whether a menu or drop-down list is
+// open.
 
 #include <QMargins>
 #include <QPoint>
@@ -47,6 +48,13 @@ public:
     // Sets the position mousePos answers; none gives it back to the mouse. Returns the one
     // it replaces.
     static std::optional<QPoint> mousePosOverride(std::optional<QPoint> position);
+    // Whether a mouse button is down now, as the window system has it, or as a test set it. A
+    // window manager that moves a window with the mouse takes the press itself: Qt never hears
+    // of it, and has the buttons up.
+    static bool mouseButtonsDown();
+    // Sets what mouseButtonsDown answers; none gives it back to the mouse. Returns the one it
+    // replaces.
+    static std::optional<bool> mouseButtonsDownOverride(std::optional<bool> down);
 
     // Whether a menu or a combo box's drop-down list is open.
     static bool popupOpen();

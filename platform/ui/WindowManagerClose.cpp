@@ -1,11 +1,11 @@
 #include "platform/ui/WindowManagerClose.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/X11Display.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMetaObject>
 
 #include <xcb/xcb.h>
@@ -95,15 +95,10 @@ std::uint32_t atomGet(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
-xcb_connection_t* displayGet() {
-    const auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
 } // namespace
 
 void windowManagerCloseWatch(std::optional<windowCloseAtoms> atoms) {
-    xcb_connection_t* display = displayGet();
+    xcb_connection_t* display = x11DisplayGet();
     if (!atoms && display != nullptr) {
         atoms = windowCloseAtoms{atomGet(display, "WM_PROTOCOLS"), atomGet(display, "WM_DELETE_WINDOW")};
     }

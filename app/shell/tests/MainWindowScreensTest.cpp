@@ -13,14 +13,22 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QEvent>
+#include <QObject>
 #include <QScrollArea>
+#include <QTest>
 
 #include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// How long a test waits for what it awaits before it fails.
+constexpr int fitPatienceMs = 10'000;
 
 std::string placeText(const QRect& place) {
     return std::to_string(place.x()) + "," + std::to_string(place.y()) + " " + std::to_string(place.width()) + "x" +
@@ -242,6 +250,62 @@ INSTANTIATE_TEST_SUITE_P(Screens, TwoScreensPlace,
                          ::testing::Values(ScreenCase{"Primary", true}, ScreenCase{"Other", false}),
                          uitest::caseName<ScreenCase>);
 
+// A window manager that moves the window with the mouse, its button down, and holds the
+// program's requests meanwhile: once the button is up it applies each, with the place the window
+// had as it was asked, as well as its size (evilwm does; Qt's X11 windows send their place with
+// every resize). Offscreen the program's requests take at once, where this records them.
+class RequestsHeldDrag : public QObject {
+public:
+    explicit RequestsHeldDrag(TFrmMain& window)
+        : window_(window), buttonsBefore_(ui::Screen::mouseButtonsDownOverride(true)) {
+        window_.installEventFilter(this);
+    }
+    ~RequestsHeldDrag() override { release(); }
+    RequestsHeldDrag(const RequestsHeldDrag&) = delete;
+    RequestsHeldDrag& operator=(const RequestsHeldDrag&) = delete;
+
+    // The mouse moved on, and the window with it: its frame's left edge there.
+    void to(int left, int top) {
+        placed_ = QPoint(left, top);
+        window_.move(placed_);
+        uitest::settle();
+    }
+
+    // The button up: what the program asked meanwhile applied, in the order asked.
+    void drop() {
+        release();
+        for (const QRect& asked : held_) {
+            window_.setGeometry(asked);
+        }
+        uitest::settle();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // It only ever moves the window to the mouse: any other place, and any size, the program asked.
+        const bool asked = event->type() == QEvent::Resize || (event->type() == QEvent::Move && window_.pos() != placed_);
+        if (watched == &window_ && asked) {
+            held_.push_back(window_.geometry());
+        }
+        return false;
+    }
+
+private:
+    void release() {
+        if (holding_) {
+            holding_ = false;
+            window_.removeEventFilter(this);
+            ui::Screen::mouseButtonsDownOverride(buttonsBefore_);
+        }
+    }
+
+    TFrmMain& window_;
+    std::optional<bool> buttonsBefore_;
+    bool holding_ = true;
+    QPoint placed_;
+    std::vector<QRect> held_;
+};
+
 // A narrow screen beside a wide one, on either side (tests/screens/unequal-*.json).
 class UnequalScreens : public ::testing::Test, protected shelltest::MainWindowStarts {
 protected:
@@ -262,11 +326,20 @@ protected:
         uitest::settle();
     }
 
+    // The left edges a drag along a row passes, step by step.
+    static std::vector<int> leftsAlong(int from, int to) {
+        std::vector<int> lefts;
+        const int step = from < to ? 4 : -4;
+        for (int left = from; step > 0 ? left <= to : left >= to; left += step) {
+            lefts.push_back(left);
+        }
+        return lefts;
+    }
+
     // How often the window's width changes as it is dragged step by step along a row.
     static int widthChangesAlong(TFrmMain& window, int from, int to, int top) {
         int changes = 0;
-        const int step = from < to ? 4 : -4;
-        for (int left = from; step > 0 ? left <= to : left >= to; left += step) {
+        for (const int left : leftsAlong(from, to)) {
             const int before = window.width();
             dragged(window, left, top);
             changes += window.width() != before ? 1 : 0;
@@ -327,6 +400,33 @@ TEST_F(UnequalScreens, DraggedAcrossTheSeamItChangesItsWidthOnceEachWay) {
     });
 }
 
+// Mended: dragged across the seam under a window manager that holds the program's requests
+// until the button is up, then applies the place each carries, the window went back to where
+// its width had changed, astride the seam.
+TEST_F(UnequalScreens, DraggedAcrossTheSeamWhileTheWindowManagerHoldsRequestsItEndsWhereDropped) {
+    const shelltest::PanelScreens screens(900, 348, 600);
+    const int onTheWide = wide_.x() + 100;
+    const int top = wide_.y() + 40;
+    placeWrite(QRect(onTheWide, top, 900, 600));
+    shownStart([&](TFrmMain& window) {
+        for (const auto& [from, to] : {std::pair(onTheWide, narrow_.x()), std::pair(narrow_.x(), onTheWide)}) {
+            SCOPED_TRACE("dropped at " + std::to_string(to));
+            const int width = window.width();
+            {
+                RequestsHeldDrag drag(window);
+                for (const int left : leftsAlong(from, to)) {
+                    drag.to(left, top);
+                }
+                drag.to(to, top);
+                drag.drop();
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window.width() != width; }, fitPatienceMs))
+                << "fitted to the screen it was dropped on";
+            EXPECT_EQ(window.frameGeometry().left(), to) << placeText(window.frameGeometry());
+        }
+    });
+}
+
 struct TripCase {
     const char* name;
     QSize content;
@@ -362,5 +462,83 @@ INSTANTIATE_TEST_SUITE_P(Trips, UnequalScreensTrip,
                          ::testing::Values(TripCase{"CutToTheLowerScreen", QSize(900, 500), QSize(1300, 900)},
                                            TripCase{"ScrolledThere", QSize(980, 800), QSize(980, 800)}),
                          uitest::caseName<TripCase>);
+
+} // namespace
+
+namespace {
+
+struct EdgeCase {
+    const char* name;
+    QSize content;
+    // How far short of the narrow screen's right and bottom edges the frame is dropped; none
+    // puts it at that screen's left or top edge.
+    QPoint shortOf;
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnequalScreensEdge : public UnequalScreens, public ::testing::WithParamInterface<EdgeCase> {};
+
+// Mended: dropped whole on the narrow screen just inside its right edge, a window whose content
+// is taller than that screen widened where it stood for the scroll bar, past that edge, its
+// close box cut; and one wider than that screen, dropped just above its bottom edge, grew as far
+// past that.
+TEST_P(UnequalScreensEdge, DroppedByTheNarrowScreensEdgeItStaysOnThatScreenAsItTakesRoomForAScrollBar) {
+    const EdgeCase& c = GetParam();
+    const shelltest::PanelScreens screens(c.content.width(), 0, c.content.height());
+    placeWrite(QRect(wide_.topLeft() + QPoint(100, 50), c.content));
+    shownStart([&](TFrmMain& window) {
+        const QSize frame = window.frameGeometry().size();
+        const int left = c.shortOf.x() > 0 ? narrow_.right() + 1 - c.shortOf.x() - frame.width() : narrow_.left();
+        const int top = c.shortOf.y() > 0 ? narrow_.bottom() + 1 - c.shortOf.y() - frame.height() : narrow_.top();
+        dragged(window, left, top);
+        EXPECT_TRUE(narrow_.contains(window.frameGeometry())) << placeText(window.frameGeometry());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, UnequalScreensEdge,
+                         ::testing::Values(EdgeCase{"TallerThanTheScreen", QSize(980, 900), QPoint(2, 0)},
+                                           EdgeCase{"WiderThanTheScreen", QSize(1100, 600), QPoint(0, 2)}),
+                         uitest::caseName<EdgeCase>);
+
+} // namespace
+
+namespace {
+
+struct OneGoCase {
+    const char* name;
+    QSize content;
+    int panel;
+};
+
+void PrintTo(const OneGoCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnequalScreensOneGo : public UnequalScreens, public ::testing::WithParamInterface<OneGoCase> {};
+
+// Mended: moved and resized in one go (as a pager or a script asks the window manager) from the
+// narrow screen onto the wide one, the window took on top of the size given what the narrow
+// screen had withheld of it, less what it had taken there for the scroll bars.
+TEST_P(UnequalScreensOneGo, MovedAndResizedInOneGoOntoTheWideScreenItHasTheSizeGiven) {
+    const OneGoCase& c = GetParam();
+    const shelltest::PanelScreens screens(c.content.width(), c.panel, c.content.height());
+    placeWrite(QRect(narrow_.topLeft() + QPoint(20, 40), c.content));
+    shownStart([&](TFrmMain& window) {
+        ASSERT_TRUE(narrow_.contains(window.frameGeometry())) << placeText(window.frameGeometry());
+        const QRect given(wide_.topLeft() + QPoint(100, 50), QSize(1300, 900));
+        window.setGeometry(given);
+        uitest::settle();
+        EXPECT_EQ(placeText(window.geometry()), placeText(given));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(OneGo, UnequalScreensOneGo,
+                         ::testing::Values(OneGoCase{"SidePanelCutThere", QSize(900, 600), 348},
+                                           OneGoCase{"ScrolledThere", QSize(980, 800), 0},
+                                           OneGoCase{"CutAndScrolledThere", QSize(1100, 900), 0}),
+                         uitest::caseName<OneGoCase>);
 
 } // namespace

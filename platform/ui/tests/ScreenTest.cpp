@@ -1,6 +1,7 @@
 // The screen as the hint manager sees it: Qt's own parts of a control climb to the named
 // control under the mouse, a window's own hit test through a hint, the mouse position a test
-// sets, the area panels leave to windows, and open menus and drop-downs.
+// sets, the area panels leave to windows, the mouse's buttons as the display has them, and open
+// menus and drop-downs.
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Make.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
@@ -129,6 +131,21 @@ TEST(ScreenWorkArea, TheAreaLeftToWindowsIsTheOneTheWindowManagerLeaves) {
     EXPECT_EQ(text(ui::Screen::availableGet(primary)), left);
     EXPECT_EQ(text(ui::Screen::availableOf(QRect(0, 0, 400, 300))), left);
     EXPECT_EQ(ui::Screen::showingGet(QRect(0, 0, 30, 100)), nullptr) << "under the panels";
+}
+
+// Pressed on the display, as a window manager takes the press with which it moves a window, the
+// button never reaches Qt: the X server has it down all the same.
+TEST(ScreenPointer, AButtonDownOnTheDisplayIsDownThoughQtNeverHearsOfIt) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "runs on an X display of its own";
+    const auto button = [](const QString& action) {
+        return QProcess::execute(QStringLiteral("xdotool"), {action, QStringLiteral("1")});
+    };
+    constexpr int patienceMs = 10'000;
+    ASSERT_EQ(button(QStringLiteral("mousedown")), 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return ui::Screen::mouseButtonsDown(); }, patienceMs));
+    EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton) << "Qt heard of it";
+    ASSERT_EQ(button(QStringLiteral("mouseup")), 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Screen::mouseButtonsDown(); }, patienceMs));
 }
 
 TEST_F(ScreenTest, AnOpenMenuOrDropDownIsAPopup) {

@@ -1,0 +1,14 @@
+#include "platform/ui/X11Display.h"
+
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+namespace ui {
+
+xcb_connection_t* x11DisplayGet() {
+    const auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+} // namespace ui
