@@ -18,7 +18,7 @@ namespace shelltest {
 namespace {
 
 using uitest::owned;
-using uitest::x11DisplayGet;
+using ui::x11DisplayGet;
 
 xcb_atom_t atomGet(xcb_connection_t* display, const char* name) {
     const auto reply = owned(xcb_intern_atom_reply(

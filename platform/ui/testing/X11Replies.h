@@ -4,7 +4,7 @@
 //
 //   const auto reply = uitest::owned(xcb_get_geometry_reply(display, cookie, nullptr));
 
-#include <QGuiApplication>
+#include "platform/ui/X11Display.h"
 
 #include <xcb/xcb.h>
 
@@ -17,11 +17,6 @@ template <class Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::fr
 
 template <class Reply> ReplyPtr<Reply> owned(Reply* reply) {
     return ReplyPtr<Reply>(reply, &std::free);
-}
-
-// Qt's own connection, on the xcb platform.
-inline xcb_connection_t* x11DisplayGet() {
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
 } // namespace uitest

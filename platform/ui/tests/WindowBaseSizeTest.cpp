@@ -31,7 +31,7 @@
 namespace {
 
 using uitest::owned;
-using uitest::x11DisplayGet;
+using ui::x11DisplayGet;
 
 xcb_window_t idOf(const QWidget& window) {
     return static_cast<xcb_window_t>(window.winId());
