@@ -193,10 +193,11 @@ private:
     bool dropAwait();
     // Framed anew (shown, restored): fitted to its new frame and kept on the screen.
     void frameFollow();
-    // Un-maximised: left where the window manager puts it, but for a frame past the area or a
-    // size below the content's, once the window manager has given it a size other than the
+    // Un-maximised: left where the window manager puts it, but for a frame larger than the area
+    // or a size below the content's room, once the window manager has given it a size other than the
     // maximised one.
-    void unmaximisedFollow();
+    void unmaximisedFollow(bool stateChanged);
+    void restoredKeep();
     bool isOnTheAreaWhole() const;
     bool isFramedAnew() const;
     // Where the frame goes to be inside the area, its left and top edges first.
@@ -280,10 +281,10 @@ private:
     QSize givenSize_;
     // The frame it has in the normal state, once it has been shown so.
     std::optional<QMargins> normalFrame_;
-    // The size it had maximised; while un-maximising, the window manager has not restored it
-    // as long as it has that size.
+    // The size it had maximised. Maximised, or un-maximised while it still has that size, the
+    // window manager has yet to restore it: its moves and frames are not followed meanwhile.
     QSize maximisedSize_;
-    bool unmaximising_ = false;
+    bool restorePending_ = false;
     // The area and the frame its minimum was last fitted to.
     QRect fittedArea_;
     QMargins fittedFrame_;

@@ -26,6 +26,10 @@ QSize positivePart(const QSize& size) {
 // for its new size to come with the drop.
 constexpr int dropLookMs = 50;
 
+// The while a window manager takes to restore an un-maximised window, past which a window still
+// at the maximised size stays so.
+constexpr int restoreWaitMs = 250;
+
 } // namespace
 
 void TFrmMain::widthGrow(std::int32_t width) {
@@ -96,7 +100,7 @@ void TFrmMain::minimumsApply(const QRect& area) {
     // Nor, maximised, past the bounds it goes back to: a window manager that restores it below
     // its minimum may keep it at the maximised size instead; un-maximised, it is widened there.
     if (maximisedGet()) {
-        minimum = minimum.boundedTo(normalBoundsGet().size());
+        minimum = minimum.boundedTo(restoredBoundsGet().size());
     }
     setMinimumSize(minimum);
 }
@@ -200,6 +204,11 @@ bool TFrmMain::isFramedAnew() const {
 }
 
 void TFrmMain::frameFollow() {
+    // Un-maximising, the window manager may say the window is normal before it frames it so;
+    // maximising, it may frame it so before it says so (xfwm4), the frame over the whole area.
+    if (restorePending_ || frameRectGet().contains(screenAreaGet())) {
+        return;
+    }
     normalFrameTake();
     if (isFramedAnew()) {
         framedKeep();
@@ -249,12 +258,12 @@ bool TFrmMain::event(QEvent* event) {
     // Kept as it first shows; later moves are the user's and the window manager's, which may
     // take it onto a screen of another size, or frame it anew.
     // (Qt takes the new frame in as it moves the window, not as it resizes it.)
-    if (event->type() == QEvent::Move && shownOnce_) {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange) {
+        unmaximisedFollow(event->type() == QEvent::WindowStateChange);
+    }
+    if (event->type() == QEvent::Move && shownOnce_ && !restorePending_) {
         frameFollow();
         screenFollow();
-    }
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange) {
-        unmaximisedFollow();
     }
     // Before it first shows it has no frame: it is kept again then, and once on screen.
     if (event->type() == QEvent::Show && !shownOnce_) {
@@ -264,16 +273,30 @@ bool TFrmMain::event(QEvent* event) {
     return handled;
 }
 
-void TFrmMain::unmaximisedFollow() {
+void TFrmMain::unmaximisedFollow(bool stateChanged) {
     if (maximisedGet()) {
         maximisedSize_ = size();
-        unmaximising_ = true;
+        restorePending_ = true;
         return;
     }
-    if (!unmaximising_ || windowStateGet() != ui::WindowState::Normal || size() == maximisedSize_) {
+    if (!restorePending_ || windowStateGet() != ui::WindowState::Normal) {
         return;
     }
-    unmaximising_ = false;
+    if (size() != maximisedSize_) {
+        restoredKeep();
+    } else if (stateChanged) {
+        // A window manager may restore it at the maximised size (fluxbox, where that size was
+        // saved): it has then done so once it has had the while the restore takes.
+        QTimer::singleShot(restoreWaitMs, this, [this] {
+            if (restorePending_ && windowStateGet() == ui::WindowState::Normal) {
+                restoredKeep();
+            }
+        });
+    }
+}
+
+void TFrmMain::restoredKeep() {
+    restorePending_ = false;
     // Its minimum is left as it was while maximised: a window manager told of a new one while it
     // restores the window may place it anew, where the window stands at that moment.
     if (!isOnTheAreaWhole()) {
@@ -282,9 +305,12 @@ void TFrmMain::unmaximisedFollow() {
 }
 
 bool TFrmMain::isOnTheAreaWhole() const {
-    const QRect area = screenAreaGet();
-    const QSize least = sbxDevice_->roomWithin(insideLimitGet(area));
-    return area.contains(frameRectGet()) && width() >= least.width() && height() >= least.height();
+    // By its size alone: as the window manager restores it, the window may stand a moment at
+    // the maximised corner, its frame not yet the normal one.
+    const QSize limit = insideLimitGet(screenAreaGet());
+    const QSize least = sbxDevice_->roomWithin(limit);
+    return width() <= limit.width() && height() <= limit.height() && width() >= least.width() &&
+           height() >= least.height();
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {

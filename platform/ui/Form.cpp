@@ -3,6 +3,7 @@
 #include "platform/ui/AlignLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/X11Display.h"
 #include "platform/uicore/OvMainThread.h"
 
 #include <QCloseEvent>
@@ -74,9 +75,9 @@ WindowState Form::windowStateGet() const {
 }
 
 void Form::windowStateSet(WindowState state) {
-    // Mapped maximised, a window manager may take the maximised bounds for the ones it goes
-    // back to (icewm, fluxbox): a hidden form is mapped where it stands, then maximised.
-    maximiseOnMap_ = state == WindowState::Maximized && !isVisible();
+    // Mapped maximised, an X11 window manager may take the maximised bounds for the ones it
+    // goes back to (icewm, fluxbox): a hidden form is mapped where it stands, then maximised.
+    maximiseOnMap_ = state == WindowState::Maximized && !isVisible() && x11DisplayGet() != nullptr;
     if (maximiseOnMap_) {
         setWindowState(Qt::WindowNoState);
         return;
@@ -124,18 +125,19 @@ bool Form::maximisedGet() const {
 }
 
 QRect Form::normalBoundsGet() const {
+    const QRect restored = restoredBoundsGet();
+    return windowStateGet() == WindowState::Normal ? restored : restored.adjusted(0, 0, normalWidthChanged_, 0);
+}
+
+void Form::normalWidthChange(int by) {
+    normalWidthChanged_ += by;
+}
+
+QRect Form::restoredBoundsGet() const {
     if (windowStateGet() == WindowState::Normal) {
         return geometry();
     }
     return normalPlaces_.empty() ? normalGeometry() : normalPlaces_.back().inside;
-}
-
-void Form::normalWidthChange(int by) {
-    if (!normalPlaces_.empty()) {
-        NormalPlace& place = normalPlaces_.back();
-        place.inside.setWidth(place.inside.width() + by);
-        place.frame.setWidth(place.frame.width() + by);
-    }
 }
 
 void Form::normalBoundsFollow(const QEvent& event) {
@@ -153,6 +155,7 @@ void Form::normalBoundsFollow(const QEvent& event) {
         }
         const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
         normalPlaces_.push_back({geometry(), geometry().marginsAdded(frame)});
+        normalWidthChanged_ = 0;
     }
     if (event.type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowMaximized)) {
         maximisedStepsDrop();

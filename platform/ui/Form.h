@@ -68,8 +68,10 @@ public:
     // Its bounds in the normal state: those it has there, or while maximised or minimised those
     // it goes back to, where it last stood in the normal state.
     QRect normalBoundsGet() const;
-    // Maximised, a panel opened or shut beside it changes the bounds it goes back to as well.
+    // Maximised, a panel opened or shut beside it changes its bounds in the normal state as well,
+    // though not those the window manager restores it at.
     void normalWidthChange(int by);
+    QRect restoredBoundsGet() const;
 
     // A window without frame and title bar.
     void borderlessSet(bool borderless) { windowFlagChange(Qt::FramelessWindowHint, borderless); }
@@ -121,6 +123,8 @@ private:
     bool maximiseOnMap_ = false;
     // Qt's state of a minimised window says nothing of the maximise beneath.
     bool maximisedBeneath_ = false;
+    // What panels opened and shut while it was maximised changed its width by.
+    int normalWidthChanged_ = 0;
 
     std::atomic<int> modalResult_{mrNone};
     QEventLoop* loop_ = nullptr;

@@ -49,6 +49,21 @@ bool isUnavailable(const UnmaximiseWay& way) {
     return way.byTitleBar && windowManagerName() == QStringLiteral("fluxbox");
 }
 
+// As wide as the area with its frame.
+bool spansTheAreaWidth(const TFrmMain& window) {
+    return frameIn(managedViewGet(window)).width() >= windowAreaGet().width();
+}
+
+// Cases a window manager does not let a window see through, known by name:
+// fluxbox maximises a window as wide as the screen an edge at a time, and the steps cannot be
+// told from the window's own place; xfwm4 drops a resize asked between quick toggles of a window
+// that fills the screen without telling the window.
+bool isUnseen(const TFrmMain& window, bool steps, bool toggles) {
+    const QString manager = windowManagerName();
+    return (steps && manager == QStringLiteral("fluxbox") && spansTheAreaWidth(window)) ||
+           (toggles && manager == QStringLiteral("xfwm4") && windowAreaGet().width() <= 800);
+}
+
 } // namespace
 
 QRect windowAreaGet() {
@@ -105,12 +120,17 @@ void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, c
         GTEST_SKIP() << windowManagerName().toStdString() << " does not un-maximise " << way.name;
     }
     QRect stood;
+    bool unseen = false;
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
+        unseen = isUnseen(window, !way.byTitleBar, false);
         stood = window.geometry();
         window.showMaximized();
         ASSERT_TRUE(maximisedOnTheArea(window));
     });
+    if (unseen) {
+        GTEST_SKIP() << windowManagerName().toStdString() << " maximises this window in steps it cannot see";
+    }
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(maximisedOnTheArea(window));
         everythingReachedCheck(window, names);
@@ -127,6 +147,9 @@ void unmaximiseCheck(MainWindowStarts& starts, const OvString& dataFile, const U
     }
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
+        if (isUnseen(window, true, false)) {
+            GTEST_SKIP() << windowManagerName().toStdString() << " maximises this window in steps it cannot see";
+        }
         const QRect stood = window.geometry();
         way.toggle(window);
         ASSERT_TRUE(maximisedOnTheArea(window));
@@ -139,6 +162,9 @@ void unmaximiseCheck(MainWindowStarts& starts, const OvString& dataFile, const U
 void quickTogglesCheck(MainWindowStarts& starts, const OvString& dataFile) {
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
+        if (isUnseen(window, false, true)) {
+            GTEST_SKIP() << windowManagerName().toStdString() << " drops a resize between quick toggles unseen";
+        }
         const QRect stood = window.geometry();
         // Asked all at once: the window manager does them in turn, as the window hears of each.
         for (int toggle = 0; toggle < 10; ++toggle) {
@@ -153,9 +179,11 @@ void minimisedCloseCheck(MainWindowStarts& starts, const OvString& dataFile, con
         starts.placeWrite(QRect(windowAreaGet().topLeft() + QPoint(40, 30), QSize(500, 400)));
     }
     QRect stood;
+    bool unseen = false;
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
         stood = window.geometry();
+        unseen = close.fromMaximised && isUnseen(window, true, false);
         if (close.fromMaximised) {
             maximisedStateAsk(window, stateAction::add);
             ASSERT_TRUE(maximisedOnTheArea(window));
@@ -163,6 +191,9 @@ void minimisedCloseCheck(MainWindowStarts& starts, const OvString& dataFile, con
         minimiseAsk(window);
         ASSERT_TRUE(minimised(window));
     });
+    if (unseen) {
+        GTEST_SKIP() << windowManagerName().toStdString() << " maximises this window in steps it cannot see";
+    }
     starts.shownStartWith(dataFile, [&](TFrmMain& window) { EXPECT_TRUE(normalAt(window, stood)); });
 }
 

@@ -114,6 +114,11 @@ INSTANTIATE_TEST_SUITE_P(WindowManagerFit, WindowManagerUnmaximise, ::testing::V
 // Mended: the panel opened while the window was maximised took the minimum to the maximised
 // window's width, which has no side borders: un-maximised, the frame reached past the screen.
 TEST_F(WindowManagerFit, ThePanelOpenedWhileMaximisedLeavesTheUnMaximisedWindowOnTheScreen) {
+    // Where the opened panel leaves the window wider than the screen, icewm moves it back but
+    // keeps the maximised size, and tells the window neither.
+    if (shelltest::windowManagerName() == QStringLiteral("icewm") && shelltest::windowAreaGet().width() < 1280) {
+        GTEST_SKIP() << "icewm does not restore a window whose panel outgrew the screen while maximised";
+    }
     shownStartWith(file_.pathGet(), [&](TFrmMain& window) {
         ASSERT_TRUE(shelltest::normalOnTheArea(window));
         panelShownSet(window, false);
