@@ -200,6 +200,7 @@ private:
     void restoredKeep();
     bool isOnTheAreaWhole() const;
     bool isFramedAnew() const;
+    bool isFramedMaximised() const;
     // Where the frame goes to be inside the area, its left and top edges first.
     static QPoint keptInside(const QRect& frame, const QRect& area);
     // Keeps the frame it has in the normal state, once it shows in that state with one.

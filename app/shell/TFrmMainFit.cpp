@@ -199,14 +199,21 @@ void TFrmMain::normalFrameTake() {
     }
 }
 
+bool TFrmMain::isFramedMaximised() const {
+    const QMargins frame = frameNowGet();
+    return normalFrame_ && normalFrame_->left() > 0 && frame.left() == 0 && frame.right() == 0 &&
+           frameRectGet().contains(screenAreaGet());
+}
+
 bool TFrmMain::isFramedAnew() const {
     return shownOnce_ && windowStateGet() != ui::WindowState::Minimized && frameGet() != fittedFrame_;
 }
 
 void TFrmMain::frameFollow() {
     // Un-maximising, the window manager may say the window is normal before it frames it so;
-    // maximising, it may frame it so before it says so (xfwm4), the frame over the whole area.
-    if (restorePending_ || frameRectGet().contains(screenAreaGet())) {
+    // maximising, it may frame it so before it says so (xfwm4): over the whole area, without
+    // the side borders its normal frame has.
+    if (restorePending_ || isFramedMaximised()) {
         return;
     }
     normalFrameTake();
