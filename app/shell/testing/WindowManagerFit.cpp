@@ -22,9 +22,17 @@ bool isSettled(const QWidget& window, const ManagedView& view) {
     return window.windowHandle()->isExposed() && !view.frame.isNull() && window.geometry() == view.inside;
 }
 
+// On a screen scaled by a fraction, a place rounds to whole pixels of the screen on its way to
+// the window manager: the frame may stand a pixel past the area, which nothing shows.
+bool isFrameOnTheArea(const TFrmMain& window, const QRect& frame) {
+    const double scale = window.devicePixelRatioF();
+    const int rounding = scale == static_cast<int>(scale) ? 0 : 1;
+    return windowAreaGet().marginsAdded(QMargins(rounding, rounding, rounding, rounding)).contains(frame);
+}
+
 bool isNormalOnTheArea(const TFrmMain& window, const ManagedView& view) {
     return window.windowStateGet() == ui::WindowState::Normal && isSettled(window, view) && !isMaximisedIn(view) &&
-           !view.states.contains(QStringLiteral("_NET_WM_STATE_HIDDEN")) && windowAreaGet().contains(frameIn(view));
+           !view.states.contains(QStringLiteral("_NET_WM_STATE_HIDDEN")) && isFrameOnTheArea(window, frameIn(view));
 }
 
 QRect shownBarRect(const QScrollBar& bar) {
