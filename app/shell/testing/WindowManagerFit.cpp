@@ -57,9 +57,10 @@ bool isUnavailable(const UnmaximiseWay& way) {
     return way.byTitleBar && windowManagerName() == QStringLiteral("fluxbox");
 }
 
-// As wide as the area with its frame.
+// As wide as the area with its frame, but for the pixels a fractional scale rounds off.
 bool spansTheAreaWidth(const TFrmMain& window) {
-    return frameIn(managedViewGet(window)).width() >= windowAreaGet().width();
+    constexpr int rounding = 2;
+    return frameIn(managedViewGet(window)).width() >= windowAreaGet().width() - rounding;
 }
 
 // Cases a window manager does not let a window see through, known by name:
@@ -69,7 +70,7 @@ bool spansTheAreaWidth(const TFrmMain& window) {
 bool isUnseen(const TFrmMain& window, bool steps, bool toggles) {
     const QString manager = windowManagerName();
     return (steps && manager == QStringLiteral("fluxbox") && spansTheAreaWidth(window)) ||
-           (toggles && manager == QStringLiteral("xfwm4") && windowAreaGet().width() <= 800);
+           (toggles && manager == QStringLiteral("xfwm4") && spansTheAreaWidth(window));
 }
 
 } // namespace
