@@ -196,7 +196,7 @@ private:
     // Un-maximised: left where the window manager puts it, but for a frame larger than the area
     // or a size below the content's room, once the window manager has given it a size other than the
     // maximised one.
-    void unmaximisedFollow(bool stateChanged);
+    void unmaximisedFollow();
     void restoredKeep();
     bool isOnTheAreaWhole() const;
     bool isFramedAnew() const;

@@ -26,10 +26,6 @@ QSize positivePart(const QSize& size) {
 // for its new size to come with the drop.
 constexpr int dropLookMs = 50;
 
-// The while a window manager takes to restore an un-maximised window, past which a window still
-// at the maximised size stays so.
-constexpr int restoreWaitMs = 250;
-
 } // namespace
 
 void TFrmMain::widthGrow(std::int32_t width) {
@@ -266,7 +262,7 @@ bool TFrmMain::event(QEvent* event) {
     // take it onto a screen of another size, or frame it anew.
     // (Qt takes the new frame in as it moves the window, not as it resizes it.)
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange) {
-        unmaximisedFollow(event->type() == QEvent::WindowStateChange);
+        unmaximisedFollow();
     }
     if (event->type() == QEvent::Move && shownOnce_ && !restorePending_) {
         frameFollow();
@@ -280,7 +276,7 @@ bool TFrmMain::event(QEvent* event) {
     return handled;
 }
 
-void TFrmMain::unmaximisedFollow(bool stateChanged) {
+void TFrmMain::unmaximisedFollow() {
     if (maximisedGet()) {
         maximisedSize_ = size();
         restorePending_ = true;
@@ -291,14 +287,6 @@ void TFrmMain::unmaximisedFollow(bool stateChanged) {
     }
     if (size() != maximisedSize_) {
         restoredKeep();
-    } else if (stateChanged) {
-        // A window manager may restore it at the maximised size (fluxbox, where that size was
-        // saved): it has then done so once it has had the while the restore takes.
-        QTimer::singleShot(restoreWaitMs, this, [this] {
-            if (restorePending_ && windowStateGet() == ui::WindowState::Normal) {
-                restoredKeep();
-            }
-        });
     }
 }
 

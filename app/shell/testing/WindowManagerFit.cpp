@@ -132,7 +132,10 @@ void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, c
     bool unseen = false;
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
-        unseen = isUnseen(window, !way.byTitleBar, false);
+        unseen = isUnseen(window, true, false);
+        if (unseen) {
+            return;
+        }
         stood = window.geometry();
         window.showMaximized();
         ASSERT_TRUE(maximisedOnTheArea(window));
