@@ -65,12 +65,13 @@ bool spansTheAreaWidth(const TFrmMain& window) {
 
 // Cases a window manager does not let a window see through, known by name:
 // fluxbox maximises a window as wide as the screen an edge at a time, and the steps cannot be
-// told from the window's own place; xfwm4 drops a resize asked between quick toggles of a window
-// that fills the screen without telling the window.
+// told from the window's own place; between quick toggles of a window that fills the screen,
+// xfwm4 drops a resize without telling the window and fluxbox may restore it maximised.
 bool isUnseen(const TFrmMain& window, bool steps, bool toggles) {
     const QString manager = windowManagerName();
     return (steps && manager == QStringLiteral("fluxbox") && spansTheAreaWidth(window)) ||
-           (toggles && manager == QStringLiteral("xfwm4") && spansTheAreaWidth(window));
+           (toggles && (manager == QStringLiteral("xfwm4") || manager == QStringLiteral("fluxbox")) &&
+            spansTheAreaWidth(window));
 }
 
 } // namespace
