@@ -197,6 +197,8 @@ private:
     // or a size below the content's room, once the window manager has given it a size other than the
     // maximised one.
     void unmaximisedFollow();
+    void maximisedSizeTake();
+    bool isPastTheNormalLimit() const;
     void restoredKeep();
     bool isOnTheAreaWhole() const;
     bool isFramedAnew() const;
@@ -286,6 +288,8 @@ private:
     // window manager has yet to restore it: its moves and frames are not followed meanwhile.
     QSize maximisedSize_;
     bool restorePending_ = false;
+    // Maximised, it has had a frame other than its normal one.
+    bool maximisedFramed_ = false;
     // The area and the frame its minimum was last fitted to.
     QRect fittedArea_;
     QMargins fittedFrame_;

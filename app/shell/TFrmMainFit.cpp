@@ -8,6 +8,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollBox.h"
+#include "platform/ui/WindowBaseSize.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -98,7 +99,7 @@ void TFrmMain::minimumsApply(const QRect& area) {
     if (maximisedGet()) {
         minimum = minimum.boundedTo(restoredBoundsGet().size());
     }
-    setMinimumSize(minimum);
+    ui::minimumSizeGive(*this, minimum);
 }
 
 QMargins TFrmMain::frameGet() const {
@@ -120,7 +121,12 @@ QSize TFrmMain::insideLimitGet(const QRect& area) const {
     if (area.isEmpty()) {
         return {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
     }
-    return area.marginsRemoved(frameGet()).size();
+    // On a screen scaled by a fraction, the area's size and the frame's are each rounded to the
+    // program's pixels, up to half of one past the screen's own: a pixel less keeps the window
+    // on the screen.
+    const qreal scale = devicePixelRatioF();
+    const int rounding = scale == static_cast<int>(scale) ? 0 : 1;
+    return area.marginsRemoved(frameGet()).size() - QSize(rounding, rounding);
 }
 
 QSize TFrmMain::wantedSizeGet() const {
@@ -197,8 +203,7 @@ void TFrmMain::normalFrameTake() {
 
 bool TFrmMain::isFramedMaximised() const {
     const QMargins frame = frameNowGet();
-    return normalFrame_ && normalFrame_->left() > 0 && frame.left() == 0 && frame.right() == 0 &&
-           frameRectGet().contains(screenAreaGet());
+    return normalFrame_ && normalFrame_->left() > 0 && frame.left() == 0 && frame.right() == 0;
 }
 
 bool TFrmMain::isFramedAnew() const {
@@ -207,8 +212,8 @@ bool TFrmMain::isFramedAnew() const {
 
 void TFrmMain::frameFollow() {
     // Un-maximising, the window manager may say the window is normal before it frames it so;
-    // maximising, it may frame it so before it says so (xfwm4): over the whole area, without
-    // the side borders its normal frame has.
+    // maximising, it may frame it so before it says so, and before it gives it the maximised
+    // size (xfwm4): without the side borders its normal frame has.
     if (restorePending_ || isFramedMaximised()) {
         return;
     }
@@ -278,8 +283,7 @@ bool TFrmMain::event(QEvent* event) {
 
 void TFrmMain::unmaximisedFollow() {
     if (maximisedGet()) {
-        maximisedSize_ = size();
-        restorePending_ = true;
+        maximisedSizeTake();
         return;
     }
     if (!restorePending_ || windowStateGet() != ui::WindowState::Normal) {
@@ -288,6 +292,32 @@ void TFrmMain::unmaximisedFollow() {
     if (size() != maximisedSize_) {
         restoredKeep();
     }
+}
+
+void TFrmMain::maximisedSizeTake() {
+    if (!restorePending_) {
+        maximisedSize_ = QSize();
+        maximisedFramed_ = false;
+    }
+    restorePending_ = true;
+    // The window manager may give the window its size before it says how the window stands:
+    // maximised, it may still have its normal size (openbox); un-maximising, it may have been
+    // restored already (icewm), and with its normal frame back (xfwm4) though it covers the area.
+    const bool normallyFramed = frameNowGet() == normalFrame_;
+    if (normallyFramed && maximisedFramed_) {
+        return;
+    }
+    maximisedFramed_ = maximisedFramed_ || !normallyFramed;
+    if (isPastTheNormalLimit()) {
+        maximisedSize_ = size();
+    }
+}
+
+bool TFrmMain::isPastTheNormalLimit() const {
+    // Larger than the area holds with its normal frame: a window that fills the area has the
+    // same size in both states where the window manager frames it alike.
+    const QSize limit = insideLimitGet(screenAreaGet());
+    return width() > limit.width() || height() > limit.height();
 }
 
 void TFrmMain::restoredKeep() {

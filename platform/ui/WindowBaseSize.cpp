@@ -2,30 +2,25 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QPlatformSurfaceEvent>
+#include <QWidget>
 #include <QWindow>
 
 namespace ui {
 
 namespace {
 
-bool isSurfaceMade(const QEvent& event) {
-    return event.type() == QEvent::PlatformSurface &&
-           static_cast<const QPlatformSurfaceEvent&>(event).surfaceEventType() ==
-               QPlatformSurfaceEvent::SurfaceCreated;
-}
-
 class baseSizeGiver : public QObject {
 public:
     using QObject::QObject;
 
 protected:
-    // Qt writes the size hints again as it maps the window, with the base size given here.
+    // As the window is shown, before it is mapped: the widget it holds has had its own show
+    // event, where a message box fixes its size.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (isSurfaceMade(*event) && watched->isWindowType()) {
+        if (event->type() == QEvent::Show && watched->isWindowType()) {
             auto* window = static_cast<QWindow*>(watched);
-            if (window->isTopLevel() && !window->baseSize().isValid()) {
-                window->setBaseSize(QSize(0, 0));
+            if (window->isTopLevel()) {
+                window->setBaseSize(window->minimumSize());
             }
         }
         return false;
@@ -37,6 +32,11 @@ protected:
 void windowBaseSizeWatch() {
     QCoreApplication* application = QCoreApplication::instance();
     application->installEventFilter(new baseSizeGiver(application));
+}
+
+void minimumSizeGive(QWidget& window, const QSize& minimum) {
+    window.setBaseSize(minimum);
+    window.setMinimumSize(minimum);
 }
 
 } // namespace ui

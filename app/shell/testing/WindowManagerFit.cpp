@@ -63,15 +63,11 @@ bool spansTheAreaWidth(const TFrmMain& window) {
     return frameIn(managedViewGet(window)).width() >= windowAreaGet().width() - rounding;
 }
 
-// Cases a window manager does not let a window see through, known by name:
-// fluxbox maximises a window as wide as the screen an edge at a time, and the steps cannot be
-// told from the window's own place; between quick toggles of a window that fills the screen,
-// xfwm4 drops a resize without telling the window and fluxbox may restore it maximised.
-bool isUnseen(const TFrmMain& window, bool steps, bool toggles) {
-    const QString manager = windowManagerName();
-    return (steps && manager == QStringLiteral("fluxbox") && spansTheAreaWidth(window)) ||
-           (toggles && (manager == QStringLiteral("xfwm4") || manager == QStringLiteral("fluxbox")) &&
-            spansTheAreaWidth(window));
+// Cases a window manager does not let a window see through, known by name: fluxbox maximises a
+// window as wide as the screen an edge at a time, and the steps cannot be told from the window's
+// own place.
+bool isUnseen(const TFrmMain& window) {
+    return windowManagerName() == QStringLiteral("fluxbox") && spansTheAreaWidth(window);
 }
 
 } // namespace
@@ -133,7 +129,7 @@ void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, c
     bool unseen = false;
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
-        unseen = isUnseen(window, true, false);
+        unseen = isUnseen(window);
         if (unseen) {
             return;
         }
@@ -160,7 +156,7 @@ void unmaximiseCheck(MainWindowStarts& starts, const OvString& dataFile, const U
     }
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
-        if (isUnseen(window, true, false)) {
+        if (isUnseen(window)) {
             GTEST_SKIP() << windowManagerName().toStdString() << " maximises this window in steps it cannot see";
         }
         const QRect stood = window.geometry();
@@ -175,15 +171,16 @@ void unmaximiseCheck(MainWindowStarts& starts, const OvString& dataFile, const U
 void quickTogglesCheck(MainWindowStarts& starts, const OvString& dataFile) {
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
-        if (isUnseen(window, false, true)) {
-            GTEST_SKIP() << windowManagerName().toStdString() << " drops a resize between quick toggles unseen";
-        }
         const QRect stood = window.geometry();
-        // Asked all at once: the window manager does them in turn, as the window hears of each.
-        for (int toggle = 0; toggle < 10; ++toggle) {
+        // Each asked as the last has shown, as a user clicks again. Asked all at once, they reach
+        // a busy program only after the window manager is done with them, each step its own
+        // guess.
+        for (int toggle = 0; toggle < 5; ++toggle) {
             maximisedStateAsk(window, stateAction::toggle);
+            ASSERT_TRUE(maximisedOnTheArea(window)) << "toggle " << 2 * toggle + 1;
+            maximisedStateAsk(window, stateAction::toggle);
+            ASSERT_TRUE(normalAt(window, stood)) << "toggle " << 2 * toggle + 2;
         }
-        EXPECT_TRUE(normalAt(window, stood));
     });
 }
 
@@ -196,7 +193,7 @@ void minimisedCloseCheck(MainWindowStarts& starts, const OvString& dataFile, con
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
         stood = window.geometry();
-        unseen = close.fromMaximised && isUnseen(window, true, false);
+        unseen = close.fromMaximised && isUnseen(window);
         if (close.fromMaximised) {
             maximisedStateAsk(window, stateAction::add);
             ASSERT_TRUE(maximisedOnTheArea(window));

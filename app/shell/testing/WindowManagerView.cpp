@@ -151,8 +151,10 @@ void titleBarDoubleClick(const QWidget& window) {
     const ManagedView view = nativeViewGet(window);
     const QRect frame = frameIn(view);
     const QPoint at(frame.center().x(), frame.top() + view.frame.top() / 2);
+    // Not --sync, which waits for the pointer to move and so never returns where it is already:
+    // the server takes the move and the clicks in turn.
     const int exitCode = QProcess::execute(
-        QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+        QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
                                     QString::number(at.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
                                     QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("40"),
                                     QStringLiteral("1")});

@@ -1,7 +1,9 @@
-// Windows on a scaled screen under fluxbox: ctest runs this suite on an X display scaled by 1.5
-// (QT_SCALE_FACTOR) under fluxbox (scripts/tests/window-manager-test.sh). Each kind of top-level
-// window the program shows must come up at its own size there: a window whose hints carry a
-// negative base size is blown up to 65534 x 65534 by fluxbox, and Qt then fails to paint it.
+// Windows on a scaled screen: ctest runs this suite on an X display scaled by 1.5
+// (QT_SCALE_FACTOR) under fluxbox and under metacity (scripts/tests/window-manager-test.sh). Each
+// kind of top-level window the program shows must come up at its own size there: a window whose
+// hints carry a negative base size is blown up to 65534 x 65534 by fluxbox, and Qt then fails to
+// paint it; one held at a minimum off the grid of the hints' increments is grown past it by
+// metacity.
 // The X server is asked without Qt's events being run, so such a window fails the test at once
 // instead of being painted.
 
@@ -115,6 +117,14 @@ const WindowCase windowCases[] = {
          form->stayOnTopSet(true);
          form->transparencySet(true);
          form->setGeometry(200, 150, 400, 240);
+         return form;
+     }},
+    // Odd in the X server's pixels, off the grid of the scale's increment from a base of none.
+    {"FormAtItsMinimum",
+     []() -> std::unique_ptr<QWidget> {
+         auto form = std::make_unique<ui::Form>();
+         form->setMinimumSize(303, 203);
+         form->setGeometry(40, 60, 303, 203);
          return form;
      }},
     {"Dialog",
