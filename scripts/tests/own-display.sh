@@ -10,7 +10,8 @@ startedStop() {
         kill "${started_pids[i]}" 2>/dev/null || true
         wait "${started_pids[i]}" 2>/dev/null || true
     done
-    rm -rf "$scratch"
+    # A process a stopped one started (xfwm4's session bus) may still be writing there a moment.
+    rm -rf "$scratch" 2>/dev/null || { sleep 0.5; rm -rf "$scratch"; } || true
 }
 trap startedStop EXIT
 

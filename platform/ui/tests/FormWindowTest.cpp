@@ -1,9 +1,22 @@
 // A form's window state and window flags: states read back as set whether shown or not, and
-// a shown form changing a flag stays shown.
+// a shown form changing a flag stays shown. A form maximised goes back to where it stood before
+// the window manager's steps towards the maximised bounds.
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/testing/UiTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,5 +44,52 @@ TEST(FormWindow, AShownFormStaysShownWhenAFlagChanges) {
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
+
+struct MaximiseSteps {
+    std::string name;
+    // The places the window manager gives on the way, before it says the form is maximised.
+    std::function<std::vector<QRect>(const QRect& area)> steps;
+};
+
+void PrintTo(const MaximiseSteps& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Inside places, for the frame on the area.
+const MaximiseSteps maximiseCases[] = {
+    {"InOneGo", [](const QRect& area) { return std::vector<QRect>{area}; }},
+    // fluxbox: an edge at a time.
+    {"AnEdgeAtATime",
+     [](const QRect& area) {
+         return std::vector<QRect>{QRect(area.left(), 100, area.width(), 200), area};
+     }},
+    // Moved to the corner first and resized there, as a busy program hears xfwm4's one configure.
+    {"MovedToTheCornerThenResized",
+     [](const QRect& area) {
+         return std::vector<QRect>{QRect(area.topLeft(), QSize(300, 200)), area};
+     }},
+};
+
+class FormMaximiseSteps : public ::testing::TestWithParam<MaximiseSteps> {};
+
+TEST_P(FormMaximiseSteps, TheBoundsItGoesBackToAreWhereItStood) {
+    ui::Form form;
+    const QRect area = ui::Screen::availableGet(QGuiApplication::primaryScreen());
+    const QRect stood(area.topLeft() + QPoint(120, 90), QSize(300, 200));
+    form.setGeometry(stood);
+    form.show();
+    // Each place heard as the window system tells it.
+    QCoreApplication::processEvents();
+    const QMargins frame = form.windowHandle()->frameMargins();
+    for (const QRect& step : GetParam().steps(area.marginsRemoved(frame))) {
+        form.setGeometry(step);
+        QCoreApplication::processEvents();
+    }
+    form.windowStateSet(ui::WindowState::Maximized);
+    EXPECT_EQ(form.restoredBoundsGet(), stood);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FormMaximiseSteps, ::testing::ValuesIn(maximiseCases),
+                         uitest::caseName<MaximiseSteps>);
 
 } // namespace
