@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <cstdlib>
+
 namespace shelltest {
 
 namespace {
@@ -23,11 +25,23 @@ bool isSettled(const QWidget& window, const ManagedView& view) {
 }
 
 // On a screen scaled by a fraction, a place rounds to whole pixels of the screen on its way to
-// the window manager: the frame may stand a pixel past the area, which nothing shows.
-bool isFrameOnTheArea(const TFrmMain& window, const QRect& frame) {
+// the window manager and back: a pixel either way, which nothing shows.
+int scaleRoundingGet(const TFrmMain& window) {
     const double scale = window.devicePixelRatioF();
-    const int rounding = scale == static_cast<int>(scale) ? 0 : 1;
+    return scale == static_cast<int>(scale) ? 0 : 1;
+}
+
+bool isFrameOnTheArea(const TFrmMain& window, const QRect& frame) {
+    const int rounding = scaleRoundingGet(window);
     return windowAreaGet().marginsAdded(QMargins(rounding, rounding, rounding, rounding)).contains(frame);
+}
+
+// A place saved and shown again on such a screen has been rounded twice.
+bool isAt(const TFrmMain& window, const QRect& stood) {
+    const int rounding = scaleRoundingGet(window);
+    const QRect place = window.geometry();
+    return std::abs(place.x() - stood.x()) <= rounding && std::abs(place.y() - stood.y()) <= rounding &&
+           std::abs(place.width() - stood.width()) <= rounding && std::abs(place.height() - stood.height()) <= rounding;
 }
 
 bool isNormalOnTheArea(const TFrmMain& window, const ManagedView& view) {
@@ -104,7 +118,7 @@ std::string placeText(const QRect& place) {
 
 ::testing::AssertionResult normalAt(const TFrmMain& window, const QRect& stood) {
     return windowSettled(window, "normal at " + placeText(stood) + " with its frame on the area",
-                         [&](const ManagedView& view) { return isNormalOnTheArea(window, view) && window.geometry() == stood; });
+                         [&](const ManagedView& view) { return isNormalOnTheArea(window, view) && isAt(window, stood); });
 }
 
 void everythingReachedCheck(const TFrmMain& window, std::initializer_list<const char*> names) {
