@@ -164,10 +164,8 @@ void Form::normalBoundsFollow(const QEvent& event) {
 
 void Form::maximisedStepsDrop() {
     // A step of the window manager's maximise spans, with its frame, a side of the area that
-    // the place before it did not, or it moves the step before it, or it only moves the window
-    // to where the next step starts at the area's corner (the move and the resize heard apart
-    // on a busy machine); the place before the steps is the one it goes back to. A window that
-    // already spans a side is not taken for a step.
+    // the place before it did not, or it moves the step before it; the place before the steps
+    // is the one it goes back to. A window that already spans a side is not taken for a step.
     const QRect area = Screen::availableOf(frameGeometry());
     const auto spans = [&](const NormalPlace& place) {
         constexpr int slack = 2;
@@ -179,12 +177,6 @@ void Form::maximisedStepsDrop() {
         const auto [wideBefore, tallBefore] = spans(normalPlaces_[i - 1]);
         const bool moved = normalPlaces_[i].inside.size() == normalPlaces_[i - 1].inside.size();
         steps[i] = (wide && !wideBefore) || (tall && !tallBefore) || (moved && steps[i - 1]);
-        const bool cornered = normalPlaces_[i].frame.topLeft() == area.topLeft() &&
-                              normalPlaces_[i - 1].frame.topLeft() == area.topLeft();
-        if (steps[i] && i > 1 && cornered &&
-            normalPlaces_[i - 1].inside.size() == normalPlaces_[i - 2].inside.size()) {
-            steps[i - 1] = true;
-        }
     }
     while (normalPlaces_.size() > 1 && steps[normalPlaces_.size() - 1]) {
         normalPlaces_.pop_back();

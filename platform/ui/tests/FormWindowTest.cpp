@@ -63,11 +63,6 @@ const MaximiseSteps maximiseCases[] = {
      [](const QRect& area) {
          return std::vector<QRect>{QRect(area.left(), 100, area.width(), 200), area};
      }},
-    // Moved to the corner first and resized there, as a busy program hears xfwm4's one configure.
-    {"MovedToTheCornerThenResized",
-     [](const QRect& area) {
-         return std::vector<QRect>{QRect(area.topLeft(), QSize(300, 200)), area};
-     }},
 };
 
 class FormMaximiseSteps : public ::testing::TestWithParam<MaximiseSteps> {};
