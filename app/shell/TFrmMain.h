@@ -198,7 +198,7 @@ private:
     // maximised one.
     void unmaximisedFollow();
     void maximisedSizeTake();
-    bool isPastTheNormalLimit() const;
+    bool isMaximisedSized() const;
     void restoredKeep();
     bool isOnTheAreaWhole() const;
     bool isFramedAnew() const;

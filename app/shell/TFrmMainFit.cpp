@@ -308,15 +308,21 @@ void TFrmMain::maximisedSizeTake() {
         return;
     }
     maximisedFramed_ = maximisedFramed_ || !normallyFramed;
-    if (isPastTheNormalLimit()) {
+    if (isMaximisedSized()) {
         maximisedSize_ = size();
     }
 }
 
-bool TFrmMain::isPastTheNormalLimit() const {
+bool TFrmMain::isMaximisedSized() const {
     // Larger than the area holds with its normal frame: a window that fills the area has the
-    // same size in both states where the window manager frames it alike.
+    // same size in both states where the window manager frames it alike. A window manager that
+    // frames the window only once it shows may have maximised it before the program heard of
+    // the normal frame (fluxbox on a busy machine): then it is the size that fills the area with
+    // the frame it has.
     const QSize limit = insideLimitGet(screenAreaGet());
+    if (!normalFrame_) {
+        return width() >= limit.width() && height() >= limit.height();
+    }
     return width() > limit.width() || height() > limit.height();
 }
 

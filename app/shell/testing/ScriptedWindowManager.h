@@ -1,0 +1,73 @@
+#pragma once
+// A window manager a test scripts, on an X display that has none: it maps the windows and
+// applies their own moves and resizes as they come, on a thread of its own, and it frames,
+// maximises and restores a window only when the test says, each step at once and in the order
+// the test gives, while the program under test has not yet heard of the one before. Real window
+// managers do the same steps in their own orders, which a busy machine may run together: here
+// each order is played out every time.
+//
+// It frames no window: it publishes the frame it would give (_NET_FRAME_EXTENTS) and places the
+// inside as if it did.
+//
+//   ScriptedWindowManager manager;   // before the window shows
+//   manager.frameGive(window, QMargins(1, 20, 1, 4));
+//   manager.requestsServed();        // the program's own requests so far applied
+
+#include <QAbstractNativeEventFilter>
+#include <QMargins>
+#include <QRect>
+
+#include <cstdint>
+#include <thread>
+
+class QWidget;
+struct xcb_connection_t;
+
+namespace shelltest {
+
+class ScriptedWindowManager {
+public:
+    // Manages the display from now on; the program hears of it before the constructor returns.
+    ScriptedWindowManager();
+    ~ScriptedWindowManager();
+    ScriptedWindowManager(const ScriptedWindowManager&) = delete;
+    ScriptedWindowManager& operator=(const ScriptedWindowManager&) = delete;
+
+    // Each done on the display before it returns.
+    void frameGive(const QWidget& window, const QMargins& frame);
+    void maximisedStateSet(const QWidget& window, bool maximised);
+    // The window's inside placed, in the display's pixels.
+    void insidePlace(const QWidget& window, const QRect& inside);
+
+    // Returns once every request the program has made so far is applied, and the program has had
+    // the events they bring.
+    void requestsServed();
+
+private:
+    // The program's side of the markers: each marker served is written on the root window, and
+    // the program hears that after every event sent it before.
+    class markerHearing : public QAbstractNativeEventFilter {
+    public:
+        bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override;
+        std::uint32_t servedAtom = 0;
+        std::uint32_t heard = 0;
+    };
+
+    void serve();
+    // False for the stop.
+    bool markerServe(std::uint32_t stop);
+    void markerSend(std::uint32_t stop);
+    std::uint32_t atomGet(const char* name) const;
+    void supportedPublish();
+
+    xcb_connection_t* display_ = nullptr;
+    std::uint32_t root_ = 0;
+    // Stands for the window manager on the display (_NET_SUPPORTING_WM_CHECK); the test's
+    // markers and the stop are sent to it.
+    std::uint32_t check_ = 0;
+    std::uint32_t markerType_ = 0;
+    markerHearing hearing_;
+    std::thread server_;
+};
+
+} // namespace shelltest
