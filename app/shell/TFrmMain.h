@@ -199,6 +199,8 @@ private:
     void unmaximisedFollow();
     void maximisedSizeTake();
     bool isMaximisedSized() const;
+    static bool isBorderless(const QMargins& frame);
+    bool isNormallyFramed() const;
     void restoredKeep();
     bool isOnTheAreaWhole() const;
     bool isFramedAnew() const;
@@ -290,6 +292,8 @@ private:
     bool restorePending_ = false;
     // Maximised, it has had a frame other than its normal one.
     bool maximisedFramed_ = false;
+    // Maximised, it has had a frame without side borders.
+    bool maximisedBorderless_ = false;
     // The area and the frame its minimum was last fitted to.
     QRect fittedArea_;
     QMargins fittedFrame_;

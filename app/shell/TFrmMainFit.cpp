@@ -298,19 +298,36 @@ void TFrmMain::maximisedSizeTake() {
     if (!restorePending_) {
         maximisedSize_ = QSize();
         maximisedFramed_ = false;
+        maximisedBorderless_ = false;
     }
     restorePending_ = true;
     // The window manager may give the window its size before it says how the window stands:
     // maximised, it may still have its normal size (openbox); un-maximising, it may have been
     // restored already (icewm), and with its normal frame back (xfwm4) though it covers the area.
-    const bool normallyFramed = frameNowGet() == normalFrame_;
+    const bool normallyFramed = isNormallyFramed();
     if (normallyFramed && maximisedFramed_) {
         return;
     }
     maximisedFramed_ = maximisedFramed_ || !normallyFramed;
+    maximisedBorderless_ = maximisedBorderless_ || isBorderless(frameNowGet());
     if (isMaximisedSized()) {
         maximisedSize_ = size();
     }
+}
+
+bool TFrmMain::isBorderless(const QMargins& frame) {
+    return !frame.isNull() && frame.left() == 0 && frame.right() == 0;
+}
+
+bool TFrmMain::isNormallyFramed() const {
+    // A window the window manager maximised as it first mapped it (xfwm4, one too large for the
+    // screen) has never been seen in its normal frame: then a frame with the side borders its
+    // maximised one lacked is the normal one.
+    const QMargins frame = frameNowGet();
+    if (normalFrame_) {
+        return frame == *normalFrame_;
+    }
+    return maximisedBorderless_ && !frame.isNull() && !isBorderless(frame);
 }
 
 bool TFrmMain::isMaximisedSized() const {

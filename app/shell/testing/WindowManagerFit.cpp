@@ -10,7 +10,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace shelltest {
 
@@ -44,13 +46,29 @@ bool isAt(const TFrmMain& window, const QRect& stood) {
            std::abs(place.width() - stood.width()) <= rounding && std::abs(place.height() - stood.height()) <= rounding;
 }
 
-bool isNormalOnTheArea(const TFrmMain& window, const ManagedView& view) {
-    return window.windowStateGet() == ui::WindowState::Normal && isSettled(window, view) && !isMaximisedIn(view) &&
-           !view.states.contains(QStringLiteral("_NET_WM_STATE_HIDDEN")) && isFrameOnTheArea(window, frameIn(view));
-}
-
 QRect shownBarRect(const QScrollBar& bar) {
     return QRect(bar.mapToGlobal(QPoint()), bar.size());
+}
+
+std::vector<const QScrollBar*> shownBarsGet(const TFrmMain& window) {
+    std::vector<const QScrollBar*> shown;
+    for (const QScrollBar* bar : window.findChildren<QScrollBar*>()) {
+        if (bar->isVisible() && bar->window() == &window) {
+            shown.push_back(bar);
+        }
+    }
+    return shown;
+}
+
+// Its scroll bars too: a window manager may say the window is normal while it still has the
+// maximised size, its frame then within a fractional scale's rounding of the area but its inside
+// past it.
+bool isNormalOnTheArea(const TFrmMain& window, const ManagedView& view) {
+    const std::vector<const QScrollBar*> bars = shownBarsGet(window);
+    return window.windowStateGet() == ui::WindowState::Normal && isSettled(window, view) && !isMaximisedIn(view) &&
+           !view.states.contains(QStringLiteral("_NET_WM_STATE_HIDDEN")) && isFrameOnTheArea(window, frameIn(view)) &&
+           std::all_of(bars.begin(), bars.end(),
+                       [](const QScrollBar* bar) { return windowAreaGet().contains(shownBarRect(*bar)); });
 }
 
 ::testing::AssertionResult windowSettled(const TFrmMain& window, const std::string& asked,
@@ -123,11 +141,9 @@ std::string placeText(const QRect& place) {
 
 void everythingReachedCheck(const TFrmMain& window, std::initializer_list<const char*> names) {
     const QRect area = windowAreaGet();
-    for (const QScrollBar* bar : window.findChildren<QScrollBar*>()) {
-        if (bar->isVisible() && bar->window() == &window) {
-            EXPECT_TRUE(area.contains(shownBarRect(*bar)))
-                << bar->orientation() << " scroll bar at " << placeText(shownBarRect(*bar)) << " off the area";
-        }
+    for (const QScrollBar* bar : shownBarsGet(window)) {
+        EXPECT_TRUE(area.contains(shownBarRect(*bar)))
+            << bar->orientation() << " scroll bar at " << placeText(shownBarRect(*bar)) << " off the area";
     }
     for (const char* name : names) {
         EXPECT_TRUE(controlReached(window, name, area));

@@ -25,7 +25,7 @@ std::string placeText(const QRect& place);
 
 // Each waits until the window manager has done what was asked and the window knows where it
 // put it; false, and the window's place told, where that never comes.
-// Shown in the normal state, framed, its frame on the area.
+// Shown in the normal state, framed, its frame and the scroll bars it shows on the area.
 ::testing::AssertionResult normalOnTheArea(const TFrmMain& window);
 // Maximised by the window manager, its frame the whole area.
 ::testing::AssertionResult maximisedOnTheArea(const TFrmMain& window);

@@ -19,6 +19,9 @@ namespace {
 // fluxbox's frames: a border and a title bar, and maximised no side borders.
 constexpr QMargins normalFrame{1, 20, 1, 4};
 constexpr QMargins maximisedFrame{0, 19, 0, 3};
+// xfwm4's.
+constexpr QMargins xfwm4Frame{5, 29, 5, 5};
+constexpr QMargins xfwm4MaximisedFrame{0, 24, 0, 0};
 
 class WindowManagerOrders : public ::testing::Test, protected shelltest::MainWindowStarts {
 protected:
@@ -49,6 +52,32 @@ TEST_F(WindowManagerOrders, FramedOnlyOnceShownAndMaximisedAtOnceItUnMaximisesWh
         manager_.requestsServed();
         EXPECT_EQ(window.windowStateGet(), ui::WindowState::Normal);
         EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(stood));
+    });
+}
+
+// Mended: xfwm4 maps a window too large for the screen maximised, and un-maximises it to a size
+// whose frame is past the screen, its normal frame back before it says the window is normal.
+// Never seen framed normally, the window took that size for the maximised one and waited for a
+// restore that had come: it stayed past the screen.
+TEST_F(WindowManagerOrders, MaximisedAsItFirstShowsItUnMaximisesOntoTheArea) {
+    shownStart([&](TFrmMain& window) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
+        manager_.requestsServed();
+        manager_.maximisedStateSet(window, true);
+        manager_.frameGive(window, xfwm4MaximisedFrame);
+        manager_.insidePlace(window, area_.marginsRemoved(xfwm4MaximisedFrame));
+        manager_.requestsServed();
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        // The size it would have had, had it been framed as it first showed.
+        const QRect pastTheArea(area_.topLeft() + QPoint(xfwm4Frame.left(), xfwm4Frame.top()),
+                                area_.marginsRemoved(xfwm4MaximisedFrame).size() - QSize(0, 2));
+        manager_.frameGive(window, xfwm4Frame);
+        manager_.insidePlace(window, pastTheArea);
+        manager_.maximisedStateSet(window, false);
+        manager_.requestsServed();
+        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Normal);
+        const QRect frame = window.geometry().marginsAdded(xfwm4Frame);
+        EXPECT_TRUE(area_.contains(frame)) << shelltest::placeText(frame);
     });
 }
 
