@@ -22,7 +22,7 @@ public:
         if (eventType != "xcb_generic_event_t") {
             return false;
         }
-        readerOrderTake();
+        x11EventOrderTake(display);
         const auto& event = *static_cast<const xcb_generic_event_t*>(message);
         if (isFrameChange(event)) {
             frameChangeTell(reinterpret_cast<const xcb_property_notify_event_t&>(event).window);
@@ -48,16 +48,6 @@ public:
     xcb_connection_t* display = nullptr;
 
 private:
-    // Qt's xcb reader thread takes each event from libxcb under libxcb's own lock and hands it
-    // over through atomics ThreadSanitizer does not see. Taking that lock before the event is
-    // read orders the reading after the event's writing where the tool sees it too.
-    void readerOrderTake() const {
-        if (display != nullptr) {
-            // Only the lock it takes matters.
-            static_cast<void>(xcb_total_read(display));
-        }
-    }
-
     // The response type's high bit only says the event was sent by another client.
     static constexpr std::uint8_t sentByClient = 0x80;
 

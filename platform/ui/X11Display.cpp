@@ -11,4 +11,11 @@ xcb_connection_t* x11DisplayGet() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
+void x11EventOrderTake(xcb_connection_t* display) {
+    if (display != nullptr) {
+        // Only the lock it takes matters.
+        static_cast<void>(xcb_total_read(display));
+    }
+}
+
 } // namespace ui

@@ -9,4 +9,10 @@ namespace ui {
 // Null on another platform than X11's (offscreen, Wayland) and before the application exists.
 xcb_connection_t* x11DisplayGet();
 
+// Called by a native event filter before it reads an event of the display (none: nothing). Qt's
+// xcb reader thread takes each event from libxcb under libxcb's own lock and hands it over
+// through atomics ThreadSanitizer does not see; taking that lock orders the reading after the
+// event's writing where the tool sees it too.
+void x11EventOrderTake(xcb_connection_t* display);
+
 } // namespace ui

@@ -70,6 +70,7 @@ bool ScriptedWindowManager::markerHearing::nativeEventFilter(const QByteArray& e
     if (eventType != "xcb_generic_event_t") {
         return false;
     }
+    ui::x11EventOrderTake(ui::x11DisplayGet());
     const auto& event = *static_cast<const xcb_generic_event_t*>(message);
     if ((event.response_type & ~sentByClient) == XCB_PROPERTY_NOTIFY &&
         reinterpret_cast<const xcb_property_notify_event_t&>(event).atom == servedAtom) {
