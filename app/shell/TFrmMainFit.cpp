@@ -335,10 +335,10 @@ bool TFrmMain::isMaximisedSized() const {
     // same size in both states where the window manager frames it alike. A window manager that
     // frames the window only once it shows may have maximised it before the program heard of
     // the normal frame (fluxbox on a busy machine): then it is the size that fills the area with
-    // the frame it has.
+    // the frame it has, once it has one.
     const QSize limit = insideLimitGet(screenAreaGet());
     if (!normalFrame_) {
-        return width() >= limit.width() && height() >= limit.height();
+        return !frameNowGet().isNull() && width() >= limit.width() && height() >= limit.height();
     }
     return width() > limit.width() || height() > limit.height();
 }

@@ -68,4 +68,14 @@ done
 export TELMOLAB_WINDOW_MANAGER=$manager
 program=$1
 shift
-"$program" -platform xcb "$@"
+status=0
+"$program" -platform xcb "$@" || status=$?
+
+# The display goes first, the window manager ending as it loses it: told to end by a signal,
+# fluxbox may take it in the midst of an allocation and wait on its own lock for ever.
+manager_pid=${started_pids[-1]}
+display_pid=${started_pids[-2]}
+kill "$display_pid" 2>/dev/null || true
+wait "$display_pid" 2>/dev/null || true
+wait "$manager_pid" 2>/dev/null || true
+exit "$status"
