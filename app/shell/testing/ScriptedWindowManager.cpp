@@ -13,7 +13,6 @@
 
 #include <xcb/xcb.h>
 
-#include <cstring>
 #include <vector>
 
 namespace shelltest {
@@ -117,9 +116,7 @@ ScriptedWindowManager::~ScriptedWindowManager() {
 }
 
 std::uint32_t ScriptedWindowManager::atomGet(const char* name) const {
-    const auto reply = owned(xcb_intern_atom_reply(
-        display_, xcb_intern_atom(display_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    return uitest::atomGet(display_, name);
 }
 
 void ScriptedWindowManager::supportedPublish() {

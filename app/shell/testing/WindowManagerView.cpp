@@ -17,14 +17,9 @@ namespace shelltest {
 
 namespace {
 
+using uitest::atomGet;
 using uitest::owned;
 using ui::x11DisplayGet;
-
-xcb_atom_t atomGet(xcb_connection_t* display, const char* name) {
-    const auto reply = owned(xcb_intern_atom_reply(
-        display, xcb_intern_atom(display, 0, static_cast<std::uint16_t>(qstrlen(name)), name), nullptr));
-    return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 QString atomName(xcb_connection_t* display, xcb_atom_t atom) {
     const auto reply = owned(xcb_get_atom_name_reply(display, xcb_get_atom_name(display, atom), nullptr));

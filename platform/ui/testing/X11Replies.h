@@ -8,7 +8,9 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace uitest {
@@ -17,6 +19,13 @@ template <class Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::fr
 
 template <class Reply> ReplyPtr<Reply> owned(Reply* reply) {
     return ReplyPtr<Reply>(reply, &std::free);
+}
+
+// The display's atom of the name, interned there; none where the server does not answer.
+inline xcb_atom_t atomGet(xcb_connection_t* display, const char* name) {
+    const auto reply = owned(xcb_intern_atom_reply(
+        display, xcb_intern_atom(display, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 } // namespace uitest
