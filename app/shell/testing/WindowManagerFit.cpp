@@ -89,6 +89,12 @@ bool isUnavailable(const UnmaximiseWay& way) {
     return way.byTitleBar && windowManagerName() == QStringLiteral("fluxbox");
 }
 
+// These keep a maximised window where it is as its title bar is dragged.
+bool isDragUnmaximiseUnavailable() {
+    const QString name = windowManagerName();
+    return name == QStringLiteral("openbox") || name == QStringLiteral("icewm") || name == QStringLiteral("fluxbox");
+}
+
 // As wide as the area with its frame, but for the pixels a fractional scale rounds off.
 bool spansTheAreaWidth(const TFrmMain& window) {
     constexpr int rounding = 2;
@@ -195,6 +201,28 @@ void unmaximiseCheck(MainWindowStarts& starts, const OvString& dataFile, const U
         way.toggle(window);
         ASSERT_TRUE(normalAt(window, stood));
         everythingReachedCheck(window, names);
+    });
+}
+
+void maximisedDragCheck(MainWindowStarts& starts, const OvString& dataFile) {
+    if (isDragUnmaximiseUnavailable()) {
+        GTEST_SKIP() << windowManagerName().toStdString() << " does not un-maximise a window dragged by its title bar";
+    }
+    starts.shownStartWith(dataFile, [&](TFrmMain& window) {
+        ASSERT_TRUE(normalOnTheArea(window));
+        if (isUnseen(window)) {
+            GTEST_SKIP() << windowManagerName().toStdString() << " maximises this window in steps it cannot see";
+        }
+        const QSize stood = window.size();
+        maximisedStateAsk(window, stateAction::add);
+        ASSERT_TRUE(maximisedOnTheArea(window));
+        titleBarDrag(window, QPoint(200, 120));
+        // Where the user lets go, which may leave part of it off the area.
+        const std::string asked = "normal at its size " + placeText(QRect(QPoint(), stood));
+        EXPECT_TRUE(windowSettled(window, asked, [&](const ManagedView& view) {
+            return window.windowStateGet() == ui::WindowState::Normal && isSettled(window, view) &&
+                   !isMaximisedIn(view) && isAt(window, QRect(window.geometry().topLeft(), stood));
+        }));
     });
 }
 

@@ -60,6 +60,9 @@ void unmaximiseCheck(MainWindowStarts& starts, const OvString& dataFile, const U
 // the area, with everything in reach, and un-maximises where it stood before.
 void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, const UnmaximiseWay& way,
                            std::initializer_list<const char*> names);
+// Maximised and dragged by its title bar, it takes its normal size back where it is dropped, as
+// the window manager un-maximises it for the drag.
+void maximisedDragCheck(MainWindowStarts& starts, const OvString& dataFile);
 // Ten maximise toggles asked at once end where it stood.
 void quickTogglesCheck(MainWindowStarts& starts, const OvString& dataFile);
 // Closed while minimised, with a place saved before or not, from the normal state or from a

@@ -82,6 +82,13 @@ ManagedView nativeViewGet(const QWidget& window) {
     return view;
 }
 
+// In the X server's pixels.
+QPoint titleBarMiddleGet(const QWidget& window) {
+    const ManagedView view = nativeViewGet(window);
+    const QRect frame = frameIn(view);
+    return {frame.center().x(), frame.top() + view.frame.top() / 2};
+}
+
 // As Qt scales a window's native pixels down to its own.
 int logical(int native, qreal ratio) {
     return qRound(native / ratio);
@@ -142,10 +149,7 @@ void moveResizeAsk(const QWidget& window, const QRect& frameAt) {
 }
 
 void titleBarDoubleClick(const QWidget& window) {
-    // In the X server's pixels.
-    const ManagedView view = nativeViewGet(window);
-    const QRect frame = frameIn(view);
-    const QPoint at(frame.center().x(), frame.top() + view.frame.top() / 2);
+    const QPoint at = titleBarMiddleGet(window);
     // Not --sync, which waits for the pointer to move and so never returns where it is already:
     // the server takes the move and the clicks in turn.
     const int exitCode = QProcess::execute(
@@ -154,6 +158,22 @@ void titleBarDoubleClick(const QWidget& window) {
                                     QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("40"),
                                     QStringLiteral("1")});
     EXPECT_EQ(exitCode, 0) << "xdotool did not click the title bar at " << at.x() << "," << at.y();
+}
+
+void titleBarDrag(const QWidget& window, const QPoint& by) {
+    // In steps, as a hand moves: a window manager starts a move only past a few pixels.
+    const QPoint from = titleBarMiddleGet(window);
+    QStringList arguments{QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                          QStringLiteral("mousedown"), QStringLiteral("1")};
+    constexpr int steps = 10;
+    for (int step = 1; step <= steps; ++step) {
+        const QPoint at = from + by * step / steps;
+        arguments << QStringLiteral("sleep") << QStringLiteral("0.02") << QStringLiteral("mousemove")
+                  << QString::number(at.x()) << QString::number(at.y());
+    }
+    arguments << QStringLiteral("mouseup") << QStringLiteral("1");
+    const int exitCode = QProcess::execute(QStringLiteral("xdotool"), arguments);
+    EXPECT_EQ(exitCode, 0) << "xdotool did not drag the title bar from " << from.x() << "," << from.y();
 }
 
 } // namespace shelltest

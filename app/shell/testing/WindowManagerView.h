@@ -39,5 +39,8 @@ void minimiseAsk(const QWidget& window);
 void moveResizeAsk(const QWidget& window, const QRect& frameAt);
 // A double click of the first button at the middle of the window's title bar.
 void titleBarDoubleClick(const QWidget& window);
+// The title bar held at its middle with the first button and dragged by the given distance, in
+// the X server's pixels.
+void titleBarDrag(const QWidget& window, const QPoint& by);
 
 } // namespace shelltest

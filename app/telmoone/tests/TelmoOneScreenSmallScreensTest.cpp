@@ -92,6 +92,12 @@ TEST_F(WindowManagerFit, TenQuickMaximiseTogglesEndWhereItStood) {
     shelltest::quickTogglesCheck(*this, file_.pathGet());
 }
 
+// Mended: as above, a maximised window dragged by its title bar moved at the screen's size
+// (xfwm4).
+TEST_F(WindowManagerFit, DraggedByTheTitleBarWhileMaximisedItTakesItsSizeBack) {
+    shelltest::maximisedDragCheck(*this, file_.pathGet());
+}
+
 class WindowManagerUnmaximise : public ::testing::TestWithParam<shelltest::UnmaximiseWay>,
                                 protected TelmoOneDataFileStarts {};
 
