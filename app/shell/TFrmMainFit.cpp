@@ -345,6 +345,11 @@ bool TFrmMain::isMaximisedSized() const {
 
 void TFrmMain::restoredKeep() {
     restorePending_ = false;
+    // Maximised as it was first mapped, it is seen in its normal frame only now: a maximise
+    // that frames it anew before it says so (xfwm4) is then not taken for its normal frame.
+    if (!normalFrame_ && isNormallyFramed()) {
+        normalFrameTake();
+    }
     // Its minimum is left as it was while maximised: a window manager told of a new one while it
     // restores the window may place it anew, where the window stands at that moment.
     if (!isOnTheAreaWhole()) {

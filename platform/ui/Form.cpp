@@ -145,10 +145,18 @@ void Form::normalBoundsFollow(const QEvent& event) {
     // from the normal state goes back to the bounds it has meanwhile.
     const bool placed = event.type() == QEvent::Move || event.type() == QEvent::Resize || event.type() == QEvent::Show;
     if (event.type() == QEvent::WindowStateChange && !windowState().testFlag(Qt::WindowMinimized)) {
-        maximisedBeneath_ = windowState().testFlag(Qt::WindowMaximized);
+        const bool maximised = windowState().testFlag(Qt::WindowMaximized);
+        placesRestart_ = placesRestart_ || (maximisedBeneath_ && !maximised);
+        maximisedBeneath_ = maximised;
     }
     const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && !maximisedBeneath_;
     if (placed && isVisible() && normal && (normalPlaces_.empty() || geometry() != normalPlaces_.back().inside)) {
+        // Un-maximised, the window stands anew: where it stood before, perhaps not yet framed
+        // as it is now, is no measure of the next maximise's steps.
+        if (placesRestart_) {
+            normalPlaces_.clear();
+            placesRestart_ = false;
+        }
         constexpr std::size_t placesKept = 8;
         if (normalPlaces_.size() == placesKept) {
             normalPlaces_.erase(normalPlaces_.begin());
@@ -165,18 +173,25 @@ void Form::normalBoundsFollow(const QEvent& event) {
 void Form::maximisedStepsDrop() {
     // A step of the window manager's maximise spans, with its frame, a side of the area that
     // the place before it did not, or it moves the step before it; the place before the steps
-    // is the one it goes back to. A window that already spans a side is not taken for a step.
+    // is the one it goes back to. A window that already spans a side is not taken for a step,
+    // unless it has lost its side borders: a window manager may frame a window as maximised
+    // before it says so (xfwm4), and one that fills a small screen spans it either way.
     const QRect area = Screen::availableOf(frameGeometry());
     const auto spans = [&](const NormalPlace& place) {
         constexpr int slack = 2;
         return std::pair{place.frame.width() >= area.width() - slack, place.frame.height() >= area.height() - slack};
+    };
+    const auto sideBordered = [](const NormalPlace& place) {
+        return place.frame.left() < place.inside.left() || place.frame.right() > place.inside.right();
     };
     std::vector<bool> steps(normalPlaces_.size(), false);
     for (std::size_t i = 1; i < normalPlaces_.size(); ++i) {
         const auto [wide, tall] = spans(normalPlaces_[i]);
         const auto [wideBefore, tallBefore] = spans(normalPlaces_[i - 1]);
         const bool moved = normalPlaces_[i].inside.size() == normalPlaces_[i - 1].inside.size();
-        steps[i] = (wide && !wideBefore) || (tall && !tallBefore) || (moved && steps[i - 1]);
+        const bool bordersLost =
+            !sideBordered(normalPlaces_[i]) && (sideBordered(normalPlaces_[i - 1]) || steps[i - 1]);
+        steps[i] = (wide && !wideBefore) || (tall && !tallBefore) || (moved && steps[i - 1]) || bordersLost;
     }
     while (normalPlaces_.size() > 1 && steps[normalPlaces_.size() - 1]) {
         normalPlaces_.pop_back();

@@ -25,9 +25,72 @@ constexpr QMargins xfwm4MaximisedFrame{0, 24, 0, 0};
 
 class WindowManagerOrders : public ::testing::Test, protected shelltest::MainWindowStarts {
 protected:
+    explicit WindowManagerOrders(int contentWidth = 900, int contentHeight = 400)
+        : screens_(contentWidth, 0, contentHeight) {}
+
+    // As xfwm4 maps a window too large for the screen.
+    void mappedMaximised(const TFrmMain& window) {
+        manager_.maximisedStateSet(window, true);
+        manager_.frameGive(window, xfwm4MaximisedFrame);
+        manager_.insidePlace(window, area_.marginsRemoved(xfwm4MaximisedFrame));
+        manager_.requestsServed();
+    }
+
+    // As xfwm4 maximises a window shown normal: its frame and size first, then its state. The
+    // program hears of the frame while the window still stands normal.
+    void toggledMaximised(const TFrmMain& window) {
+        manager_.frameGive(window, xfwm4MaximisedFrame);
+        manager_.requestsServed();
+        manager_.insidePlace(window, area_.marginsRemoved(xfwm4MaximisedFrame));
+        manager_.maximisedStateSet(window, true);
+        manager_.requestsServed();
+    }
+
+    // xfwm4's restore: its frame, heard while the window is still maximised, and the size it had
+    // as it first showed, no smaller than the window's minimum, then its state. The frame is
+    // then on the area.
+    void restoredOntoTheAreaCheck(const TFrmMain& window, const QSize& had, const char* after) {
+        manager_.frameGive(window, xfwm4Frame);
+        manager_.requestsServed();
+        const QPoint corner = area_.topLeft() + QPoint(xfwm4Frame.left(), xfwm4Frame.top());
+        manager_.insidePlace(window, QRect(corner, had.expandedTo(window.minimumSize())));
+        manager_.maximisedStateSet(window, false);
+        manager_.requestsServed();
+        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Normal) << after;
+        const QRect frame = window.geometry().marginsAdded(xfwm4Frame);
+        EXPECT_TRUE(area_.contains(frame)) << after << ": " << shelltest::placeText(frame);
+    }
+
+    // Shown, mapped maximised as xfwm4 maps a window too large for the screen, and restored
+    // onto the area; the size it had as it first showed.
+    QSize mappedMaximisedAndRestoredCheck(const TFrmMain& window) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
+        manager_.requestsServed();
+        const QSize had = window.size();
+        mappedMaximised(window);
+        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Maximized) << "mapped maximised";
+        restoredOntoTheAreaCheck(window, had, "mapped maximised");
+        return had;
+    }
+
     shelltest::ScriptedWindowManager manager_;
-    const shelltest::PanelScreens screens_{900, 0};
+    const shelltest::PanelScreens screens_;
     const QRect area_ = ui::Screen::availableGet(QGuiApplication::primaryScreen());
+};
+
+// A screen larger than the area both ways: the window fills the area and scrolls.
+class WindowManagerOrdersPastTheArea : public WindowManagerOrders {
+protected:
+    WindowManagerOrdersPastTheArea() : WindowManagerOrders(2400, 1400) {}
+};
+
+// A screen wider than the area and a little lower: shown before it is framed, the window is
+// lower than the area; framed, it fills the area both ways.
+class WindowManagerOrdersWiderThanTheArea : public WindowManagerOrders {
+protected:
+    WindowManagerOrdersWiderThanTheArea()
+        : WindowManagerOrders(2400, ui::Screen::availableGet(QGuiApplication::primaryScreen()).height() - 40) {}
+
 };
 
 // Mended: a window framed only after it first showed, and maximised before the program heard of
@@ -63,10 +126,7 @@ TEST_F(WindowManagerOrders, MaximisedAsItFirstShowsItUnMaximisesOntoTheArea) {
     shownStart([&](TFrmMain& window) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
         manager_.requestsServed();
-        manager_.maximisedStateSet(window, true);
-        manager_.frameGive(window, xfwm4MaximisedFrame);
-        manager_.insidePlace(window, area_.marginsRemoved(xfwm4MaximisedFrame));
-        manager_.requestsServed();
+        mappedMaximised(window);
         ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
         // The size it would have had, had it been framed as it first showed.
         const QRect pastTheArea(area_.topLeft() + QPoint(xfwm4Frame.left(), xfwm4Frame.top()),
@@ -79,6 +139,54 @@ TEST_F(WindowManagerOrders, MaximisedAsItFirstShowsItUnMaximisesOntoTheArea) {
         const QRect frame = window.geometry().marginsAdded(xfwm4Frame);
         EXPECT_TRUE(area_.contains(frame)) << shelltest::placeText(frame);
     });
+}
+
+// Mended: mapped maximised and un-maximised, the window was never seen in its normal frame
+// while it stood normal, and xfwm4's next maximise frames it without side borders before it
+// says so: that frame was taken for the normal one, the minimum grew to the area's width, and
+// xfwm4 kept the window maximised, toggle after toggle.
+TEST_F(WindowManagerOrdersPastTheArea, MaximisedAsItFirstShowsItUnMaximisesOntoTheAreaTimeAfterTime) {
+    shownStart([&](TFrmMain& window) {
+        const QSize had = mappedMaximisedAndRestoredCheck(window);
+        toggledMaximised(window);
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        restoredOntoTheAreaCheck(window, had, "maximised again");
+    });
+}
+
+// Mended: a window filling a small screen, framed normally, spans the area with its frame before
+// it is maximised as after; xfwm4's maximise, which frames it without side borders and sizes it
+// before it says so, was not taken for the window manager's steps, and the maximised bounds
+// were saved as its place: restarted, it un-maximised past the screen.
+TEST_F(WindowManagerOrdersPastTheArea, MaximisedWhileFillingTheAreaItSavesThePlaceItStood) {
+    QRect stood;
+    shownStart([&](TFrmMain& window) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
+        manager_.requestsServed();
+        manager_.frameGive(window, xfwm4Frame);
+        manager_.requestsServed();
+        // The fit onto the area the frame leaves.
+        manager_.requestsServed();
+        stood = window.geometry();
+        ASSERT_TRUE(area_.contains(stood.marginsAdded(xfwm4Frame))) << shelltest::placeText(stood);
+        toggledMaximised(window);
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+    });
+    EXPECT_EQ(shelltest::placeText(placeRead()), shelltest::placeText(stood));
+}
+
+// Mended: mapped maximised, the window had stood only where it first showed, not yet framed and
+// lower than the area; restored and fitted onto the area, its frame filled it, which was taken
+// for a step of the next maximise: the place saved was where it first showed, past the area.
+TEST_F(WindowManagerOrdersWiderThanTheArea, MaximisedAsItFirstShowsAndAgainItSavesThePlaceItWasRestoredTo) {
+    QRect restored;
+    shownStart([&](TFrmMain& window) {
+        mappedMaximisedAndRestoredCheck(window);
+        restored = window.geometry();
+        toggledMaximised(window);
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+    });
+    EXPECT_EQ(shelltest::placeText(placeRead()), shelltest::placeText(restored));
 }
 
 } // namespace
