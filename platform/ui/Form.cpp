@@ -143,20 +143,20 @@ QRect Form::restoredBoundsGet() const {
 void Form::normalBoundsFollow(const QEvent& event) {
     // Qt sends a hidden window's moves as it shows it, before it is visible. A window minimised
     // from the normal state goes back to the bounds it has meanwhile.
-    const bool placed = event.type() == QEvent::Move || event.type() == QEvent::Resize || event.type() == QEvent::Show;
+    bool placed = event.type() == QEvent::Move || event.type() == QEvent::Resize || event.type() == QEvent::Show;
     if (event.type() == QEvent::WindowStateChange && !windowState().testFlag(Qt::WindowMinimized)) {
         const bool maximised = windowState().testFlag(Qt::WindowMaximized);
-        placesRestart_ = placesRestart_ || (maximisedBeneath_ && !maximised);
+        // Un-maximised, the window stands anew where the window manager has it now, which may
+        // have restored it before it said so (xfwm4, icewm): where it stood before, perhaps not
+        // yet framed as it is now, is no measure of the next maximise's steps.
+        if (maximisedBeneath_ && !maximised) {
+            normalPlaces_.clear();
+            placed = true;
+        }
         maximisedBeneath_ = maximised;
     }
     const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && !maximisedBeneath_;
     if (placed && isVisible() && normal && (normalPlaces_.empty() || geometry() != normalPlaces_.back().inside)) {
-        // Un-maximised, the window stands anew: where it stood before, perhaps not yet framed
-        // as it is now, is no measure of the next maximise's steps.
-        if (placesRestart_) {
-            normalPlaces_.clear();
-            placesRestart_ = false;
-        }
         constexpr std::size_t placesKept = 8;
         if (normalPlaces_.size() == placesKept) {
             normalPlaces_.erase(normalPlaces_.begin());

@@ -123,8 +123,6 @@ private:
     bool maximiseOnMap_ = false;
     // Qt's state of a minimised window says nothing of the maximise beneath.
     bool maximisedBeneath_ = false;
-    // Un-maximised since the last place was taken: the next starts the places anew.
-    bool placesRestart_ = false;
     // What panels opened and shut while it was maximised changed its width by.
     int normalWidthChanged_ = 0;
 

@@ -77,6 +77,13 @@ TEST_P(WindowManagerUnmaximise, RestartedMaximisedItComesBackOnTheScreenAndUnMax
     shelltest::maximisedRestartCheck(*this, file_.pathGet(), GetParam(), scrolledTo);
 }
 
+// Mended: maximised again after an un-maximise, the window saved the maximised bounds as its
+// place where the window manager restores a window before it says so (xfwm4, icewm) or
+// maximises it an edge at a time (fluxbox): restarted, it un-maximised at the screen's size.
+TEST_P(WindowManagerUnmaximise, MaximisedAgainAfterAnUnMaximiseAndRestartedItUnMaximisesWhereItStood) {
+    shelltest::maximisedRestartCheck(*this, file_.pathGet(), GetParam(), scrolledTo, true);
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowManagerFit, WindowManagerUnmaximise, ::testing::ValuesIn(shelltest::unmaximiseWays),
                          uitest::caseName<shelltest::UnmaximiseWay>);
 

@@ -157,7 +157,7 @@ void everythingReachedCheck(const TFrmMain& window, std::initializer_list<const 
 }
 
 void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, const UnmaximiseWay& way,
-                           std::initializer_list<const char*> names) {
+                           std::initializer_list<const char*> names, bool maximisedOnceBefore) {
     if (isUnavailable(way)) {
         GTEST_SKIP() << windowManagerName().toStdString() << " does not un-maximise " << way.name;
     }
@@ -170,7 +170,17 @@ void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, c
             return;
         }
         stood = window.geometry();
-        window.showMaximized();
+        if (maximisedOnceBefore) {
+            way.toggle(window);
+            ASSERT_TRUE(maximisedOnTheArea(window));
+            way.toggle(window);
+            ASSERT_TRUE(normalAt(window, stood));
+            // As the user asks it: the window hears of the window manager's steps before it is
+            // said to be maximised, which it is at once where the program asks it itself.
+            way.toggle(window);
+        } else {
+            window.showMaximized();
+        }
         ASSERT_TRUE(maximisedOnTheArea(window));
     });
     if (unseen) {

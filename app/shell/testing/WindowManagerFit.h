@@ -57,9 +57,10 @@ inline constexpr UnmaximiseWay unmaximiseWays[] = {{"ByTheTitleBar", &titleBarDo
 void unmaximiseCheck(MainWindowStarts& starts, const OvString& dataFile, const UnmaximiseWay& way,
                      std::initializer_list<const char*> names);
 // Started with the data file, maximised and closed; started again, it comes back maximised on
-// the area, with everything in reach, and un-maximises where it stood before.
+// the area, with everything in reach, and un-maximises where it stood before. Maximised once
+// before, it is un-maximised and maximised again the user's way first.
 void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, const UnmaximiseWay& way,
-                           std::initializer_list<const char*> names);
+                           std::initializer_list<const char*> names, bool maximisedOnceBefore = false);
 // Maximised and dragged by its title bar, it takes its normal size back where it is dropped, as
 // the window manager un-maximises it for the drag.
 void maximisedDragCheck(MainWindowStarts& starts, const OvString& dataFile);
