@@ -15,13 +15,6 @@ startedStop() {
 }
 trap startedStop EXIT
 
-# Stops the last process started, as startedStop does at the end.
-lastStartedStop() {
-    kill "${started_pids[-1]}" 2>/dev/null || true
-    wait "${started_pids[-1]}" 2>/dev/null || true
-    unset 'started_pids[-1]'
-}
-
 # Argument: the screen's size (WIDTHxHEIGHT). The server takes a free number and writes it once
 # it listens.
 displayStart() {

@@ -55,14 +55,13 @@ managerStart() {
 
 # Under load a display number just given up by another suite's server may be handed out while
 # that server is still going: the window manager then loses its display as it starts, and the
-# next try, on a new display, is the suite's.
+# next try, on a new display, is the suite's. The display tried is kept till the end, or the
+# next try would be handed the same number.
 for try in 1 2 3; do
     displayStart "$size"
     managerStart && break
     echo "$manager ended as it started on $DISPLAY: $(cat "$scratch/manager.log")" >&2
     [ "$try" -eq 3 ] && fail "$manager did not start"
-    lastStartedStop
-    lastStartedStop
 done
 
 export TELMOLAB_WINDOW_MANAGER=$manager
