@@ -55,8 +55,9 @@ TEST_F(WindowManagerFit, TenQuickMaximiseTogglesEndWhereItStood) {
     shelltest::quickTogglesCheck(*this, file_.pathGet());
 }
 
-// Mended: as above, a maximised window dragged by its title bar moved at the screen's size
-// (xfwm4).
+// Kept: a maximised window dragged by its title bar is un-maximised by the window manager
+// (xfwm4, metacity). Where the window had kept the maximised size as its normal one (mended
+// above), it moved at the screen's size.
 TEST_F(WindowManagerFit, DraggedByTheTitleBarWhileMaximisedItTakesItsSizeBack) {
     shelltest::maximisedDragCheck(*this, file_.pathGet());
 }

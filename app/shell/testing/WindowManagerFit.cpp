@@ -220,9 +220,6 @@ void maximisedDragCheck(MainWindowStarts& starts, const OvString& dataFile) {
     }
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
-        if (isUnseen(window)) {
-            GTEST_SKIP() << windowManagerName().toStdString() << " maximises this window in steps it cannot see";
-        }
         const QSize stood = window.size();
         maximisedStateAsk(window, stateAction::add);
         ASSERT_TRUE(maximisedOnTheArea(window));
