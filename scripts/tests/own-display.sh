@@ -16,11 +16,12 @@ startedStop() {
 trap startedStop EXIT
 
 # Argument: the screen's size (WIDTHxHEIGHT). The server takes a free number and writes it once
-# it listens.
+# it listens. It does not reset as its last client goes: the probe below is its first client,
+# and a client started just after it could be refused while the server resets.
 displayStart() {
     rm -f "$scratch/display"
     mkfifo "$scratch/display"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/server.log" &
     started_pids+=($!)
     local number
     read -r number <"$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/server.log")"
