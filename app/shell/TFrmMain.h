@@ -202,6 +202,9 @@ private:
     static bool isBorderless(const QMargins& frame);
     bool isNormallyFramed() const;
     void restoredKeep();
+    // The window manager's next move after a restore the program fitted, brought onto the area
+    // where it leaves the frame past it.
+    void restoredMoveKeep();
     bool isOnTheAreaWhole() const;
     bool isFramedAnew() const;
     bool isFramedMaximised() const;
@@ -290,6 +293,9 @@ private:
     // window manager has yet to restore it: its moves and frames are not followed meanwhile.
     QSize maximisedSize_;
     bool restorePending_ = false;
+    // Restored past the area and fitted to it: the window manager may yet move it for the size it
+    // restored (fluxbox).
+    bool restoredMoveAwaited_ = false;
     // Maximised, it has had a frame other than its normal one.
     bool maximisedFramed_ = false;
     // Maximised, it has had a frame without side borders.

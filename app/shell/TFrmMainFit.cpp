@@ -272,6 +272,7 @@ bool TFrmMain::event(QEvent* event) {
     if (event->type() == QEvent::Move && shownOnce_ && !restorePending_) {
         frameFollow();
         screenFollow();
+        restoredMoveKeep();
     }
     // Before it first shows it has no frame: it is kept again then, and once on screen.
     if (event->type() == QEvent::Show && !shownOnce_) {
@@ -296,6 +297,7 @@ void TFrmMain::unmaximisedFollow() {
 
 void TFrmMain::maximisedSizeTake() {
     if (!restorePending_) {
+        restoredMoveAwaited_ = false;
         maximisedSize_ = QSize();
         maximisedFramed_ = false;
         maximisedBorderless_ = false;
@@ -354,6 +356,21 @@ void TFrmMain::restoredKeep() {
     // restores the window may place it anew, where the window stands at that moment.
     if (!isOnTheAreaWhole()) {
         framedKeep();
+        restoredMoveAwaited_ = true;
+    }
+}
+
+void TFrmMain::restoredMoveKeep() {
+    // A window manager that restored the window past the area may place it once the program has
+    // fitted it, by the frame it restored (fluxbox): the smaller frame then stands past the area's
+    // top and left edges. Its next move is taken for that one, unless the user drags the window
+    // or the window manager is maximising it again.
+    if (!restoredMoveAwaited_) {
+        return;
+    }
+    restoredMoveAwaited_ = false;
+    if (!ui::Screen::mouseButtonsDown() && !isFramedMaximised()) {
+        onScreenKeep(screenAreaGet());
     }
 }
 

@@ -73,6 +73,40 @@ protected:
         return had;
     }
 
+    // fluxbox's maximise: its state, then the frame without side borders and the size.
+    void maximisedAsFluxbox(const TFrmMain& window) {
+        manager_.maximisedStateSet(window, true);
+        manager_.frameGive(window, maximisedFrame);
+        manager_.insidePlace(window, area_.marginsRemoved(maximisedFrame));
+        manager_.requestsServed();
+    }
+
+    // fluxbox's restore: its state and frame, then the place it goes back to.
+    void restoredAsFluxbox(const TFrmMain& window, const QRect& inside) {
+        manager_.maximisedStateSet(window, false);
+        manager_.frameGive(window, normalFrame);
+        manager_.insidePlace(window, inside);
+        manager_.requestsServed();
+    }
+
+    // As fluxbox restores a window it maximised before it was framed: at the size it had then,
+    // its frame past the area; fitted, it is moved where that frame would have reached the
+    // area's bottom-right corner.
+    void restoredPastTheAreaAndCornered(const TFrmMain& window) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
+        manager_.requestsServed();
+        const QSize unframed = window.size();
+        maximisedAsFluxbox(window);
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        const QPoint framed(normalFrame.left(), normalFrame.top());
+        const QRect restored(area_.topLeft() + framed, unframed);
+        restoredAsFluxbox(window, restored);
+        const QRect restoredFrame = restored.marginsAdded(normalFrame);
+        const QPoint cornered = restoredFrame.translated(area_.bottomRight() - restoredFrame.bottomRight()).topLeft();
+        manager_.insidePlace(window, QRect(cornered + framed, window.size()));
+        manager_.requestsServed();
+    }
+
     shelltest::ScriptedWindowManager manager_;
     const shelltest::PanelScreens screens_;
     const QRect area_ = ui::Screen::availableGet(QGuiApplication::primaryScreen());
@@ -103,18 +137,34 @@ TEST_F(WindowManagerOrders, FramedOnlyOnceShownAndMaximisedAtOnceItUnMaximisesWh
         manager_.requestsServed();
         const QRect stood = window.geometry();
         manager_.frameGive(window, normalFrame);
-        manager_.maximisedStateSet(window, true);
-        manager_.frameGive(window, maximisedFrame);
-        manager_.insidePlace(window, area_.marginsRemoved(maximisedFrame));
-        manager_.requestsServed();
+        maximisedAsFluxbox(window);
         ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
-        // Restored as fluxbox does it: its state and frame, then its place.
-        manager_.maximisedStateSet(window, false);
-        manager_.frameGive(window, normalFrame);
-        manager_.insidePlace(window, stood);
-        manager_.requestsServed();
+        restoredAsFluxbox(window, stood);
         EXPECT_EQ(window.windowStateGet(), ui::WindowState::Normal);
         EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(stood));
+    });
+}
+
+// Mended: maximised before it was framed, the window is restored by fluxbox at the size it had
+// then, its frame past the area, and fitted to the area; fluxbox then moves it where that
+// larger frame would have reached the area's corner: the window's title bar stood above the area.
+TEST_F(WindowManagerOrdersPastTheArea, RestoredPastTheAreaAndMovedForTheSizeItHadItStaysOnTheArea) {
+    shownStart([&](TFrmMain& window) {
+        restoredPastTheAreaAndCornered(window);
+        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Normal);
+        const QRect frame = window.geometry().marginsAdded(normalFrame);
+        EXPECT_TRUE(area_.contains(frame)) << shelltest::placeText(frame);
+    });
+}
+
+// Kept: a move after that one is the user's, past the area or not.
+TEST_F(WindowManagerOrdersPastTheArea, RestoredPastTheAreaItIsLeftWhereMovedAfterwards) {
+    shownStart([&](TFrmMain& window) {
+        restoredPastTheAreaAndCornered(window);
+        const QRect moved(area_.topLeft() + QPoint(-200, 100), window.size());
+        manager_.insidePlace(window, moved);
+        manager_.requestsServed();
+        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(moved));
     });
 }
 
