@@ -101,9 +101,13 @@ protected:
         const QPoint framed(normalFrame.left(), normalFrame.top());
         const QRect restored(area_.topLeft() + framed, unframed);
         restoredAsFluxbox(window, restored);
+        // The fit onto the area the frame leaves.
+        manager_.requestsServed();
         const QRect restoredFrame = restored.marginsAdded(normalFrame);
         const QPoint cornered = restoredFrame.translated(area_.bottomRight() - restoredFrame.bottomRight()).topLeft();
         manager_.insidePlace(window, QRect(cornered + framed, window.size()));
+        manager_.requestsServed();
+        // Whatever the program asks of that move.
         manager_.requestsServed();
     }
 
