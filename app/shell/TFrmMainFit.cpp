@@ -363,13 +363,14 @@ void TFrmMain::restoredKeep() {
 void TFrmMain::restoredMoveKeep() {
     // A window manager that restored the window past the area may place it once the program has
     // fitted it, by the frame it restored (fluxbox): the smaller frame then stands past the area's
-    // top and left edges. Its next move is taken for that one, unless the user drags the window
-    // or the window manager is maximising it again.
+    // top and left edges. Its next move is taken for that one where it keeps the size given and
+    // the normal frame, which a step of the next maximise does not, unless the user drags it.
     if (!restoredMoveAwaited_) {
         return;
     }
     restoredMoveAwaited_ = false;
-    if (!ui::Screen::mouseButtonsDown() && !isFramedMaximised()) {
+    const bool movedAsFitted = size() == givenSize_ && normalFrame_ == frameNowGet();
+    if (movedAsFitted && !ui::Screen::mouseButtonsDown()) {
         onScreenKeep(screenAreaGet());
     }
 }

@@ -90,22 +90,26 @@ protected:
     }
 
     // As fluxbox restores a window it maximised before it was framed: at the size it had then,
-    // its frame past the area; fitted, it is moved where that frame would have reached the
-    // area's bottom-right corner.
-    void restoredPastTheAreaAndCornered(const TFrmMain& window) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
+    // its frame past the area; the program fits it to the area. Returns where it was restored.
+    QRect restoredPastTheArea(const TFrmMain& window) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
         manager_.requestsServed();
         const QSize unframed = window.size();
         maximisedAsFluxbox(window);
-        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
-        const QPoint framed(normalFrame.left(), normalFrame.top());
-        const QRect restored(area_.topLeft() + framed, unframed);
+        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        const QRect restored(area_.topLeft() + QPoint(normalFrame.left(), normalFrame.top()), unframed);
         restoredAsFluxbox(window, restored);
         // The fit onto the area the frame leaves.
         manager_.requestsServed();
-        const QRect restoredFrame = restored.marginsAdded(normalFrame);
+        return restored;
+    }
+
+    // Restored so, and then moved where the frame it was restored with would have reached the
+    // area's bottom-right corner.
+    void restoredPastTheAreaAndCornered(const TFrmMain& window) {
+        const QRect restoredFrame = restoredPastTheArea(window).marginsAdded(normalFrame);
         const QPoint cornered = restoredFrame.translated(area_.bottomRight() - restoredFrame.bottomRight()).topLeft();
-        manager_.insidePlace(window, QRect(cornered + framed, window.size()));
+        manager_.insidePlace(window, QRect(cornered + QPoint(normalFrame.left(), normalFrame.top()), window.size()));
         manager_.requestsServed();
         // Whatever the program asks of that move.
         manager_.requestsServed();
@@ -169,6 +173,21 @@ TEST_F(WindowManagerOrdersPastTheArea, RestoredPastTheAreaItIsLeftWhereMovedAfte
         manager_.insidePlace(window, moved);
         manager_.requestsServed();
         EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(moved));
+    });
+}
+
+// Kept: a maximise next is the window manager's, though it sizes the window before it says so,
+// its borders past the area as icewm keeps them.
+TEST_F(WindowManagerOrdersPastTheArea, RestoredPastTheAreaAndMaximisedAgainItIsLeftWhereMaximised) {
+    shownStart([&](TFrmMain& window) {
+        restoredPastTheArea(window);
+        const QRect maximised = area_.marginsRemoved(QMargins(0, normalFrame.top() - normalFrame.left(), 0, 0));
+        manager_.insidePlace(window, maximised);
+        manager_.requestsServed();
+        manager_.maximisedStateSet(window, true);
+        manager_.requestsServed();
+        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(maximised));
     });
 }
 
