@@ -205,6 +205,9 @@ private:
     // The window manager's next move after a restore the program fitted, brought onto the area
     // where it leaves the frame past it.
     void restoredMoveKeep();
+    // Whether the frame stands where the one the window was restored with met the area's right
+    // or bottom edge.
+    bool isPlacedForTheFrameRestored() const;
     bool isOnTheAreaWhole() const;
     bool isFramedAnew() const;
     bool isFramedMaximised() const;
@@ -296,6 +299,8 @@ private:
     // Restored past the area and fitted to it: the window manager may yet move it for the size it
     // restored (fluxbox).
     bool restoredMoveAwaited_ = false;
+    // The size of the frame it was restored with, past the area.
+    QSize restoredFrameSize_;
     // Maximised, it has had a frame other than its normal one.
     bool maximisedFramed_ = false;
     // Maximised, it has had a frame without side borders.

@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -355,6 +356,7 @@ void TFrmMain::restoredKeep() {
     // Its minimum is left as it was while maximised: a window manager told of a new one while it
     // restores the window may place it anew, where the window stands at that moment.
     if (!isOnTheAreaWhole()) {
+        restoredFrameSize_ = size().grownBy(frameGet());
         framedKeep();
         restoredMoveAwaited_ = true;
     }
@@ -364,15 +366,31 @@ void TFrmMain::restoredMoveKeep() {
     // A window manager that restored the window past the area may place it once the program has
     // fitted it, by the frame it restored (fluxbox): the smaller frame then stands past the area's
     // top and left edges. Its next move is taken for that one where it keeps the size given and
-    // the normal frame, which a step of the next maximise does not, unless the user drags it.
+    // the normal frame, which a step of the next maximise does not, and goes where that frame
+    // met the area's far edges, unless the user drags it.
     if (!restoredMoveAwaited_) {
         return;
     }
     restoredMoveAwaited_ = false;
     const bool movedAsFitted = size() == givenSize_ && normalFrame_ == frameNowGet();
-    if (movedAsFitted && !ui::Screen::mouseButtonsDown()) {
+    if (movedAsFitted && isPlacedForTheFrameRestored() && !ui::Screen::mouseButtonsDown()) {
         onScreenKeep(screenAreaGet());
     }
+}
+
+bool TFrmMain::isPlacedForTheFrameRestored() const {
+    // Only along the ways that frame was past the area: the place it was restored to is known
+    // late, and along the other way the window manager leaves it. A pixel either side is the
+    // rounding of a screen scaled by a fraction.
+    const QRect area = screenAreaGet();
+    const QPoint placed = frameRectGet().topLeft();
+    const auto placedFor = [](int at, int areaAt, int areaLength, int restored) {
+        return restored <= areaLength || std::abs(at - (areaAt + areaLength - restored)) <= 1;
+    };
+    const QSize restored = restoredFrameSize_;
+    const bool past = restored.width() > area.width() || restored.height() > area.height();
+    return past && placedFor(placed.x(), area.x(), area.width(), restored.width()) &&
+           placedFor(placed.y(), area.y(), area.height(), restored.height());
 }
 
 bool TFrmMain::isOnTheAreaWhole() const {

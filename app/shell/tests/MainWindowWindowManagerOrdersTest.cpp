@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 // fluxbox's frames: a border and a title bar, and maximised no side borders.
@@ -104,15 +106,23 @@ protected:
         return restored;
     }
 
-    // Restored so, and then moved where the frame it was restored with would have reached the
-    // area's bottom-right corner.
+    // Restored so, and then moved where the frame it was restored with would have its right and
+    // bottom edges on the area, where it was past them.
     void restoredPastTheAreaAndCornered(const TFrmMain& window) {
         const QRect restoredFrame = restoredPastTheArea(window).marginsAdded(normalFrame);
-        const QPoint cornered = restoredFrame.translated(area_.bottomRight() - restoredFrame.bottomRight()).topLeft();
+        const QPoint cornered(std::min(restoredFrame.x(), area_.right() + 1 - restoredFrame.width()),
+                              std::min(restoredFrame.y(), area_.bottom() + 1 - restoredFrame.height()));
         manager_.insidePlace(window, QRect(cornered + QPoint(normalFrame.left(), normalFrame.top()), window.size()));
         manager_.requestsServed();
         // Whatever the program asks of that move.
         manager_.requestsServed();
+    }
+
+    void restoredPastTheAreaAndCorneredCheck(const TFrmMain& window) {
+        restoredPastTheAreaAndCornered(window);
+        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Normal);
+        const QRect frame = window.geometry().marginsAdded(normalFrame);
+        EXPECT_TRUE(area_.contains(frame)) << shelltest::placeText(frame);
     }
 
     shelltest::ScriptedWindowManager manager_;
@@ -124,6 +134,12 @@ protected:
 class WindowManagerOrdersPastTheArea : public WindowManagerOrders {
 protected:
     WindowManagerOrdersPastTheArea() : WindowManagerOrders(2400, 1400) {}
+};
+
+// A screen higher than the area, and narrower: the window fills the area's height alone.
+class WindowManagerOrdersHigherThanTheArea : public WindowManagerOrders {
+protected:
+    WindowManagerOrdersHigherThanTheArea() : WindowManagerOrders(900, 1400) {}
 };
 
 // A screen wider than the area and a little lower: shown before it is framed, the window is
@@ -157,23 +173,33 @@ TEST_F(WindowManagerOrders, FramedOnlyOnceShownAndMaximisedAtOnceItUnMaximisesWh
 // then, its frame past the area, and fitted to the area; fluxbox then moves it where that
 // larger frame would have reached the area's corner: the window's title bar stood above the area.
 TEST_F(WindowManagerOrdersPastTheArea, RestoredPastTheAreaAndMovedForTheSizeItHadItStaysOnTheArea) {
-    shownStart([&](TFrmMain& window) {
-        restoredPastTheAreaAndCornered(window);
-        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Normal);
-        const QRect frame = window.geometry().marginsAdded(normalFrame);
-        EXPECT_TRUE(area_.contains(frame)) << shelltest::placeText(frame);
-    });
+    shownStart([&](TFrmMain& window) { restoredPastTheAreaAndCorneredCheck(window); });
 }
 
-// Kept: a move after that one is the user's, past the area or not.
+// The same where only the frame's height was past the area: it is moved up alone.
+TEST_F(WindowManagerOrdersHigherThanTheArea, RestoredPastTheAreaAndMovedForTheSizeItHadItStaysOnTheArea) {
+    shownStart([&](TFrmMain& window) { restoredPastTheAreaAndCorneredCheck(window); });
+}
+
+// Kept: a move after that one is the user's, past the area or not, and so is the first move
+// where the window manager took the fit as it stood.
 TEST_F(WindowManagerOrdersPastTheArea, RestoredPastTheAreaItIsLeftWhereMovedAfterwards) {
-    shownStart([&](TFrmMain& window) {
-        restoredPastTheAreaAndCornered(window);
-        const QRect moved(area_.topLeft() + QPoint(-200, 100), window.size());
-        manager_.insidePlace(window, moved);
-        manager_.requestsServed();
-        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(moved));
-    });
+    for (const bool cornered : {true, false}) {
+        SCOPED_TRACE(cornered ? "moved for the size it had" : "left where fitted");
+        shownStart([&](TFrmMain& window) {
+            if (cornered) {
+                restoredPastTheAreaAndCornered(window);
+            } else {
+                restoredPastTheArea(window);
+            }
+            const QRect moved(area_.topLeft() + QPoint(-200, 100), window.size());
+            manager_.insidePlace(window, moved);
+            manager_.requestsServed();
+            // Whatever the program asks of that move.
+            manager_.requestsServed();
+            EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(moved));
+        });
+    }
 }
 
 // Kept: a maximise next is the window manager's, though it sizes the window before it says so,
