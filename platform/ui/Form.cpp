@@ -18,6 +18,7 @@ namespace ui {
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
     new AlignLayout(this);
+    connect(this, &Form::frameChanged, this, [this] { unframedPlaceFrame(); });
 }
 
 Form::~Form() {
@@ -155,8 +156,8 @@ void Form::normalBoundsFollow(const QEvent& event) {
         }
         maximisedBeneath_ = maximised;
     }
-    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && !maximisedBeneath_;
-    if (placed && isVisible() && normal && (normalPlaces_.empty() || geometry() != normalPlaces_.back().inside)) {
+    if (placed && isVisible() && isNormallyPlaced() &&
+        (normalPlaces_.empty() || geometry() != normalPlaces_.back().inside)) {
         constexpr std::size_t placesKept = 8;
         if (normalPlaces_.size() == placesKept) {
             normalPlaces_.erase(normalPlaces_.begin());
@@ -170,12 +171,31 @@ void Form::normalBoundsFollow(const QEvent& event) {
     }
 }
 
+bool Form::isNormallyPlaced() const {
+    return !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && !maximisedBeneath_;
+}
+
+void Form::unframedPlaceFrame() {
+    // Shown before the window manager framed it, a window framed where it stands hears of no
+    // move: the place it stands at takes the frame it has now.
+    if (normalPlaces_.empty() || windowHandle() == nullptr || !isNormallyPlaced()) {
+        return;
+    }
+    NormalPlace& place = normalPlaces_.back();
+    if (place.frame == place.inside && geometry() == place.inside) {
+        place.frame = geometry().marginsAdded(windowHandle()->frameMargins());
+    }
+}
+
 void Form::maximisedStepsDrop() {
     // A step of the window manager's maximise spans, with its frame, a side of the area that
     // the place before it did not, or it moves the step before it; the place before the steps
     // is the one it goes back to. A window that already spans a side is not taken for a step,
     // unless it has lost its side borders: a window manager may frame a window as maximised
-    // before it says so (xfwm4), and one that fills a small screen spans it either way.
+    // before it says so (xfwm4), and one that fills a small screen spans it either way. A step
+    // too is a move at its size that leaves out the border of the frame before: in that frame's
+    // place, or in the area's corner, as a window manager that drops the border first moves it
+    // (openbox), heard of before the frame without one.
     const QRect area = Screen::availableOf(frameGeometry());
     const auto spans = [&](const NormalPlace& place) {
         constexpr int slack = 2;
@@ -184,6 +204,15 @@ void Form::maximisedStepsDrop() {
     const auto sideBordered = [](const NormalPlace& place) {
         return place.frame.left() < place.inside.left() || place.frame.right() > place.inside.right();
     };
+    const auto borderDropped = [&](const NormalPlace& place, const NormalPlace& before) {
+        const int border = before.inside.left() - before.frame.left();
+        if (border <= 0 || place.inside.size() != before.inside.size()) {
+            return false;
+        }
+        const QPoint borderless = before.inside.topLeft() - before.frame.topLeft() - QPoint(border, border);
+        const QPoint at = place.inside.topLeft();
+        return at == before.frame.topLeft() + borderless || at == area.topLeft() + borderless;
+    };
     std::vector<bool> steps(normalPlaces_.size(), false);
     for (std::size_t i = 1; i < normalPlaces_.size(); ++i) {
         const auto [wide, tall] = spans(normalPlaces_[i]);
@@ -191,7 +220,8 @@ void Form::maximisedStepsDrop() {
         const bool moved = normalPlaces_[i].inside.size() == normalPlaces_[i - 1].inside.size();
         const bool bordersLost =
             !sideBordered(normalPlaces_[i]) && (sideBordered(normalPlaces_[i - 1]) || steps[i - 1]);
-        steps[i] = (wide && !wideBefore) || (tall && !tallBefore) || (moved && steps[i - 1]) || bordersLost;
+        steps[i] = (wide && !wideBefore) || (tall && !tallBefore) || (moved && steps[i - 1]) || bordersLost ||
+                   borderDropped(normalPlaces_[i], normalPlaces_[i - 1]);
     }
     while (normalPlaces_.size() > 1 && steps[normalPlaces_.size() - 1]) {
         normalPlaces_.pop_back();

@@ -105,6 +105,8 @@ private:
     // Qt hides a window whose flags change: a shown form is shown again.
     void windowFlagChange(Qt::WindowType flag, bool on);
     void normalBoundsFollow(const QEvent& event);
+    bool isNormallyPlaced() const;
+    void unframedPlaceFrame();
     void maximisedStepsDrop();
     void mappedMaximise();
 

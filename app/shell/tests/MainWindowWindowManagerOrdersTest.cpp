@@ -21,6 +21,9 @@ namespace {
 // fluxbox's frames: a border and a title bar, and maximised no side borders.
 constexpr QMargins normalFrame{1, 20, 1, 4};
 constexpr QMargins maximisedFrame{0, 19, 0, 3};
+// openbox's: a border all round; maximised, none.
+constexpr QMargins openboxFrame{1, 20, 1, 5};
+constexpr QMargins openboxMaximisedFrame{0, 19, 0, 0};
 // xfwm4's.
 constexpr QMargins xfwm4Frame{5, 29, 5, 5};
 constexpr QMargins xfwm4MaximisedFrame{0, 24, 0, 0};
@@ -125,6 +128,29 @@ protected:
         EXPECT_TRUE(area_.contains(frame)) << shelltest::placeText(frame);
     }
 
+    // As openbox maximises a window: it drops the border first, where the frame stands or with
+    // the frame moved to the area's corner, which the program may hear of at the window's own
+    // size before the state. Where the window stood.
+    QRect maximisedBorderFirst(const TFrmMain& window, bool cornered) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
+        manager_.requestsServed();
+        manager_.frameGive(window, openboxFrame);
+        manager_.requestsServed();
+        // The fit onto the area the frame leaves.
+        manager_.requestsServed();
+        const QRect stood = window.geometry();
+        const QPoint frameAt = cornered ? area_.topLeft() : stood.topLeft() - QPoint(openboxFrame.left(), openboxFrame.top());
+        const QPoint borderless(openboxMaximisedFrame.left(), openboxMaximisedFrame.top());
+        manager_.insidePlace(window, QRect(frameAt + borderless, stood.size()));
+        manager_.requestsServed();
+        manager_.maximisedStateSet(window, true);
+        manager_.frameGive(window, openboxMaximisedFrame);
+        manager_.insidePlace(window, area_.marginsRemoved(openboxMaximisedFrame));
+        manager_.requestsServed();
+        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        return stood;
+    }
+
     shelltest::ScriptedWindowManager manager_;
     const shelltest::PanelScreens screens_;
     const QRect area_ = ui::Screen::availableGet(QGuiApplication::primaryScreen());
@@ -215,6 +241,22 @@ TEST_F(WindowManagerOrdersPastTheArea, RestoredPastTheAreaAndMaximisedAgainItIsL
         EXPECT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
         EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(maximised));
     });
+}
+
+// Mended: openbox drops the border of a window it maximises before it says so. Heard at the
+// window's own size, that step was taken for a place it stood at, and saved: restarted, the
+// window un-maximised a pixel off where it had stood.
+TEST_F(WindowManagerOrders, MaximisedByAWindowManagerThatDropsTheBorderFirstItSavesThePlaceItStood) {
+    QRect stood;
+    shownStart([&](TFrmMain& window) { stood = maximisedBorderFirst(window, false); });
+    EXPECT_EQ(shelltest::placeText(placeRead()), shelltest::placeText(stood));
+}
+
+// The same where the frame is moved to the area's corner first.
+TEST_F(WindowManagerOrders, MaximisedByAWindowManagerThatDropsTheBorderInTheCornerFirstItSavesThePlaceItStood) {
+    QRect stood;
+    shownStart([&](TFrmMain& window) { stood = maximisedBorderFirst(window, true); });
+    EXPECT_EQ(shelltest::placeText(placeRead()), shelltest::placeText(stood));
 }
 
 // Mended: xfwm4 maps a window too large for the screen maximised, and un-maximises it to a size
