@@ -12,6 +12,7 @@
 #include "app/shell/testing/MainWindowTestSupport.h"
 #include "app/shell/testing/SmallScreens.h"
 #include "app/shell/testing/WindowManagerFit.h"
+#include "app/shell/testing/WindowManagerRoads.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -99,5 +100,16 @@ TEST_P(WindowManagerMinimised, ClosedMinimisedItComesBackShownWhereItStood) {
 
 INSTANTIATE_TEST_SUITE_P(WindowManagerFit, WindowManagerMinimised, ::testing::ValuesIn(shelltest::minimisedCloses),
                          uitest::caseName<shelltest::MinimisedClose>);
+
+class WindowManagerRoads : public ::testing::TestWithParam<unsigned>, protected Px420DataFileStarts {};
+
+// As the TelmoOne screen's roads, on a screen that may not hold the PX420 screen.
+TEST_P(WindowManagerRoads, TheWindowStandsWhereAPlainWindowDoes) {
+    constexpr int steps = 24;
+    shelltest::roadWalk(*this, file_.pathGet(), GetParam(), steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagerFit, WindowManagerRoads, ::testing::ValuesIn(shelltest::roadSeeds),
+                         shelltest::roadName);
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 
@@ -138,14 +139,38 @@ void minimiseAsk(const QWidget& window) {
     rootMessageSend(window, "WM_CHANGE_STATE", {iconicState});
 }
 
-void moveResizeAsk(const QWidget& window, const QRect& frameAt) {
-    // The north-west gravity, with the place and the size given, from a pager.
-    constexpr std::uint32_t northWest = 1;
-    constexpr std::uint32_t allGiven = 0xf << 8;
+void moveResizeAsk(const QWidget& window, gravity by, const QPoint& at, const QSize& size) {
+    constexpr std::uint32_t placeGiven = 0x3 << 8;
+    constexpr std::uint32_t sizeGiven = 0xc << 8;
+    const std::uint32_t given = placeGiven | (size.isValid() ? sizeGiven : 0);
     rootMessageSend(window, "_NET_MOVERESIZE_WINDOW",
-                    {northWest | allGiven | fromPager << 12, static_cast<std::uint32_t>(frameAt.x()),
-                     static_cast<std::uint32_t>(frameAt.y()), static_cast<std::uint32_t>(frameAt.width()),
-                     static_cast<std::uint32_t>(frameAt.height())});
+                    {static_cast<std::uint32_t>(by) | given | fromPager << 12, static_cast<std::uint32_t>(at.x()),
+                     static_cast<std::uint32_t>(at.y()), static_cast<std::uint32_t>(size.width()),
+                     static_cast<std::uint32_t>(size.height())});
+}
+
+void activateAsk(const QWidget& window) {
+    constexpr std::uint32_t now = 0;
+    rootMessageSend(window, "_NET_ACTIVE_WINDOW", {fromPager, now, 0});
+}
+
+bool isActive(const QWidget& window) {
+    xcb_connection_t* display = x11DisplayGet();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(display)).data->root;
+    const std::vector<std::uint32_t> active = propertyGet(display, root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+    const auto id = static_cast<std::uint32_t>(window.winId());
+    return (active.size() == 1 && active.front() == id) ||
+           nativeViewGet(window).states.contains(QStringLiteral("_NET_WM_STATE_FOCUSED"));
+}
+
+bool windowManagerCaughtUp(const QWidget& managed) {
+    const QString state = QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR");
+    const bool listed = !nativeViewGet(managed).states.contains(state);
+    xcb_connection_t* display = x11DisplayGet();
+    const auto action = static_cast<std::uint32_t>(listed ? stateAction::add : stateAction::remove);
+    rootMessageSend(managed, "_NET_WM_STATE", {action, atomGet(display, "_NET_WM_STATE_SKIP_TASKBAR"), 0, fromPager});
+    constexpr int patienceMs = 60'000;
+    return QTest::qWaitFor([&] { return nativeViewGet(managed).states.contains(state) == listed; }, patienceMs);
 }
 
 void titleBarDoubleClick(const QWidget& window) {

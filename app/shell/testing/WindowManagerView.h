@@ -34,9 +34,19 @@ enum class stateAction { remove = 0, add = 1, toggle = 2 };
 void maximisedStateAsk(const QWidget& window, stateAction action);
 // As a task bar minimises a window (WM_CHANGE_STATE to the iconic state).
 void minimiseAsk(const QWidget& window);
-// _NET_MOVERESIZE_WINDOW, as a pager or a script moves and resizes a window: the frame's place
-// and the inside's size.
-void moveResizeAsk(const QWidget& window, const QRect& frameAt);
+// _NET_MOVERESIZE_WINDOW, as a pager or a script moves a window, and resizes it where a size is
+// given: with north-west gravity the place is the frame's, with static gravity the inside's; the
+// size is the inside's. In the X server's pixels.
+enum class gravity { northWest = 1, staticPlace = 10 };
+void moveResizeAsk(const QWidget& window, gravity by, const QPoint& at, const QSize& size = {});
+// _NET_ACTIVE_WINDOW from a pager: shown again where minimised, and raised.
+void activateAsk(const QWidget& window);
+// The window manager names it its active window, or says it has the focus.
+bool isActive(const QWidget& window);
+// Waits until the window manager has handled every request and every input sent before: asked to
+// change a state of a window it manages, of the test's own (whether a task bar lists it), it does so
+// in turn. False where it never does.
+bool windowManagerCaughtUp(const QWidget& managed);
 // A double click of the first button at the middle of the window's title bar.
 void titleBarDoubleClick(const QWidget& window);
 // The title bar held at its middle with the first button and dragged by the given distance, in

@@ -9,6 +9,7 @@
 #include "app/shell/testing/MainWindowTestSupport.h"
 #include "app/shell/testing/SmallScreens.h"
 #include "app/shell/testing/WindowManagerFit.h"
+#include "app/shell/testing/WindowManagerRoads.h"
 #include "app/telmoone/TFrameTelmoOne.h"
 #include "platform/ui/Rtti.h"
 #include "platform/ui/testing/UiTestSupport.h"
@@ -172,5 +173,17 @@ TEST_P(WindowManagerMinimised, ClosedMinimisedItComesBackShownWhereItStood) {
 
 INSTANTIATE_TEST_SUITE_P(WindowManagerFit, WindowManagerMinimised, ::testing::ValuesIn(shelltest::minimisedCloses),
                          uitest::caseName<shelltest::MinimisedClose>);
+
+class WindowManagerRoads : public ::testing::TestWithParam<unsigned>, protected TelmoOneDataFileStarts {};
+
+// Kept: the user's and a pager's moves, drags, maximises, minimises and restarts leave the window
+// where the window manager leaves a plain window.
+TEST_P(WindowManagerRoads, TheWindowStandsWhereAPlainWindowDoes) {
+    constexpr int steps = 24;
+    shelltest::roadWalk(*this, file_.pathGet(), GetParam(), steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagerFit, WindowManagerRoads, ::testing::ValuesIn(shelltest::roadSeeds),
+                         shelltest::roadName);
 
 } // namespace

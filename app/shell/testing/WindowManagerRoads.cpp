@@ -1,0 +1,482 @@
+#include "app/shell/testing/WindowManagerRoads.h"
+
+#include "app/shell/testing/WindowManagerFit.h"
+#include "app/shell/testing/WindowManagerView.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <random>
+#include <sstream>
+
+namespace shelltest {
+
+namespace {
+
+// Only a failure waits this long: a window manager answers in far less, even on a busy machine.
+constexpr int answerPatienceMs = 60'000;
+constexpr int togglesApartMs = 200;
+
+bool isScaledByAFraction(const QWidget& window) {
+    const double scale = window.devicePixelRatioF();
+    return scale != static_cast<int>(scale);
+}
+
+// A place rounds to the screen's pixels on its way to the window manager and back, and once more
+// for a window placed by its frame.
+int toleranceGet(const QWidget& window) {
+    return isScaledByAFraction(window) ? 4 : 1;
+}
+
+bool isNear(const QRect& place, const QRect& other, int tolerance) {
+    return std::abs(place.x() - other.x()) <= tolerance && std::abs(place.y() - other.y()) <= tolerance &&
+           std::abs(place.width() - other.width()) <= tolerance &&
+           std::abs(place.height() - other.height()) <= tolerance;
+}
+
+bool isHiddenIn(const ManagedView& view) {
+    return view.states.contains(QStringLiteral("_NET_WM_STATE_HIDDEN"));
+}
+
+// Where the window manager has done what was asked and the window knows where it put it. A window
+// manager may say a window is maximised before it gives it the area (metacity).
+bool isStandingAsAsked(const QWidget& window, const ManagedView& view, bool maximised) {
+    const QRect area = windowAreaGet();
+    const bool placed = !maximised || (frameIn(view).contains(area) && area.contains(view.inside));
+    return window.windowHandle() != nullptr && window.windowHandle()->isExposed() && !view.frame.isNull() &&
+           window.geometry() == view.inside && isMaximisedIn(view) == maximised && !isHiddenIn(view) &&
+           window.windowState().testFlag(Qt::WindowMaximized) == maximised &&
+           !window.windowState().testFlag(Qt::WindowMinimized) && placed;
+}
+
+// A window of the test's own, which the program does not fit: placed by its frame before it
+// shows, as a client that names no gravity is, and restored after a restart as Qt saves it.
+class PlainWindow {
+public:
+    void open(const QWidget& beside) {
+        const ManagedView view = managedViewGet(beside);
+        minimum_ = beside.minimumSize();
+        make();
+        widget_->move(frameIn(view).topLeft());
+        widget_->resize(view.inside.size());
+        widget_->show();
+    }
+
+    void restart() {
+        const QByteArray saved = widget_->saveGeometry();
+        widget_.reset();
+        make();
+        widget_->restoreGeometry(saved);
+        widget_->show();
+    }
+
+    QWidget& get() const { return *widget_; }
+
+private:
+    void make() {
+        widget_ = std::make_unique<QWidget>(nullptr, Qt::Window);
+        widget_->setWindowTitle(QStringLiteral("plain"));
+        widget_->setMinimumSize(minimum_);
+    }
+
+    std::unique_ptr<QWidget> widget_;
+    QSize minimum_;
+};
+
+const char* kindName(RoadStep::kind what) {
+    switch (what) {
+    case RoadStep::kind::pagerMove:
+        return "pager move";
+    case RoadStep::kind::titleBarDrag:
+        return "title-bar drag";
+    case RoadStep::kind::pagerToggles:
+        return "pager toggles";
+    case RoadStep::kind::titleBarToggle:
+        return "title-bar toggle";
+    case RoadStep::kind::minimiseAndActivate:
+        return "minimise and activate";
+    case RoadStep::kind::restart:
+        return "restart";
+    }
+    return "?";
+}
+
+std::string stepText(const RoadStep& step) {
+    std::ostringstream text;
+    text.precision(2);
+    text << kindName(step.what);
+    switch (step.what) {
+    case RoadStep::kind::pagerMove:
+        text << (step.staticGravity ? " static" : " north-west") << " to " << step.at.x() << "," << step.at.y();
+        if (step.sized) {
+            text << " sized " << step.size.width() << "x" << step.size.height();
+        }
+        break;
+    case RoadStep::kind::titleBarDrag:
+        text << " by " << step.by.x() << "," << step.by.y();
+        break;
+    case RoadStep::kind::pagerToggles:
+        text << " x" << step.toggles;
+        break;
+    default:
+        break;
+    }
+    return text.str();
+}
+
+// A road's walk: the step taken by both windows, the plain one's answer awaited, then the main
+// window's held to it.
+class RoadWalk {
+public:
+    RoadWalk(const Road& road, unsigned seed) : road_(road), seed_(seed) {}
+
+    void walk(MainWindowStarts& starts, const OvString& dataFile) {
+        bool started = false;
+        while (next_ < road_.size() && !::testing::Test::HasFatalFailure()) {
+            starts.shownStartWith(dataFile, [&](TFrmMain& window) {
+                main_ = &window;
+                if (!started) {
+                    started = true;
+                    ASSERT_TRUE(normalOnTheArea(window));
+                    plain_.open(window);
+                } else {
+                    plain_.restart();
+                }
+                ASSERT_TRUE(plainSettled("shown"));
+                ASSERT_TRUE(mainHeld("shown"));
+                stepsWalk();
+                main_ = nullptr;
+            });
+        }
+    }
+
+private:
+    // Up to the next restart, which ends the start.
+    void stepsWalk() {
+        while (next_ < road_.size()) {
+            const RoadStep& step = road_[next_++];
+            if (step.what == RoadStep::kind::restart) {
+                return;
+            }
+            // Still where it was held: a window pulled away later than the step it followed shows here.
+            ASSERT_TRUE(mainMatches()) << failureText("kept after the step before");
+            stepTake(step);
+            if (::testing::Test::HasFatalFailure()) {
+                return;
+            }
+            ASSERT_TRUE(plainSettled(stepText(step)));
+            ASSERT_TRUE(mainHeld(stepText(step)));
+        }
+    }
+
+    void stepTake(const RoadStep& step) {
+        switch (step.what) {
+        case RoadStep::kind::pagerMove:
+            pagerMoveTake(step);
+            break;
+        case RoadStep::kind::titleBarDrag:
+            titleBarDragTake(step);
+            break;
+        case RoadStep::kind::pagerToggles:
+            pagerTogglesTake(step.toggles);
+            break;
+        case RoadStep::kind::titleBarToggle:
+            titleBarToggleTake();
+            break;
+        case RoadStep::kind::minimiseAndActivate:
+            minimiseAndActivateTake();
+            break;
+        case RoadStep::kind::restart:
+            break;
+        }
+    }
+
+    QWidget& plain() const { return plain_.get(); }
+    qreal ratio() const { return plain().devicePixelRatioF(); }
+    QPoint native(const QPoint& logical) const {
+        return {qRound(logical.x() * ratio()), qRound(logical.y() * ratio())};
+    }
+    QSize nativeSize(const QSize& logical) const {
+        return {qRound(logical.width() * ratio()), qRound(logical.height() * ratio())};
+    }
+
+    void pagerMoveTake(const RoadStep& step) {
+        const ManagedView view = managedViewGet(plain());
+        const QRect area = windowAreaGet();
+        const QMargins frame = view.frame;
+        QSize inside = view.inside.size();
+        if (step.sized) {
+            const QSize room = area.marginsRemoved(frame).size() - plain().minimumSize();
+            inside = plain().minimumSize() + QSize(qRound(room.width() * step.size.width()),
+                                                   qRound(room.height() * step.size.height()));
+        }
+        const QSize room = (area.size() - inside.grownBy(frame)).expandedTo(QSize(0, 0));
+        const QPoint frameAt =
+            area.topLeft() + QPoint(qRound(room.width() * step.at.x()), qRound(room.height() * step.at.y()));
+        const QPoint insideAt = frameAt + QPoint(frame.left(), frame.top());
+        const gravity by = step.staticGravity ? gravity::staticPlace : gravity::northWest;
+        const QPoint asked = native(step.staticGravity ? insideAt : frameAt);
+        const QSize size = step.sized ? nativeSize(inside) : QSize();
+        moveResizeAsk(plain(), by, asked, size);
+        moveResizeAsk(*main_, by, asked, size);
+    }
+
+    // The main window alone: where a window manager holds a dragged window back depends on the
+    // windows about it (openbox's resistance at their edges), so the plain window is then moved
+    // where the main one was dropped.
+    void titleBarDragTake(const RoadStep& step) {
+        const ManagedView view = managedViewGet(*main_);
+        const QRect area = windowAreaGet();
+        const QRect frame = frameIn(view);
+        // Clear of the screen's edges, and far enough to be a move.
+        constexpr int edgeClear = 40;
+        constexpr int least = 60;
+        const auto distance = [&](double share, int before, int after) {
+            const int room = (share < 0 ? before : after) - edgeClear;
+            if (room < least) {
+                return 0;
+            }
+            const int length = least + static_cast<int>(std::lround((room - least) * std::abs(share)));
+            return share < 0 ? -length : length;
+        };
+        const QPoint by(distance(step.by.x(), frame.left() - area.left(), area.right() - frame.right()),
+                        distance(step.by.y(), frame.top() - area.top(), area.bottom() - frame.bottom()));
+        if (by.isNull()) {
+            return;
+        }
+        activeMake(*main_);
+        titleBarDrag(*main_, native(by));
+        ASSERT_TRUE(caughtUp());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return isStandingAsAsked(*main_, managedViewGet(*main_), maximised_); },
+                                    answerPatienceMs))
+            << failureText("the main window never stood after the drag");
+        plainOntoMain();
+    }
+
+    void pagerTogglesTake(int toggles) {
+        for (int toggle = 0; toggle < toggles; ++toggle) {
+            if (toggle > 0) {
+                QTest::qWait(togglesApartMs);
+            }
+            maximisedStateAsk(plain(), stateAction::toggle);
+            maximisedStateAsk(*main_, stateAction::toggle);
+        }
+        if (toggles % 2 == 1) {
+            stateFlip();
+        }
+    }
+
+    // The plain window's answer awaited before the main window's turn: the mouse reaches only the
+    // window on top.
+    void titleBarToggleTake() {
+        const bool maximised = maximised_;
+        for (QWidget* window : {&plain(), static_cast<QWidget*>(main_)}) {
+            activeMake(*window, maximised);
+            titleBarDoubleClick(*window);
+            if (window == &plain()) {
+                stateFlip();
+                ASSERT_TRUE(plainSettled("double-clicked"));
+            }
+        }
+    }
+
+    void minimiseAndActivateTake() {
+        for (QWidget* window : {&plain(), static_cast<QWidget*>(main_)}) {
+            minimiseAsk(*window);
+        }
+        for (QWidget* window : {&plain(), static_cast<QWidget*>(main_)}) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return isHiddenIn(managedViewGet(*window)); }, answerPatienceMs))
+                << failureText("never minimised");
+        }
+        for (QWidget* window : {&plain(), static_cast<QWidget*>(main_)}) {
+            activateAsk(*window);
+        }
+    }
+
+    // Raised and given the focus, so that the mouse reaches its title bar.
+    void activeMake(const QWidget& window) { activeMake(window, maximised_); }
+    void activeMake(const QWidget& window, bool maximised) {
+        activateAsk(window);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return isActive(window) && isStandingAsAsked(window, managedViewGet(window), maximised); },
+            answerPatienceMs))
+            << failureText(std::string("never active: ") + (isActive(window) ? "standing elsewhere" : "not active"));
+    }
+
+    void stateFlip() {
+        if (!maximised_) {
+            plainStood_ = plain().geometry();
+            mainStood_ = main_->geometry();
+        }
+        unmaximised_ = maximised_;
+        maximised_ = !maximised_;
+    }
+
+    ::testing::AssertionResult caughtUp() const {
+        if (windowManagerCaughtUp(plain())) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "the window manager never answered";
+    }
+
+    ::testing::AssertionResult plainSettled(const std::string& asked) {
+        const ::testing::AssertionResult caught = caughtUp();
+        if (!caught) {
+            return caught;
+        }
+        if (QTest::qWaitFor([&] { return isStandingAsAsked(plain(), managedViewGet(plain()), maximised_); },
+                            answerPatienceMs)) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << failureText("the plain window never settled after " + asked);
+    }
+
+    // Moved and sized by a pager where the main window stands.
+    void plainOntoMain() {
+        const ManagedView view = managedViewGet(*main_);
+        moveResizeAsk(plain(), gravity::northWest, native(frameIn(view).topLeft()), nativeSize(view.inside.size()));
+        ASSERT_TRUE(caughtUp());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const ManagedView plainView = managedViewGet(plain());
+                return isStandingAsAsked(plain(), plainView, maximised_) &&
+                       isNear(plainView.inside, view.inside, toleranceGet(plain()));
+            },
+            answerPatienceMs))
+            << failureText("the plain window never came where the main one stands");
+    }
+
+    // Where the window manager put the plain window back elsewhere than it stood by an
+    // un-maximise, its own fault, the main window is held to where it stood.
+    bool isPlainMisplaced() const {
+        return unmaximised_ && !isNear(managedViewGet(plain()).inside, plainStood_, toleranceGet(plain()));
+    }
+
+    QRect mainExpectedGet() const { return isPlainMisplaced() ? mainStood_ : managedViewGet(plain()).inside; }
+
+    bool mainMatches() const {
+        const ManagedView view = managedViewGet(*main_);
+        if (!isStandingAsAsked(*main_, view, maximised_)) {
+            return false;
+        }
+        if (maximised_) {
+            return true;
+        }
+        // Its minimum is the room its content takes, but no more than the area holds.
+        const QRect area = windowAreaGet();
+        const QSize least = main_->minimumSize().grownBy(view.frame);
+        const int tolerance = toleranceGet(*main_);
+        const bool fits = least.width() < area.width() - tolerance && least.height() < area.height() - tolerance;
+        if (!fits) {
+            return area.marginsAdded(QMargins(tolerance, tolerance, tolerance, tolerance)).contains(frameIn(view));
+        }
+        return isNear(view.inside, mainExpectedGet(), tolerance);
+    }
+
+    // The plain window put back where it stood, after a window manager's misplacing: the next
+    // steps start alike.
+    ::testing::AssertionResult mainHeld(const std::string& asked) {
+        if (!QTest::qWaitFor([&] { return mainMatches(); }, answerPatienceMs)) {
+            return ::testing::AssertionFailure()
+                   << failureText("the main window never stood as the plain one after " + asked);
+        }
+        if (isPlainMisplaced()) {
+            plainOntoMain();
+        }
+        unmaximised_ = false;
+        return ::testing::AssertionSuccess();
+    }
+
+    std::string failureText(const std::string& what) const {
+        std::ostringstream text;
+        text << what << "\nseed " << seed_ << ", at step " << next_ << " of the road: " << roadText(road_);
+        const auto stance = [](const QWidget& window) {
+            const ManagedView view = managedViewGet(window);
+            return "inside " + placeText(view.inside) + ", frame " + placeText(frameIn(view)) + ", Qt " +
+                   placeText(window.geometry()) + ", " + view.states.join(QLatin1Char(' ')).toStdString();
+        };
+        text << "\nplain: " << stance(plain());
+        if (main_ != nullptr) {
+            text << "\nmain: " << stance(*main_) << "; held to " << placeText(mainExpectedGet());
+        }
+        text << "\nthe area " << placeText(windowAreaGet()) << (maximised_ ? ", maximised" : ", normal");
+        return text.str();
+    }
+
+    const Road& road_;
+    unsigned seed_;
+    std::size_t next_ = 0;
+    PlainWindow plain_;
+    TFrmMain* main_ = nullptr;
+    bool maximised_ = false;
+    // The last step un-maximised both: where each stood before.
+    bool unmaximised_ = false;
+    QRect plainStood_;
+    QRect mainStood_;
+};
+
+} // namespace
+
+Road roadMake(unsigned seed, int length) {
+    std::mt19937 random(seed);
+    const auto share = [&](double from, double to) { return std::uniform_real_distribution<double>(from, to)(random); };
+    const auto chance = [&](double of) { return share(0, 1) < of; };
+    const bool titleBarToggles = windowManagerName() != QStringLiteral("fluxbox");
+    Road road;
+    bool maximised = false;
+    while (static_cast<int>(road.size()) < length) {
+        RoadStep step;
+        const int pick = std::uniform_int_distribution<int>(0, 9)(random);
+        if (pick <= 2 && !maximised) {
+            step.what = RoadStep::kind::pagerMove;
+            // The area's edges now and then, where a window manager's placing rules bite.
+            step.at = chance(0.25) ? QPointF(std::round(share(0, 1)), std::round(share(0, 1))) : QPointF(share(0, 1), share(0, 1));
+            step.staticGravity = chance(0.5);
+            step.sized = chance(0.3);
+            step.size = QSizeF(share(0, 1), share(0, 1));
+        } else if (pick == 3 && !maximised) {
+            step.what = RoadStep::kind::titleBarDrag;
+            step.by = QPointF(share(-1, 1), share(-1, 1));
+        } else if (pick <= 5) {
+            step.what = RoadStep::kind::pagerToggles;
+            step.toggles = chance(0.6) ? 1 : std::uniform_int_distribution<int>(2, 4)(random);
+        } else if (pick == 6 && titleBarToggles) {
+            step.what = RoadStep::kind::titleBarToggle;
+        } else if (pick == 7) {
+            step.what = RoadStep::kind::minimiseAndActivate;
+        } else if (pick == 8) {
+            step.what = RoadStep::kind::restart;
+        } else {
+            continue;
+        }
+        if (step.what == RoadStep::kind::titleBarToggle || (step.what == RoadStep::kind::pagerToggles && step.toggles % 2 == 1)) {
+            maximised = !maximised;
+        }
+        road.push_back(step);
+    }
+    return road;
+}
+
+std::string roadText(const Road& road) {
+    std::string text;
+    for (std::size_t at = 0; at < road.size(); ++at) {
+        text += (at == 0 ? "" : "; ") + std::to_string(at + 1) + " " + stepText(road[at]);
+    }
+    return text;
+}
+
+void roadWalk(MainWindowStarts& starts, const OvString& dataFile, unsigned seed, int length) {
+    const Road road = roadMake(seed, length);
+    RoadWalk(road, seed).walk(starts, dataFile);
+}
+
+} // namespace shelltest

@@ -1,0 +1,57 @@
+#pragma once
+// Roads of the steps a user and the desktop's tools take with a window under a window manager,
+// played on the main window and on a plain top-level window beside it: a window of the test's
+// own, of the main window's size and minimum, that asks nothing of the window manager but what a
+// client naming no gravity asks. After each step the main window stands as the plain one does:
+// in the same state and, where normal, at the same place and size, wherever its content fits the
+// screen (else its frame is on the area). The plain window is the window manager's own answer,
+// so a road fails only where the program's window ends elsewhere than the window manager puts a
+// window. Each road comes from a seed; a failure names it and the road.
+
+#include "app/shell/testing/MainWindowStarts.h"
+#include "framework/core/OvString.h"
+
+#include <QPoint>
+#include <QSizeF>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace shelltest {
+
+struct RoadStep {
+    enum class kind { pagerMove, titleBarDrag, pagerToggles, titleBarToggle, minimiseAndActivate, restart };
+    kind what = kind::pagerMove;
+    // A pager's move: where to, as shares of the room the area leaves beside the frame (0 the
+    // area's left or top edge, 1 its right or bottom); with static gravity the place asked is the
+    // inside's, else the frame's. Resized too where a size is given, as shares of the room between
+    // the minimum and the largest size the area holds.
+    QPointF at;
+    bool staticGravity = false;
+    bool sized = false;
+    QSizeF size;
+    // A drag by the title bar: by how much, as shares of the room the area leaves on each side.
+    QPointF by;
+    // Maximise toggles a pager asks, 0.2 s apart.
+    int toggles = 1;
+};
+
+using Road = std::vector<RoadStep>;
+
+// Under the window manager the suite runs under: fluxbox's title bar shades a window on a double
+// click, so no title-bar toggle is taken there.
+Road roadMake(unsigned seed, int length);
+std::string roadText(const Road& road);
+
+// The seeds of the roads every suite walks, and their cases' names.
+inline constexpr unsigned roadSeeds[] = {2};
+inline std::string roadName(const ::testing::TestParamInfo<unsigned>& info) {
+    return "Seed" + std::to_string(info.param);
+}
+
+// Walks the road from a start with the data file, the plain window beside the main one.
+void roadWalk(MainWindowStarts& starts, const OvString& dataFile, unsigned seed, int length);
+
+} // namespace shelltest
