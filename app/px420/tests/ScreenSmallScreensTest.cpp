@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(WindowManagerFit, WindowManagerMinimised, ::testing::Va
 
 class WindowManagerRoads : public ::testing::TestWithParam<unsigned>, protected Px420DataFileStarts {};
 
-// As the TelmoOne screen's roads, on a screen that may not hold the PX420 screen.
+// Kept: the user's and a pager's moves, drags, maximises, minimises and restarts leave the window
+// where the window manager leaves a plain window.
 TEST_P(WindowManagerRoads, TheWindowStandsWhereAPlainWindowDoes) {
     constexpr int steps = 24;
     shelltest::roadWalk(*this, file_.pathGet(), GetParam(), steps);

@@ -140,31 +140,34 @@ public:
     RoadWalk(const Road& road, unsigned seed) : road_(road), seed_(seed) {}
 
     void walk(MainWindowStarts& starts, const OvString& dataFile) {
-        bool started = false;
-        while (next_ < road_.size() && !::testing::Test::HasFatalFailure()) {
+        bool restarting = false;
+        do {
             starts.shownStartWith(dataFile, [&](TFrmMain& window) {
                 main_ = &window;
-                if (!started) {
-                    started = true;
-                    ASSERT_TRUE(normalOnTheArea(window));
-                    plain_.open(window);
-                } else {
-                    plain_.restart();
-                }
-                ASSERT_TRUE(plainSettled("shown"));
-                ASSERT_TRUE(mainHeld("shown"));
-                stepsWalk();
+                startWalk(restarting);
                 main_ = nullptr;
             });
-        }
+            restarting = restartAsked_;
+            restartAsked_ = false;
+        } while (restarting && !::testing::Test::HasFatalFailure());
     }
 
 private:
-    // Up to the next restart, which ends the start.
-    void stepsWalk() {
+    // The main window shown anew, and the plain one beside it, then the steps up to the next
+    // restart, which ends the start.
+    void startWalk(bool restarting) {
+        if (restarting) {
+            plain_.restart();
+        } else {
+            ASSERT_TRUE(normalOnTheArea(*main_));
+            plain_.open(*main_);
+        }
+        ASSERT_TRUE(plainSettled("shown"));
+        ASSERT_TRUE(mainHeld("shown"));
         while (next_ < road_.size()) {
             const RoadStep& step = road_[next_++];
             if (step.what == RoadStep::kind::restart) {
+                restartAsked_ = true;
                 return;
             }
             // Still where it was held: a window pulled away later than the step it followed shows here.
@@ -263,6 +266,7 @@ private:
     }
 
     void pagerTogglesTake(int toggles) {
+        statesToggle(toggles);
         for (int toggle = 0; toggle < toggles; ++toggle) {
             if (toggle > 0) {
                 QTest::qWait(togglesApartMs);
@@ -270,20 +274,17 @@ private:
             maximisedStateAsk(plain(), stateAction::toggle);
             maximisedStateAsk(*main_, stateAction::toggle);
         }
-        if (toggles % 2 == 1) {
-            stateFlip();
-        }
     }
 
     // The plain window's answer awaited before the main window's turn: the mouse reaches only the
     // window on top.
     void titleBarToggleTake() {
         const bool maximised = maximised_;
+        statesToggle(1);
         for (QWidget* window : {&plain(), static_cast<QWidget*>(main_)}) {
             activeMake(*window, maximised);
             titleBarDoubleClick(*window);
             if (window == &plain()) {
-                stateFlip();
                 ASSERT_TRUE(plainSettled("double-clicked"));
             }
         }
@@ -312,13 +313,15 @@ private:
             << failureText(std::string("never active: ") + (isActive(window) ? "standing elsewhere" : "not active"));
     }
 
-    void stateFlip() {
+    // Before the toggles are asked: where each stood, unless maximised already. Ended normal, the
+    // windows have been un-maximised, also by an even number of toggles from the normal state.
+    void statesToggle(int toggles) {
         if (!maximised_) {
             plainStood_ = plain().geometry();
             mainStood_ = main_->geometry();
         }
-        unmaximised_ = maximised_;
-        maximised_ = !maximised_;
+        maximised_ = maximised_ != (toggles % 2 == 1);
+        unmaximised_ = !maximised_;
     }
 
     ::testing::AssertionResult caughtUp() const {
@@ -420,6 +423,8 @@ private:
     bool maximised_ = false;
     // The last step un-maximised both: where each stood before.
     bool unmaximised_ = false;
+    // The last start ended at a restart.
+    bool restartAsked_ = false;
     QRect plainStood_;
     QRect mainStood_;
 };
