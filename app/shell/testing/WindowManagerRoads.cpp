@@ -158,6 +158,7 @@ private:
     void startWalk(bool restarting) {
         if (restarting) {
             plain_.restart();
+            restarted_ = true;
         } else {
             ASSERT_TRUE(normalOnTheArea(*main_));
             plain_.open(*main_);
@@ -313,12 +314,14 @@ private:
             << failureText(std::string("never active: ") + (isActive(window) ? "standing elsewhere" : "not active"));
     }
 
-    // Before the toggles are asked: where each stood, unless maximised already. Ended normal, the
-    // windows have been un-maximised, also by an even number of toggles from the normal state.
+    // Before the toggles are asked: where each stood, unless maximised already, as the X server
+    // has it (Qt's place may be the one last asked, till the window manager's answer comes). Ended
+    // normal, the windows have been un-maximised, also by an even number of toggles from the
+    // normal state.
     void statesToggle(int toggles) {
         if (!maximised_) {
-            plainStood_ = plain().geometry();
-            mainStood_ = main_->geometry();
+            plainStood_ = managedViewGet(plain()).inside;
+            mainStood_ = managedViewGet(*main_).inside;
         }
         maximised_ = maximised_ != (toggles % 2 == 1);
         unmaximised_ = !maximised_;
@@ -364,7 +367,21 @@ private:
         return unmaximised_ && !isNear(managedViewGet(plain()).inside, plainStood_, toleranceGet(plain()));
     }
 
-    QRect mainExpectedGet() const { return isPlainMisplaced() ? mainStood_ : managedViewGet(plain()).inside; }
+    QRect mainExpectedGet() const {
+        if (isPlainMisplaced()) {
+            return mainStood_;
+        }
+        const ManagedView plainView = managedViewGet(plain());
+        if (!restarted_) {
+            return plainView.inside;
+        }
+        // Past the right or bottom edge moved back, the left and top edges first.
+        const QRect area = windowAreaGet();
+        const QRect frame = frameIn(plainView);
+        const QPoint kept(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
+                          std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+        return plainView.inside.translated(kept - frame.topLeft());
+    }
 
     bool mainMatches() const {
         const ManagedView view = managedViewGet(*main_);
@@ -396,6 +413,7 @@ private:
             plainOntoMain();
         }
         unmaximised_ = false;
+        restarted_ = false;
         return ::testing::AssertionSuccess();
     }
 
@@ -425,6 +443,9 @@ private:
     bool unmaximised_ = false;
     // The last start ended at a restart.
     bool restartAsked_ = false;
+    // Started again: a saved place past the area's edge is shown on it, where a plain window may
+    // stand past it.
+    bool restarted_ = false;
     QRect plainStood_;
     QRect mainStood_;
 };
