@@ -20,6 +20,7 @@
 #include "framework/reflection/OvReflectedClassIntf.h"
 #include "framework/streams/OvStreamIntf.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/WindowGravity.h"
 
 #include <QMargins>
 #include <QPointer>
@@ -313,6 +314,9 @@ private:
     // A fit is put off till the window is dropped.
     bool dropAwaited_ = false;
     bool shownOnce_ = false;
+    // Asks north-west gravity once shown: every window manager here puts such a window back where
+    // it stood after its own steps (openbox misplaces one with static gravity after a pager's move).
+    ui::WindowGravityKeeper gravity_{*this};
     std::uint32_t timeFormat_ = 0;
     std::uint32_t dateFormat_ = 0;
     bool colorEditorFull_ = false;

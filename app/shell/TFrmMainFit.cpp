@@ -59,8 +59,12 @@ void TFrmMain::widthShrink(std::int32_t width) {
 }
 
 void TFrmMain::sizeGive(const QSize& size) {
+    const QSize before = this->size();
     resize(size);
     givenSize_ = this->size();
+    if (givenSize_ != before) {
+        gravity_.placed();
+    }
 }
 
 void TFrmMain::givenSizeFollow() {
@@ -100,7 +104,13 @@ void TFrmMain::minimumsApply(const QRect& area) {
     if (maximisedGet()) {
         minimum = minimum.boundedTo(restoredBoundsGet().size());
     }
+    const QSize before = size();
     ui::minimumSizeGive(*this, minimum);
+    if (size() != before) {
+        gravity_.placed();
+    } else {
+        gravity_.asked();
+    }
 }
 
 QMargins TFrmMain::frameGet() const {
@@ -254,6 +264,7 @@ void TFrmMain::onScreenKeep(const QRect& area) {
         // and before it first shows that put the frame where the inside was to go, the window
         // a title bar lower.
         setGeometry(geometry().translated(inside - frame.topLeft()));
+        gravity_.placed();
     }
 }
 
@@ -408,6 +419,7 @@ bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
         firstExposeAwaited_ = false;
         normalFrameTake();
         framedKeep();
+        gravity_.asked();
     }
     return ui::Form::eventFilter(watched, event);
 }
@@ -419,6 +431,7 @@ void TFrmMain::firstShowKeep() {
     firstExposeAwaited_ = frameNowGet().isNull();
     windowHandle()->installEventFilter(this);
     framedKeep();
+    gravity_.asked();
 }
 
 void TFrmMain::framedKeep() {

@@ -77,26 +77,18 @@ closeRequestFilter& filter() {
     return watching;
 }
 
-std::uint32_t atomGet(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(qstrlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const std::uint32_t atom = reply != nullptr ? reply->atom : std::uint32_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
-
 } // namespace
 
 void windowManagerCloseWatch(std::optional<windowCloseAtoms> atoms) {
     xcb_connection_t* display = x11DisplayGet();
     if (!atoms && display != nullptr) {
-        atoms = windowCloseAtoms{atomGet(display, "WM_PROTOCOLS"), atomGet(display, "WM_DELETE_WINDOW")};
+        atoms = windowCloseAtoms{x11AtomGet(display, "WM_PROTOCOLS"), x11AtomGet(display, "WM_DELETE_WINDOW")};
     }
     if (!atoms || QCoreApplication::instance() == nullptr) {
         return;
     }
     filter().atoms = *atoms;
-    filter().frameExtents = display != nullptr ? atomGet(display, "_NET_FRAME_EXTENTS") : 0;
+    filter().frameExtents = display != nullptr ? x11AtomGet(display, "_NET_FRAME_EXTENTS") : 0;
     filter().display = display;
     // Installed once: a second install would only move it to the front.
     QCoreApplication::instance()->installNativeEventFilter(&filter());

@@ -4,6 +4,9 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace ui {
 
 xcb_connection_t* x11DisplayGet() {
@@ -16,6 +19,15 @@ void x11EventOrderTake(xcb_connection_t* display) {
         // Only the lock it takes matters.
         static_cast<void>(xcb_total_read(display));
     }
+}
+
+std::uint32_t x11AtomGet(xcb_connection_t* display, const char* name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(display, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(display, cookie, nullptr);
+    const std::uint32_t atom = reply != nullptr ? reply->atom : std::uint32_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
 }
 
 } // namespace ui

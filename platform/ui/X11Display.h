@@ -2,6 +2,8 @@
 // Qt's own connection to the X server, for what the widget layer asks or hears of the server
 // itself, past Qt.
 
+#include <cstdint>
+
 struct xcb_connection_t;
 
 namespace ui {
@@ -14,5 +16,8 @@ xcb_connection_t* x11DisplayGet();
 // through atomics ThreadSanitizer does not see; taking that lock orders the reading after the
 // event's writing where the tool sees it too.
 void x11EventOrderTake(xcb_connection_t* display);
+
+// The atom the server gives the name (XCB_ATOM_NONE where it answers none).
+std::uint32_t x11AtomGet(xcb_connection_t* display, const char* name);
 
 } // namespace ui

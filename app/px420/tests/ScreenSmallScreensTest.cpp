@@ -113,4 +113,10 @@ TEST_P(WindowManagerRoads, TheWindowStandsWhereAPlainWindowDoes) {
 INSTANTIATE_TEST_SUITE_P(WindowManagerFit, WindowManagerRoads, ::testing::ValuesIn(shelltest::roadSeeds),
                          shelltest::roadName);
 
+class WindowManagerRoadsOfAPager : public ::testing::Test, protected Px420DataFileStarts {};
+
+TEST_F(WindowManagerRoadsOfAPager, MovedToTheTopEdgeItComesBackWhereItStood) {
+    shelltest::roadWalk(*this, file_.pathGet(), shelltest::pagerMoveRoad(), "a pager's move");
+}
+
 } // namespace

@@ -137,7 +137,7 @@ std::string stepText(const RoadStep& step) {
 // window's held to it.
 class RoadWalk {
 public:
-    RoadWalk(const Road& road, unsigned seed) : road_(road), seed_(seed) {}
+    RoadWalk(const Road& road, std::string name) : road_(road), name_(std::move(name)) {}
 
     void walk(MainWindowStarts& starts, const OvString& dataFile) {
         bool restarting = false;
@@ -362,25 +362,29 @@ private:
     }
 
     // Where the window manager put the plain window back elsewhere than it stood by an
-    // un-maximise, its own fault, the main window is held to where it stood.
+    // un-maximise, its own fault, the main window stands where it stood, or where the window
+    // manager puts a plain window: openbox misplaces every window after a pager's move with static
+    // gravity, whatever gravity the window asks.
     bool isPlainMisplaced() const {
         return unmaximised_ && !isNear(managedViewGet(plain()).inside, plainStood_, toleranceGet(plain()));
     }
 
-    QRect mainExpectedGet() const {
-        if (isPlainMisplaced()) {
-            return mainStood_;
-        }
+    bool isWhereExpected(const QRect& inside, int tolerance) const {
         const ManagedView plainView = managedViewGet(plain());
-        if (!restarted_) {
-            return plainView.inside;
-        }
-        // Past the right or bottom edge moved back, the left and top edges first.
+        const QRect plainFrame = frameIn(plainView);
         const QRect area = windowAreaGet();
-        const QRect frame = frameIn(plainView);
-        const QPoint kept(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
-                          std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
-        return plainView.inside.translated(kept - frame.topLeft());
+        // Past the right or bottom edge moved back, the left and top edges first.
+        const QPoint kept(std::max(area.left(), std::min(plainFrame.left(), area.right() + 1 - plainFrame.width())),
+                          std::max(area.top(), std::min(plainFrame.top(), area.bottom() + 1 - plainFrame.height())));
+        const QPoint keptBy = kept - plainFrame.topLeft();
+        return isNear(inside, plainView.inside, tolerance) ||
+               (restarted_ && isNear(inside, plainView.inside.translated(keptBy), tolerance)) ||
+               (isPlainMisplaced() && isNear(inside, mainStood_, tolerance));
+    }
+
+    std::string mainExpectedText() const {
+        const std::string plainText = placeText(managedViewGet(plain()).inside);
+        return isPlainMisplaced() ? placeText(mainStood_) + " or " + plainText : plainText;
     }
 
     bool mainMatches() const {
@@ -399,7 +403,7 @@ private:
         if (!fits) {
             return area.marginsAdded(QMargins(tolerance, tolerance, tolerance, tolerance)).contains(frameIn(view));
         }
-        return isNear(view.inside, mainExpectedGet(), tolerance);
+        return isWhereExpected(view.inside, tolerance);
     }
 
     // The plain window put back where it stood, after a window manager's misplacing: the next
@@ -419,7 +423,7 @@ private:
 
     std::string failureText(const std::string& what) const {
         std::ostringstream text;
-        text << what << "\nseed " << seed_ << ", at step " << next_ << " of the road: " << roadText(road_);
+        text << what << "\n" << name_ << ", at step " << next_ << " of the road: " << roadText(road_);
         const auto stance = [](const QWidget& window) {
             const ManagedView view = managedViewGet(window);
             return "inside " + placeText(view.inside) + ", frame " + placeText(frameIn(view)) + ", Qt " +
@@ -427,14 +431,14 @@ private:
         };
         text << "\nplain: " << stance(plain());
         if (main_ != nullptr) {
-            text << "\nmain: " << stance(*main_) << "; held to " << placeText(mainExpectedGet());
+            text << "\nmain: " << stance(*main_) << "; held to " << mainExpectedText();
         }
         text << "\nthe area " << placeText(windowAreaGet()) << (maximised_ ? ", maximised" : ", normal");
         return text.str();
     }
 
     const Road& road_;
-    unsigned seed_;
+    std::string name_;
     std::size_t next_ = 0;
     PlainWindow plain_;
     TFrmMain* main_ = nullptr;
@@ -458,6 +462,7 @@ Road roadMake(unsigned seed, int length) {
     const auto chance = [&](double of) { return share(0, 1) < of; };
     const bool titleBarToggles = windowManagerName() != QStringLiteral("fluxbox");
     Road road;
+
     bool maximised = false;
     while (static_cast<int>(road.size()) < length) {
         RoadStep step;
@@ -502,7 +507,22 @@ std::string roadText(const Road& road) {
 
 void roadWalk(MainWindowStarts& starts, const OvString& dataFile, unsigned seed, int length) {
     const Road road = roadMake(seed, length);
-    RoadWalk(road, seed).walk(starts, dataFile);
+    RoadWalk(road, "seed " + std::to_string(seed)).walk(starts, dataFile);
+}
+
+Road pagerMoveRoad() {
+    RoadStep toTheTop;
+    toTheTop.at = QPointF(0.02, 0);
+    RoadStep toggle;
+    toggle.what = RoadStep::kind::pagerToggles;
+    RoadStep drag;
+    drag.what = RoadStep::kind::titleBarDrag;
+    drag.by = QPointF(0.3, 0.3);
+    return {toTheTop, toggle, toggle, toTheTop, toggle, toggle, drag, toTheTop, toggle, toggle};
+}
+
+void roadWalk(MainWindowStarts& starts, const OvString& dataFile, const Road& road, const std::string& name) {
+    RoadWalk(road, name).walk(starts, dataFile);
 }
 
 } // namespace shelltest

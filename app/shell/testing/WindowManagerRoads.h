@@ -53,5 +53,11 @@ inline std::string roadName(const ::testing::TestParamInfo<unsigned>& info) {
 
 // Walks the road from a start with the data file, the plain window beside the main one.
 void roadWalk(MainWindowStarts& starts, const OvString& dataFile, unsigned seed, int length);
+void roadWalk(MainWindowStarts& starts, const OvString& dataFile, const Road& road, const std::string& name);
+
+// A pager's north-west move to the area's top edge, then a maximise and an un-maximise; again, and
+// once more after a title-bar drag: a window asking static gravity comes back under openbox with
+// its title bar above the screen.
+Road pagerMoveRoad();
 
 } // namespace shelltest

@@ -1,0 +1,200 @@
+#include "platform/ui/WindowGravity.h"
+
+#include "platform/ui/X11Display.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+// WM_NORMAL_HINTS (ICCCM): eighteen items, the flags first and the gravity last.
+constexpr int hintItems = 18;
+constexpr int gravityItem = 17;
+constexpr std::uint32_t gravityGiven = 1U << 9;
+
+using Hints = std::array<std::uint32_t, hintItems>;
+
+// A property's 32-bit items, at most count; none where the window has none of that type.
+std::vector<std::uint32_t> itemsGet(xcb_connection_t* display, xcb_window_t window, xcb_atom_t property,
+                                    xcb_atom_t type, std::uint32_t count) {
+    const Owned<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(display, xcb_get_property(display, 0, window, property, type, 0, count), nullptr),
+        &std::free);
+    if (reply == nullptr || reply->format != 32) {
+        return {};
+    }
+    const auto* items = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {items, items + xcb_get_property_value_length(reply.get()) / sizeof(std::uint32_t)};
+}
+
+std::optional<Hints> hintsGet(xcb_connection_t* display, xcb_window_t window) {
+    const std::vector<std::uint32_t> items =
+        itemsGet(display, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, hintItems);
+    if (items.size() < hintItems) {
+        return std::nullopt;
+    }
+    Hints hints{};
+    std::copy_n(items.begin(), hintItems, hints.begin());
+    return hints;
+}
+
+struct StateAtoms {
+    xcb_atom_t frameExtents = XCB_ATOM_NONE;
+    xcb_atom_t state = XCB_ATOM_NONE;
+    // The states a window manager holds a window in, giving back a place it took.
+    std::array<xcb_atom_t, 4> held{};
+};
+
+// Asked of the server once for each display.
+const StateAtoms& atomsGet(xcb_connection_t* display) {
+    static xcb_connection_t* askedOf = nullptr;
+    static StateAtoms atoms;
+    if (askedOf != display) {
+        askedOf = display;
+        atoms.frameExtents = x11AtomGet(display, "_NET_FRAME_EXTENTS");
+        atoms.state = x11AtomGet(display, "_NET_WM_STATE");
+        atoms.held = {x11AtomGet(display, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                      x11AtomGet(display, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                      x11AtomGet(display, "_NET_WM_STATE_FULLSCREEN"), x11AtomGet(display, "_NET_WM_STATE_HIDDEN")};
+    }
+    return atoms;
+}
+
+bool isNorthWest(const Hints& hints) {
+    return (hints[0] & gravityGiven) != 0 && hints[gravityItem] == XCB_GRAVITY_NORTH_WEST;
+}
+
+// Whether the window manager holds the window in a state of its own (maximised, full-screen,
+// minimised) as the server has it now: Qt may not have heard it yet.
+bool isHeldInAState(xcb_connection_t* display, xcb_window_t window) {
+    const StateAtoms& atoms = atomsGet(display);
+    const std::vector<std::uint32_t> states = itemsGet(display, window, atoms.state, XCB_ATOM_ATOM, 64);
+    return std::any_of(states.begin(), states.end(), [&](std::uint32_t state) {
+        return std::find(atoms.held.begin(), atoms.held.end(), state) != atoms.held.end();
+    });
+}
+
+// Where the frame the window manager gives the window stands, in the server's pixels, where that
+// is beyond doubt: the inside's place less the frame's left and top (_NET_FRAME_EXTENTS) is where
+// the window manager's own frame window stands, and that has no border of the server's. Where a
+// frame window reaches past the frame told (metacity's invisible borders) or has such a border
+// (fluxbox, which then reads a place asked by the frame a pixel off), none.
+std::optional<std::array<std::int32_t, 2>> framePlaceGet(xcb_connection_t* display, xcb_window_t window) {
+    // Left, right, top, bottom.
+    const std::vector<std::uint32_t> told =
+        itemsGet(display, window, atomsGet(display).frameExtents, XCB_ATOM_CARDINAL, 4);
+    if (told.size() < 4) {
+        return std::nullopt;
+    }
+    xcb_window_t outer = window;
+    xcb_window_t root = XCB_WINDOW_NONE;
+    for (;;) {
+        const Owned<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(display, xcb_query_tree(display, outer), nullptr),
+                                                 &std::free);
+        if (tree == nullptr) {
+            return std::nullopt;
+        }
+        root = tree->root;
+        if (tree->parent == root) {
+            break;
+        }
+        outer = tree->parent;
+    }
+    const Owned<xcb_get_geometry_reply_t> frame(xcb_get_geometry_reply(display, xcb_get_geometry(display, outer), nullptr),
+                                                &std::free);
+    const Owned<xcb_translate_coordinates_reply_t> inside(
+        xcb_translate_coordinates_reply(display, xcb_translate_coordinates(display, window, root, 0, 0), nullptr),
+        &std::free);
+    if (frame == nullptr || inside == nullptr) {
+        return std::nullopt;
+    }
+    const std::array<std::int32_t, 2> place{inside->dst_x - static_cast<std::int32_t>(told[0]),
+                                            inside->dst_y - static_cast<std::int32_t>(told[2])};
+    if (place[0] != frame->x || place[1] != frame->y || frame->border_width != 0) {
+        return std::nullopt;
+    }
+    return place;
+}
+
+} // namespace
+
+WindowGravityKeeper::WindowGravityKeeper(QWidget& window) : window_(window) {}
+
+void WindowGravityKeeper::asked() {
+    askDue_ = true;
+    QWindow* handle = window_.windowHandle();
+    if (handle != nullptr) {
+        handle->installEventFilter(this);
+    }
+    askWhereDue();
+}
+
+void WindowGravityKeeper::placed() {
+    askDue_ = true;
+    answerAwaited_ = window_.isVisible();
+}
+
+bool WindowGravityKeeper::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_.windowHandle() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        // Heard of the window system before the widget takes it in: the widget still has the
+        // place and size the program asked.
+        if (answerAwaited_ && isAnswered()) {
+            answerAwaited_ = false;
+        }
+        askWhereDue();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool WindowGravityKeeper::isAnswered() const {
+    return window_.windowHandle()->geometry() == window_.geometry();
+}
+
+void WindowGravityKeeper::askWhereDue() {
+    QWindow* handle = window_.windowHandle();
+    xcb_connection_t* display = x11DisplayGet();
+    // Not while the window manager holds the window maximised or minimised: the place it gives back
+    // is the one it took by the gravity it then read. The window's next move in the normal state
+    // asks.
+    if (!askDue_ || answerAwaited_ || display == nullptr || handle == nullptr || !window_.isVisible() ||
+        handle->windowStates() != Qt::WindowNoState) {
+        return;
+    }
+    const auto window = static_cast<xcb_window_t>(handle->winId());
+    if (isHeldInAState(display, window)) {
+        return;
+    }
+    askDue_ = false;
+    std::optional<Hints> hints = hintsGet(display, window);
+    const auto frame = framePlaceGet(display, window);
+    if (!hints.has_value() || !frame.has_value() || isNorthWest(*hints)) {
+        return;
+    }
+    // Written past Qt, which would move the window to ask it: the rest of the hints stay Qt's.
+    (*hints)[0] |= gravityGiven;
+    (*hints)[gravityItem] = XCB_GRAVITY_NORTH_WEST;
+    xcb_change_property(display, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, hintItems, hints->data());
+    // A window manager may keep the place it gave by the gravity it then read (openbox): asked
+    // where the frame stands, by the new gravity, it takes that place anew and the window stays.
+    xcb_configure_window(display, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, frame->data());
+    xcb_flush(display);
+}
+
+} // namespace ui

@@ -1,0 +1,51 @@
+#pragma once
+// The gravity a top-level window asks of the window manager. Qt's X11 windows ask static gravity
+// (the place given is the inside's) for every place and size the program gives them, and north-west
+// gravity (the place is the frame's) only where placed by the frame. A window manager may put a
+// window with static gravity elsewhere than it stood after its own steps: openbox, after a pager's
+// move, un-maximises one 20 px up, its title bar above the screen. A client that names no gravity
+// has north-west, which every window manager puts back where it stood.
+//
+// The keeper has a shown window ask north-west gravity again in its size hints, and asks the
+// window manager to keep the frame where it stands, so that the place it holds is taken by that
+// gravity too. It asks once the window manager has answered the program's last placement (asked
+// before, the window manager might read the new gravity for the place Qt asked last, the
+// inside's), only in the normal state (a maximised window's place to go back to was taken by the
+// gravity read then), and only where the frame's place is beyond doubt. Only on X11.
+//
+//   ui::WindowGravityKeeper gravity(window);
+//   gravity.asked();            // once shown, and after Qt wrote the hints without a placement
+//   window.resize(size);
+//   gravity.placed();           // asked again once the window manager has given that size
+
+#include <QObject>
+
+class QWidget;
+
+namespace ui {
+
+class WindowGravityKeeper : public QObject {
+public:
+    explicit WindowGravityKeeper(QWidget& window);
+
+    // Qt wrote the hints (static) without placing the window: asks now, or once due.
+    void asked();
+    // The program placed the window (with static gravity): asked once that is answered.
+    void placed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool isAnswered() const;
+    // Asks where due and nothing holds it back.
+    void askWhereDue();
+
+    QWidget& window_;
+    // Qt may have asked static gravity since the last ask.
+    bool askDue_ = false;
+    // A placement of the program's awaits the window manager's answer.
+    bool answerAwaited_ = false;
+};
+
+} // namespace ui
