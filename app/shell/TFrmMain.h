@@ -189,6 +189,8 @@ private:
     // Moved onto a screen other than the one it was fitted to: fitted to that one, once it
     // would show most of the window at the size it takes there.
     void screenFollow();
+    // The area, reaching as far as the frame stood past an edge of it onto another screen.
+    static QRect astrideBoundsGet(const QRect& area, const QRect& stood);
     // Whether the window is being dragged with the mouse, its fit put off till the drop, when it
     // follows the screen again.
     bool dropAwait();

@@ -177,11 +177,38 @@ void TFrmMain::screenFollow() {
     const QRect there(stood.topLeft(), sizeOn(area, wantedSizeGet()).taken.grownBy(frameGet()));
     if (ui::Screen::availableOf(there) == area && !dropAwait()) {
         areaFit(area);
-        // Grown where it stood (room for a scroll bar), it may reach past the area's right or
-        // bottom edge: moved back in, though no further than an edge it stood past already,
-        // astride two screens as the user left it.
-        onScreenKeep(area.united(stood));
+        // Grown or cut where it stood (room for a scroll bar, a shorter screen), it may reach
+        // past the area's edges: moved back in, though no further than an edge it stood past
+        // onto another screen, astride the two as the user left it.
+        onScreenKeep(astrideBoundsGet(area, stood));
     }
+}
+
+QRect TFrmMain::astrideBoundsGet(const QRect& area, const QRect& stood) {
+    // The part of the frame straight past each edge: where no screen shows it, the area's edge
+    // holds.
+    const int top = std::max(stood.top(), area.top());
+    const int bottom = std::min(stood.bottom(), area.bottom());
+    const int left = std::max(stood.left(), area.left());
+    const int right = std::min(stood.right(), area.right());
+    const auto isShown = [](const QPoint& from, const QPoint& to) {
+        const QRect part(from, to);
+        return part.isValid() && ui::Screen::showingGet(part) != nullptr;
+    };
+    QRect bounds = area;
+    if (isShown({stood.left(), top}, {area.left() - 1, bottom})) {
+        bounds.setLeft(stood.left());
+    }
+    if (isShown({area.right() + 1, top}, {stood.right(), bottom})) {
+        bounds.setRight(stood.right());
+    }
+    if (isShown({left, stood.top()}, {right, area.top() - 1})) {
+        bounds.setTop(stood.top());
+    }
+    if (isShown({left, area.bottom() + 1}, {right, stood.bottom()})) {
+        bounds.setBottom(stood.bottom());
+    }
+    return bounds;
 }
 
 bool TFrmMain::dropAwait() {

@@ -427,6 +427,23 @@ TEST_F(UnequalScreens, DraggedAcrossTheSeamWhileTheWindowManagerHoldsRequestsItE
     });
 }
 
+// Mended: dropped low on the shorter screen, a window taller than that screen was cut to its
+// height but kept the top it was dropped at, its bottom edge and resize handle below the screen.
+// Past the edge the other screen lies beyond, it stays astride the two as the user left it.
+TEST_F(UnequalScreens, DroppedLowOnTheShorterScreenItIsFittedOntoIt) {
+    const shelltest::PanelScreens screens(900, 0, 600);
+    placeWrite(QRect(wide_.topLeft() + QPoint(100, 50), QSize(1600, 900)));
+    shownStart([&](TFrmMain& window) {
+        // Mostly on the shorter screen, reaching onto the other where it lies right of it.
+        const int left = narrow_.left() + (narrow_.left() < wide_.left() ? 20 : 0);
+        dragged(window, left, narrow_.top() + 150);
+        const QRect frame = window.frameGeometry();
+        EXPECT_EQ(frame.bottom(), narrow_.bottom()) << placeText(frame);
+        EXPECT_LE(frame.height(), narrow_.height()) << placeText(frame);
+        EXPECT_EQ(frame.left(), left) << "astride the seam where the other screen lies: " << placeText(frame);
+    });
+}
+
 struct TripCase {
     const char* name;
     QSize content;
