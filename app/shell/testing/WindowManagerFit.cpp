@@ -246,6 +246,13 @@ void quickTogglesCheck(MainWindowStarts& starts, const OvString& dataFile) {
             maximisedStateAsk(window, stateAction::toggle);
             ASSERT_TRUE(normalAt(window, stood)) << "toggle " << 2 * toggle + 2;
         }
+        // All at once, as a pager or a script sends them; held to where it stood once the window
+        // manager is done with them.
+        for (int toggle = 0; toggle < 10; ++toggle) {
+            maximisedStateAsk(window, stateAction::toggle);
+        }
+        ASSERT_TRUE(windowManagerCaughtUp(window)) << "the window manager never answered";
+        EXPECT_TRUE(normalAt(window, stood)) << "ten toggles sent at once";
     });
 }
 
