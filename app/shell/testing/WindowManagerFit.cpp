@@ -73,7 +73,9 @@ bool isNormalOnTheArea(const TFrmMain& window, const ManagedView& view) {
 
 ::testing::AssertionResult windowSettled(const TFrmMain& window, const std::string& asked,
                                          const std::function<bool(const ManagedView&)>& done) {
-    if (QTest::qWaitFor([&] { return done(managedViewGet(window)); }, patienceMs)) {
+    // Settled as the server has it, and still so once the program has taken in all it was told.
+    const auto isDone = [&] { return done(managedViewGet(window)); };
+    if (QTest::qWaitFor([&] { return isDone() && programCaughtUp(window) && isDone(); }, patienceMs)) {
         return ::testing::AssertionSuccess();
     }
     const ManagedView view = managedViewGet(window);
@@ -147,6 +149,16 @@ std::string placeText(const QRect& place) {
 
 void everythingReachedCheck(const TFrmMain& window, std::initializer_list<const char*> names) {
     const QRect area = windowAreaGet();
+    // The layout follows the window's new size only after the window has it: the window manager
+    // may have answered before the program has laid its controls out anew.
+    const auto isEverythingReached = [&] {
+        const std::vector<const QScrollBar*> bars = shownBarsGet(window);
+        return std::all_of(bars.begin(), bars.end(),
+                           [&](const QScrollBar* bar) { return area.contains(shownBarRect(*bar)); }) &&
+               std::all_of(names.begin(), names.end(),
+                           [&](const char* name) { return static_cast<bool>(controlReached(window, name, area)); });
+    };
+    static_cast<void>(QTest::qWaitFor(isEverythingReached, patienceMs));
     for (const QScrollBar* bar : shownBarsGet(window)) {
         EXPECT_TRUE(area.contains(shownBarRect(*bar)))
             << bar->orientation() << " scroll bar at " << placeText(shownBarRect(*bar)) << " off the area";

@@ -284,9 +284,22 @@ private:
         statesToggle(1);
         for (QWidget* window : {&plain(), static_cast<QWidget*>(main_)}) {
             activeMake(*window, maximised);
-            titleBarDoubleClick(*window);
+            doubleClickedTillToggled(*window, maximised);
             if (window == &plain()) {
                 ASSERT_TRUE(plainSettled("double-clicked"));
+            }
+        }
+    }
+
+    // On a busy machine the two clicks may reach the window manager too far apart for a double
+    // click: once it has handled them, and the window stands as it did, they are sent again.
+    void doubleClickedTillToggled(const QWidget& window, bool maximised) {
+        constexpr int tries = 3;
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            titleBarDoubleClick(window);
+            ASSERT_TRUE(caughtUp());
+            if (isMaximisedIn(managedViewGet(window)) != maximised) {
+                return;
             }
         }
     }
@@ -409,7 +422,10 @@ private:
     // The plain window put back where it stood, after a window manager's misplacing: the next
     // steps start alike.
     ::testing::AssertionResult mainHeld(const std::string& asked) {
-        if (!QTest::qWaitFor([&] { return mainMatches(); }, answerPatienceMs)) {
+        // Still so once the program has taken in all it was told: what it asks then comes before
+        // the next step.
+        if (!QTest::qWaitFor([&] { return mainMatches() && programCaughtUp(*main_) && mainMatches(); },
+                             answerPatienceMs)) {
             return ::testing::AssertionFailure()
                    << failureText("the main window never stood as the plain one after " + asked);
         }

@@ -47,6 +47,12 @@ bool isActive(const QWidget& window);
 // change a state of a window it manages, of the test's own (whether a task bar lists it), it does so
 // in turn. False where it never does.
 bool windowManagerCaughtUp(const QWidget& managed);
+// Waits until the program has taken in every event the X server sent it before: a property of
+// the window's own, changed now, is heard after them. A window manager's answer the server holds
+// already may yet be on its way to the program, and what the program does once it hears it (asks
+// the window manager in turn) come after a request the test sends next. False where it never
+// hears it.
+bool programCaughtUp(const QWidget& window);
 // A double click of the first button at the middle of the window's title bar.
 void titleBarDoubleClick(const QWidget& window);
 // The title bar held at its middle with the first button and dragged by the given distance, in
