@@ -148,11 +148,10 @@ TEST_P(ScaledScreenHints, TheWindowComesUpAtItsOwnSize) {
     window->show();
     ASSERT_EQ(window->devicePixelRatioF(), 1.5) << "runs on the scaled display of its ctest entry";
     const QSize own = window->size() * window->devicePixelRatioF();
+    // Scaled, Qt sends a base size beside the increment whether one was set or not.
     const std::optional<QSize> base = hintedBaseSizeGet(*window);
-    if (base) {
-        EXPECT_TRUE(base->width() >= 0 && base->height() >= 0)
-            << "WM_NORMAL_HINTS' base size " << text(*base);
-    }
+    ASSERT_TRUE(base.has_value()) << "WM_NORMAL_HINTS carry no base size";
+    EXPECT_TRUE(base->width() >= 0 && base->height() >= 0) << "WM_NORMAL_HINTS' base size " << text(*base);
     ASSERT_TRUE(viewableWait(*window)) << "the window manager never mapped the window";
     EXPECT_EQ(text(nativeSizeGet(*window)), text(own));
 }
