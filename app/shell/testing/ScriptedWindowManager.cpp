@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -65,19 +63,6 @@ void configureServe(xcb_connection_t* display, const xcb_configure_request_event
 
 } // namespace
 
-bool ScriptedWindowManager::markerHearing::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    if (eventType != "xcb_generic_event_t") {
-        return false;
-    }
-    ui::x11EventOrderTake(ui::x11DisplayGet());
-    const auto& event = *static_cast<const xcb_generic_event_t*>(message);
-    if ((event.response_type & ~sentByClient) == XCB_PROPERTY_NOTIFY &&
-        reinterpret_cast<const xcb_property_notify_event_t&>(event).atom == servedAtom) {
-        ++heard;
-    }
-    return false;
-}
-
 ScriptedWindowManager::ScriptedWindowManager() {
     display_ = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(display_) != 0) {
@@ -95,8 +80,7 @@ ScriptedWindowManager::ScriptedWindowManager() {
     xcb_create_window(display_, XCB_COPY_FROM_PARENT, check_, root_, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
     markerType_ = atomGet("TELMOLAB_REQUESTS_SERVED");
-    hearing_.servedAtom = markerType_;
-    QCoreApplication::instance()->installNativeEventFilter(&hearing_);
+    hearing_ = std::make_unique<PropertyChangeHearing>(markerType_);
     supportedPublish();
     server_ = std::thread([this] { serve(); });
     requestsServed();
@@ -111,7 +95,7 @@ ScriptedWindowManager::~ScriptedWindowManager() {
         }
         roundTrip(display_);
     }
-    QCoreApplication::instance()->removeNativeEventFilter(&hearing_);
+    hearing_.reset();
     xcb_disconnect(display_);
 }
 
@@ -209,10 +193,12 @@ void ScriptedWindowManager::requestsServed() {
     // The program's requests reach the server before the marker, the events they bring the
     // window manager before the marker's, and the program hears the marker served after the
     // events its serving sent it.
+    ASSERT_NE(hearing_, nullptr) << "no window manager of the test's on the display";
     roundTrip(ui::x11DisplayGet());
-    const std::uint32_t awaited = hearing_.heard + 1;
+    const std::uint32_t awaited = hearing_->heardGet() + 1;
     markerSend(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hearing_.heard >= awaited; }, patienceMs)) << "the requests never served";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hearing_->heardGet() >= awaited; }, patienceMs))
+        << "the requests never served";
     // Qt hands the window its new place and state after the events.
     uitest::settle();
 }

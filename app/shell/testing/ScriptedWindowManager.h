@@ -13,11 +13,13 @@
 //   manager.frameGive(window, QMargins(1, 20, 1, 4));
 //   manager.requestsServed();        // the program's own requests so far applied
 
-#include <QAbstractNativeEventFilter>
+#include "app/shell/testing/PropertyChangeHearing.h"
+
 #include <QMargins>
 #include <QRect>
 
 #include <cstdint>
+#include <memory>
 #include <thread>
 
 class QWidget;
@@ -44,15 +46,6 @@ public:
     void requestsServed();
 
 private:
-    // The program's side of the markers: each marker served is written on the root window, and
-    // the program hears that after every event sent it before.
-    class markerHearing : public QAbstractNativeEventFilter {
-    public:
-        bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override;
-        std::uint32_t servedAtom = 0;
-        std::uint32_t heard = 0;
-    };
-
     void serve();
     // False for the stop.
     bool markerServe(std::uint32_t stop);
@@ -66,7 +59,8 @@ private:
     // markers and the stop are sent to it.
     std::uint32_t check_ = 0;
     std::uint32_t markerType_ = 0;
-    markerHearing hearing_;
+    // The program's side of the markers: each marker served is written on the root window.
+    std::unique_ptr<PropertyChangeHearing> hearing_;
     std::thread server_;
 };
 

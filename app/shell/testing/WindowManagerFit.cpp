@@ -249,9 +249,7 @@ void quickTogglesCheck(MainWindowStarts& starts, const OvString& dataFile) {
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
         const QRect stood = window.geometry();
-        // Each asked as the last has shown, as a user clicks again. Asked all at once, they reach
-        // a busy program only after the window manager is done with them, each step its own
-        // guess.
+        // Each asked as the last has shown, as a user clicks again.
         for (int toggle = 0; toggle < 5; ++toggle) {
             maximisedStateAsk(window, stateAction::toggle);
             ASSERT_TRUE(maximisedOnTheArea(window)) << "toggle " << 2 * toggle + 1;

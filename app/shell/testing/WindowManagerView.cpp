@@ -1,13 +1,12 @@
 #include "app/shell/testing/WindowManagerView.h"
 
+#include "app/shell/testing/PropertyChangeHearing.h"
+
 #include "platform/ui/X11Display.h"
 #include "platform/ui/testing/X11Replies.h"
 
 #include <gtest/gtest.h>
 
-#include <QAbstractNativeEventFilter>
-#include <QByteArray>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
@@ -16,7 +15,6 @@
 
 #include <xcb/xcb.h>
 
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -179,44 +177,11 @@ bool windowManagerCaughtUp(const QWidget& managed) {
     return QTest::qWaitFor([&] { return nativeViewGet(managed).states.contains(state) == listed; }, patienceMs);
 }
 
-namespace {
-
-// Counts the changes of the marker property the program hears, on any window.
-class markerHearing : public QAbstractNativeEventFilter {
-public:
-    explicit markerHearing(xcb_atom_t marker) : marker_(marker) {}
-
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (eventType != "xcb_generic_event_t") {
-            return false;
-        }
-        ui::x11EventOrderTake(x11DisplayGet());
-        const auto& event = *static_cast<const xcb_generic_event_t*>(message);
-        constexpr std::uint8_t sentByClient = 0x80;
-        if ((event.response_type & ~sentByClient) == XCB_PROPERTY_NOTIFY &&
-            reinterpret_cast<const xcb_property_notify_event_t&>(event).atom == marker_) {
-            heard_.fetch_add(1);
-        }
-        return false;
-    }
-
-    std::uint32_t heardGet() const { return heard_.load(); }
-
-private:
-    const xcb_atom_t marker_;
-    std::atomic<std::uint32_t> heard_{0};
-};
-
-} // namespace
-
 bool programCaughtUp(const QWidget& window) {
     xcb_connection_t* display = x11DisplayGet();
     static const xcb_atom_t marker = atomGet(display, "TELMOLAB_PROGRAM_CAUGHT_UP");
-    static markerHearing* hearing = [] {
-        auto* filter = new markerHearing(marker);
-        QCoreApplication::instance()->installNativeEventFilter(filter);
-        return filter;
-    }();
+    // Heard for the rest of the test program.
+    static auto* const hearing = new PropertyChangeHearing(marker);
     const std::uint32_t awaited = hearing->heardGet() + 1;
     const std::uint32_t value = awaited;
     xcb_change_property(display, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), marker,
