@@ -211,7 +211,9 @@ private:
     // Whether the frame stands where the one the window was restored with met the area's right
     // or bottom edge.
     bool isPlacedForTheFrameRestored() const;
-    bool isOnTheAreaWhole() const;
+    // Restored at a size the program has yet to fit: below its content's room, or past the area
+    // where the user did not leave it so.
+    bool isRestoredUnfitted() const;
     bool isFramedAnew() const;
     bool isFramedMaximised() const;
     // Where the frame goes to be inside the area, its left and top edges first.
@@ -299,6 +301,9 @@ private:
     // window manager has yet to restore it: its moves and frames are not followed meanwhile.
     QSize maximisedSize_;
     bool restorePending_ = false;
+    // The size it stood at in the normal state before the maximise: restored at it past the area,
+    // it is as the user left it.
+    QSize stoodSize_;
     // Restored past the area and fitted to it: the window manager may yet move it for the size it
     // restored (fluxbox).
     bool restoredMoveAwaited_ = false;

@@ -11,6 +11,7 @@
 #include "platform/ui/WindowBaseSize.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -342,6 +343,7 @@ void TFrmMain::maximisedSizeTake() {
         maximisedBorderless_ = false;
     }
     restorePending_ = true;
+    stoodSize_ = restoredBoundsGet().size();
     // The window manager may give the window its size before it says how the window stands:
     // maximised, it may still have its normal size (openbox); un-maximising, it may have been
     // restored already (icewm), and with its normal frame back (xfwm4) though it covers the area.
@@ -376,7 +378,12 @@ bool TFrmMain::isMaximisedSized() const {
     // same size in both states where the window manager frames it alike. A window manager that
     // frames the window only once it shows may have maximised it before the program heard of
     // the normal frame (fluxbox on a busy machine): then it is the size that fills the area with
-    // the frame it has, once it has one.
+    // the frame it has, once it has one. Larger than its screen, it is as the user made it: a
+    // window manager maximises a window onto its screen.
+    const QScreen* screen = ui::Screen::showingGet(frameRectGet());
+    if (screen != nullptr && (width() > screen->geometry().width() || height() > screen->geometry().height())) {
+        return false;
+    }
     const QSize limit = insideLimitGet(screenAreaGet());
     if (!normalFrame_) {
         return !frameNowGet().isNull() && width() >= limit.width() && height() >= limit.height();
@@ -393,7 +400,7 @@ void TFrmMain::restoredKeep() {
     }
     // Its minimum is left as it was while maximised: a window manager told of a new one while it
     // restores the window may place it anew, where the window stands at that moment.
-    if (!isOnTheAreaWhole()) {
+    if (isRestoredUnfitted()) {
         restoredFrameSize_ = size().grownBy(frameGet());
         framedKeep();
         restoredMoveAwaited_ = true;
@@ -431,13 +438,21 @@ bool TFrmMain::isPlacedForTheFrameRestored() const {
            placedFor(placed.y(), area.y(), area.height(), restored.height());
 }
 
-bool TFrmMain::isOnTheAreaWhole() const {
+bool TFrmMain::isRestoredUnfitted() const {
     // By its size alone: as the window manager restores it, the window may stand a moment at
-    // the maximised corner, its frame not yet the normal one.
+    // the maximised corner, its frame not yet the normal one. Past the area along a way, it is
+    // fitted where it stood at another length that way (one it had before the program fitted it,
+    // xfwm4), or in another frame than it was fitted for (maximised before it was framed,
+    // fluxbox); one the user made so is restored so, as the window manager restores any, also
+    // where it is said to be normal with one way restored and the other not yet (fluxbox).
     const QSize limit = insideLimitGet(screenAreaGet());
     const QSize least = sbxDevice_->roomWithin(limit);
-    return width() <= limit.width() && height() <= limit.height() && width() >= least.width() &&
-           height() >= least.height();
+    const auto isPastUnfitted = [&](int length, int limitLength, int stood) {
+        return length > limitLength && (length != stood || isFramedAnew());
+    };
+    return width() < least.width() || height() < least.height() ||
+           isPastUnfitted(width(), limit.width(), stoodSize_.width()) ||
+           isPastUnfitted(height(), limit.height(), stoodSize_.height());
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QWindow>
 
 #include <utility>
@@ -195,11 +196,19 @@ void Form::maximisedStepsDrop() {
     // before it says so (xfwm4), and one that fills a small screen spans it either way. A step
     // too is a move at its size that leaves out the border of the frame before: in that frame's
     // place, or in the area's corner, as a window manager that drops the border first moves it
-    // (openbox), heard of before the frame without one.
+    // (openbox), heard of before the frame without one. A window manager maximises a window onto
+    // the area, or with its frame onto the screen where it leaves out the panels: along a way the
+    // user made it larger than both, it spans no side.
     const QRect area = Screen::availableOf(frameGeometry());
+    const QScreen* screen = Screen::showingGet(frameGeometry());
+    const QSize screenSize = screen != nullptr ? screen->geometry().size() : area.size();
     const auto spans = [&](const NormalPlace& place) {
         constexpr int slack = 2;
-        return std::pair{place.frame.width() >= area.width() - slack, place.frame.height() >= area.height() - slack};
+        const auto spanned = [](int frame, int inside, int area, int screen) {
+            return frame >= area - slack && (inside <= area || frame <= screen);
+        };
+        return std::pair{spanned(place.frame.width(), place.inside.width(), area.width(), screenSize.width()),
+                         spanned(place.frame.height(), place.inside.height(), area.height(), screenSize.height())};
     };
     const auto sideBordered = [](const NormalPlace& place) {
         return place.frame.left() < place.inside.left() || place.frame.right() > place.inside.right();

@@ -386,12 +386,15 @@ private:
         const ManagedView plainView = managedViewGet(plain());
         const QRect plainFrame = frameIn(plainView);
         const QRect area = windowAreaGet();
-        // Past the right or bottom edge moved back, the left and top edges first.
+        // Past the right or bottom edge moved back, the left and top edges first; larger than the
+        // area, cut to it, where Qt's restore cuts the inside alone.
         const QPoint kept(std::max(area.left(), std::min(plainFrame.left(), area.right() + 1 - plainFrame.width())),
                           std::max(area.top(), std::min(plainFrame.top(), area.bottom() + 1 - plainFrame.height())));
         const QPoint keptBy = kept - plainFrame.topLeft();
+        const QRect mainFrame = inside.marginsAdded(managedViewGet(*main_).frame);
         return isNear(inside, plainView.inside, tolerance) ||
                (restarted_ && isNear(inside, plainView.inside.translated(keptBy), tolerance)) ||
+               (restarted_ && !area.contains(plainFrame) && isNear(mainFrame, plainFrame & area, tolerance)) ||
                (isPlainMisplaced() && isNear(inside, mainStood_, tolerance));
     }
 
@@ -433,7 +436,8 @@ private:
             plainOntoMain();
         }
         unmaximised_ = false;
-        restarted_ = false;
+        // Started maximised, it shows the saved place at the un-maximise.
+        restarted_ = restarted_ && maximised_;
         return ::testing::AssertionSuccess();
     }
 
@@ -463,8 +467,8 @@ private:
     bool unmaximised_ = false;
     // The last start ended at a restart.
     bool restartAsked_ = false;
-    // Started again: a saved place past the area's edge is shown on it, where a plain window may
-    // stand past it.
+    // Started again, and not yet normal since: a saved place past the area's edge is shown on
+    // it, where a plain window may stand past it.
     bool restarted_ = false;
     QRect plainStood_;
     QRect mainStood_;
@@ -535,6 +539,17 @@ Road pagerMoveRoad() {
     drag.what = RoadStep::kind::titleBarDrag;
     drag.by = QPointF(0.3, 0.3);
     return {toTheTop, toggle, toggle, toTheTop, toggle, toggle, drag, toTheTop, toggle, toggle};
+}
+
+Road pastTheAreaRoad() {
+    RoadStep pastTheArea;
+    pastTheArea.sized = true;
+    pastTheArea.size = QSizeF(1.1, 1.1);
+    RoadStep toggle;
+    toggle.what = RoadStep::kind::pagerToggles;
+    RoadStep twoToggles = toggle;
+    twoToggles.toggles = 2;
+    return {pastTheArea, toggle, toggle, twoToggles, toggle, toggle};
 }
 
 void roadWalk(MainWindowStarts& starts, const OvString& dataFile, const Road& road, const std::string& name) {

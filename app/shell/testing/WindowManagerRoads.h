@@ -60,4 +60,9 @@ void roadWalk(MainWindowStarts& starts, const OvString& dataFile, const Road& ro
 // its title bar above the screen.
 Road pagerMoveRoad();
 
+// A pager's resize past the area's right and bottom edges, then maximises and un-maximises: the
+// window manager restores a window the user made larger than the area as it was, and so does the
+// program, which caused none of it.
+Road pastTheAreaRoad();
+
 } // namespace shelltest

@@ -243,6 +243,41 @@ TEST_F(WindowManagerOrdersPastTheArea, RestoredPastTheAreaAndMaximisedAgainItIsL
     });
 }
 
+// Mended: made larger than the area by a pager and maximised, the window was fitted to the area as
+// fluxbox restored it. On a busy machine fluxbox sizes the window before it says it is maximised,
+// and restores its height first, the width still the area's, before it says it is normal. The
+// window manager puts a window back as the user left it.
+TEST_F(WindowManagerOrders, MadeLargerThanTheAreaItIsRestoredSoThoughRestoredAWayAtATime) {
+    shownStart([&](TFrmMain& window) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
+        manager_.requestsServed();
+        manager_.frameGive(window, normalFrame);
+        manager_.requestsServed();
+        const QRect stood(area_.topLeft() + QPoint(normalFrame.left(), normalFrame.top()),
+                          area_.size() + QSize(60, 40));
+        manager_.insidePlace(window, stood);
+        manager_.requestsServed();
+        manager_.frameGive(window, maximisedFrame);
+        manager_.insidePlace(window, area_.marginsRemoved(maximisedFrame));
+        manager_.requestsServed();
+        manager_.maximisedStateSet(window, true);
+        manager_.requestsServed();
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        manager_.frameGive(window, normalFrame);
+        const int areaWidth = area_.width() - normalFrame.left() - normalFrame.right();
+        manager_.insidePlace(window, QRect(stood.topLeft(), QSize(areaWidth, stood.height())));
+        manager_.requestsServed();
+        // Heard together: what the program asks as it hears it is normal comes after the width.
+        manager_.maximisedStateSet(window, false);
+        manager_.insidePlace(window, stood);
+        manager_.requestsServed();
+        // Whatever the program asks of that.
+        manager_.requestsServed();
+        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Normal);
+        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(stood));
+    });
+}
+
 // Mended: openbox drops the border of a window it maximises before it says so. Heard at the
 // window's own size, that step was taken for a place it stood at, and saved: restarted, the
 // window un-maximised a pixel off where it had stood.

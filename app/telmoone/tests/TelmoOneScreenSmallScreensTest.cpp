@@ -192,4 +192,8 @@ TEST_F(WindowManagerRoadsOfAPager, MovedToTheTopEdgeItComesBackWhereItStood) {
     shelltest::roadWalk(*this, file_.pathGet(), shelltest::pagerMoveRoad(), "a pager's move");
 }
 
+TEST_F(WindowManagerRoadsOfAPager, ResizedPastTheAreaItComesBackAsTheWindowManagerRestoresIt) {
+    shelltest::roadWalk(*this, file_.pathGet(), shelltest::pastTheAreaRoad(), "a pager's resize past the area");
+}
+
 } // namespace

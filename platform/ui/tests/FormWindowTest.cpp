@@ -47,6 +47,8 @@ TEST(FormWindow, AShownFormStaysShownWhenAFlagChanges) {
 
 struct MaximiseSteps {
     std::string name;
+    // Where the user left the form, the place it stood at before the maximise last.
+    std::function<std::vector<QRect>(const QRect& area)> left;
     // The places the window manager gives on the way, before it says the form is maximised.
     std::function<std::vector<QRect>(const QRect& area)> steps;
 };
@@ -55,13 +57,40 @@ void PrintTo(const MaximiseSteps& c, std::ostream* os) {
     *os << c.name;
 }
 
+QRect onTheArea(const QRect& area) {
+    return {area.topLeft() + QPoint(120, 90), QSize(300, 200)};
+}
+
+// Made larger than the area, as a pager can.
+QRect pastTheArea(const QRect& area) {
+    return {area.topLeft(), area.size() + QSize(90, 60)};
+}
+
 // Inside places, for the frame on the area.
 const MaximiseSteps maximiseCases[] = {
-    {"InOneGo", [](const QRect& area) { return std::vector<QRect>{area}; }},
+    {"InOneGo", [](const QRect& area) { return std::vector<QRect>{onTheArea(area)}; },
+     [](const QRect& area) { return std::vector<QRect>{area}; }},
     // fluxbox: an edge at a time.
-    {"AnEdgeAtATime",
+    {"AnEdgeAtATime", [](const QRect& area) { return std::vector<QRect>{onTheArea(area)}; },
      [](const QRect& area) {
          return std::vector<QRect>{QRect(area.left(), 100, area.width(), 200), area};
+     }},
+    // Mended: a place larger than the area was taken for a step, and the one before it saved.
+    {"InOneGoFromPastTheArea",
+     [](const QRect& area) { return std::vector<QRect>{onTheArea(area), pastTheArea(area)}; },
+     [](const QRect& area) { return std::vector<QRect>{area}; }},
+    // Mended: from a place larger than the area, a step onto it was taken for the user's place.
+    // icewm: its size first, then its place.
+    {"SizedThenPlacedFromPastTheArea",
+     [](const QRect& area) { return std::vector<QRect>{onTheArea(area), pastTheArea(area)}; },
+     [](const QRect& area) {
+         return std::vector<QRect>{QRect(pastTheArea(area).topLeft() + QPoint(0, 20), area.size()), area};
+     }},
+    // fluxbox: its height first, the width still past the area.
+    {"AnEdgeAtATimeFromPastTheArea",
+     [](const QRect& area) { return std::vector<QRect>{onTheArea(area), pastTheArea(area)}; },
+     [](const QRect& area) {
+         return std::vector<QRect>{QRect(area.left(), area.top(), pastTheArea(area).width(), area.height()), area};
      }},
 };
 
@@ -70,18 +99,21 @@ class FormMaximiseSteps : public ::testing::TestWithParam<MaximiseSteps> {};
 TEST_P(FormMaximiseSteps, TheBoundsItGoesBackToAreWhereItStood) {
     ui::Form form;
     const QRect area = ui::Screen::availableGet(QGuiApplication::primaryScreen());
-    const QRect stood(area.topLeft() + QPoint(120, 90), QSize(300, 200));
-    form.setGeometry(stood);
+    form.setGeometry(onTheArea(area));
     form.show();
     // Each place heard as the window system tells it.
     QCoreApplication::processEvents();
     const QMargins frame = form.windowHandle()->frameMargins();
-    for (const QRect& step : GetParam().steps(area.marginsRemoved(frame))) {
-        form.setGeometry(step);
-        QCoreApplication::processEvents();
+    const QRect inside = area.marginsRemoved(frame);
+    const std::vector<QRect> left = GetParam().left(inside);
+    for (const std::vector<QRect>& places : {left, GetParam().steps(inside)}) {
+        for (const QRect& place : places) {
+            form.setGeometry(place);
+            QCoreApplication::processEvents();
+        }
     }
     form.windowStateSet(ui::WindowState::Maximized);
-    EXPECT_EQ(form.restoredBoundsGet(), stood);
+    EXPECT_EQ(form.restoredBoundsGet(), left.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FormMaximiseSteps, ::testing::ValuesIn(maximiseCases),
