@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -59,7 +60,9 @@ bool isStandingAsAsked(const QWidget& window, const ManagedView& view, bool maxi
 }
 
 // A window of the test's own, which the program does not fit: placed by its frame before it
-// shows, as a client that names no gravity is, and restored after a restart as Qt saves it.
+// shows, as a client that names no gravity is, and restored after a restart as Qt saves it. It is
+// shown smaller, its minimum and the main window's size given once shown: xfwm4 maps a window
+// that fills the screen maximised, and so one whose minimum does.
 class PlainWindow {
 public:
     void open(const QWidget& beside) {
@@ -67,16 +70,34 @@ public:
         minimum_ = beside.minimumSize();
         make();
         widget_->move(frameIn(view).topLeft());
-        widget_->resize(view.inside.size());
+        widget_->resize(minimum_ / 2);
         widget_->show();
     }
 
-    void restart() {
+    // Qt writes the hints anew with the gravity of its last placement, static since shown: placed
+    // by its frame where it stands, it asks north-west again.
+    void minimumGive() {
+        widget_->setMinimumSize(minimum_);
+        QWindow* handle = widget_->windowHandle();
+        handle->setFramePosition(handle->framePosition());
+    }
+
+    // Restored normal, it is shown smaller, and the frame's place and the size restored are to be
+    // given it once shown.
+    std::optional<QRect> restart() {
         const QByteArray saved = widget_->saveGeometry();
         widget_.reset();
         make();
         widget_->restoreGeometry(saved);
+        std::optional<QRect> restored;
+        if (!widget_->isMaximized()) {
+            restored = QRect(widget_->pos(), widget_->size());
+            widget_->resize(minimum_ / 2);
+        } else {
+            widget_->setMinimumSize(minimum_);
+        }
         widget_->show();
+        return restored;
     }
 
     QWidget& get() const { return *widget_; }
@@ -85,7 +106,6 @@ private:
     void make() {
         widget_ = std::make_unique<QWidget>(nullptr, Qt::Window);
         widget_->setWindowTitle(QStringLiteral("plain"));
-        widget_->setMinimumSize(minimum_);
     }
 
     std::unique_ptr<QWidget> widget_;
@@ -157,11 +177,19 @@ private:
     // restart, which ends the start.
     void startWalk(bool restarting) {
         if (restarting) {
-            plain_.restart();
+            const std::optional<QRect> restored = plain_.restart();
+            if (restored) {
+                ASSERT_TRUE(plainSettled("restarted"));
+                plain_.minimumGive();
+                plainPlace(restored->topLeft(), restored->size());
+            }
             restarted_ = true;
         } else {
             ASSERT_TRUE(normalOnTheArea(*main_));
             plain_.open(*main_);
+            ASSERT_TRUE(plainSettled("shown"));
+            plain_.minimumGive();
+            plainOntoMain();
         }
         ASSERT_TRUE(plainSettled("shown"));
         ASSERT_TRUE(mainHeld("shown"));
@@ -362,16 +390,23 @@ private:
     // Moved and sized by a pager where the main window stands.
     void plainOntoMain() {
         const ManagedView view = managedViewGet(*main_);
-        moveResizeAsk(plain(), gravity::northWest, native(frameIn(view).topLeft()), nativeSize(view.inside.size()));
+        plainPlace(frameIn(view).topLeft(), view.inside.size(), view.inside.topLeft());
+    }
+
+    // Moved by its frame and sized by a pager, awaited till it has that size, and its inside the
+    // place given, if any.
+    void plainPlace(const QPoint& frameAt, const QSize& size, std::optional<QPoint> insideAt = {}) {
+        moveResizeAsk(plain(), gravity::northWest, native(frameAt), nativeSize(size));
         ASSERT_TRUE(caughtUp());
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 const ManagedView plainView = managedViewGet(plain());
+                const QRect asked(insideAt.value_or(plainView.inside.topLeft()), size);
                 return isStandingAsAsked(plain(), plainView, maximised_) &&
-                       isNear(plainView.inside, view.inside, toleranceGet(plain()));
+                       isNear(plainView.inside, asked, toleranceGet(plain()));
             },
             answerPatienceMs))
-            << failureText("the plain window never came where the main one stands");
+            << failureText("the plain window never came where it was asked");
     }
 
     // Where the window manager put the plain window back elsewhere than it stood by an
@@ -416,10 +451,10 @@ private:
         const QSize least = main_->minimumSize().grownBy(view.frame);
         const int tolerance = toleranceGet(*main_);
         const bool fits = least.width() < area.width() - tolerance && least.height() < area.height() - tolerance;
-        if (!fits) {
-            return area.marginsAdded(QMargins(tolerance, tolerance, tolerance, tolerance)).contains(frameIn(view));
-        }
-        return isWhereExpected(view.inside, tolerance);
+        // Else on the area, or where the plain window stands: a window manager may leave a window
+        // past the area (fluxbox on a scaled screen, after a pager's move to the top edge).
+        const bool onTheArea = area.marginsAdded(QMargins(tolerance, tolerance, tolerance, tolerance)).contains(frameIn(view));
+        return (!fits && onTheArea) || isWhereExpected(view.inside, tolerance);
     }
 
     // The plain window put back where it stood, after a window manager's misplacing: the next
