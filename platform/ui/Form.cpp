@@ -7,6 +7,7 @@
 #include "platform/uicore/OvMainThread.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
@@ -16,6 +17,30 @@
 #include <utility>
 
 namespace ui {
+
+namespace {
+
+// Longer than a window manager takes over its steps of one maximise, even on a busy machine.
+constexpr std::int64_t stepsMomentMs = 1000;
+
+std::optional<std::int64_t>& clockOverridden() {
+    static std::optional<std::int64_t> ms;
+    return ms;
+}
+
+std::int64_t clockMs() {
+    if (clockOverridden()) {
+        return *clockOverridden();
+    }
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed();
+}
+
+} // namespace
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
     new AlignLayout(this);
@@ -164,7 +189,7 @@ void Form::normalBoundsFollow(const QEvent& event) {
             normalPlaces_.erase(normalPlaces_.begin());
         }
         const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-        normalPlaces_.push_back({geometry(), geometry().marginsAdded(frame)});
+        normalPlaces_.push_back({geometry(), geometry().marginsAdded(frame), clockMs()});
         normalWidthChanged_ = 0;
     }
     if (event.type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowMaximized)) {
@@ -196,7 +221,9 @@ void Form::maximisedStepsDrop() {
     // before it says so (xfwm4), and one that fills a small screen spans it either way. A step
     // too is a move at its size that leaves out the border of the frame before: in that frame's
     // place, or in the area's corner, as a window manager that drops the border first moves it
-    // (openbox), heard of before the frame without one. A window manager maximises a window onto
+    // (openbox), heard of before the frame without one. A place heard a moment or longer before
+    // the maximise is none: the window stood there (fluxbox, asked by a pager to move a window,
+    // may make it as tall as the area). A window manager maximises a window onto
     // the area, or with its frame onto the screen where it leaves out the panels: along a way the
     // user made it larger than both, it spans no side.
     const QRect area = Screen::availableOf(frameGeometry());
@@ -222,6 +249,7 @@ void Form::maximisedStepsDrop() {
         const QPoint at = place.inside.topLeft();
         return at == before.frame.topLeft() + borderless || at == area.topLeft() + borderless;
     };
+    const std::int64_t now = clockMs();
     std::vector<bool> steps(normalPlaces_.size(), false);
     for (std::size_t i = 1; i < normalPlaces_.size(); ++i) {
         const auto [wide, tall] = spans(normalPlaces_[i]);
@@ -229,12 +257,17 @@ void Form::maximisedStepsDrop() {
         const bool moved = normalPlaces_[i].inside.size() == normalPlaces_[i - 1].inside.size();
         const bool bordersLost =
             !sideBordered(normalPlaces_[i]) && (sideBordered(normalPlaces_[i - 1]) || steps[i - 1]);
-        steps[i] = (wide && !wideBefore) || (tall && !tallBefore) || (moved && steps[i - 1]) || bordersLost ||
-                   borderDropped(normalPlaces_[i], normalPlaces_[i - 1]);
+        const bool settled = now - normalPlaces_[i].heardMs >= stepsMomentMs;
+        steps[i] = !settled && ((wide && !wideBefore) || (tall && !tallBefore) || (moved && steps[i - 1]) ||
+                                bordersLost || borderDropped(normalPlaces_[i], normalPlaces_[i - 1]));
     }
     while (normalPlaces_.size() > 1 && steps[normalPlaces_.size() - 1]) {
         normalPlaces_.pop_back();
     }
+}
+
+std::optional<std::int64_t> Form::clockOverride(std::optional<std::int64_t> ms) {
+    return std::exchange(clockOverridden(), ms);
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {

@@ -17,6 +17,8 @@
 #include <QWidget>
 
 #include <atomic>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 class QEventLoop;
@@ -73,6 +75,10 @@ public:
     void normalWidthChange(int by);
     QRect restoredBoundsGet() const;
 
+    // The clock, in milliseconds, the form tells the window manager's steps by; a test may set
+    // it, none gives it back to the system's. Returns the one it replaces.
+    static std::optional<std::int64_t> clockOverride(std::optional<std::int64_t> ms);
+
     // A window without frame and title bar.
     void borderlessSet(bool borderless) { windowFlagChange(Qt::FramelessWindowHint, borderless); }
     void stayOnTopSet(bool stayOnTop) { windowFlagChange(Qt::WindowStaysOnTopHint, stayOnTop); }
@@ -119,6 +125,9 @@ private:
     struct NormalPlace {
         QRect inside;
         QRect frame;
+        // When it was heard: a window manager's steps come the moment before it says it has
+        // maximised the window; a place the window stood at for longer is where it stood.
+        std::int64_t heardMs = 0;
     };
     std::vector<NormalPlace> normalPlaces_;
     // Maximised while hidden: asked of the window manager once it has mapped the window.

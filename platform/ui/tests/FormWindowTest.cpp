@@ -13,7 +13,9 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -118,5 +120,39 @@ TEST_P(FormMaximiseSteps, TheBoundsItGoesBackToAreWhereItStood) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, FormMaximiseSteps, ::testing::ValuesIn(maximiseCases),
                          uitest::caseName<MaximiseSteps>);
+
+// The form's clock, set by the test for its life.
+class HeldClock {
+public:
+    explicit HeldClock(std::int64_t ms) : previous_(ui::Form::clockOverride(ms)) {}
+    ~HeldClock() { ui::Form::clockOverride(previous_); }
+    HeldClock(const HeldClock&) = delete;
+    HeldClock& operator=(const HeldClock&) = delete;
+    void set(std::int64_t ms) { ui::Form::clockOverride(ms); }
+
+private:
+    std::optional<std::int64_t> previous_;
+};
+
+// Mended: made as tall as the area by the window manager (fluxbox, asked by a pager to move it),
+// the form stood so for a while; its next maximise took that place for a step of its own, and the
+// form went back to the place before.
+TEST(FormWindow, APlaceItStoodAtAWhileIsNoStepOfTheMaximiseAfter) {
+    HeldClock clock(0);
+    ui::Form form;
+    const QRect area = ui::Screen::availableGet(QGuiApplication::primaryScreen());
+    form.setGeometry(onTheArea(area));
+    form.show();
+    QCoreApplication::processEvents();
+    const QRect inside = area.marginsRemoved(form.windowHandle()->frameMargins());
+    const QRect asTallAsTheArea(onTheArea(area).x(), inside.y(), onTheArea(area).width(), inside.height());
+    form.setGeometry(asTallAsTheArea);
+    QCoreApplication::processEvents();
+    clock.set(60'000);
+    form.setGeometry(inside);
+    QCoreApplication::processEvents();
+    form.windowStateSet(ui::WindowState::Maximized);
+    EXPECT_EQ(form.restoredBoundsGet(), asTallAsTheArea);
+}
 
 } // namespace
