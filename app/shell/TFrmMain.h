@@ -210,7 +210,7 @@ private:
     void restoredMoveKeep();
     // Whether the frame stands where the one the window was restored with met the area's right
     // or bottom edge.
-    bool isPlacedForTheFrameRestored() const;
+    bool isPlacedForTheFrameRestored(const QSize& restored) const;
     // Restored at a size the program has yet to fit: below its content's room, or past the area
     // where the user did not leave it so.
     bool isRestoredUnfitted() const;
@@ -304,11 +304,13 @@ private:
     // The size it stood at in the normal state before the maximise: restored at it past the area,
     // it is as the user left it.
     QSize stoodSize_;
-    // Restored past the area and fitted to it: the window manager may yet move it for the size it
-    // restored (fluxbox).
-    bool restoredMoveAwaited_ = false;
-    // The size of the frame it was restored with, past the area.
-    QSize restoredFrameSize_;
+    // Restored past the area and fitted to it: the frame it was restored with, and when. The
+    // window manager may move it for that frame a moment later (fluxbox).
+    struct RestoredFit {
+        QSize frameSize;
+        std::int64_t fittedMs = 0;
+    };
+    std::optional<RestoredFit> restoredFit_;
     // Maximised, it has had a frame other than its normal one.
     bool maximisedFramed_ = false;
     // Maximised, it has had a frame without side borders.

@@ -8,6 +8,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollBox.h"
+#include "platform/ui/StepsClock.h"
 #include "platform/ui/WindowBaseSize.h"
 
 #include <QEvent>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -337,7 +339,7 @@ void TFrmMain::unmaximisedFollow() {
 
 void TFrmMain::maximisedSizeTake() {
     if (!restorePending_) {
-        restoredMoveAwaited_ = false;
+        restoredFit_.reset();
         maximisedSize_ = QSize();
         maximisedFramed_ = false;
         maximisedBorderless_ = false;
@@ -401,9 +403,9 @@ void TFrmMain::restoredKeep() {
     // Its minimum is left as it was while maximised: a window manager told of a new one while it
     // restores the window may place it anew, where the window stands at that moment.
     if (isRestoredUnfitted()) {
-        restoredFrameSize_ = size().grownBy(frameGet());
+        const QSize restoredFrame = size().grownBy(frameGet());
         framedKeep();
-        restoredMoveAwaited_ = true;
+        restoredFit_ = RestoredFit{restoredFrame, ui::stepsClock::nowMs()};
     }
 }
 
@@ -411,19 +413,20 @@ void TFrmMain::restoredMoveKeep() {
     // A window manager that restored the window past the area may place it once the program has
     // fitted it, by the frame it restored (fluxbox): the smaller frame then stands past the area's
     // top and left edges. Its next move is taken for that one where it keeps the size given and
-    // the normal frame, which a step of the next maximise does not, and goes where that frame
-    // met the area's far edges, unless the user drags it.
-    if (!restoredMoveAwaited_) {
+    // the normal frame, which a step of the next maximise does not, comes within a moment of the
+    // fit, and goes where that frame met the area's far edges, unless the user drags it.
+    if (!restoredFit_) {
         return;
     }
-    restoredMoveAwaited_ = false;
-    const bool movedAsFitted = size() == givenSize_ && normalFrame_ == frameNowGet();
-    if (movedAsFitted && isPlacedForTheFrameRestored() && !ui::Screen::mouseButtonsDown()) {
+    const RestoredFit fit = *std::exchange(restoredFit_, std::nullopt);
+    const bool movedAsFitted = size() == givenSize_ && normalFrame_ == frameNowGet() &&
+                               ui::stepsClock::isWithinMoment(fit.fittedMs);
+    if (movedAsFitted && isPlacedForTheFrameRestored(fit.frameSize) && !ui::Screen::mouseButtonsDown()) {
         onScreenKeep(screenAreaGet());
     }
 }
 
-bool TFrmMain::isPlacedForTheFrameRestored() const {
+bool TFrmMain::isPlacedForTheFrameRestored(const QSize& restored) const {
     // Only along the ways that frame was past the area: the place it was restored to is known
     // late, and along the other way the window manager leaves it. A pixel either side is the
     // rounding of a screen scaled by a fraction.
@@ -432,7 +435,6 @@ bool TFrmMain::isPlacedForTheFrameRestored() const {
     const auto placedFor = [](int at, int areaAt, int areaLength, int restored) {
         return restored <= areaLength || std::abs(at - (areaAt + areaLength - restored)) <= 1;
     };
-    const QSize restored = restoredFrameSize_;
     const bool past = restored.width() > area.width() || restored.height() > area.height();
     return past && placedFor(placed.x(), area.x(), area.width(), restored.width()) &&
            placedFor(placed.y(), area.y(), area.height(), restored.height());

@@ -3,11 +3,11 @@
 #include "platform/ui/AlignLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/StepsClock.h"
 #include "platform/ui/X11Display.h"
 #include "platform/uicore/OvMainThread.h"
 
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
@@ -17,30 +17,6 @@
 #include <utility>
 
 namespace ui {
-
-namespace {
-
-// Longer than a window manager takes over its steps of one maximise, even on a busy machine.
-constexpr std::int64_t stepsMomentMs = 1000;
-
-std::optional<std::int64_t>& clockOverridden() {
-    static std::optional<std::int64_t> ms;
-    return ms;
-}
-
-std::int64_t clockMs() {
-    if (clockOverridden()) {
-        return *clockOverridden();
-    }
-    static const QElapsedTimer started = [] {
-        QElapsedTimer timer;
-        timer.start();
-        return timer;
-    }();
-    return started.elapsed();
-}
-
-} // namespace
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
     new AlignLayout(this);
@@ -189,7 +165,7 @@ void Form::normalBoundsFollow(const QEvent& event) {
             normalPlaces_.erase(normalPlaces_.begin());
         }
         const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-        normalPlaces_.push_back({geometry(), geometry().marginsAdded(frame), clockMs()});
+        normalPlaces_.push_back({geometry(), geometry().marginsAdded(frame), stepsClock::nowMs()});
         normalWidthChanged_ = 0;
     }
     if (event.type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowMaximized)) {
@@ -249,7 +225,6 @@ void Form::maximisedStepsDrop() {
         const QPoint at = place.inside.topLeft();
         return at == before.frame.topLeft() + borderless || at == area.topLeft() + borderless;
     };
-    const std::int64_t now = clockMs();
     std::vector<bool> steps(normalPlaces_.size(), false);
     for (std::size_t i = 1; i < normalPlaces_.size(); ++i) {
         const auto [wide, tall] = spans(normalPlaces_[i]);
@@ -257,17 +232,13 @@ void Form::maximisedStepsDrop() {
         const bool moved = normalPlaces_[i].inside.size() == normalPlaces_[i - 1].inside.size();
         const bool bordersLost =
             !sideBordered(normalPlaces_[i]) && (sideBordered(normalPlaces_[i - 1]) || steps[i - 1]);
-        const bool settled = now - normalPlaces_[i].heardMs >= stepsMomentMs;
+        const bool settled = !stepsClock::isWithinMoment(normalPlaces_[i].heardMs);
         steps[i] = !settled && ((wide && !wideBefore) || (tall && !tallBefore) || (moved && steps[i - 1]) ||
                                 bordersLost || borderDropped(normalPlaces_[i], normalPlaces_[i - 1]));
     }
     while (normalPlaces_.size() > 1 && steps[normalPlaces_.size() - 1]) {
         normalPlaces_.pop_back();
     }
-}
-
-std::optional<std::int64_t> Form::clockOverride(std::optional<std::int64_t> ms) {
-    return std::exchange(clockOverridden(), ms);
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {

@@ -18,7 +18,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 class QEventLoop;
@@ -74,10 +73,6 @@ public:
     // though not those the window manager restores it at.
     void normalWidthChange(int by);
     QRect restoredBoundsGet() const;
-
-    // The clock, in milliseconds, the form tells the window manager's steps by; a test may set
-    // it, none gives it back to the system's. Returns the one it replaces.
-    static std::optional<std::int64_t> clockOverride(std::optional<std::int64_t> ms);
 
     // A window without frame and title bar.
     void borderlessSet(bool borderless) { windowFlagChange(Qt::FramelessWindowHint, borderless); }

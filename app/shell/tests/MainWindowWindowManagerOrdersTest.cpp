@@ -7,6 +7,7 @@
 #include "app/shell/testing/ScriptedWindowManager.h"
 #include "app/shell/testing/WindowManagerFit.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/testing/HeldStepsClock.h"
 
 #include <gtest/gtest.h>
 
@@ -109,16 +110,25 @@ protected:
         return restored;
     }
 
-    // Restored so, and then moved where the frame it was restored with would have its right and
-    // bottom edges on the area, where it was past them.
-    void restoredPastTheAreaAndCornered(const TFrmMain& window) {
-        const QRect restoredFrame = restoredPastTheArea(window).marginsAdded(normalFrame);
+    // Where the frame it was restored with would have its right and bottom edges on the area,
+    // where it was past them: the inside at the size it has.
+    QRect corneredFor(const TFrmMain& window, const QRect& restored) const {
+        const QRect restoredFrame = restored.marginsAdded(normalFrame);
         const QPoint cornered(std::min(restoredFrame.x(), area_.right() + 1 - restoredFrame.width()),
                               std::min(restoredFrame.y(), area_.bottom() + 1 - restoredFrame.height()));
-        manager_.insidePlace(window, QRect(cornered + QPoint(normalFrame.left(), normalFrame.top()), window.size()));
+        return {cornered + QPoint(normalFrame.left(), normalFrame.top()), window.size()};
+    }
+
+    // Moved by the window manager, and whatever the program asks of that move served.
+    void movedTo(const TFrmMain& window, const QRect& inside) {
+        manager_.insidePlace(window, inside);
         manager_.requestsServed();
-        // Whatever the program asks of that move.
         manager_.requestsServed();
+    }
+
+    // Restored so, and then moved there.
+    void restoredPastTheAreaAndCornered(const TFrmMain& window) {
+        movedTo(window, corneredFor(window, restoredPastTheArea(window)));
     }
 
     void restoredPastTheAreaAndCorneredCheck(const TFrmMain& window) {
@@ -219,13 +229,24 @@ TEST_F(WindowManagerOrdersPastTheArea, RestoredPastTheAreaItIsLeftWhereMovedAfte
                 restoredPastTheArea(window);
             }
             const QRect moved(area_.topLeft() + QPoint(-200, 100), window.size());
-            manager_.insidePlace(window, moved);
-            manager_.requestsServed();
-            // Whatever the program asks of that move.
-            manager_.requestsServed();
+            movedTo(window, moved);
             EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(moved));
         });
     }
+}
+
+// Mended: the window manager's move for the frame it restored comes a moment after the fit, if at
+// all. A window it left where fitted took the user's first move, however late, for that one where
+// it landed where the frame would have met the area's corner, and was pulled back onto the area.
+TEST_F(WindowManagerOrdersPastTheArea, RestoredPastTheAreaAndLeftWhereFittedItIsLeftWhereMovedAMomentLater) {
+    uitest::HeldStepsClock clock(0);
+    shownStart([&](TFrmMain& window) {
+        const QRect restored = restoredPastTheArea(window);
+        clock.set(ui::stepsClock::momentMs);
+        const QRect moved = corneredFor(window, restored);
+        movedTo(window, moved);
+        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(moved));
+    });
 }
 
 // Kept: a maximise next is the window manager's, though it sizes the window before it says so,

@@ -4,6 +4,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/testing/HeldStepsClock.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <cstdint>
 #include <functional>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -121,24 +120,11 @@ TEST_P(FormMaximiseSteps, TheBoundsItGoesBackToAreWhereItStood) {
 INSTANTIATE_TEST_SUITE_P(Steps, FormMaximiseSteps, ::testing::ValuesIn(maximiseCases),
                          uitest::caseName<MaximiseSteps>);
 
-// The form's clock, set by the test for its life.
-class HeldClock {
-public:
-    explicit HeldClock(std::int64_t ms) : previous_(ui::Form::clockOverride(ms)) {}
-    ~HeldClock() { ui::Form::clockOverride(previous_); }
-    HeldClock(const HeldClock&) = delete;
-    HeldClock& operator=(const HeldClock&) = delete;
-    void set(std::int64_t ms) { ui::Form::clockOverride(ms); }
-
-private:
-    std::optional<std::int64_t> previous_;
-};
-
 // Mended: made as tall as the area by the window manager (fluxbox, asked by a pager to move it),
 // the form stood so for a while; its next maximise took that place for a step of its own, and the
 // form went back to the place before.
 TEST(FormWindow, APlaceItStoodAtAWhileIsNoStepOfTheMaximiseAfter) {
-    HeldClock clock(0);
+    uitest::HeldStepsClock clock(0);
     ui::Form form;
     const QRect area = ui::Screen::availableGet(QGuiApplication::primaryScreen());
     form.setGeometry(onTheArea(area));
