@@ -147,23 +147,22 @@ void WindowGravityKeeper::asked() {
 
 void WindowGravityKeeper::placed() {
     askDue_ = true;
-    answerAwaited_ = window_.isVisible();
+    if (window_.isVisible()) {
+        answerAwaited_ = window_.geometry();
+    } else {
+        answerAwaited_.reset();
+    }
 }
 
 bool WindowGravityKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_.windowHandle() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        // Heard of the window system before the widget takes it in: the widget still has the
-        // place and size the program asked.
-        if (answerAwaited_ && isAnswered()) {
-            answerAwaited_ = false;
+        // Heard of the window system before the widget takes it in.
+        if (answerAwaited_ && window_.windowHandle()->geometry() == *answerAwaited_) {
+            answerAwaited_.reset();
         }
         askWhereDue();
     }
     return QObject::eventFilter(watched, event);
-}
-
-bool WindowGravityKeeper::isAnswered() const {
-    return window_.windowHandle()->geometry() == window_.geometry();
 }
 
 void WindowGravityKeeper::askWhereDue() {

@@ -19,6 +19,9 @@
 //   gravity.placed();           // asked again once the window manager has given that size
 
 #include <QObject>
+#include <QRect>
+
+#include <optional>
 
 class QWidget;
 
@@ -37,15 +40,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool isAnswered() const;
     // Asks where due and nothing holds it back.
     void askWhereDue();
 
     QWidget& window_;
     // Qt may have asked static gravity since the last ask.
     bool askDue_ = false;
-    // A placement of the program's awaits the window manager's answer.
-    bool answerAwaited_ = false;
+    // The place and size the program last asked, while the window manager has yet to answer:
+    // the window may first hear of a place given before, and take it in.
+    std::optional<QRect> answerAwaited_;
 };
 
 } // namespace ui

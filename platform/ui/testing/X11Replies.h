@@ -6,14 +6,23 @@
 
 #include "platform/ui/X11Display.h"
 
+#include <QWidget>
+
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace uitest {
+
+// The window's id on the X server, made where it has none yet.
+inline xcb_window_t idOf(const QWidget& window) {
+    return static_cast<xcb_window_t>(window.winId());
+}
 
 template <class Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
@@ -26,6 +35,22 @@ inline xcb_atom_t atomGet(xcb_connection_t* display, const char* name) {
     const auto reply = owned(xcb_intern_atom_reply(
         display, xcb_intern_atom(display, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
     return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// WM_NORMAL_HINTS (ICCCM): eighteen items, the flags first; none where the window has none.
+inline constexpr int sizeHintItems = 18;
+using SizeHints = std::array<std::int32_t, sizeHintItems>;
+
+inline std::optional<SizeHints> sizeHintsGet(xcb_connection_t* display, xcb_window_t window) {
+    const auto reply = owned(xcb_get_property_reply(
+        display, xcb_get_property(display, 0, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, sizeHintItems),
+        nullptr));
+    if (reply == nullptr || reply->format != 32 || xcb_get_property_value_length(reply.get()) < sizeHintItems * 4) {
+        return std::nullopt;
+    }
+    SizeHints hints{};
+    std::memcpy(hints.data(), xcb_get_property_value(reply.get()), sizeof(hints));
+    return hints;
 }
 
 } // namespace uitest

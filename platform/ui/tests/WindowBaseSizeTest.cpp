@@ -32,12 +32,9 @@
 
 namespace {
 
+using uitest::idOf;
 using uitest::owned;
 using ui::x11DisplayGet;
-
-xcb_window_t idOf(const QWidget& window) {
-    return static_cast<xcb_window_t>(window.winId());
-}
 
 bool isViewable(const QWidget& window) {
     xcb_connection_t* display = x11DisplayGet();
@@ -66,26 +63,14 @@ QSize nativeSizeGet(const QWidget& window) {
     return geometry != nullptr ? QSize(geometry->width, geometry->height) : QSize();
 }
 
-// WM_NORMAL_HINTS' base size (ICCCM: flags first, the base size at items 15 and 16); none when
-// the hints give none.
+// WM_NORMAL_HINTS' base size (items 15 and 16); none when the hints give none.
 std::optional<QSize> hintedBaseSizeGet(const QWidget& window) {
-    constexpr int hintItems = 18;
     constexpr std::int32_t baseSizeGiven = 1 << 8;
-    xcb_connection_t* display = x11DisplayGet();
-    const auto reply = owned(
-        xcb_get_property_reply(display,
-                               xcb_get_property(display, 0, idOf(window), XCB_ATOM_WM_NORMAL_HINTS,
-                                                XCB_ATOM_WM_SIZE_HINTS, 0, hintItems),
-                               nullptr));
-    if (reply == nullptr || reply->format != 32 ||
-        xcb_get_property_value_length(reply.get()) < hintItems * 4) {
+    const std::optional<uitest::SizeHints> hints = uitest::sizeHintsGet(x11DisplayGet(), idOf(window));
+    if (!hints || ((*hints)[0] & baseSizeGiven) == 0) {
         return std::nullopt;
     }
-    const auto* items = static_cast<const std::int32_t*>(xcb_get_property_value(reply.get()));
-    if ((items[0] & baseSizeGiven) == 0) {
-        return std::nullopt;
-    }
-    return QSize(items[15], items[16]);
+    return QSize((*hints)[15], (*hints)[16]);
 }
 
 std::string text(const QSize& size) {
