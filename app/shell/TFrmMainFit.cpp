@@ -412,16 +412,14 @@ void TFrmMain::restoredKeep() {
 void TFrmMain::restoredMoveKeep() {
     // A window manager that restored the window past the area may place it once the program has
     // fitted it, by the frame it restored (fluxbox): the smaller frame then stands past the area's
-    // top and left edges. Its next move is taken for that one where it keeps the size given and
-    // the normal frame, which a step of the next maximise does not, comes within a moment of the
-    // fit, and goes where that frame met the area's far edges, unless the user drags it.
+    // top and left edges. Its next move, within a moment of the fit, is taken for that one where
+    // it goes where that frame met the area's far edges, past the area: no step of the next
+    // maximise goes there, nor does a drag's first move.
     if (!restoredFit_) {
         return;
     }
     const RestoredFit fit = *std::exchange(restoredFit_, std::nullopt);
-    const bool movedAsFitted = size() == givenSize_ && normalFrame_ == frameNowGet() &&
-                               ui::stepsClock::isWithinMoment(fit.fittedMs);
-    if (movedAsFitted && isPlacedForTheFrameRestored(fit.frameSize) && !ui::Screen::mouseButtonsDown()) {
+    if (ui::stepsClock::isWithinMoment(fit.fittedMs) && isPlacedForTheFrameRestored(fit.frameSize)) {
         onScreenKeep(screenAreaGet());
     }
 }

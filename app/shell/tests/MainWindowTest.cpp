@@ -264,15 +264,24 @@ TEST_F(MainWindow, ASidePanelWidensTheWindowAndItsMinimumAndGivesBothBack) {
     EXPECT_EQ(window().size(), QSize(designed.width(), designed.height() + 50)) << "each side snaps back alone";
 }
 
+// Also minimised from the maximise, as an instrument's panel may open while the window is down.
 TEST_F(MainWindow, AMaximizedWindowKeepsItsSizeWhileTheMinimumFollowsThePanel) {
     window().showMaximized();
     QApplication::processEvents();
     const QSize maximized = window().size();
-    window().widthGrow(120);
-    EXPECT_EQ(window().size(), maximized);
-    window().widthShrink(120);
-    EXPECT_EQ(window().size(), maximized);
-    EXPECT_EQ(window().minimumWidth(), 640);
+    for (const bool minimised : {false, true}) {
+        SCOPED_TRACE(minimised ? "minimised" : "maximised");
+        if (minimised) {
+            // As an X11 window manager has it: minimised, and nothing of the maximise beneath.
+            window().setWindowState(Qt::WindowMinimized);
+            QApplication::processEvents();
+        }
+        window().widthGrow(120);
+        EXPECT_EQ(window().size(), maximized);
+        window().widthShrink(120);
+        EXPECT_EQ(window().size(), maximized);
+        EXPECT_EQ(window().minimumWidth(), 640);
+    }
 }
 
 TEST_F(MainWindow, HintsAreOffWhileTheWindowIsInactiveAndTheChoiceStands) {
