@@ -467,7 +467,10 @@ private:
             return ::testing::AssertionFailure()
                    << failureText("the main window never stood as the plain one after " + asked);
         }
-        if (isPlainMisplaced()) {
+        // Misplaced alike, the two start alike: a window manager may not let a pager put a window
+        // where it misplaced one (openbox, past the screen's bottom edge).
+        if (isPlainMisplaced() && !isNear(managedViewGet(*main_).inside, managedViewGet(plain()).inside,
+                                          toleranceGet(plain()))) {
             plainOntoMain();
         }
         unmaximised_ = false;
