@@ -199,9 +199,9 @@ void Form::maximisedStepsDrop() {
     // place, or in the area's corner, as a window manager that drops the border first moves it
     // (openbox), heard of before the frame without one. A place heard a moment or longer before
     // the maximise is none: the window stood there (fluxbox, asked by a pager to move a window,
-    // may make it as tall as the area). A window manager maximises a window onto
-    // the area, or with its frame onto the screen where it leaves out the panels: along a way the
-    // user made it larger than both, it spans no side.
+    // may make it as tall as the area). A window manager maximises a window onto the area, or
+    // with its frame onto the screen where it leaves out the panels: along a way the user made
+    // it larger than both, it spans no side.
     const QRect area = Screen::availableOf(frameGeometry());
     const QScreen* screen = Screen::showingGet(frameGeometry());
     const QSize screenSize = screen != nullptr ? screen->geometry().size() : area.size();

@@ -156,7 +156,8 @@ void WindowGravityKeeper::placed() {
 
 bool WindowGravityKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_.windowHandle() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        // Heard of the window system before the widget takes it in.
+        // The window system's place, heard before the widget takes it in: the window manager's
+        // answer once it is the one the program asked.
         if (answerAwaited_ && window_.windowHandle()->geometry() == *answerAwaited_) {
             answerAwaited_.reset();
         }
