@@ -10,6 +10,7 @@ packages=(
   libfreexl-dev python3-xlrd python3-olefile libspreadsheet-parseexcel-perl
   libcurl4-openssl-dev python3 openssl desktop-file-utils
   xvfb openbox xfwm4 icewm metacity fluxbox dbus x11-utils xdotool python3-xlib
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
 )
 
 missing=()

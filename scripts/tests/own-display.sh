@@ -15,20 +15,88 @@ startedStop() {
 }
 trap startedStop EXIT
 
-# Argument: the screen's size (WIDTHxHEIGHT). The server takes a free number and writes it once
-# it listens. It does not reset as its last client goes: the probe below is its first client,
-# and a client started just after it could be refused while the server resets.
+# Argument: the screen's size (WIDTHxHEIGHT), or two monitors side by side, their tops aligned
+# (WIDTHxHEIGHT+WIDTHxHEIGHT). The server takes a free number and writes it once it listens. It
+# does not reset as its last client goes: the probe below is its first client, and a client
+# started just after it could be refused while the server resets.
 displayStart() {
     rm -f "$scratch/display"
     mkfifo "$scratch/display"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/server.log" &
+    if [[ $1 == *+* ]]; then
+        monitorsServerStart "${1%+*}" "${1#*+}"
+    else
+        Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/server.log" &
+    fi
     started_pids+=($!)
     local number
-    read -r number <"$scratch/display" || fail "Xvfb did not start: $(cat "$scratch/server.log")"
+    read -r number <"$scratch/display" || fail "the X server did not start: $(cat "$scratch/server.log")"
     export DISPLAY=:$number
     # Under load a client may still be refused just after the number is written.
     until xprop -root >/dev/null 2>&1; do
-        kill -0 "${started_pids[-1]}" 2>/dev/null || fail "Xvfb ended as it started: $(cat "$scratch/server.log")"
+        kill -0 "${started_pids[-1]}" 2>/dev/null || fail "the X server ended as it started: $(cat "$scratch/server.log")"
         sleep 0.05
     done
+    if [[ $1 == *+* ]]; then
+        monitorsSet "${1%+*}" "${1#*+}"
+    fi
+}
+
+# Xvfb has one monitor and takes no other: two come from Xorg's dummy driver, whose outputs
+# xrandr sets once the server listens. Arguments: the two monitors' sizes.
+monitorsServerStart() {
+    cat >"$scratch/xorg.conf" <<CONF
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "DontVTSwitch" "true"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    VideoRam 256000
+EndSection
+Section "Monitor"
+    Identifier "dummy"
+    HorizSync 5.0-1000.0
+    VertRefresh 5.0-200.0
+EndSection
+Section "Screen"
+    Identifier "dummy"
+    Device "dummy"
+    Monitor "dummy"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Virtual $(monitorsWidth "$1" "$2") $(monitorsHeight "$1" "$2")
+    EndSubSection
+EndSection
+CONF
+    Xorg -displayfd 3 -config "$scratch/xorg.conf" -logfile "$scratch/server.log" -nolisten tcp -noreset \
+        -novtswitch -sharevts 3>"$scratch/display" 2>/dev/null &
+}
+
+monitorsWidth() {
+    echo $((${1%x*} + ${2%x*}))
+}
+
+monitorsHeight() {
+    echo $((${1#*x} > ${2#*x} ? ${1#*x} : ${2#*x}))
+}
+
+# A mode of the given size for the dummy outputs, which show nothing: any timing does. Named anew,
+# as the driver has modes of its own named by their sizes.
+modeAdd() {
+    local width=${1%x*} height=${1#*x}
+    xrandr --newmode "monitor$1" $(((width + 32) * (height + 8) * 60 / 1000000 + 1)) \
+        "$width" $((width + 8)) $((width + 16)) $((width + 32)) \
+        "$height" $((height + 2)) $((height + 4)) $((height + 8))
+}
+
+monitorsSet() {
+    modeAdd "$1"
+    [ "$2" = "$1" ] || modeAdd "$2"
+    xrandr --addmode DUMMY0 "monitor$1"
+    xrandr --addmode DUMMY1 "monitor$2"
+    xrandr --fb "$(monitorsWidth "$1" "$2")x$(monitorsHeight "$1" "$2")" \
+        --output DUMMY0 --mode "monitor$1" --pos 0x0 --primary --output DUMMY1 --mode "monitor$2" --pos "${1%x*}x0" ||
+        fail "the monitors were not set: $(xrandr 2>&1)"
 }

@@ -1,7 +1,8 @@
 // The screen in the main window on desktops smaller than it: the window stays on the screen and
 // scrolls what the screen does not hold. ctest runs each suite in an entry of its own: SmallScreens
 // on the offscreen platform's screens (see SmallScreens.h), WindowManagerFit under a window
-// manager (see WindowManagerFit.h).
+// manager (see WindowManagerFit.h), TwoMonitors under one on a wide monitor and a shorter one
+// (see WindowManagerMonitors.h).
 
 #include "app/data/px420table/px420SessionTable.h"
 #include "app/devices/testing/DeviceTestSupport.h"
@@ -12,6 +13,7 @@
 #include "app/shell/testing/MainWindowTestSupport.h"
 #include "app/shell/testing/SmallScreens.h"
 #include "app/shell/testing/WindowManagerFit.h"
+#include "app/shell/testing/WindowManagerMonitors.h"
 #include "app/shell/testing/WindowManagerRoads.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
@@ -121,6 +123,20 @@ TEST_F(WindowManagerRoadsOfAPager, MovedToTheTopEdgeItComesBackWhereItStood) {
 
 TEST_F(WindowManagerRoadsOfAPager, ResizedPastTheAreaItComesBackAsTheWindowManagerRestoresIt) {
     shelltest::roadWalk(*this, file_.pathGet(), shelltest::pastTheAreaRoad(), "a pager's resize past the area");
+}
+
+class TwoMonitors : public ::testing::Test, protected Px420DataFileStarts {};
+
+// Mended: placed by a pager and restarted maximised on the wide monitor, it un-maximised a title
+// bar higher than it stood (openbox).
+TEST_F(TwoMonitors, RestartedMaximisedOnTheWideMonitorItUnMaximisesWhereItStood) {
+    shelltest::wideMonitorRestartCheck(*this, file_.pathGet());
+}
+
+// Mended: fitted to the shorter monitor's size, it kept the top it was dropped at, its bottom
+// below that monitor (fluxbox, icewm).
+TEST_F(TwoMonitors, DroppedOntoTheShorterMonitorItFitsOntoIt) {
+    shelltest::shorterMonitorDropCheck(*this, file_.pathGet());
 }
 
 } // namespace

@@ -21,11 +21,6 @@ namespace {
 // Only a failure waits this long: a window manager answers in far less, even on a busy machine.
 constexpr int patienceMs = 60'000;
 
-// The window manager has done what it was asked, and the window knows where it put it.
-bool isSettled(const QWidget& window, const ManagedView& view) {
-    return window.windowHandle()->isExposed() && !view.frame.isNull() && window.geometry() == view.inside;
-}
-
 // On a screen scaled by a fraction, a place rounds to whole pixels of the screen on its way to
 // the window manager and back: a pixel either way, which nothing shows.
 int scaleRoundingGet(const TFrmMain& window) {
@@ -71,21 +66,6 @@ bool isNormalOnTheArea(const TFrmMain& window, const ManagedView& view) {
                        [](const QScrollBar* bar) { return windowAreaGet().contains(shownBarRect(*bar)); });
 }
 
-::testing::AssertionResult windowSettled(const TFrmMain& window, const std::string& asked,
-                                         const std::function<bool(const ManagedView&)>& done) {
-    // Settled as the server has it, and still so once the program has taken in all it was told.
-    const auto isDone = [&] { return done(managedViewGet(window)); };
-    if (QTest::qWaitFor([&] { return isDone() && programCaughtUp(window) && isDone(); }, patienceMs)) {
-        return ::testing::AssertionSuccess();
-    }
-    const ManagedView view = managedViewGet(window);
-    return ::testing::AssertionFailure()
-           << "never " << asked << ": inside " << placeText(window.geometry()) << ", state "
-           << static_cast<int>(window.windowStateGet()) << "; on the display inside " << placeText(view.inside)
-           << ", frame " << placeText(frameIn(view)) << ", "
-           << view.states.join(QLatin1Char(' ')).toStdString() << "; the area " << placeText(windowAreaGet());
-}
-
 bool isUnavailable(const UnmaximiseWay& way) {
     // fluxbox's title bar shades the window on a double click.
     return way.byTitleBar && windowManagerName() == QStringLiteral("fluxbox");
@@ -119,6 +99,25 @@ QRect windowAreaGet() {
 std::string placeText(const QRect& place) {
     return std::to_string(place.x()) + "," + std::to_string(place.y()) + " " + std::to_string(place.width()) + "x" +
            std::to_string(place.height());
+}
+
+bool isSettled(const QWidget& window, const ManagedView& view) {
+    return window.windowHandle()->isExposed() && !view.frame.isNull() && window.geometry() == view.inside;
+}
+
+::testing::AssertionResult windowSettled(const TFrmMain& window, const std::string& asked,
+                                         const std::function<bool(const ManagedView&)>& done) {
+    // Settled as the server has it, and still so once the program has taken in all it was told.
+    const auto isDone = [&] { return done(managedViewGet(window)); };
+    if (QTest::qWaitFor([&] { return isDone() && programCaughtUp(window) && isDone(); }, patienceMs)) {
+        return ::testing::AssertionSuccess();
+    }
+    const ManagedView view = managedViewGet(window);
+    return ::testing::AssertionFailure()
+           << "never " << asked << ": inside " << placeText(window.geometry()) << ", state "
+           << static_cast<int>(window.windowStateGet()) << "; on the display inside " << placeText(view.inside)
+           << ", frame " << placeText(frameIn(view)) << ", "
+           << view.states.join(QLatin1Char(' ')).toStdString() << "; the area " << placeText(windowAreaGet());
 }
 
 ::testing::AssertionResult normalOnTheArea(const TFrmMain& window) {

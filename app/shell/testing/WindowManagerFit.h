@@ -13,6 +13,7 @@
 
 #include <QRect>
 
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -22,6 +23,13 @@ namespace shelltest {
 // The area the window manager leaves to windows on the primary screen.
 QRect windowAreaGet();
 std::string placeText(const QRect& place);
+
+// The window manager has done what it was asked, and the window knows where it put it.
+bool isSettled(const QWidget& window, const ManagedView& view);
+// Waits until done holds of the window as the server has it, and still does once the program has
+// taken in all it was told; false, and the window's place told, where that never comes.
+::testing::AssertionResult windowSettled(const TFrmMain& window, const std::string& asked,
+                                         const std::function<bool(const ManagedView&)>& done);
 
 // Each waits until the window manager has done what was asked and the window knows where it
 // put it; false, and the window's place told, where that never comes.

@@ -1,7 +1,8 @@
 // The screen in the main window on desktops smaller than it: the window stays on the screen and
 // scrolls what the screen does not hold, the danger-level panel shown beside the screen too.
 // ctest runs each suite in an entry of its own: SmallScreens on the offscreen platform's screens
-// (see SmallScreens.h), WindowManagerFit under a window manager (see WindowManagerFit.h).
+// (see SmallScreens.h), WindowManagerFit under a window manager (see WindowManagerFit.h),
+// TwoMonitors under one on a wide monitor and a shorter one (see WindowManagerMonitors.h).
 
 #include "app/devices/testing/DeviceTestSupport.h"
 #include "app/shell/TDmResources.h"
@@ -9,6 +10,7 @@
 #include "app/shell/testing/MainWindowTestSupport.h"
 #include "app/shell/testing/SmallScreens.h"
 #include "app/shell/testing/WindowManagerFit.h"
+#include "app/shell/testing/WindowManagerMonitors.h"
 #include "app/shell/testing/WindowManagerRoads.h"
 #include "app/telmoone/TFrameTelmoOne.h"
 #include "platform/ui/Rtti.h"
@@ -194,6 +196,20 @@ TEST_F(WindowManagerRoadsOfAPager, MovedToTheTopEdgeItComesBackWhereItStood) {
 
 TEST_F(WindowManagerRoadsOfAPager, ResizedPastTheAreaItComesBackAsTheWindowManagerRestoresIt) {
     shelltest::roadWalk(*this, file_.pathGet(), shelltest::pastTheAreaRoad(), "a pager's resize past the area");
+}
+
+class TwoMonitors : public ::testing::Test, protected TelmoOneDataFileStarts {};
+
+// Mended: placed by a pager and restarted maximised on the wide monitor, it un-maximised a title
+// bar higher than it stood (openbox).
+TEST_F(TwoMonitors, RestartedMaximisedOnTheWideMonitorItUnMaximisesWhereItStood) {
+    shelltest::wideMonitorRestartCheck(*this, file_.pathGet());
+}
+
+// Mended: fitted to the shorter monitor's size, it kept the top it was dropped at, its bottom
+// below that monitor (fluxbox, icewm).
+TEST_F(TwoMonitors, DroppedOntoTheShorterMonitorItFitsOntoIt) {
+    shelltest::shorterMonitorDropCheck(*this, file_.pathGet());
 }
 
 } // namespace

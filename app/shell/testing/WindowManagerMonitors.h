@@ -1,0 +1,19 @@
+#pragma once
+// The main window under a window manager on two monitors side by side, their tops aligned: the
+// primary one wide, the other shorter and narrower (scripts/tests/window-manager-test.sh, given
+// two sizes). The window comes back where it stood on the wide one, and fits onto the shorter one
+// it is dropped on.
+
+#include "app/shell/testing/MainWindowStarts.h"
+#include "framework/core/OvString.h"
+
+namespace shelltest {
+
+// Placed by a pager, maximised and un-maximised, maximised again and closed; started again, it
+// comes back maximised and un-maximises where it stood.
+void wideMonitorRestartCheck(MainWindowStarts& starts, const OvString& dataFile);
+// Larger than the shorter monitor and dragged by its title bar mostly onto it: once dropped, its
+// frame is on that monitor's area, but for a part left on the wide one.
+void shorterMonitorDropCheck(MainWindowStarts& starts, const OvString& dataFile);
+
+} // namespace shelltest
