@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -190,31 +191,30 @@ void Form::unframedPlaceFrame() {
 }
 
 void Form::maximisedStepsDrop() {
-    // A step of the window manager's maximise spans, with its frame, a side of the area that
-    // the place before it did not, or it moves the step before it; the place before the steps
-    // is the one it goes back to. A window that already spans a side is not taken for a step,
-    // unless it has lost its side borders: a window manager may frame a window as maximised
-    // before it says so (xfwm4), and one that fills a small screen spans it either way. A step
-    // too is a move at its size that leaves out the border of the frame before: in that frame's
-    // place, or in the area's corner, as a window manager that drops the border first moves it
-    // (openbox), heard of before the frame without one. A place heard a moment or longer before
-    // the maximise is none: the window stood there (fluxbox, asked by a pager to move a window,
-    // may make it as tall as the area). A window manager maximises a window onto the area, or
-    // with its frame onto the screen where it leaves out the panels: along a way the user made
-    // it larger than both, it spans no side.
+    // A step of the window manager's maximise spans, with its frame, a side of the area (or of the
+    // maximise's own frame, where less) that the place before it did not, or it moves the step
+    // before it; the place before the steps is the one it goes back to. A window that already spans
+    // a side is not taken for a step, unless it has lost its side borders: a window manager may
+    // frame a window as maximised before it says so (xfwm4), and one that fills a small screen
+    // spans it either way. A step too is a move at its size that leaves out the border of the frame
+    // before: in that frame's place, or in the area's corner, as a window manager that drops the
+    // border first moves it (openbox), heard of before the frame without one. A place heard a
+    // moment or longer before the maximise is none: the window stood there (fluxbox, asked by a
+    // pager to move a window, may make it as tall as the area). A window manager maximises a window
+    // onto the area, or with its frame onto the screen where it leaves out the panels: along a way
+    // the user made it larger than both, it spans no side.
     const QRect area = Screen::availableOf(frameGeometry());
     const QScreen* screen = Screen::showingGet(frameGeometry());
     const QSize screenSize = screen != nullptr ? screen->geometry().size() : area.size();
+    const QSize reached = stepsReachGet(area.size());
     const auto spans = [&](const NormalPlace& place) {
         constexpr int slack = 2;
-        const auto spanned = [](int frame, int inside, int area, int screen) {
-            return frame >= area - slack && (inside <= area || frame <= screen);
+        const auto spanned = [](int frame, int inside, int reached, int area, int screen) {
+            return frame >= reached - slack && (inside <= area || frame <= screen);
         };
-        return std::pair{spanned(place.frame.width(), place.inside.width(), area.width(), screenSize.width()),
-                         spanned(place.frame.height(), place.inside.height(), area.height(), screenSize.height())};
-    };
-    const auto sideBordered = [](const NormalPlace& place) {
-        return place.frame.left() < place.inside.left() || place.frame.right() > place.inside.right();
+        return std::pair{
+            spanned(place.frame.width(), place.inside.width(), reached.width(), area.width(), screenSize.width()),
+            spanned(place.frame.height(), place.inside.height(), reached.height(), area.height(), screenSize.height())};
     };
     const auto borderDropped = [&](const NormalPlace& place, const NormalPlace& before) {
         const int border = before.inside.left() - before.frame.left();
@@ -231,7 +231,7 @@ void Form::maximisedStepsDrop() {
         const auto [wideBefore, tallBefore] = spans(normalPlaces_[i - 1]);
         const bool moved = normalPlaces_[i].inside.size() == normalPlaces_[i - 1].inside.size();
         const bool bordersLost =
-            !sideBordered(normalPlaces_[i]) && (sideBordered(normalPlaces_[i - 1]) || steps[i - 1]);
+            !normalPlaces_[i].isSideBordered() && (normalPlaces_[i - 1].isSideBordered() || steps[i - 1]);
         const bool settled = !stepsClock::isWithinMoment(normalPlaces_[i].heardMs);
         steps[i] = !settled && ((wide && !wideBefore) || (tall && !tallBefore) || (moved && steps[i - 1]) ||
                                 bordersLost || borderDropped(normalPlaces_[i], normalPlaces_[i - 1]));
@@ -239,6 +239,19 @@ void Form::maximisedStepsDrop() {
     while (normalPlaces_.size() > 1 && steps[normalPlaces_.size() - 1]) {
         normalPlaces_.pop_back();
     }
+}
+
+QSize Form::stepsReachGet(const QSize& area) const {
+    // A window manager may maximise a window onto less than Qt's area: Qt takes no panel off two
+    // monitors, whose work area spans both, and fluxbox leaves room there for its toolbar. The
+    // last place heard, where it has lost the side borders a place before had, is the maximise's
+    // own frame: its steps span that.
+    const auto sideBordered = [](const NormalPlace& place) { return place.isSideBordered(); };
+    if (normalPlaces_.size() < 2 || sideBordered(normalPlaces_.back()) ||
+        std::none_of(normalPlaces_.begin(), normalPlaces_.end() - 1, sideBordered)) {
+        return area;
+    }
+    return area.boundedTo(normalPlaces_.back().frame.size());
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {

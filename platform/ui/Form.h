@@ -109,6 +109,7 @@ private:
     bool isNormallyPlaced() const;
     void unframedPlaceFrame();
     void maximisedStepsDrop();
+    QSize stepsReachGet(const QSize& area) const;
     void mappedMaximise();
 
     WindowPosition windowPosition_ = WindowPosition::Designed;
@@ -123,6 +124,8 @@ private:
         // When it was heard: a window manager's steps come the moment before it says it has
         // maximised the window; a place the window stood at for longer is where it stood.
         std::int64_t heardMs = 0;
+
+        bool isSideBordered() const { return frame.left() < inside.left() || frame.right() > inside.right(); }
     };
     std::vector<NormalPlace> normalPlaces_;
     // Maximised while hidden: asked of the window manager once it has mapped the window.

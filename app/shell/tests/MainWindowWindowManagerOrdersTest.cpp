@@ -34,6 +34,14 @@ protected:
     explicit WindowManagerOrders(int contentWidth = 900, int contentHeight = 400)
         : screens_(contentWidth, 0, contentHeight) {}
 
+    // Shown and framed so, and what the program asks as it hears of the frame served.
+    void shownFramed(const TFrmMain& window, const QMargins& frame) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
+        manager_.requestsServed();
+        manager_.frameGive(window, frame);
+        manager_.requestsServed();
+    }
+
     // As xfwm4 maps a window too large for the screen.
     void mappedMaximised(const TFrmMain& window) {
         manager_.maximisedStateSet(window, true);
@@ -142,10 +150,7 @@ protected:
     // the frame moved to the area's corner, which the program may hear of at the window's own
     // size before the state. Where the window stood.
     QRect maximisedBorderFirst(const TFrmMain& window, bool cornered) {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
-        manager_.requestsServed();
-        manager_.frameGive(window, openboxFrame);
-        manager_.requestsServed();
+        shownFramed(window, openboxFrame);
         // The fit onto the area the frame leaves.
         manager_.requestsServed();
         const QRect stood = window.geometry();
@@ -270,10 +275,7 @@ TEST_F(WindowManagerOrdersPastTheArea, RestoredPastTheAreaAndMaximisedAgainItIsL
 // window manager puts a window back as the user left it.
 TEST_F(WindowManagerOrders, MadeLargerThanTheAreaItIsRestoredSoThoughRestoredAWayAtATime) {
     shownStart([&](TFrmMain& window) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
-        manager_.requestsServed();
-        manager_.frameGive(window, normalFrame);
-        manager_.requestsServed();
+        shownFramed(window, normalFrame);
         const QRect stood(area_.topLeft() + QPoint(normalFrame.left(), normalFrame.top()),
                           area_.size() + QSize(60, 40));
         manager_.insidePlace(window, stood);
@@ -312,6 +314,34 @@ TEST_F(WindowManagerOrders, MaximisedByAWindowManagerThatDropsTheBorderFirstItSa
 TEST_F(WindowManagerOrders, MaximisedByAWindowManagerThatDropsTheBorderInTheCornerFirstItSavesThePlaceItStood) {
     QRect stood;
     shownStart([&](TFrmMain& window) { stood = maximisedBorderFirst(window, true); });
+    EXPECT_EQ(shelltest::placeText(placeRead()), shelltest::placeText(stood));
+}
+
+// Mended: on the wider of two monitors fluxbox maximises a window onto less than the area Qt has,
+// which takes no panel off either monitor, and does it a way at a time, its height first: that
+// step, as tall as fluxbox's area but not Qt's, was not taken for one, and was saved as the place
+// the window stood. Restarted, it un-maximised as tall as the area, at the top of the screen.
+TEST_F(WindowManagerOrders, MaximisedAWayAtATimeOntoLessThanTheAreaItSavesThePlaceItStood) {
+    QRect stood;
+    shownStart([&](TFrmMain& window) {
+        shownFramed(window, normalFrame);
+        stood = QRect(area_.topLeft() + QPoint(401, 320), QSize(1300, 700));
+        movedTo(window, stood);
+        // Its toolbar along the bottom.
+        const QRect managed = area_.adjusted(0, 0, 0, -20);
+        const int tall = managed.height() - normalFrame.top() - normalFrame.bottom();
+        // Each heard before the next, as the program hears them where it is not busy.
+        manager_.insidePlace(window, QRect(stood.topLeft(), QSize(stood.width(), tall)));
+        manager_.requestsServed();
+        manager_.insidePlace(window, QRect(stood.x(), managed.top() + normalFrame.top(), stood.width(), tall));
+        manager_.requestsServed();
+        manager_.frameGive(window, maximisedFrame);
+        manager_.insidePlace(window, managed.marginsRemoved(maximisedFrame));
+        manager_.requestsServed();
+        manager_.maximisedStateSet(window, true);
+        manager_.requestsServed();
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+    });
     EXPECT_EQ(shelltest::placeText(placeRead()), shelltest::placeText(stood));
 }
 
@@ -358,10 +388,7 @@ TEST_F(WindowManagerOrdersPastTheArea, MaximisedAsItFirstShowsItUnMaximisesOntoT
 TEST_F(WindowManagerOrdersPastTheArea, MaximisedWhileFillingTheAreaItSavesThePlaceItStood) {
     QRect stood;
     shownStart([&](TFrmMain& window) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
-        manager_.requestsServed();
-        manager_.frameGive(window, xfwm4Frame);
-        manager_.requestsServed();
+        shownFramed(window, xfwm4Frame);
         // The fit onto the area the frame leaves.
         manager_.requestsServed();
         stood = window.geometry();
