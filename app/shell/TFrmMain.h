@@ -289,20 +289,27 @@ private:
     std::int32_t minWidth_ = 0;
     std::int32_t baseWidth_ = 0;
     std::int32_t minHeight_ = 0;
-    // What the window was to grow by past its screen and did not get.
+    // What the window was to grow by past its screen and did not get: a side panel wider than the
+    // screen, shut again, narrows it by what it grew, and the width saved stays start after start.
     QSize withheld_;
-    // What it took past the size it wanted for a screen's scroll bars: given back where they go.
+    // What it took past the size it wanted for a screen's scroll bars: given back where they go, as
+    // it is dragged from a narrower screen back onto a wide one.
     QSize barsRoom_;
-    // The size the program last gave it, which the two above are of.
+    // The size the program last gave it, which the two above are of: moved and resized in one go
+    // by a pager onto a wider screen, the window keeps the size the pager gave it.
     QSize givenSize_;
-    // The frame it has in the normal state, once it has been shown so.
+    // The frame it has in the normal state, once it has been shown so: maximised, its frame lacks
+    // the borders it is restored with (xfwm4, fluxbox), and its fit is to the normal one.
     std::optional<QMargins> normalFrame_;
     // The size it had maximised. Maximised, or un-maximised while it still has that size, the
-    // window manager has yet to restore it: its moves and frames are not followed meanwhile.
+    // window manager has yet to restore it: its moves and frames are not followed meanwhile, or a
+    // window manager that says it is normal first (openbox, icewm, fluxbox) has it fitted at the
+    // area's size.
     QSize maximisedSize_;
+    // From a maximise till the restore: xfwm4 frames the window anew before it says it is normal.
     bool restorePending_ = false;
     // The size it stood at in the normal state before the maximise: restored at it past the area,
-    // it is as the user left it.
+    // it is as the user left it (a pager's resize past the area, then a maximise and a restore).
     QSize stoodSize_;
     // Restored past the area and fitted to it: the frame it was restored with, and when. The
     // window manager may move it for that frame a moment later (fluxbox).
@@ -311,20 +318,28 @@ private:
         std::int64_t fittedMs = 0;
     };
     std::optional<RestoredFit> restoredFit_;
-    // Maximised, it has had a frame other than its normal one.
+    // Maximised, it has had a frame other than its normal one: un-maximising, xfwm4 gives the
+    // normal frame back while the window still covers the area (one too large for a laptop's
+    // screen at 150 %), and that frame is not yet the restore.
     bool maximisedFramed_ = false;
-    // Maximised, it has had a frame without side borders.
+    // Maximised, it has had a frame without side borders: mapped maximised by xfwm4, never seen
+    // framed normally, it knows its normal frame by the side borders that come back.
     bool maximisedBorderless_ = false;
-    // The area and the frame its minimum was last fitted to.
+    // The area its minimum was last fitted to: moved about one screen, it is not fitted again.
     QRect fittedArea_;
+    // And the frame: framed anew once shown (fluxbox), it is fitted to the new frame.
     QMargins fittedFrame_;
-    // Shown unframed: kept again once it is first on screen, where its frame is known.
+    // Shown unframed: kept again once it is first on screen, where its frame is known (openbox
+    // and icewm frame it as they map it, without a move).
     bool firstExposeAwaited_ = false;
-    // A fit is put off till the window is dropped.
+    // A fit is put off till the window is dropped: dragged across two screens' seam, its width
+    // changes once, where it is dropped.
     bool dropAwaited_ = false;
+    // Shown once: kept as it first shows, by its inside, and framed anew only after that.
     bool shownOnce_ = false;
     // Asks north-west gravity once shown: every window manager here puts such a window back where
-    // it stood after its own steps (openbox misplaces one with static gravity after a pager's move).
+    // it stood after its own steps (openbox, after a pager's move, misplaces one with static
+    // gravity a title bar up).
     ui::WindowGravityKeeper gravity_{*this};
     std::uint32_t timeFormat_ = 0;
     std::uint32_t dateFormat_ = 0;

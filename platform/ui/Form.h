@@ -117,7 +117,8 @@ private:
     bool blocked_ = false;
     // Where it last stood in the normal state, the latest last: Qt's normal geometry takes the
     // maximised bounds in where the window manager gives the window its maximised size, at once
-    // (xfwm4, icewm) or an edge at a time (fluxbox), before it says that it is maximised.
+    // (xfwm4, icewm) or an edge at a time (fluxbox), before it says that it is maximised, and a
+    // window closed maximised would save them as its place.
     struct NormalPlace {
         QRect inside;
         QRect frame;
@@ -128,11 +129,14 @@ private:
         bool isSideBordered() const { return frame.left() < inside.left() || frame.right() > inside.right(); }
     };
     std::vector<NormalPlace> normalPlaces_;
-    // Maximised while hidden: asked of the window manager once it has mapped the window.
+    // Maximised while hidden: asked of the window manager once it has mapped the window, so that
+    // a restart maximised un-maximises where it stood (icewm, openbox).
     bool maximiseOnMap_ = false;
-    // Qt's state of a minimised window says nothing of the maximise beneath.
+    // Qt's state of a minimised window says nothing of the maximise beneath: minimised from a
+    // maximise, it keeps its size as a panel opens, and is restored maximised.
     bool maximisedBeneath_ = false;
-    // What panels opened and shut while it was maximised changed its width by.
+    // What panels opened and shut while it was maximised changed its width by: un-maximised, or
+    // closed and restarted, it is as much wider or narrower.
     int normalWidthChanged_ = 0;
 
     std::atomic<int> modalResult_{mrNone};

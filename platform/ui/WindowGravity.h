@@ -44,10 +44,13 @@ private:
     void askWhereDue();
 
     QWidget& window_;
-    // Qt may have asked static gravity since the last ask.
+    // Qt may have asked static gravity since the last ask: asked at the window's next move in the
+    // normal state, where a maximise or a minimise held it back. Otherwise each of the window's
+    // moves would read its hints and its frame's place of the server anew.
     bool askDue_ = false;
     // The place and size the program last asked, while the window manager has yet to answer:
-    // the window may first hear of a place given before, and take it in.
+    // the window may first hear of a place given before, and take it in (on a busy machine,
+    // where openbox then un-maximised the window a title bar up after a pager's move).
     std::optional<QRect> answerAwaited_;
 };
 
