@@ -53,6 +53,21 @@ const QScreen* shorterScreenGet() {
     });
 }
 
+// Dragged by its title bar towards the frame's place given till most of it is on that screen: on
+// a busy machine a window manager may end a drag short of where the mouse let go (xfwm4), and
+// the user drags it on.
+void draggedOnto(const TFrmMain& window, const QScreen& screen, const QPoint& frameAt) {
+    constexpr int dragsAtMost = 3;
+    for (int drag = 0; drag < dragsAtMost; ++drag) {
+        ASSERT_TRUE(windowManagerCaughtUp(window)) << "the window manager never answered";
+        const QRect frame = frameIn(managedViewGet(window));
+        if (ui::Screen::showingGet(frame) == &screen) {
+            return;
+        }
+        titleBarDrag(window, frameAt - frame.topLeft());
+    }
+}
+
 } // namespace
 
 void wideMonitorRestartCheck(MainWindowStarts& starts, const OvString& dataFile) {
@@ -89,7 +104,7 @@ void shorterMonitorDropCheck(MainWindowStarts& starts, const OvString& dataFile)
         ASSERT_TRUE(pagerPlaced(window, frameAt, QSize(1600, 900)));
         // Its frame's left edge a little short of the shorter monitor's, and a little lower: most
         // of it there, its bottom past that monitor's.
-        titleBarDrag(window, QPoint(shorter->geometry().left() - 80 - frameAt.x(), 60));
+        draggedOnto(window, *shorter, QPoint(shorter->geometry().left() - 80, frameAt.y() + 60));
         EXPECT_TRUE(droppedOnto(window, *shorter));
     });
 }
