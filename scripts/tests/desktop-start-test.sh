@@ -12,12 +12,17 @@ source "$root/scripts/sanitizer-options.sh"
 
 fail() {
     echo "FAIL: $*" >&2
-    [[ -s $scratch/program.log ]] && sed 's/^/  program: /' "$scratch/program.log" >&2
     exit 1
+}
+
+# Where it has got to: a run ctest stops at its time limit says no more than this.
+step() {
+    echo "$(date +%T.%N | cut -c1-12) $*" >&2
 }
 
 source "$root/scripts/tests/own-display.sh"
 displayStart 1280x800
+step "display $DISPLAY takes clients"
 
 # A first start: no settings, English texts, no simulated instrument.
 export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run LANG=C.UTF-8
@@ -27,6 +32,10 @@ mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$program" -platform xcb >"$scratch/program.log" 2>&1 &
 program_pid=$!
 started_pids+=("$program_pid")
+step "program started ($program_pid)"
+# Its output as it comes, before any step it may hang at.
+tail -n +1 -f --pid="$program_pid" "$scratch/program.log" | sed -u 's/^/  program: /' >&2 &
+started_pids+=($!)
 caption='^Please connect the device'
 xdotool search --sync --all --onlyvisible --pid "$program_pid" --name "$caption" >"$scratch/window" 2>/dev/null &
 search_pid=$!
@@ -41,6 +50,7 @@ fi
 search_pid=
 window=$(head -n 1 "$scratch/window")
 [[ -n $window ]] || fail "no device selection window"
+step "device selection shown ($window)"
 
 # The close box: the window manager's request, sent as a window manager would (by Debian's own
 # Python, which python3-xlib serves).
@@ -53,13 +63,17 @@ request = protocol.event.ClientMessage(
     window=window, client_type=screen.intern_atom("WM_PROTOCOLS"),
     data=(32, [screen.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
 window.send_event(request)
-screen.flush()
+# A round trip before it goes: a client that leaves with its request still unread may be closed
+# down by a busy server without the request being carried out.
+screen.sync()
 PYTHON
+step "close box sent"
 
 status=0
 wait "$program_pid" || status=$?
 program_pid=
 [[ $status -eq 0 ]] || fail "the program ended with $status"
+step "program ended"
 if grep -qE 'ERROR: (Address|Leak)Sanitizer|WARNING: ThreadSanitizer|runtime error:' "$scratch/program.log"; then
     fail "a sanitizer report"
 fi
