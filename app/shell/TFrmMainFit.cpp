@@ -388,7 +388,10 @@ bool TFrmMain::isMaximisedSized() const {
     }
     const QSize limit = insideLimitGet(screenAreaGet());
     if (!normalFrame_) {
-        return !frameNowGet().isNull() && width() >= limit.width() && height() >= limit.height();
+        // The maximise's own frame, without side borders, may be less tall than Qt's area: on two
+        // monitors Qt takes no panel off either, and fluxbox leaves room for its toolbar.
+        const QMargins frame = frameNowGet();
+        return !frame.isNull() && width() >= limit.width() && (height() >= limit.height() || isBorderless(frame));
     }
     return width() > limit.width() || height() > limit.height();
 }

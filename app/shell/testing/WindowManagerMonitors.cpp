@@ -71,11 +71,6 @@ void draggedOnto(const TFrmMain& window, const QScreen& screen, const QPoint& fr
 } // namespace
 
 void wideMonitorRestartCheck(MainWindowStarts& starts, const OvString& dataFile) {
-    // On a busy machine fluxbox may restore the window it maximised as it mapped it at the
-    // maximised size, the place right: 3 runs in 8 beside a busy machine, and once in CI.
-    if (windowManagerName() == QStringLiteral("fluxbox")) {
-        GTEST_SKIP() << "fluxbox may restore a window maximised as it was mapped at the maximised size";
-    }
     QRect stood;
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));

@@ -87,13 +87,16 @@ protected:
         return had;
     }
 
-    // fluxbox's maximise: its state, then the frame without side borders and the size.
-    void maximisedAsFluxbox(const TFrmMain& window) {
+    // fluxbox's maximise: its state, then the frame without side borders and the size, on the
+    // area it manages (Qt's, but on two monitors).
+    void maximisedAsFluxbox(const TFrmMain& window, const QRect& managed) {
         manager_.maximisedStateSet(window, true);
         manager_.frameGive(window, maximisedFrame);
-        manager_.insidePlace(window, area_.marginsRemoved(maximisedFrame));
+        manager_.insidePlace(window, managed.marginsRemoved(maximisedFrame));
         manager_.requestsServed();
     }
+
+    void maximisedAsFluxbox(const TFrmMain& window) { maximisedAsFluxbox(window, area_); }
 
     // fluxbox's restore: its state and frame, then the place it goes back to.
     void restoredAsFluxbox(const TFrmMain& window, const QRect& inside) {
@@ -203,6 +206,25 @@ TEST_F(WindowManagerOrders, FramedOnlyOnceShownAndMaximisedAtOnceItUnMaximisesWh
         const QRect stood = window.geometry();
         manager_.frameGive(window, normalFrame);
         maximisedAsFluxbox(window);
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        restoredAsFluxbox(window, stood);
+        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Normal);
+        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(stood));
+    });
+}
+
+// Mended: on the wider of two monitors, restarted maximised before it was framed, the window is
+// maximised by fluxbox onto less than the area Qt has (room for its toolbar; Qt takes no panel off
+// two monitors), and said normal again, in its normal frame, before it has its size back: that
+// size, not as tall as Qt's area, was not taken for the maximised one, but for a restored one past
+// the area's width, and the window was fitted to the area as large as the screen.
+TEST_F(WindowManagerOrders, FramedOnlyOnceShownAndMaximisedOntoLessThanTheAreaItUnMaximisesWhereItStood) {
+    shownStart([&](TFrmMain& window) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
+        manager_.requestsServed();
+        const QRect stood = window.geometry();
+        // Its toolbar along the bottom.
+        maximisedAsFluxbox(window, area_.adjusted(0, 0, 0, -20));
         ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
         restoredAsFluxbox(window, stood);
         EXPECT_EQ(window.windowStateGet(), ui::WindowState::Normal);
