@@ -393,7 +393,10 @@ bool TFrmMain::isMaximisedSized() const {
         const QMargins frame = frameNowGet();
         return !frame.isNull() && width() >= limit.width() && (height() >= limit.height() || isBorderless(frame));
     }
-    return width() > limit.width() || height() > limit.height();
+    // Where the window manager frames it alike in both states (metacity), a window that fills the
+    // area maximised is as large as the area holds: that size is the maximised one, unless the
+    // window stood so.
+    return width() > limit.width() || height() > limit.height() || (size() == limit && stoodSize_ != limit);
 }
 
 void TFrmMain::restoredKeep() {

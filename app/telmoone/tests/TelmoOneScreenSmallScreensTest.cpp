@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // Those a screen smaller than the window's screen scrolls to. (The version shows with an
@@ -79,6 +81,17 @@ INSTANTIATE_TEST_SUITE_P(Desktops, SmallScreens, ::testing::ValuesIn(shelltest::
 
 class WindowManagerFit : public ::testing::Test, protected TelmoOneDataFileStarts {
 protected:
+    // Normal as the server has it too, at that width: Qt says the window is normal as soon as the
+    // program asks it, and a window manager may say so before it gives the window its size back.
+    static ::testing::AssertionResult normalWideSettled(const TFrmMain& window, int width) {
+        return shelltest::windowSettled(window, "normal, " + std::to_string(width) + " px wide",
+                                        [&](const shelltest::ManagedView& view) {
+                                            return window.windowStateGet() == ui::WindowState::Normal &&
+                                                   !shelltest::isMaximisedIn(view) &&
+                                                   shelltest::isSettled(window, view) && view.inside.width() == width;
+                                        });
+    }
+
     // The danger-level panel opened or shut with its button, as the user does, where it is not
     // as asked.
     static void panelShownSet(TFrmMain& window, bool shown) {
@@ -161,6 +174,35 @@ TEST_F(WindowManagerFit, RestartedMaximisedWithThePanelOpenItUnMaximisesOnTheScr
         window.showNormal();
         EXPECT_TRUE(shelltest::normalOnTheArea(window));
         shelltest::everythingReachedCheck(window, scrolledTo);
+    });
+}
+
+// Mended: un-maximised with the panel opened meanwhile, the window stayed at the width it had
+// without the panel, the panel scrolled, under metacity, which frames it alike in both states.
+// Kept: it stands anew at the wider width; maximised again and restarted, it un-maximises at
+// that width, not a panel wider again.
+TEST_F(WindowManagerFit, UnMaximisedAPanelWiderAndMaximisedAgainItIsRestartedAtTheWidthItStood) {
+    if (shelltest::windowAreaGet().width() < 1280) {
+        GTEST_SKIP() << "the screen has no room for the panel beside the window";
+    }
+    int openWidth = 0;
+    shownStartWith(file_.pathGet(), [&](TFrmMain& window) {
+        ASSERT_TRUE(shelltest::normalOnTheArea(window));
+        openWidth = window.width();
+        panelShownSet(window, false);
+        window.showMaximized();
+        ASSERT_TRUE(shelltest::maximisedOnTheArea(window));
+        panelShownSet(window, true);
+        window.showNormal();
+        // Restored by the window manager, then widened by the program.
+        ASSERT_TRUE(normalWideSettled(window, openWidth));
+        window.showMaximized();
+        ASSERT_TRUE(shelltest::maximisedOnTheArea(window));
+    });
+    shownStartWith(file_.pathGet(), [&](TFrmMain& window) {
+        ASSERT_TRUE(shelltest::maximisedOnTheArea(window));
+        window.showNormal();
+        EXPECT_TRUE(normalWideSettled(window, openWidth));
     });
 }
 
