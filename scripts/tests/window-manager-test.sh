@@ -28,8 +28,14 @@ export XDG_RUNTIME_DIR=$scratch XDG_CONFIG_HOME=$scratch/config XDG_CACHE_HOME=$
 chmod 700 "$scratch"
 
 # Each with its own defaults, no user's; the compositor off, which would only slow the suite.
+# openbox's minimise and restore animation is off too: it moves the frame, and the window in it,
+# in steps it tells no window of, and a place read in its midst is neither the old one nor the new.
 case $manager in
-openbox) command=(openbox --sm-disable) ;;
+openbox)
+    sed 's|<animateIconify>yes</animateIconify>|<animateIconify>no</animateIconify>|' /etc/xdg/openbox/rc.xml \
+        >"$scratch/openbox-rc.xml"
+    command=(openbox --sm-disable --config-file "$scratch/openbox-rc.xml")
+    ;;
 xfwm4) command=(dbus-run-session -- xfwm4 --compositor=off --sm-client-disable) ;;
 icewm) command=(icewm) ;;
 metacity) command=(metacity --sm-disable --no-composite) ;;
