@@ -169,7 +169,10 @@ void Form::normalBoundsFollow(const QEvent& event) {
         normalPlaces_.push_back({geometry(), geometry().marginsAdded(frame), stepsClock::nowMs()});
         normalWidthChanged_ = 0;
     }
-    if (event.type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowMaximized)) {
+    // Said to be maximised before it has the maximised size (fluxbox), the window knows the area
+    // the maximise spans only as that size comes: the steps are looked at again then.
+    const bool maximisedSized = event.type() == QEvent::Resize && windowState().testFlag(Qt::WindowMaximized);
+    if ((event.type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowMaximized)) || maximisedSized) {
         maximisedStepsDrop();
     }
 }
@@ -247,6 +250,13 @@ QSize Form::stepsReachGet(const QSize& area) const {
     // last place heard, where it has lost the side borders a place before had, is the maximise's
     // own frame: its steps span that.
     const auto sideBordered = [](const NormalPlace& place) { return place.isSideBordered(); };
+    // Maximised, a frame without side borders as wide as the area is that frame too.
+    const QMargins frameNow = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QSize framedNow = geometry().marginsAdded(frameNow).size();
+    if (windowState().testFlag(Qt::WindowMaximized) && !frameNow.isNull() && frameNow.left() == 0 &&
+        frameNow.right() == 0 && framedNow.width() >= area.width()) {
+        return area.boundedTo(framedNow);
+    }
     if (normalPlaces_.size() < 2 || sideBordered(normalPlaces_.back()) ||
         std::none_of(normalPlaces_.begin(), normalPlaces_.end() - 1, sideBordered)) {
         return area;

@@ -232,6 +232,30 @@ TEST_F(WindowManagerOrders, FramedOnlyOnceShownAndMaximisedOntoLessThanTheAreaIt
     });
 }
 
+// Mended: on the wider of two monitors, fluxbox maximises a window onto less than Qt's area, its
+// height first, and the program may hear the maximised state before the maximised size: the
+// height step, heard at once before the state, was not told from a place the window stood, as the
+// area it spans is not yet known, and was saved as the place to go back to. Restarted maximised,
+// the window then un-maximised as tall as the area.
+TEST_F(WindowManagerOrders, MaximisedHeightFirstOntoLessThanTheAreaItsPlaceToGoBackToIsWhereItStood) {
+    shownStart([&](TFrmMain& window) {
+        shownFramed(window, normalFrame);
+        const QRect stood = window.geometry();
+        // Its toolbar along the bottom.
+        const QRect managed = area_.adjusted(0, 0, 0, -20);
+        const QRect managedInside = managed.marginsRemoved(normalFrame);
+        manager_.insidePlace(window, QRect(stood.x(), managedInside.y(), stood.width(), managedInside.height()));
+        manager_.requestsServed();
+        manager_.maximisedStateSet(window, true);
+        manager_.frameGive(window, maximisedFrame);
+        manager_.requestsServed();
+        manager_.insidePlace(window, managed.marginsRemoved(maximisedFrame));
+        manager_.requestsServed();
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        EXPECT_EQ(shelltest::placeText(window.normalBoundsGet()), shelltest::placeText(stood));
+    });
+}
+
 // Mended: maximised before it was framed, the window is restored by fluxbox at the size it had
 // then, its frame past the area, and fitted to the area; fluxbox then moves it where that
 // larger frame would have reached the area's corner: the window's title bar stood above the area.
