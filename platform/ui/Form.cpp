@@ -171,8 +171,8 @@ void Form::normalBoundsFollow(const QEvent& event) {
     }
     // Said to be maximised before it has the maximised size (fluxbox), the window knows the area
     // the maximise spans only as that size comes: the steps are looked at again then.
-    const bool maximisedSized = event.type() == QEvent::Resize && windowState().testFlag(Qt::WindowMaximized);
-    if ((event.type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowMaximized)) || maximisedSized) {
+    if (windowState().testFlag(Qt::WindowMaximized) &&
+        (event.type() == QEvent::WindowStateChange || event.type() == QEvent::Resize)) {
         maximisedStepsDrop();
     }
 }

@@ -149,6 +149,22 @@ protected:
         EXPECT_TRUE(area_.contains(frame)) << shelltest::placeText(frame);
     }
 
+    // Shown, and maximised by fluxbox onto the area it manages before the program heard of a
+    // frame (framed just before, or not at all), then restored: it ends where it stood.
+    void maximisedUnframedAndRestoredCheck(const TFrmMain& window, bool framedJustBefore, const QRect& managed) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
+        manager_.requestsServed();
+        const QRect stood = window.geometry();
+        if (framedJustBefore) {
+            manager_.frameGive(window, normalFrame);
+        }
+        maximisedAsFluxbox(window, managed);
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        restoredAsFluxbox(window, stood);
+        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Normal);
+        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(stood));
+    }
+
     // As openbox maximises a window: it drops the border first, where the frame stands or with
     // the frame moved to the area's corner, which the program may hear of at the window's own
     // size before the state. Where the window stood.
@@ -200,17 +216,7 @@ protected:
 // window manager said it was normal again, and fitted it to the area: the window stayed as
 // large as the screen.
 TEST_F(WindowManagerOrders, FramedOnlyOnceShownAndMaximisedAtOnceItUnMaximisesWhereItStood) {
-    shownStart([&](TFrmMain& window) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
-        manager_.requestsServed();
-        const QRect stood = window.geometry();
-        manager_.frameGive(window, normalFrame);
-        maximisedAsFluxbox(window);
-        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
-        restoredAsFluxbox(window, stood);
-        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Normal);
-        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(stood));
-    });
+    shownStart([&](TFrmMain& window) { maximisedUnframedAndRestoredCheck(window, true, area_); });
 }
 
 // Mended: on the wider of two monitors, restarted maximised before it was framed, the window is
@@ -219,17 +225,9 @@ TEST_F(WindowManagerOrders, FramedOnlyOnceShownAndMaximisedAtOnceItUnMaximisesWh
 // size, not as tall as Qt's area, was not taken for the maximised one, but for a restored one past
 // the area's width, and the window was fitted to the area as large as the screen.
 TEST_F(WindowManagerOrders, FramedOnlyOnceShownAndMaximisedOntoLessThanTheAreaItUnMaximisesWhereItStood) {
-    shownStart([&](TFrmMain& window) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
-        manager_.requestsServed();
-        const QRect stood = window.geometry();
-        // Its toolbar along the bottom.
-        maximisedAsFluxbox(window, area_.adjusted(0, 0, 0, -20));
-        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
-        restoredAsFluxbox(window, stood);
-        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Normal);
-        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(stood));
-    });
+    // Its toolbar along the bottom.
+    const QRect managed = area_.adjusted(0, 0, 0, -20);
+    shownStart([&](TFrmMain& window) { maximisedUnframedAndRestoredCheck(window, false, managed); });
 }
 
 // Mended: on the wider of two monitors, fluxbox maximises a window onto less than Qt's area, its
