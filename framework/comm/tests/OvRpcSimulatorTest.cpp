@@ -271,7 +271,15 @@ TEST_F(SimulatorLink, NoSpoiltOrLateAnswerIsEverTakenForALaterOne) {
         SCOPED_TRACE(c.name);
         master()->packetTimeoutSet(programWait);
         instrument().faultSet(c.faults);
+        const std::size_t answersBefore = instrument().answersSentGet();
         EXPECT_THROW(master()->ovBA_Call_ovU16(0x0E00, 100), OvRpcException);
+        // The next call starts once the late answer is on the line, so that its drain takes it
+        // whole. Still on its way, it could meet the purge that opens the next exchange: its
+        // head purged and its rest read as a header, that call would fail, as this machine's
+        // timers happen to run.
+        if (c.faults.delayMs != 0) {
+            ASSERT_TRUE(answerSentAfter(answersBefore));
+        }
         // The good answers may come late on a busy machine: waiting for them longer only lets
         // the refused one's rest reach the master while it waits for the next.
         master()->packetTimeoutSet(patientWaitMs);
