@@ -45,8 +45,9 @@ private:
 
     QWidget& window_;
     // Qt may have asked static gravity since the last ask: asked at the window's next move in the
-    // normal state, where a maximise or a minimise held it back. Otherwise each of the window's
-    // moves would read its hints and its frame's place of the server anew.
+    // normal state, where a maximise or a minimise held it back. Only then: asked at every move,
+    // it asked as the user dropped the window astride two monitors, and xfwm4 put it back onto
+    // the first (on a busy machine).
     bool askDue_ = false;
     // The place and size the program last asked, while the window manager has yet to answer:
     // the window may first hear of a place given before, and take it in (on a busy machine,

@@ -92,32 +92,61 @@ private:
     int moves_ = 0;
 };
 
+// A window shown unframed at 20,20 that has asked north-west gravity once shown.
+class WindowGravity : public ::testing::Test {
+protected:
+    static constexpr int patienceMs = 10'000;
+
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "runs on an X display of its own";
+        pointerAway();
+        window_.setGeometry(20, 20, 200, 150);
+        unframedPublish(window_);
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.windowHandle()));
+        keeper_.asked();
+        ASSERT_TRUE(isNorthWest(window_)) << "not asked once shown";
+    }
+
+    QWidget window_{nullptr, Qt::Window};
+    ui::WindowGravityKeeper keeper_{window_};
+};
+
 // Mended: a place given before the program's own came after it, and the window took it in; the
 // answer to the program's place then no longer matched the window's, and the keeper waited for
 // good. The window kept static gravity, which openbox misplaces after a pager's move (seen on a
 // busy machine).
-TEST(WindowGravity, AskedOnceTheProgramsPlaceIsAnsweredThoughAPlaceGivenBeforeCameFirst) {
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "runs on an X display of its own";
-    constexpr int patienceMs = 10'000;
-    pointerAway();
-    QWidget window(nullptr, Qt::Window);
-    window.setGeometry(20, 20, 200, 150);
-    ui::WindowGravityKeeper keeper(window);
-    unframedPublish(window);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
-    keeper.asked();
-    ASSERT_TRUE(isNorthWest(window)) << "not asked once shown";
-
-    HeldTillToldOfAPlace server(window, QPoint(60, 40));
+TEST_F(WindowGravity, AskedOnceTheProgramsPlaceIsAnsweredThoughAPlaceGivenBeforeCameFirst) {
+    HeldTillToldOfAPlace server(window_, QPoint(60, 40));
     ASSERT_TRUE(server.isHeld());
-    const QRect asked(QPoint(40, 30), window.size());
-    window.setGeometry(asked);
-    keeper.placed();
+    const QRect asked(QPoint(40, 30), window_.size());
+    window_.setGeometry(asked);
+    keeper_.placed();
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.movesGet() == 2; }, patienceMs))
         << "heard of " << server.movesGet() << " of the two places";
-    EXPECT_EQ(window.geometry(), asked);
-    EXPECT_TRUE(isNorthWest(window));
+    EXPECT_EQ(window_.geometry(), asked);
+    EXPECT_TRUE(isNorthWest(window_));
+}
+
+// Asked at each move, the keeper asked as the user dropped the window astride two monitors, and
+// xfwm4 put it back onto the first (on a busy machine). Qt writes static gravity with every size
+// hint it writes, also for a minimum the layout grew: a move after that asks nothing, only the
+// program's own placing does.
+TEST_F(WindowGravity, AMoveTheProgramDidNotMakeAsksNothing) {
+    window_.setMinimumSize(120, 90);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !isNorthWest(window_); }, patienceMs)) << "Qt wrote no hints";
+
+    // Moved by another client, as a window manager moves it for the user.
+    xcb_connection_t* mover = xcb_connect(nullptr, nullptr);
+    const std::array<std::uint32_t, 2> to{70, 50};
+    xcb_configure_window(mover, idOf(window_), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, to.data());
+    xcb_flush(mover);
+    const bool moved = QTest::qWaitFor(
+        [&] { return window_.windowHandle()->geometry().topLeft() == QPoint(70, 50); }, patienceMs);
+    xcb_disconnect(mover);
+    ASSERT_TRUE(moved) << "never heard of the move";
+    // The keeper asks as the move is heard, on the connection the hints are read on.
+    EXPECT_FALSE(isNorthWest(window_));
 }
 
 } // namespace
