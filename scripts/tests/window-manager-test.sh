@@ -34,6 +34,9 @@ case $manager in
 openbox)
     sed 's|<animateIconify>yes</animateIconify>|<animateIconify>no</animateIconify>|' /etc/xdg/openbox/rc.xml \
         >"$scratch/openbox-rc.xml"
+    # A configuration written otherwise would leave the animation on without a word.
+    grep -q '<animateIconify>no</animateIconify>' "$scratch/openbox-rc.xml" ||
+        fail "openbox's configuration has no animateIconify to turn off"
     command=(openbox --sm-disable --config-file "$scratch/openbox-rc.xml")
     ;;
 xfwm4) command=(dbus-run-session -- xfwm4 --compositor=off --sm-client-disable) ;;
