@@ -180,9 +180,6 @@ private:
     // The area the panels leave on the screen that shows most of the window (the primary one
     // where none does).
     QRect screenAreaGet() const;
-    // Moves the window back inside the area where it reaches past an edge, by its frame once
-    // that is known; before (the window not yet shown) by its inside, and again once it is.
-    void onScreenKeep(const QRect& area);
     void firstShowKeep();
     // Kept once its frame may have come: fitted to the area, and unless maximized kept on it.
     void framedKeep();
@@ -226,8 +223,8 @@ private:
     QMargins frameNowGet() const;
     QRect frameRectGet() const;
     // Its minimum, and unless maximized its size, fitted to the area: what it was to grow by
-    // past an area it wants still.
-    void areaFit(const QRect& area);
+    // past an area it wants still. Given from the place, kept on the bounds.
+    void areaFit(const QRect& area, const QRect& keptOn, const QPoint& from);
     // The size it wants: what it has, and what an area withheld, less what it took for the
     // scroll bars alone.
     QSize wantedSizeGet() const;
@@ -243,12 +240,25 @@ private:
     int widthTake(int wanted, const QRect& area);
     // Resizes the window to a size of the program's choosing, which it keeps.
     void sizeGive(const QSize& size);
+    // As sizeGive, the inside placed at from, and moved back onto the bounds where its frame
+    // reaches past an edge (grown where it stood, centred for its designed size), the left and
+    // top edges first; by its frame once that is known, before (not yet shown) by its inside.
+    // Size and place go in one request: a window manager told of the size where the window stood
+    // may place it for that size before it hears the place (xfwm4 moved a window fitted to a
+    // shorter monitor back onto the other).
+    void placeGive(const QSize& size, const QRect& keptOn, const QPoint& from);
     // Given another size than the program's, in the normal state, the window wants that size.
     void givenSizeFollow();
     void minimumWidthSet(std::int32_t width, const QRect& area);
     // The screen keeps the room it needs; the window's minimum is that room where the area
     // holds it, and otherwise the area, scrolling the screen.
     void minimumsApply(const QRect& area);
+    // The minimum on the area, the content's given: the window's is given apart.
+    QSize minimumOn(const QRect& area);
+    void minimumGive(const QSize& minimum);
+    // The minimum, and the size and place as placeGive gives them, in the order that leaves
+    // Qt nothing to resize on its own.
+    void fittedGive(const QSize& minimum, const QSize& size, const QRect& keptOn, const QPoint& from);
     // The largest inside whose frame the area holds; no limit without a screen.
     QSize insideLimitGet(const QRect& area) const;
     void activitySet(bool active);
@@ -308,9 +318,10 @@ private:
     QSize maximisedSize_;
     // From a maximise till the restore: xfwm4 frames the window anew before it says it is normal.
     bool restorePending_ = false;
-    // The size it stood at in the normal state before the maximise: restored at it past the area,
-    // it is as the user left it (a pager's resize past the area, then a maximise and a restore).
-    QSize stoodSize_;
+    // Where it stood in the normal state before the maximise: restored at that size past the
+    // area, it is as the user left it (a pager's resize past the area, then a maximise and a
+    // restore); fitted as it is restored, it is fitted from that place.
+    QRect stood_;
     // Restored past the area and fitted to it: the frame it was restored with, and when. The
     // window manager may move it for that frame a moment later (fluxbox).
     struct RestoredFit {

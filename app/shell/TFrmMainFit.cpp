@@ -36,15 +36,15 @@ constexpr int dropLookMs = 50;
 void TFrmMain::widthGrow(std::int32_t width) {
     // The screen it is on before it grows, which may reach onto another.
     const QRect area = screenAreaGet();
-    // Taken before the new minimum can move the window on its own.
     const int wanted = this->width() + width;
-    minimumWidthSet(minWidth_ + width, area);
+    minWidth_ += width;
+    const QSize minimum = minimumOn(area);
     if (maximisedGet()) {
+        minimumGive(minimum);
         normalWidthChange(width);
         return;
     }
-    sizeGive(QSize(widthTake(wanted, area), height()));
-    onScreenKeep(area);
+    fittedGive(minimum, QSize(widthTake(wanted, area), height()), area, geometry().topLeft());
 }
 
 void TFrmMain::widthShrink(std::int32_t width) {
@@ -68,6 +68,31 @@ void TFrmMain::sizeGive(const QSize& size) {
     if (givenSize_ != before) {
         gravity_.placed();
     }
+}
+
+void TFrmMain::placeGive(const QSize& size, const QRect& keptOn, const QPoint& from) {
+    // By its inside, as the restore placed it: move() places a window by its frame, and before
+    // it first shows that put the frame where the inside was to go, the window a title bar lower.
+    QRect inside(from, size.expandedTo(minimumSize()).boundedTo(maximumSize()));
+    const QRect frame = inside.marginsAdded(frameNowGet());
+    inside.translate(keptInside(frame, keptOn) - frame.topLeft());
+    const QRect before = geometry();
+    setGeometry(inside);
+    givenSize_ = this->size();
+    if (geometry() != before) {
+        gravity_.placed();
+    }
+}
+
+void TFrmMain::fittedGive(const QSize& minimum, const QSize& size, const QRect& keptOn, const QPoint& from) {
+    // A minimum larger than the one it has is given after the size and place: Qt grows a window
+    // below its minimum at once, where it stands. A smaller one before, not to hold the size.
+    const QSize lowered = minimum.boundedTo(minimumSize());
+    if (lowered != minimumSize()) {
+        minimumGive(lowered);
+    }
+    placeGive(size, keptOn, from);
+    minimumGive(minimum);
 }
 
 void TFrmMain::givenSizeFollow() {
@@ -97,6 +122,10 @@ void TFrmMain::minimumWidthSet(std::int32_t width, const QRect& area) {
 }
 
 void TFrmMain::minimumsApply(const QRect& area) {
+    minimumGive(minimumOn(area));
+}
+
+QSize TFrmMain::minimumOn(const QRect& area) {
     fittedArea_ = area;
     fittedFrame_ = frameGet();
     pnlDevice_->setMinimumSize(minWidth_, minHeight_);
@@ -107,6 +136,10 @@ void TFrmMain::minimumsApply(const QRect& area) {
     if (maximisedGet()) {
         minimum = minimum.boundedTo(restoredBoundsGet().size());
     }
+    return minimum;
+}
+
+void TFrmMain::minimumGive(const QSize& minimum) {
     const QSize before = size();
     ui::minimumSizeGive(*this, minimum);
     if (size() != before) {
@@ -154,17 +187,17 @@ TFrmMain::areaSize TFrmMain::sizeOn(const QRect& area, const QSize& wanted) cons
     return {taken, positivePart(needed - taken), positivePart(taken - needed)};
 }
 
-void TFrmMain::areaFit(const QRect& area) {
-    // Taken before the new minimum can widen the window on its own.
+void TFrmMain::areaFit(const QRect& area, const QRect& keptOn, const QPoint& from) {
     const QSize wanted = wantedSizeGet();
-    minimumsApply(area);
+    const QSize minimum = minimumOn(area);
     if (maximisedGet()) {
+        minimumGive(minimum);
         return;
     }
     const areaSize fitted = sizeOn(area, wanted);
     withheld_ = fitted.withheld;
     barsRoom_ = fitted.barsRoom;
-    sizeGive(fitted.taken);
+    fittedGive(minimum, fitted.taken, keptOn, from);
 }
 
 void TFrmMain::screenFollow() {
@@ -179,11 +212,10 @@ void TFrmMain::screenFollow() {
     const QRect stood = frameRectGet();
     const QRect there(stood.topLeft(), sizeOn(area, wantedSizeGet()).taken.grownBy(frameGet()));
     if (ui::Screen::availableOf(there) == area && !dropAwait()) {
-        areaFit(area);
         // Grown or cut where it stood (room for a scroll bar, a shorter screen), it may reach
         // past the area's edges: moved back in, though no further than an edge it stood past
         // onto another screen, astride the two as the user left it.
-        onScreenKeep(astrideBoundsGet(area, stood));
+        areaFit(area, astrideBoundsGet(area, stood), geometry().topLeft());
     }
 }
 
@@ -275,27 +307,11 @@ void TFrmMain::roomMake(const QSize& needed) {
     minHeight_ = std::max(minHeight_, needed.height());
     // Grown to the screen's needs, not by them: a window restored at its saved size that holds
     // the screen keeps that size, start after start.
-    areaFit(area);
-    onScreenKeep(area);
+    areaFit(area, area, geometry().topLeft());
 }
 
 QRect TFrmMain::screenAreaGet() const {
     return ui::Screen::availableOf(frameRectGet());
-}
-
-void TFrmMain::onScreenKeep(const QRect& area) {
-    // Grown where it stood (centred for its designed size), it may reach past the area's right
-    // or bottom edge: moved back in, the left and top edges first. The frame counts too: its
-    // border and title bar are the window's as well.
-    const QRect frame = frameRectGet();
-    const QPoint inside = keptInside(frame, area);
-    if (inside != frame.topLeft()) {
-        // Placed by its inside, as the restore placed it: move() places a window by its frame,
-        // and before it first shows that put the frame where the inside was to go, the window
-        // a title bar lower.
-        setGeometry(geometry().translated(inside - frame.topLeft()));
-        gravity_.placed();
-    }
 }
 
 QPoint TFrmMain::keptInside(const QRect& frame, const QRect& area) {
@@ -345,7 +361,7 @@ void TFrmMain::maximisedSizeTake() {
         maximisedBorderless_ = false;
     }
     restorePending_ = true;
-    stoodSize_ = restoredBoundsGet().size();
+    stood_ = restoredBoundsGet();
     // The window manager may give the window its size before it says how the window stands:
     // maximised, it may still have its normal size (openbox); un-maximising, it may have been
     // restored already (icewm), and with its normal frame back (xfwm4) though it covers the area.
@@ -396,7 +412,7 @@ bool TFrmMain::isMaximisedSized() const {
     // Where the window manager frames it alike in both states (metacity), a window that fills the
     // area maximised is as large as the area holds: that size is the maximised one, unless the
     // window stood so.
-    return width() > limit.width() || height() > limit.height() || (size() == limit && stoodSize_ != limit);
+    return width() > limit.width() || height() > limit.height() || (size() == limit && stood_.size() != limit);
 }
 
 void TFrmMain::restoredKeep() {
@@ -410,7 +426,10 @@ void TFrmMain::restoredKeep() {
     // restores the window may place it anew, where the window stands at that moment.
     if (isRestoredUnfitted()) {
         const QSize restoredFrame = size().grownBy(frameGet());
-        framedKeep();
+        // From where it stood: the window manager may give the size back before it moves the
+        // window back (openbox, xfwm4), and Qt asks the place the window has with every size.
+        const QRect area = ui::Screen::availableOf(QRect(stood_.topLeft(), size()).marginsAdded(frameGet()));
+        areaFit(area, area, stood_.topLeft());
         restoredFit_ = RestoredFit{restoredFrame, ui::stepsClock::nowMs()};
     }
 }
@@ -426,7 +445,8 @@ void TFrmMain::restoredMoveKeep() {
     }
     const RestoredFit fit = *std::exchange(restoredFit_, std::nullopt);
     if (ui::stepsClock::isWithinMoment(fit.fittedMs) && isPlacedForTheFrameRestored(fit.frameSize)) {
-        onScreenKeep(screenAreaGet());
+        const QRect area = screenAreaGet();
+        placeGive(size(), area, geometry().topLeft());
     }
 }
 
@@ -457,8 +477,8 @@ bool TFrmMain::isRestoredUnfitted() const {
         return length > limitLength && (length != stood || isFramedAnew());
     };
     return width() < least.width() || height() < least.height() ||
-           isPastUnfitted(width(), limit.width(), stoodSize_.width()) ||
-           isPastUnfitted(height(), limit.height(), stoodSize_.height());
+           isPastUnfitted(width(), limit.width(), stood_.width()) ||
+           isPastUnfitted(height(), limit.height(), stood_.height());
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -487,8 +507,5 @@ void TFrmMain::framedKeep() {
     // manager's to place, but its minimum, fitted without a frame, may still keep it past the
     // screen.
     const QRect area = screenAreaGet();
-    areaFit(area);
-    if (windowStateGet() != ui::WindowState::Maximized) {
-        onScreenKeep(area);
-    }
+    areaFit(area, area, geometry().topLeft());
 }

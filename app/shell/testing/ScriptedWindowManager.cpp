@@ -40,10 +40,11 @@ void roundTrip(xcb_connection_t* display) {
     owned(xcb_get_input_focus_reply(display, xcb_get_input_focus(display), nullptr));
 }
 
+constexpr std::uint16_t placeBits =
+    XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
+
 void configureServe(xcb_connection_t* display, const xcb_configure_request_event_t& request) {
     // As asked, the values in the order of their bits.
-    constexpr std::uint16_t placeBits =
-        XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
     const std::uint16_t mask = request.value_mask & placeBits;
     std::vector<std::uint32_t> values;
     if ((mask & XCB_CONFIG_WINDOW_X) != 0) {
@@ -126,9 +127,14 @@ void ScriptedWindowManager::serve() {
         case XCB_MAP_REQUEST:
             xcb_map_window(display_, reinterpret_cast<const xcb_map_request_event_t*>(event.get())->window);
             break;
-        case XCB_CONFIGURE_REQUEST:
-            configureServe(display_, *reinterpret_cast<const xcb_configure_request_event_t*>(event.get()));
+        case XCB_CONFIGURE_REQUEST: {
+            const auto* request = reinterpret_cast<const xcb_configure_request_event_t*>(event.get());
+            configureServe(display_, *request);
+            if ((request->value_mask & placeBits) == placeBits) {
+                askedKeep(QRect(request->x, request->y, request->width, request->height));
+            }
             break;
+        }
         case XCB_CLIENT_MESSAGE: {
             const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
             if (message->type == markerType_) {
@@ -141,6 +147,16 @@ void ScriptedWindowManager::serve() {
         }
         xcb_flush(display_);
     }
+}
+
+void ScriptedWindowManager::askedKeep(const QRect& asked) {
+    const std::lock_guard lock(askedGuard_);
+    asked_.push_back(asked);
+}
+
+std::vector<QRect> ScriptedWindowManager::askedGet() const {
+    const std::lock_guard lock(askedGuard_);
+    return asked_;
 }
 
 bool ScriptedWindowManager::markerServe(std::uint32_t stop) {

@@ -20,7 +20,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 class QWidget;
 struct xcb_connection_t;
@@ -44,9 +46,13 @@ public:
     // Returns once every request the program has made so far is applied, and the program has had
     // the events they bring.
     void requestsServed();
+    // The places and sizes the program has asked so far, each in one request, in turn; as
+    // requestsServed has them.
+    std::vector<QRect> askedGet() const;
 
 private:
     void serve();
+    void askedKeep(const QRect& asked);
     // False for the stop.
     bool markerServe(std::uint32_t stop);
     void markerSend(std::uint32_t stop);
@@ -61,6 +67,8 @@ private:
     std::uint32_t markerType_ = 0;
     // The program's side of the markers: each marker served is written on the root window.
     std::unique_ptr<PropertyChangeHearing> hearing_;
+    mutable std::mutex askedGuard_;
+    std::vector<QRect> asked_;
     std::thread server_;
 };
 

@@ -146,6 +146,20 @@ bool isSettled(const QWidget& window, const ManagedView& view) {
                          [&](const ManagedView& view) { return isNormalOnTheArea(window, view) && isAt(window, stood); });
 }
 
+::testing::AssertionResult normalFromWhereItStood(const TFrmMain& window, const QRect& stoodFrame) {
+    const QRect area = windowAreaGet();
+    const int rounding = scaleRoundingGet(window);
+    const auto isKeptFrom = [&](const QRect& frame) {
+        const int x = std::max(area.left(), std::min(stoodFrame.x(), area.right() + 1 - frame.width()));
+        const int y = std::max(area.top(), std::min(stoodFrame.y(), area.bottom() + 1 - frame.height()));
+        return std::abs(frame.x() - x) <= rounding && std::abs(frame.y() - y) <= rounding;
+    };
+    return windowSettled(window, "normal from the frame's place " + placeText(stoodFrame) + ", on the area",
+                         [&](const ManagedView& view) {
+                             return isNormalOnTheArea(window, view) && isKeptFrom(frameIn(view));
+                         });
+}
+
 void everythingReachedCheck(const TFrmMain& window, std::initializer_list<const char*> names) {
     const QRect area = windowAreaGet();
     // The layout follows the window's new size only after the window has it: the window manager

@@ -40,6 +40,9 @@ bool isSettled(const QWidget& window, const ManagedView& view);
 ::testing::AssertionResult minimised(const TFrmMain& window);
 // Un-maximised (or shown again) where it stood, its frame on the area.
 ::testing::AssertionResult normalAt(const TFrmMain& window, const QRect& stood);
+// Un-maximised at another size than it stood at: its frame where the frame stood, moved onto the
+// area only as far as that size needs.
+::testing::AssertionResult normalFromWhereItStood(const TFrmMain& window, const QRect& stoodFrame);
 
 // The user's view of a shown window: every scroll bar it shows is on the area, and each named
 // control within reach.

@@ -458,3 +458,25 @@ TEST_F(WindowManagerOrdersWiderThanTheArea, MaximisedAsItFirstShowsAndAgainItSav
 }
 
 } // namespace
+
+// Mended: widened where its frame then reached past the area, the window asked its new size
+// where it stood and then the place that keeps it on the area. A window manager that keeps a
+// window on a monitor as it resizes it put the window its own way first: xfwm4 moved a window
+// fitted to a shorter monitor, still at the top it was dropped at, back onto the other.
+TEST_F(WindowManagerOrders, WidenedAtTheAreaEdgeItAsksNoPlacePastTheArea) {
+    shownStart([&](TFrmMain& window) {
+        shownFramed(window, normalFrame);
+        const QRect atTheEdge(area_.right() + 1 - normalFrame.right() - window.width(), window.y(), window.width(),
+                              window.height());
+        movedTo(window, atTheEdge);
+        const std::size_t askedBefore = manager_.askedGet().size();
+        window.widthGrow(100);
+        manager_.requestsServed();
+        const std::vector<QRect> asked = manager_.askedGet();
+        ASSERT_GT(asked.size(), askedBefore);
+        for (auto each = asked.begin() + static_cast<std::ptrdiff_t>(askedBefore); each != asked.end(); ++each) {
+            EXPECT_TRUE(area_.contains(each->marginsAdded(normalFrame))) << shelltest::placeText(*each);
+        }
+        EXPECT_EQ(window.width(), atTheEdge.width() + 100);
+    });
+}

@@ -143,6 +143,9 @@ INSTANTIATE_TEST_SUITE_P(WindowManagerFit, WindowManagerUnmaximise, ::testing::V
 
 // Mended: the panel opened while the window was maximised took the minimum to the maximised
 // window's width, which has no side borders: un-maximised, the frame reached past the screen.
+// Mended: widened as it was restored, it was fitted where the restore's first step had it, the
+// area's corner, and stood there (openbox, xfwm4, icewm), or as tall as the area (fluxbox on a
+// small screen): the window manager gave the size back before it moved the window back.
 TEST_F(WindowManagerFit, ThePanelOpenedWhileMaximisedLeavesTheUnMaximisedWindowOnTheScreen) {
     // Where the opened panel leaves the window wider than the screen, icewm moves it back but
     // keeps the maximised size, and tells the window neither.
@@ -152,11 +155,13 @@ TEST_F(WindowManagerFit, ThePanelOpenedWhileMaximisedLeavesTheUnMaximisedWindowO
     shownStartWith(file_.pathGet(), [&](TFrmMain& window) {
         ASSERT_TRUE(shelltest::normalOnTheArea(window));
         panelShownSet(window, false);
+        ASSERT_TRUE(shelltest::normalOnTheArea(window));
+        const QRect stoodFrame = shelltest::frameIn(shelltest::managedViewGet(window));
         window.showMaximized();
         ASSERT_TRUE(shelltest::maximisedOnTheArea(window));
         panelShownSet(window, true);
         window.showNormal();
-        EXPECT_TRUE(shelltest::normalOnTheArea(window));
+        EXPECT_TRUE(shelltest::normalFromWhereItStood(window, stoodFrame));
         shelltest::everythingReachedCheck(window, scrolledTo);
     });
 }
