@@ -90,6 +90,31 @@ bool isHeldInAState(xcb_connection_t* display, xcb_window_t window) {
     });
 }
 
+// In the server's pixels, as Qt rounds them on a screen scaled by a fraction.
+QRect serverPixelsOf(const QRect& rect, qreal scale) {
+    return {qRound(rect.x() * scale), qRound(rect.y() * scale), qRound(rect.width() * scale),
+            qRound(rect.height() * scale)};
+}
+
+// The same but for the pixel a screen scaled by a fraction rounds either way.
+bool isAbout(const QRect& one, const QRect& other) {
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    return near(one.x(), other.x()) && near(one.y(), other.y()) && near(one.width(), other.width()) &&
+           near(one.height(), other.height());
+}
+
+// Whether the inside stands where the program has heard it does (heard, in the server's pixels).
+bool isPlaceHeard(xcb_connection_t* display, xcb_window_t window, const QRect& heard) {
+    const Owned<xcb_get_geometry_reply_t> own(xcb_get_geometry_reply(display, xcb_get_geometry(display, window), nullptr),
+                                              &std::free);
+    const Owned<xcb_translate_coordinates_reply_t> inside(
+        xcb_translate_coordinates_reply(display, xcb_translate_coordinates(display, window, own ? own->root : 0, 0, 0),
+                                        nullptr),
+        &std::free);
+    return own != nullptr && inside != nullptr &&
+           isAbout(QRect(inside->dst_x, inside->dst_y, own->width, own->height), heard);
+}
+
 // Where the frame the window manager gives the window stands, in the server's pixels, where that
 // is beyond doubt: the inside's place less the frame's left and top (_NET_FRAME_EXTENTS) is where
 // the window manager's own frame window stands, and that has no border of the server's. Where a
@@ -177,7 +202,12 @@ void WindowGravityKeeper::askWhereDue() {
         return;
     }
     const auto window = static_cast<xcb_window_t>(handle->winId());
-    if (isHeldInAState(display, window)) {
+    // Nor where the window manager has placed the window since the program last heard: the
+    // program may yet answer that with a place of its own, which the window manager might then
+    // take by the gravity asked now (openbox, un-maximising a window the program then fitted, put
+    // it where the ask read the place). The window's next move asks.
+    if (isHeldInAState(display, window) ||
+        !isPlaceHeard(display, window, serverPixelsOf(handle->geometry(), handle->devicePixelRatio()))) {
         return;
     }
     askDue_ = false;

@@ -92,6 +92,23 @@ private:
     int moves_ = 0;
 };
 
+// Moves the window from a connection of its own, as a window manager moves it for the user; done
+// by the server once made, whether or not the program has heard of it.
+class AnotherClientsMove {
+public:
+    AnotherClientsMove(const QWidget& window, const QPoint& to) : display_(xcb_connect(nullptr, nullptr)) {
+        const std::array<std::uint32_t, 2> at{static_cast<std::uint32_t>(to.x()), static_cast<std::uint32_t>(to.y())};
+        xcb_configure_window(display_, idOf(window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at.data());
+        std::free(xcb_get_input_focus_reply(display_, xcb_get_input_focus(display_), nullptr));
+    }
+    ~AnotherClientsMove() { xcb_disconnect(display_); }
+    AnotherClientsMove(const AnotherClientsMove&) = delete;
+    AnotherClientsMove& operator=(const AnotherClientsMove&) = delete;
+
+private:
+    xcb_connection_t* display_;
+};
+
 // A window shown unframed at 20,20 that has asked north-west gravity once shown.
 class WindowGravity : public ::testing::Test {
 protected:
@@ -106,6 +123,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.windowHandle()));
         keeper_.asked();
         ASSERT_TRUE(isNorthWest(window_)) << "not asked once shown";
+    }
+
+    // Qt writes static gravity with every size hint it writes, also for a minimum the layout grew.
+    void staticWrittenByQt() {
+        window_.setMinimumSize(120, 90);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !isNorthWest(window_); }, patienceMs)) << "Qt wrote no hints";
+    }
+
+    bool isMoveHeard(const QPoint& to) {
+        return QTest::qWaitFor([&] { return window_.windowHandle()->geometry().topLeft() == to; }, patienceMs);
     }
 
     QWidget window_{nullptr, Qt::Window};
@@ -133,20 +160,26 @@ TEST_F(WindowGravity, AskedOnceTheProgramsPlaceIsAnsweredThoughAPlaceGivenBefore
 // hint it writes, also for a minimum the layout grew: a move after that asks nothing, only the
 // program's own placing does.
 TEST_F(WindowGravity, AMoveTheProgramDidNotMakeAsksNothing) {
-    window_.setMinimumSize(120, 90);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !isNorthWest(window_); }, patienceMs)) << "Qt wrote no hints";
-
-    // Moved by another client, as a window manager moves it for the user.
-    xcb_connection_t* mover = xcb_connect(nullptr, nullptr);
-    const std::array<std::uint32_t, 2> to{70, 50};
-    xcb_configure_window(mover, idOf(window_), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, to.data());
-    xcb_flush(mover);
-    const bool moved = QTest::qWaitFor(
-        [&] { return window_.windowHandle()->geometry().topLeft() == QPoint(70, 50); }, patienceMs);
-    xcb_disconnect(mover);
-    ASSERT_TRUE(moved) << "never heard of the move";
+    ASSERT_NO_FATAL_FAILURE(staticWrittenByQt());
+    const AnotherClientsMove move(window_, QPoint(70, 50));
+    ASSERT_TRUE(isMoveHeard(QPoint(70, 50))) << "never heard of the move";
     // The keeper asks as the move is heard, on the connection the hints are read on.
     EXPECT_FALSE(isNorthWest(window_));
+}
+
+// Mended: asked where the window manager had just placed the window, before the program had heard
+// of it, the keeper read the new place; the program then answered that place with one of its own,
+// and openbox took the ask's place by the gravity the program's answer asked. Un-maximised with its
+// panel opened meanwhile, the window ended a title bar up and past the screen's left edge (on a
+// busy machine). It asks once the program has heard where the window stands.
+TEST_F(WindowGravity, AskedOnlyWhereTheProgramHasHeardTheWindowStands) {
+    ASSERT_NO_FATAL_FAILURE(staticWrittenByQt());
+    // Not yet heard of by the program, which takes in no event meanwhile.
+    const AnotherClientsMove move(window_, QPoint(70, 50));
+    keeper_.asked();
+    EXPECT_FALSE(isNorthWest(window_)) << "asked before the move was heard";
+    ASSERT_TRUE(isMoveHeard(QPoint(70, 50))) << "never heard of the move";
+    EXPECT_TRUE(isNorthWest(window_)) << "not asked once the move was heard";
 }
 
 } // namespace
