@@ -202,6 +202,10 @@ private:
     static bool isBorderless(const QMargins& frame);
     bool isNormallyFramed() const;
     void restoredKeep();
+    // Fitted as restored, from where it stood.
+    void restoredFitGive();
+    // Smaller than its content's room on the area, either way.
+    bool isBelowTheRoom() const;
     // The window manager's next move after a restore the program fitted, brought onto the area
     // where it leaves the frame past it.
     void restoredMoveKeep();

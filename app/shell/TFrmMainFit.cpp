@@ -345,11 +345,20 @@ void TFrmMain::unmaximisedFollow() {
         maximisedSizeTake();
         return;
     }
-    if (!restorePending_ || windowStateGet() != ui::WindowState::Normal) {
+    if (windowStateGet() != ui::WindowState::Normal) {
         return;
     }
-    if (size() != maximisedSize_) {
-        restoredKeep();
+    if (restorePending_) {
+        if (size() != maximisedSize_) {
+            restoredKeep();
+        }
+        return;
+    }
+    // Restored a way at a time (fluxbox), the window is taken for restored at a step that may need
+    // no fit, and only the last step may leave it below its content's room: its minimum while
+    // maximised was no larger than the size it stood at. On another screen it follows that one.
+    if (shownOnce_ && screenAreaGet() == fittedArea_ && isBelowTheRoom()) {
+        restoredFitGive();
     }
 }
 
@@ -425,13 +434,22 @@ void TFrmMain::restoredKeep() {
     // Its minimum is left as it was while maximised: a window manager told of a new one while it
     // restores the window may place it anew, where the window stands at that moment.
     if (isRestoredUnfitted()) {
-        const QSize restoredFrame = size().grownBy(frameGet());
-        // From where it stood: the window manager may give the size back before it moves the
-        // window back (openbox, xfwm4), and Qt asks the place the window has with every size.
-        const QRect area = ui::Screen::availableOf(QRect(stood_.topLeft(), size()).marginsAdded(frameGet()));
-        areaFit(area, area, stood_.topLeft());
-        restoredFit_ = RestoredFit{restoredFrame, ui::stepsClock::nowMs()};
+        restoredFitGive();
     }
+}
+
+void TFrmMain::restoredFitGive() {
+    const QSize restoredFrame = size().grownBy(frameGet());
+    // From where it stood: the window manager may give the size back before it moves the window
+    // back (openbox, xfwm4), and Qt asks the place the window has with every size.
+    const QRect area = ui::Screen::availableOf(QRect(stood_.topLeft(), size()).marginsAdded(frameGet()));
+    areaFit(area, area, stood_.topLeft());
+    restoredFit_ = RestoredFit{restoredFrame, ui::stepsClock::nowMs()};
+}
+
+bool TFrmMain::isBelowTheRoom() const {
+    const QSize least = sbxDevice_->roomWithin(insideLimitGet(screenAreaGet()));
+    return width() < least.width() || height() < least.height();
 }
 
 void TFrmMain::restoredMoveKeep() {
@@ -472,12 +490,10 @@ bool TFrmMain::isRestoredUnfitted() const {
     // fluxbox); one the user made so is restored so, as the window manager restores any, also
     // where it is said to be normal with one way restored and the other not yet (fluxbox).
     const QSize limit = insideLimitGet(screenAreaGet());
-    const QSize least = sbxDevice_->roomWithin(limit);
     const auto isPastUnfitted = [&](int length, int limitLength, int stood) {
         return length > limitLength && (length != stood || isFramedAnew());
     };
-    return width() < least.width() || height() < least.height() ||
-           isPastUnfitted(width(), limit.width(), stood_.width()) ||
+    return isBelowTheRoom() || isPastUnfitted(width(), limit.width(), stood_.width()) ||
            isPastUnfitted(height(), limit.height(), stood_.height());
 }
 

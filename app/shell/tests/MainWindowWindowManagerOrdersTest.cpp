@@ -480,3 +480,28 @@ TEST_F(WindowManagerOrders, WidenedAtTheAreaEdgeItAsksNoPlacePastTheArea) {
         EXPECT_EQ(window.width(), atTheEdge.width() + 100);
     });
 }
+
+// Mended: widened by a panel while maximised, and restored by fluxbox a way at a time, its height
+// first, the window was taken for restored at that step, which needed no fit; fluxbox's last step
+// then left it below its content's room, the panel scrolled to rather than beside the screen.
+TEST_F(WindowManagerOrders, WidenedWhileMaximisedAndRestoredAWayAtATimeItIsWidenedWhereItStood) {
+    shownStart([&](TFrmMain& window) {
+        shownFramed(window, normalFrame);
+        const QRect stood = window.geometry();
+        maximisedAsFluxbox(window);
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        constexpr int panel = 200;
+        window.widthGrow(panel);
+        // Said normal with its height back, as wide as the area still.
+        manager_.maximisedStateSet(window, false);
+        manager_.frameGive(window, normalFrame);
+        const QRect areaInside = area_.marginsRemoved(normalFrame);
+        manager_.insidePlace(window, QRect(areaInside.x(), stood.y(), areaInside.width(), stood.height()));
+        manager_.requestsServed();
+        movedTo(window, stood);
+        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Normal);
+        const QRect widened(stood.topLeft(), stood.size() + QSize(panel, 0));
+        const int pastTheRight = std::max(0, widened.marginsAdded(normalFrame).right() - area_.right());
+        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(widened.translated(-pastTheRight, 0)));
+    });
+}
