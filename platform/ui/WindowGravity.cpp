@@ -107,12 +107,13 @@ bool isAbout(const QRect& one, const QRect& other) {
 bool isPlaceHeard(xcb_connection_t* display, xcb_window_t window, const QRect& heard) {
     const Owned<xcb_get_geometry_reply_t> own(xcb_get_geometry_reply(display, xcb_get_geometry(display, window), nullptr),
                                               &std::free);
+    if (own == nullptr) {
+        return false;
+    }
     const Owned<xcb_translate_coordinates_reply_t> inside(
-        xcb_translate_coordinates_reply(display, xcb_translate_coordinates(display, window, own ? own->root : 0, 0, 0),
-                                        nullptr),
+        xcb_translate_coordinates_reply(display, xcb_translate_coordinates(display, window, own->root, 0, 0), nullptr),
         &std::free);
-    return own != nullptr && inside != nullptr &&
-           isAbout(QRect(inside->dst_x, inside->dst_y, own->width, own->height), heard);
+    return inside != nullptr && isAbout(QRect(inside->dst_x, inside->dst_y, own->width, own->height), heard);
 }
 
 // Where the frame the window manager gives the window stands, in the server's pixels, where that

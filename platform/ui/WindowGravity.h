@@ -46,8 +46,8 @@ private:
     QWidget& window_;
     // Qt may have asked static gravity since the last ask: asked at the window's next move in the
     // normal state, where a maximise or a minimise held it back. Only then: asked at every move,
-    // it asked as the user dropped the window astride two monitors, and xfwm4 put it back onto
-    // the first (on a busy machine).
+    // it would read the server anew at each move of the user's drag, and once Qt had written its
+    // hints, send the window manager a move of its own in the middle of that drag.
     bool askDue_ = false;
     // The place and size the program last asked, while the window manager has yet to answer:
     // the window may first hear of a place given before, and take it in (on a busy machine,

@@ -155,10 +155,9 @@ TEST_F(WindowGravity, AskedOnceTheProgramsPlaceIsAnsweredThoughAPlaceGivenBefore
     EXPECT_TRUE(isNorthWest(window_));
 }
 
-// Asked at each move, the keeper asked as the user dropped the window astride two monitors, and
-// xfwm4 put it back onto the first (on a busy machine). Qt writes static gravity with every size
-// hint it writes, also for a minimum the layout grew: a move after that asks nothing, only the
-// program's own placing does.
+// Asked at each move, the keeper sent a move of its own as the user dragged the window, once Qt
+// had written its hints. Qt writes static gravity with every size hint it writes, also for a
+// minimum the layout grew: a move after that asks nothing, only the program's own placing does.
 TEST_F(WindowGravity, AMoveTheProgramDidNotMakeAsksNothing) {
     ASSERT_NO_FATAL_FAILURE(staticWrittenByQt());
     const AnotherClientsMove move(window_, QPoint(70, 50));
