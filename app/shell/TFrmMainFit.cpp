@@ -10,6 +10,7 @@
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/StepsClock.h"
 #include "platform/ui/WindowBaseSize.h"
+#include "platform/ui/WindowPlaceHeard.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -348,8 +349,12 @@ void TFrmMain::unmaximisedFollow() {
     if (windowStateGet() != ui::WindowState::Normal) {
         return;
     }
+    // Taken for restored only where it stands as heard: toggled in quick turns, the window may be
+    // said normal while it still has a step of the maximise before, the window manager having
+    // restored it meanwhile (fluxbox); fitted for that step, it would be moved from where it was
+    // put back. Its next event comes then.
     if (restorePending_) {
-        if (size() != maximisedSize_) {
+        if (size() != maximisedSize_ && ui::isPlaceHeard(*windowHandle(), geometry())) {
             restoredKeep();
         }
         return;

@@ -1,5 +1,6 @@
 #include "platform/ui/WindowGravity.h"
 
+#include "platform/ui/WindowPlaceHeard.h"
 #include "platform/ui/X11Display.h"
 
 #include <QEvent>
@@ -88,32 +89,6 @@ bool isHeldInAState(xcb_connection_t* display, xcb_window_t window) {
     return std::any_of(states.begin(), states.end(), [&](std::uint32_t state) {
         return std::find(atoms.held.begin(), atoms.held.end(), state) != atoms.held.end();
     });
-}
-
-// In the server's pixels, as Qt rounds them on a screen scaled by a fraction.
-QRect serverPixelsOf(const QRect& rect, qreal scale) {
-    return {qRound(rect.x() * scale), qRound(rect.y() * scale), qRound(rect.width() * scale),
-            qRound(rect.height() * scale)};
-}
-
-// The same but for the pixel a screen scaled by a fraction rounds either way.
-bool isAbout(const QRect& one, const QRect& other) {
-    const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
-    return near(one.x(), other.x()) && near(one.y(), other.y()) && near(one.width(), other.width()) &&
-           near(one.height(), other.height());
-}
-
-// Whether the inside stands where the program has heard it does (heard, in the server's pixels).
-bool isPlaceHeard(xcb_connection_t* display, xcb_window_t window, const QRect& heard) {
-    const Owned<xcb_get_geometry_reply_t> own(xcb_get_geometry_reply(display, xcb_get_geometry(display, window), nullptr),
-                                              &std::free);
-    if (own == nullptr) {
-        return false;
-    }
-    const Owned<xcb_translate_coordinates_reply_t> inside(
-        xcb_translate_coordinates_reply(display, xcb_translate_coordinates(display, window, own->root, 0, 0), nullptr),
-        &std::free);
-    return inside != nullptr && isAbout(QRect(inside->dst_x, inside->dst_y, own->width, own->height), heard);
 }
 
 // Where the frame the window manager gives the window stands, in the server's pixels, where that
@@ -207,8 +182,7 @@ void WindowGravityKeeper::askWhereDue() {
     // program may yet answer that with a place of its own, which the window manager might then
     // take by the gravity asked now (openbox, un-maximising a window the program then fitted, put
     // it where the ask read the place). The window's next move asks.
-    if (isHeldInAState(display, window) ||
-        !isPlaceHeard(display, window, serverPixelsOf(handle->geometry(), handle->devicePixelRatio()))) {
+    if (isHeldInAState(display, window) || !isPlaceHeard(*handle, handle->geometry())) {
         return;
     }
     askDue_ = false;

@@ -165,6 +165,17 @@ protected:
         EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(stood));
     }
 
+    // Said normal and put back where it stood, heard together: after whatever the program asks of
+    // that, the window stands there.
+    void restoredWhereItStoodCheck(const TFrmMain& window, const QRect& stood) {
+        manager_.maximisedStateSet(window, false);
+        manager_.insidePlace(window, stood);
+        manager_.requestsServed();
+        manager_.requestsServed();
+        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Normal);
+        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(stood));
+    }
+
     // As openbox maximises a window: it drops the border first, where the frame stands or with
     // the frame moved to the area's corner, which the program may hear of at the window's own
     // size before the state. Where the window stood.
@@ -335,13 +346,7 @@ TEST_F(WindowManagerOrders, MadeLargerThanTheAreaItIsRestoredSoThoughRestoredAWa
         manager_.insidePlace(window, QRect(stood.topLeft(), QSize(areaWidth, stood.height())));
         manager_.requestsServed();
         // Heard together: what the program asks as it hears it is normal comes after the width.
-        manager_.maximisedStateSet(window, false);
-        manager_.insidePlace(window, stood);
-        manager_.requestsServed();
-        // Whatever the program asks of that.
-        manager_.requestsServed();
-        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Normal);
-        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(stood));
+        restoredWhereItStoodCheck(window, stood);
     });
 }
 
@@ -503,5 +508,26 @@ TEST_F(WindowManagerOrders, WidenedWhileMaximisedAndRestoredAWayAtATimeItIsWiden
         const QRect widened(stood.topLeft(), stood.size() + QSize(panel, 0));
         const int pastTheRight = std::max(0, widened.marginsAdded(normalFrame).right() - area_.right());
         EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(widened.translated(-pastTheRight, 0)));
+    });
+}
+
+// Mended: maximised and restored in quick turns, fluxbox's maximise was heard a step late, with
+// the frame of the restore after it; said normal then, the window stood at that step, past the
+// area, as Qt's window had already heard of the restored place. Taken for a restore past the area,
+// it was fitted to the area, after fluxbox had put it back where it stood.
+TEST_F(WindowManagerOrders, SaidNormalBeforeTheMaximiseIsHeardOutItEndsWhereItStood) {
+    shownStart([&](TFrmMain& window) {
+        shownFramed(window, normalFrame);
+        const QRect stood = window.geometry();
+        const QRect maximised = area_.marginsRemoved(maximisedFrame);
+        manager_.maximisedStateSet(window, true);
+        manager_.frameGive(window, maximisedFrame);
+        manager_.insidePlace(window, QRect(maximised.topLeft(), area_.marginsRemoved(normalFrame).size()));
+        manager_.requestsServed();
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        manager_.frameGive(window, normalFrame);
+        manager_.insidePlace(window, maximised);
+        manager_.requestsServed();
+        restoredWhereItStoodCheck(window, stood);
     });
 }
