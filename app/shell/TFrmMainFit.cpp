@@ -10,7 +10,7 @@
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/StepsClock.h"
 #include "platform/ui/WindowBaseSize.h"
-#include "platform/ui/WindowPlaceHeard.h"
+#include "platform/ui/WindowStandsAsHeard.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -349,12 +349,12 @@ void TFrmMain::unmaximisedFollow() {
     if (windowStateGet() != ui::WindowState::Normal) {
         return;
     }
-    // Taken for restored only where it stands as heard: toggled in quick turns, the window may be
-    // said normal while it still has a step of the maximise before, the window manager having
-    // restored it meanwhile (fluxbox); fitted for that step, it would be moved from where it was
-    // put back. Its next event comes then.
+    // Taken for restored only where it stands as heard, and normal on the display too: toggled in
+    // quick turns, the window may be said normal while it still has a step of the maximise before,
+    // the window manager having restored it meanwhile (fluxbox); fitted for that step, it would be
+    // moved from where it was put back. Its next event comes then.
     if (restorePending_) {
-        if (size() != maximisedSize_ && ui::isPlaceHeard(*windowHandle(), geometry())) {
+        if (size() != maximisedSize_ && ui::isStandingAsHeard(*windowHandle(), geometry())) {
             restoredKeep();
         }
         return;

@@ -1,6 +1,6 @@
 #include "platform/ui/WindowGravity.h"
 
-#include "platform/ui/WindowPlaceHeard.h"
+#include "platform/ui/WindowStandsAsHeard.h"
 #include "platform/ui/X11Display.h"
 
 #include <QEvent>
@@ -31,22 +31,9 @@ constexpr std::uint32_t gravityGiven = 1U << 9;
 
 using Hints = std::array<std::uint32_t, hintItems>;
 
-// A property's 32-bit items, at most count; none where the window has none of that type.
-std::vector<std::uint32_t> itemsGet(xcb_connection_t* display, xcb_window_t window, xcb_atom_t property,
-                                    xcb_atom_t type, std::uint32_t count) {
-    const Owned<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(display, xcb_get_property(display, 0, window, property, type, 0, count), nullptr),
-        &std::free);
-    if (reply == nullptr || reply->format != 32) {
-        return {};
-    }
-    const auto* items = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    return {items, items + xcb_get_property_value_length(reply.get()) / sizeof(std::uint32_t)};
-}
-
 std::optional<Hints> hintsGet(xcb_connection_t* display, xcb_window_t window) {
     const std::vector<std::uint32_t> items =
-        itemsGet(display, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, hintItems);
+        x11ItemsGet(display, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, hintItems);
     if (items.size() < hintItems) {
         return std::nullopt;
     }
@@ -55,40 +42,19 @@ std::optional<Hints> hintsGet(xcb_connection_t* display, xcb_window_t window) {
     return hints;
 }
 
-struct StateAtoms {
-    xcb_atom_t frameExtents = XCB_ATOM_NONE;
-    xcb_atom_t state = XCB_ATOM_NONE;
-    // The states a window manager holds a window in, giving back a place it took.
-    std::array<xcb_atom_t, 4> held{};
-};
-
 // Asked of the server once for each display.
-const StateAtoms& atomsGet(xcb_connection_t* display) {
+xcb_atom_t frameExtentsGet(xcb_connection_t* display) {
     static xcb_connection_t* askedOf = nullptr;
-    static StateAtoms atoms;
+    static xcb_atom_t frameExtents = XCB_ATOM_NONE;
     if (askedOf != display) {
         askedOf = display;
-        atoms.frameExtents = x11AtomGet(display, "_NET_FRAME_EXTENTS");
-        atoms.state = x11AtomGet(display, "_NET_WM_STATE");
-        atoms.held = {x11AtomGet(display, "_NET_WM_STATE_MAXIMIZED_VERT"),
-                      x11AtomGet(display, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-                      x11AtomGet(display, "_NET_WM_STATE_FULLSCREEN"), x11AtomGet(display, "_NET_WM_STATE_HIDDEN")};
+        frameExtents = x11AtomGet(display, "_NET_FRAME_EXTENTS");
     }
-    return atoms;
+    return frameExtents;
 }
 
 bool isNorthWest(const Hints& hints) {
     return (hints[0] & gravityGiven) != 0 && hints[gravityItem] == XCB_GRAVITY_NORTH_WEST;
-}
-
-// Whether the window manager holds the window in a state of its own (maximised, full-screen,
-// minimised) as the server has it now: Qt may not have heard it yet.
-bool isHeldInAState(xcb_connection_t* display, xcb_window_t window) {
-    const StateAtoms& atoms = atomsGet(display);
-    const std::vector<std::uint32_t> states = itemsGet(display, window, atoms.state, XCB_ATOM_ATOM, 64);
-    return std::any_of(states.begin(), states.end(), [&](std::uint32_t state) {
-        return std::find(atoms.held.begin(), atoms.held.end(), state) != atoms.held.end();
-    });
 }
 
 // Where the frame the window manager gives the window stands, in the server's pixels, where that
@@ -99,7 +65,7 @@ bool isHeldInAState(xcb_connection_t* display, xcb_window_t window) {
 std::optional<std::array<std::int32_t, 2>> framePlaceGet(xcb_connection_t* display, xcb_window_t window) {
     // Left, right, top, bottom.
     const std::vector<std::uint32_t> told =
-        itemsGet(display, window, atomsGet(display).frameExtents, XCB_ATOM_CARDINAL, 4);
+        x11ItemsGet(display, window, frameExtentsGet(display), XCB_ATOM_CARDINAL, 4);
     if (told.size() < 4) {
         return std::nullopt;
     }
@@ -177,14 +143,14 @@ void WindowGravityKeeper::askWhereDue() {
         handle->windowStates() != Qt::WindowNoState) {
         return;
     }
-    const auto window = static_cast<xcb_window_t>(handle->winId());
     // Nor where the window manager has placed the window since the program last heard: the
     // program may yet answer that with a place of its own, which the window manager might then
     // take by the gravity asked now (openbox, un-maximising a window the program then fitted, put
     // it where the ask read the place). The window's next move asks.
-    if (isHeldInAState(display, window) || !isPlaceHeard(*handle, handle->geometry())) {
+    if (!isStandingAsHeard(*handle, handle->geometry())) {
         return;
     }
+    const auto window = static_cast<xcb_window_t>(handle->winId());
     askDue_ = false;
     std::optional<Hints> hints = hintsGet(display, window);
     const auto frame = framePlaceGet(display, window);

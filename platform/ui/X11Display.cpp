@@ -30,4 +30,17 @@ std::uint32_t x11AtomGet(xcb_connection_t* display, const char* name) {
     return atom;
 }
 
+std::vector<std::uint32_t> x11ItemsGet(xcb_connection_t* display, std::uint32_t window, std::uint32_t property,
+                                       std::uint32_t type, std::uint32_t count) {
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(display, xcb_get_property(display, 0, window, property, type, 0, count), nullptr);
+    std::vector<std::uint32_t> items;
+    if (reply != nullptr && reply->format == 32) {
+        const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        items.assign(first, first + xcb_get_property_value_length(reply) / sizeof(std::uint32_t));
+    }
+    std::free(reply);
+    return items;
+}
+
 } // namespace ui

@@ -3,6 +3,7 @@
 // itself, past Qt.
 
 #include <cstdint>
+#include <vector>
 
 struct xcb_connection_t;
 
@@ -19,5 +20,9 @@ void x11EventOrderTake(xcb_connection_t* display);
 
 // The atom the server gives the name (XCB_ATOM_NONE where it answers none).
 std::uint32_t x11AtomGet(xcb_connection_t* display, const char* name);
+
+// A window property's 32-bit items, at most count; none where the window has none of that type.
+std::vector<std::uint32_t> x11ItemsGet(xcb_connection_t* display, std::uint32_t window, std::uint32_t property,
+                                       std::uint32_t type, std::uint32_t count);
 
 } // namespace ui

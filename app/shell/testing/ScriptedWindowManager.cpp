@@ -205,6 +205,11 @@ void ScriptedWindowManager::insidePlace(const QWidget& window, const QRect& insi
     roundTrip(display_);
 }
 
+void ScriptedWindowManager::insideTell(const QWidget& window, const QRect& inside) {
+    uitest::insideTell(display_, window, inside);
+    roundTrip(display_);
+}
+
 void ScriptedWindowManager::requestsServed() {
     // The program's requests reach the server before the marker, the events they bring the
     // window manager before the marker's, and the program hears the marker served after the

@@ -42,6 +42,10 @@ public:
     void maximisedStateSet(const QWidget& window, bool maximised);
     // The window's inside placed, in the display's pixels.
     void insidePlace(const QWidget& window, const QRect& inside);
+    // The window told its inside stands there, as a window manager tells a window it moved, while
+    // it stays where it is: the program hears of a place the window no longer has, as on a busy
+    // machine it may hear of a step after the window manager has done the next.
+    void insideTell(const QWidget& window, const QRect& inside);
 
     // Returns once every request the program has made so far is applied, and the program has had
     // the events they bring.

@@ -531,3 +531,34 @@ TEST_F(WindowManagerOrders, SaidNormalBeforeTheMaximiseIsHeardOutItEndsWhereItSt
         restoredWhereItStoodCheck(window, stood);
     });
 }
+
+// Kept: said normal while it has yet to hear where it stands, and maximised anew before it does,
+// the window is taken for restored at no step it hears then, though it stands where heard: the
+// window manager holds it maximised (fluxbox, maximising a window restarted maximised on the wider
+// of two monitors). Fitted there, past the area, it stood a step off the maximised place.
+TEST_F(WindowManagerOrders, SaidNormalAndMaximisedAgainBeforeTheRestoreIsHeardItIsLeftMaximised) {
+    shownStart([&](TFrmMain& window) {
+        shownFramed(window, normalFrame);
+        const QRect stood = window.geometry();
+        const QRect maximised = area_.marginsRemoved(maximisedFrame);
+        // Said maximised, before it has its size.
+        manager_.maximisedStateSet(window, true);
+        manager_.requestsServed();
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        // Told of a place it does not stand at, and said normal.
+        manager_.insideTell(window, QRect(maximised.topLeft(), stood.size()));
+        manager_.maximisedStateSet(window, false);
+        manager_.frameGive(window, normalFrame);
+        manager_.requestsServed();
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Normal);
+        // Maximised anew, its size first.
+        manager_.insidePlace(window, maximised);
+        manager_.frameGive(window, maximisedFrame);
+        manager_.maximisedStateSet(window, true);
+        manager_.requestsServed();
+        // Whatever the program asks of that.
+        manager_.requestsServed();
+        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(maximised));
+    });
+}

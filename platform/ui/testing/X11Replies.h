@@ -6,6 +6,7 @@
 
 #include "platform/ui/X11Display.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -35,6 +36,20 @@ inline xcb_atom_t atomGet(xcb_connection_t* display, const char* name) {
     const auto reply = owned(xcb_intern_atom_reply(
         display, xcb_intern_atom(display, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
     return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The window told its inside stands there, as a window manager tells a window it moved (a sent
+// ConfigureNotify), while it stays where it is; Qt takes the place in as the message has it.
+inline void insideTell(xcb_connection_t* display, const QWidget& window, const QRect& inside) {
+    xcb_configure_notify_event_t told{};
+    told.response_type = XCB_CONFIGURE_NOTIFY;
+    told.event = idOf(window);
+    told.window = idOf(window);
+    told.x = static_cast<std::int16_t>(inside.x());
+    told.y = static_cast<std::int16_t>(inside.y());
+    told.width = static_cast<std::uint16_t>(inside.width());
+    told.height = static_cast<std::uint16_t>(inside.height());
+    xcb_send_event(display, 0, idOf(window), XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&told));
 }
 
 // WM_NORMAL_HINTS (ICCCM): eighteen items, the flags first; none where the window has none.

@@ -58,15 +58,7 @@ public:
     HeldTillToldOfAPlace(QWidget& window, const QPoint& at) : display_(xcb_connect(nullptr, nullptr)) {
         window.windowHandle()->installEventFilter(this);
         xcb_grab_server(display_);
-        xcb_configure_notify_event_t told{};
-        told.response_type = XCB_CONFIGURE_NOTIFY;
-        told.event = idOf(window);
-        told.window = idOf(window);
-        told.x = static_cast<std::int16_t>(at.x());
-        told.y = static_cast<std::int16_t>(at.y());
-        told.width = static_cast<std::uint16_t>(window.width());
-        told.height = static_cast<std::uint16_t>(window.height());
-        xcb_send_event(display_, 0, idOf(window), XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&told));
+        uitest::insideTell(display_, window, QRect(at, window.size()));
         // Answered once the server holds and has sent the message.
         std::free(xcb_get_input_focus_reply(display_, xcb_get_input_focus(display_), nullptr));
     }
