@@ -201,6 +201,8 @@ private:
     bool isMaximisedSized() const;
     static bool isBorderless(const QMargins& frame);
     bool isNormallyFramed() const;
+    // Whether the restore the window stands at now is the one the window manager made.
+    bool isRestoreHeard() const;
     void restoredKeep();
     // Fitted as restored, from where it stood.
     void restoredFitGive();

@@ -349,12 +349,8 @@ void TFrmMain::unmaximisedFollow() {
     if (windowStateGet() != ui::WindowState::Normal) {
         return;
     }
-    // Taken for restored only where it stands as heard, and normal on the display too: toggled in
-    // quick turns, the window may be said normal while it still has a step of the maximise before,
-    // the window manager having restored it meanwhile (fluxbox); fitted for that step, it would be
-    // moved from where it was put back. Its next event comes then.
     if (restorePending_) {
-        if (size() != maximisedSize_ && ui::isStandingAsHeard(*windowHandle(), geometry())) {
+        if (size() != maximisedSize_ && isRestoreHeard()) {
             restoredKeep();
         }
         return;
@@ -427,6 +423,16 @@ bool TFrmMain::isMaximisedSized() const {
     // area maximised is as large as the area holds: that size is the maximised one, unless the
     // window stood so.
     return width() > limit.width() || height() > limit.height() || (size() == limit && stood_.size() != limit);
+}
+
+bool TFrmMain::isRestoreHeard() const {
+    // A restore to fit is taken only where the window stands as heard, and normal on the display
+    // too: toggled in quick turns, the window may be said normal while it still has a step of the
+    // maximise before, the window manager having restored it meanwhile (fluxbox); fitted for that
+    // step, it would be moved from where it was put back. Its next event comes then. One that needs
+    // no fit is taken at once: waiting, it might be taken at the next maximise's first step, given
+    // before the window is said maximised (openbox), and fitted there.
+    return !isRestoredUnfitted() || ui::isStandingAsHeard(*windowHandle(), geometry());
 }
 
 void TFrmMain::restoredKeep() {

@@ -532,10 +532,10 @@ TEST_F(WindowManagerOrders, SaidNormalBeforeTheMaximiseIsHeardOutItEndsWhereItSt
     });
 }
 
-// Kept: said normal while it has yet to hear where it stands, and maximised anew before it does,
-// the window is taken for restored at no step it hears then, though it stands where heard: the
-// window manager holds it maximised (fluxbox, maximising a window restarted maximised on the wider
-// of two monitors). Fitted there, past the area, it stood a step off the maximised place.
+// Mended: said normal at a size past the area while it had yet to hear where it stood, and
+// maximised anew before it did, the window was fitted at the size it heard: fitted so, or at the
+// maximise's first step, which it hears in the normal state where it stands as heard, it stood a
+// step off the maximised place. The window manager holds it maximised by then.
 TEST_F(WindowManagerOrders, SaidNormalAndMaximisedAgainBeforeTheRestoreIsHeardItIsLeftMaximised) {
     shownStart([&](TFrmMain& window) {
         shownFramed(window, normalFrame);
@@ -545,13 +545,13 @@ TEST_F(WindowManagerOrders, SaidNormalAndMaximisedAgainBeforeTheRestoreIsHeardIt
         manager_.maximisedStateSet(window, true);
         manager_.requestsServed();
         ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
-        // Told of a place it does not stand at, and said normal.
-        manager_.insideTell(window, QRect(maximised.topLeft(), stood.size()));
+        // Told of a place past the area it does not stand at, and said normal.
+        manager_.insideTell(window, QRect(maximised.topLeft(), QSize(maximised.width(), stood.height())));
         manager_.maximisedStateSet(window, false);
         manager_.frameGive(window, normalFrame);
         manager_.requestsServed();
         ASSERT_EQ(window.windowStateGet(), ui::WindowState::Normal);
-        // Maximised anew, its size first.
+        // Maximised anew.
         manager_.insidePlace(window, maximised);
         manager_.frameGive(window, maximisedFrame);
         manager_.maximisedStateSet(window, true);
