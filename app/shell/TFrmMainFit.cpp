@@ -430,8 +430,7 @@ bool TFrmMain::isRestoreHeard() const {
     // too: toggled in quick turns, the window may be said normal while it still has a step of the
     // maximise before, the window manager having restored it meanwhile (fluxbox); fitted for that
     // step, it would be moved from where it was put back. Its next event comes then. One that needs
-    // no fit is taken at once: waiting, it might be taken at the next maximise's first step, given
-    // before the window is said maximised (openbox), and fitted there.
+    // no fit is taken at once: waited for, it might be taken at a step of the next maximise.
     return !isRestoredUnfitted() || ui::isStandingAsHeard(*windowHandle(), geometry());
 }
 
