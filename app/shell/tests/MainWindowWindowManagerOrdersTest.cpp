@@ -165,6 +165,21 @@ protected:
         EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(stood));
     }
 
+    // Where icewm maximises a window, its borders past the area as it keeps them.
+    QRect sizedFirstMaximised() const {
+        return area_.marginsRemoved(QMargins(0, normalFrame.top() - normalFrame.left(), 0, 0));
+    }
+
+    // icewm's maximise: the size, heard before the state. The window is left where maximised.
+    void maximisedSizeFirstCheck(const TFrmMain& window) {
+        manager_.insidePlace(window, sizedFirstMaximised());
+        manager_.requestsServed();
+        manager_.maximisedStateSet(window, true);
+        manager_.requestsServed();
+        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(sizedFirstMaximised()));
+    }
+
     // Said normal and put back where it stood, heard together: after whatever the program asks of
     // that, the window stands there.
     void restoredWhereItStoodCheck(const TFrmMain& window, const QRect& stood) {
@@ -314,13 +329,7 @@ TEST_F(WindowManagerOrdersPastTheArea, RestoredPastTheAreaAndLeftWhereFittedItIs
 TEST_F(WindowManagerOrdersPastTheArea, RestoredPastTheAreaAndMaximisedAgainItIsLeftWhereMaximised) {
     shownStart([&](TFrmMain& window) {
         restoredPastTheArea(window);
-        const QRect maximised = area_.marginsRemoved(QMargins(0, normalFrame.top() - normalFrame.left(), 0, 0));
-        manager_.insidePlace(window, maximised);
-        manager_.requestsServed();
-        manager_.maximisedStateSet(window, true);
-        manager_.requestsServed();
-        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
-        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(maximised));
+        maximisedSizeFirstCheck(window);
     });
 }
 
@@ -560,5 +569,23 @@ TEST_F(WindowManagerOrders, SaidNormalAndMaximisedAgainBeforeTheRestoreIsHeardIt
         manager_.requestsServed();
         EXPECT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
         EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(maximised));
+    });
+}
+
+// Kept: said normal at a size that fits the area while it has yet to hear where it stands, the
+// window is taken for restored at once: waited for, the restore was taken at the next maximise's
+// first step, its size given before its state (icewm), and that size was fitted to the area.
+TEST_F(WindowManagerOrders, SaidNormalAtAFittingSizeBeforeItIsHeardItIsTakenForRestoredAtOnce) {
+    shownStart([&](TFrmMain& window) {
+        shownFramed(window, normalFrame);
+        const QRect stood = window.geometry();
+        manager_.maximisedStateSet(window, true);
+        manager_.requestsServed();
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        manager_.insideTell(window, QRect(sizedFirstMaximised().topLeft(), stood.size()));
+        manager_.maximisedStateSet(window, false);
+        manager_.requestsServed();
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Normal);
+        maximisedSizeFirstCheck(window);
     });
 }
