@@ -201,7 +201,8 @@ private:
     bool isMaximisedSized() const;
     static bool isBorderless(const QMargins& frame);
     bool isNormallyFramed() const;
-    // Whether the restore the window stands at now is the one the window manager made.
+    // Whether the restore can be taken now: at once where it needs no fit, otherwise once the
+    // window stands where heard, in the normal state on the display too.
     bool isRestoreHeard() const;
     void restoredKeep();
     // Fitted as restored, from where it stood.

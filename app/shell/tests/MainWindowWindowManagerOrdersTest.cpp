@@ -185,10 +185,16 @@ protected:
     void restoredWhereItStoodCheck(const TFrmMain& window, const QRect& stood) {
         manager_.maximisedStateSet(window, false);
         manager_.insidePlace(window, stood);
+        servedStandsCheck(window, ui::WindowState::Normal, stood);
+    }
+
+    // Once the window manager's last steps and whatever the program asks of them are served, the
+    // window is in the state, its inside there.
+    void servedStandsCheck(const TFrmMain& window, ui::WindowState state, const QRect& inside) {
         manager_.requestsServed();
         manager_.requestsServed();
-        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Normal);
-        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(stood));
+        EXPECT_EQ(window.windowStateGet(), state);
+        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(inside));
     }
 
     // As openbox maximises a window: it drops the border first, where the frame stands or with
@@ -564,11 +570,7 @@ TEST_F(WindowManagerOrders, SaidNormalAndMaximisedAgainBeforeTheRestoreIsHeardIt
         manager_.insidePlace(window, maximised);
         manager_.frameGive(window, maximisedFrame);
         manager_.maximisedStateSet(window, true);
-        manager_.requestsServed();
-        // Whatever the program asks of that.
-        manager_.requestsServed();
-        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
-        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(maximised));
+        servedStandsCheck(window, ui::WindowState::Maximized, maximised);
     });
 }
 
