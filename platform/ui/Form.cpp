@@ -152,7 +152,8 @@ void Form::normalBoundsFollow(const QEvent& event) {
         const bool maximised = windowState().testFlag(Qt::WindowMaximized);
         // Un-maximised, the window stands anew where the window manager has it now, which may
         // have restored it before it said so (xfwm4, icewm): where it stood before, perhaps not
-        // yet framed as it is now, is no measure of the next maximise's steps.
+        // yet framed as it is now, or narrower (widened while maximised), is no measure of the
+        // next maximise's steps.
         if (maximisedBeneath_ && !maximised) {
             normalPlaces_.clear();
             placed = true;

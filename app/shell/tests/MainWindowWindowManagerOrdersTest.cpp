@@ -526,6 +526,27 @@ TEST_F(WindowManagerOrders, WidenedWhileMaximisedAndRestoredAWayAtATimeItIsWiden
     });
 }
 
+// Kept: widened by a panel while maximised to the area's width, the window is restored so before
+// it is said normal (xfwm4), and maximised again at once: it stood where it was restored. Its
+// frame spans the area's width there, as a step of the maximise does, and did not before the
+// panel: taken for a step, the place saved was the one before the panel.
+TEST_F(WindowManagerOrders, WidenedWhileMaximisedToTheAreaAndMaximisedAgainAtOnceItSavesThePlaceItWasRestoredTo) {
+    QRect restored;
+    shownStart([&](TFrmMain& window) {
+        shownFramed(window, xfwm4Frame);
+        const QSize stood = window.size();
+        toggledMaximised(window);
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        const QSize widened(area_.marginsRemoved(xfwm4Frame).width(), stood.height());
+        window.widthGrow(widened.width() - stood.width());
+        restoredOntoTheAreaCheck(window, widened, "widened");
+        restored = window.geometry();
+        toggledMaximised(window);
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+    });
+    EXPECT_EQ(shelltest::placeText(placeRead()), shelltest::placeText(restored));
+}
+
 // Mended: maximised and restored in quick turns, fluxbox's maximise was heard a step late, with
 // the frame of the restore after it; said normal then, the window stood at that step, past the
 // area, as Qt's window had already heard of the restored place. Taken for a restore past the area,
