@@ -207,8 +207,12 @@ private:
     void restoredKeep();
     // Fitted as restored, from where it stood.
     void restoredFitGive();
+    // The room its content takes on the area it stands on.
+    QSize roomGet() const;
     // Smaller than its content's room on the area, either way.
     bool isBelowTheRoom() const;
+    // Its minimum is that room, both ways.
+    bool isRoomAsked() const;
     // The window manager's next move after a restore the program fitted, brought onto the area
     // where it leaves the frame past it.
     void restoredMoveKeep();

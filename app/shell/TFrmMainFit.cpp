@@ -357,8 +357,10 @@ void TFrmMain::unmaximisedFollow() {
     }
     // Restored a way at a time (fluxbox), the window is taken for restored at a step that may need
     // no fit, and only the last step may leave it below its content's room: its minimum while
-    // maximised was no larger than the size it stood at. On another screen it follows that one.
-    if (shownOnce_ && screenAreaGet() == fittedArea_ && isBelowTheRoom()) {
+    // maximised was no larger than the size it stood at. Asking that room, it was put below it by
+    // the window manager, as a pager may ask (fluxbox, icewm), and is left so, as a plain window
+    // is. On another screen it follows that one.
+    if (shownOnce_ && screenAreaGet() == fittedArea_ && isBelowTheRoom() && !isRoomAsked()) {
         restoredFitGive();
     }
 }
@@ -457,9 +459,18 @@ void TFrmMain::restoredFitGive() {
     restoredFit_ = RestoredFit{restoredFrame, ui::stepsClock::nowMs()};
 }
 
+QSize TFrmMain::roomGet() const {
+    return sbxDevice_->roomWithin(insideLimitGet(screenAreaGet()));
+}
+
 bool TFrmMain::isBelowTheRoom() const {
-    const QSize least = sbxDevice_->roomWithin(insideLimitGet(screenAreaGet()));
+    const QSize least = roomGet();
     return width() < least.width() || height() < least.height();
+}
+
+bool TFrmMain::isRoomAsked() const {
+    const QSize least = roomGet();
+    return minimumWidth() >= least.width() && minimumHeight() >= least.height();
 }
 
 void TFrmMain::restoredMoveKeep() {

@@ -547,6 +547,27 @@ TEST_F(WindowManagerOrders, WidenedWhileMaximisedToTheAreaAndMaximisedAgainAtOnc
     EXPECT_EQ(shelltest::placeText(placeRead()), shelltest::placeText(restored));
 }
 
+// Mended: moved and sized below its minimum by a pager (fluxbox and icewm let a pager do so), the
+// window was taken for one restored a way at a time and fitted from where it stood before its
+// last maximise, or from the area's corner: it jumped there, onto the other monitor too. A plain
+// window with that minimum stays where the pager put it, and so does the main window.
+TEST_F(WindowManagerOrders, SizedBelowItsMinimumByAPagerItStaysWherePut) {
+    shownStart([&](TFrmMain& window) {
+        shownFramed(window, normalFrame);
+        const QRect stood = window.geometry();
+        const QRect put(stood.topLeft() + QPoint(-200, 60), window.minimumSize() - QSize(300, 100));
+        for (const char* after : {"shown", "maximised and restored"}) {
+            SCOPED_TRACE(after);
+            manager_.insidePlace(window, put);
+            servedStandsCheck(window, ui::WindowState::Normal, put);
+            movedTo(window, stood);
+            maximisedAsFluxbox(window);
+            restoredAsFluxbox(window, stood);
+            servedStandsCheck(window, ui::WindowState::Normal, stood);
+        }
+    });
+}
+
 // Mended: maximised and restored in quick turns, fluxbox's maximise was heard a step late, with
 // the frame of the restore after it; said normal then, the window stood at that step, past the
 // area, as Qt's window had already heard of the restored place. Taken for a restore past the area,
