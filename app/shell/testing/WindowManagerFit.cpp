@@ -83,10 +83,11 @@ bool spansTheAreaWidth(const TFrmMain& window) {
     return frameIn(managedViewGet(window)).width() >= windowAreaGet().width() - rounding;
 }
 
-// Cases a window manager does not let a window see through, known by name: fluxbox maximises a
-// window as wide as the screen an edge at a time, and the steps cannot be told from the window's
-// own place.
-bool isUnseen(const TFrmMain& window) {
+// Known by name and left open: a window as wide as the screen, maximised again after an
+// un-maximise and restarted maximised, is un-maximised by fluxbox where it stood and then, on a
+// busy machine, at the size it was given before fluxbox framed it, its frame past both sides of
+// the area; the program has taken the first step for the restore.
+bool isRestartUnfollowed(const TFrmMain& window) {
     return windowManagerName() == QStringLiteral("fluxbox") && spansTheAreaWidth(window);
 }
 
@@ -187,11 +188,11 @@ void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, c
         GTEST_SKIP() << windowManagerName().toStdString() << " does not un-maximise " << way.name;
     }
     QRect stood;
-    bool unseen = false;
+    bool unfollowed = false;
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
-        unseen = isUnseen(window);
-        if (unseen) {
+        unfollowed = maximisedOnceBefore && isRestartUnfollowed(window);
+        if (unfollowed) {
             return;
         }
         stood = window.geometry();
@@ -208,8 +209,9 @@ void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, c
         }
         ASSERT_TRUE(maximisedOnTheArea(window));
     });
-    if (unseen) {
-        GTEST_SKIP() << windowManagerName().toStdString() << " maximises this window in steps it cannot see";
+    if (unfollowed) {
+        GTEST_SKIP() << windowManagerName().toStdString()
+                     << " un-maximises this window restarted so in steps it does not follow";
     }
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(maximisedOnTheArea(window));
@@ -227,9 +229,6 @@ void unmaximiseCheck(MainWindowStarts& starts, const OvString& dataFile, const U
     }
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
-        if (isUnseen(window)) {
-            GTEST_SKIP() << windowManagerName().toStdString() << " maximises this window in steps it cannot see";
-        }
         const QRect stood = window.geometry();
         way.toggle(window);
         ASSERT_TRUE(maximisedOnTheArea(window));
@@ -284,11 +283,9 @@ void minimisedCloseCheck(MainWindowStarts& starts, const OvString& dataFile, con
         starts.placeWrite(QRect(windowAreaGet().topLeft() + QPoint(40, 30), QSize(500, 400)));
     }
     QRect stood;
-    bool unseen = false;
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
         stood = window.geometry();
-        unseen = close.fromMaximised && isUnseen(window);
         if (close.fromMaximised) {
             maximisedStateAsk(window, stateAction::add);
             ASSERT_TRUE(maximisedOnTheArea(window));
@@ -296,9 +293,6 @@ void minimisedCloseCheck(MainWindowStarts& starts, const OvString& dataFile, con
         minimiseAsk(window);
         ASSERT_TRUE(minimised(window));
     });
-    if (unseen) {
-        GTEST_SKIP() << windowManagerName().toStdString() << " maximises this window in steps it cannot see";
-    }
     starts.shownStartWith(dataFile, [&](TFrmMain& window) { EXPECT_TRUE(normalAt(window, stood)); });
 }
 
