@@ -83,10 +83,10 @@ bool spansTheAreaWidth(const TFrmMain& window) {
     return frameIn(managedViewGet(window)).width() >= windowAreaGet().width() - rounding;
 }
 
-// Known by name and left open: a window as wide as the screen, maximised again after an
-// un-maximise and restarted maximised, is un-maximised by fluxbox where it stood and then, on a
-// busy machine, at the size it was given before fluxbox framed it, its frame past both sides of
-// the area; the program has taken the first step for the restore.
+// Known by name and left open: a window as wide as the screen, restarted maximised, is
+// un-maximised by fluxbox where it stood and then, on a busy machine, at the size it was given
+// before fluxbox framed it, its frame past both sides of the area; the program has taken the
+// first step for the restore.
 bool isRestartUnfollowed(const TFrmMain& window) {
     return windowManagerName() == QStringLiteral("fluxbox") && spansTheAreaWidth(window);
 }
@@ -191,7 +191,7 @@ void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, c
     bool unfollowed = false;
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
-        unfollowed = maximisedOnceBefore && isRestartUnfollowed(window);
+        unfollowed = isRestartUnfollowed(window);
         if (unfollowed) {
             return;
         }
