@@ -85,8 +85,8 @@ bool spansTheAreaWidth(const TFrmMain& window) {
 
 // Known by name and left open: a window as wide as the screen, restarted maximised, is
 // un-maximised by fluxbox where it stood and then, on a busy machine, at the size it was given
-// before fluxbox framed it, its frame past both sides of the area; the program has taken the
-// first step for the restore.
+// before fluxbox framed it, its frame past both sides of the area. The program's fit in between,
+// from the place it heard, asks the place Qt's window has, and Qt sends no request for it.
 bool isRestartUnfollowed(const TFrmMain& window) {
     return windowManagerName() == QStringLiteral("fluxbox") && spansTheAreaWidth(window);
 }
