@@ -201,8 +201,9 @@ private:
     bool isMaximisedSized() const;
     static bool isBorderless(const QMargins& frame);
     bool isNormallyFramed() const;
-    // Whether the restore can be taken now: at once where it needs no fit, otherwise once the
-    // window stands where heard, in the normal state on the display too.
+    // Whether the restore can be taken now: at once where it needs no fit and was framed before
+    // the maximise, otherwise once the window stands where heard, in the normal state on the
+    // display too.
     bool isRestoreHeard() const;
     void restoredKeep();
     // Fitted as restored, from where it stood.
@@ -223,6 +224,8 @@ private:
     // where the user did not leave it so.
     bool isRestoredUnfitted() const;
     bool isFramedAnew() const;
+    // Framed, and never in the normal state: maximised before the window manager framed it.
+    bool isFramedOnlyMaximised() const;
     bool isFramedMaximised() const;
     // Where the frame goes to be inside the area, its left and top edges first.
     static QPoint keptInside(const QRect& frame, const QRect& area);

@@ -432,12 +432,22 @@ bool TFrmMain::isRestoreHeard() const {
     // too: toggled in quick turns, the window may be said normal while it still has a step of the
     // maximise before, the window manager having restored it meanwhile (fluxbox); fitted for that
     // step, it would be moved from where it was put back. Its next event comes then. One that needs
-    // no fit is taken at once: waited for, it might be taken at a step of the next maximise.
-    return !isRestoredUnfitted() || ui::isStandingAsHeard(*windowHandle(), geometry());
+    // no fit is taken at once: waited for, it might be taken at a step of the next maximise. Not
+    // one maximised before it was framed: the window manager may put it back a step at a time,
+    // through a place that fits, to the one it first showed at (fluxbox).
+    const bool fitted = !isRestoredUnfitted() && !isFramedOnlyMaximised();
+    return fitted || ui::isStandingAsHeard(*windowHandle(), geometry());
+}
+
+bool TFrmMain::isFramedOnlyMaximised() const {
+    // Never seen in its normal frame, it has one now: the place it goes back to is one it was
+    // fitted at without a frame.
+    return !normalFrame_ && !frameNowGet().isNull();
 }
 
 void TFrmMain::restoredKeep() {
     restorePending_ = false;
+    const bool unfitted = isRestoredUnfitted();
     // Maximised as it was first mapped, it is seen in its normal frame only now: a maximise
     // that frames it anew before it says so (xfwm4) is then not taken for its normal frame.
     if (!normalFrame_ && isNormallyFramed()) {
@@ -445,7 +455,7 @@ void TFrmMain::restoredKeep() {
     }
     // Its minimum is left as it was while maximised: a window manager told of a new one while it
     // restores the window may place it anew, where the window stands at that moment.
-    if (isRestoredUnfitted()) {
+    if (unfitted) {
         restoredFitGive();
     }
 }
@@ -508,11 +518,12 @@ bool TFrmMain::isRestoredUnfitted() const {
     // the maximised corner, its frame not yet the normal one. Past the area along a way, it is
     // fitted where it stood at another length that way (one it had before the program fitted it,
     // xfwm4), or in another frame than it was fitted for (maximised before it was framed,
-    // fluxbox); one the user made so is restored so, as the window manager restores any, also
-    // where it is said to be normal with one way restored and the other not yet (fluxbox).
+    // fluxbox, where a fit meanwhile, at a step it heard, may have taken the new frame); one the
+    // user made so is restored so, as the window manager restores any, also where it is said to be
+    // normal with one way restored and the other not yet (fluxbox).
     const QSize limit = insideLimitGet(screenAreaGet());
     const auto isPastUnfitted = [&](int length, int limitLength, int stood) {
-        return length > limitLength && (length != stood || isFramedAnew());
+        return length > limitLength && (length != stood || isFramedAnew() || isFramedOnlyMaximised());
     };
     return isBelowTheRoom() || isPastUnfitted(width(), limit.width(), stood_.width()) ||
            isPastUnfitted(height(), limit.height(), stood_.height());

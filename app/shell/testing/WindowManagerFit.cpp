@@ -77,20 +77,6 @@ bool isDragUnmaximiseUnavailable() {
     return name == QStringLiteral("openbox") || name == QStringLiteral("icewm") || name == QStringLiteral("fluxbox");
 }
 
-// As wide as the area with its frame, but for the pixels a fractional scale rounds off.
-bool spansTheAreaWidth(const TFrmMain& window) {
-    constexpr int rounding = 2;
-    return frameIn(managedViewGet(window)).width() >= windowAreaGet().width() - rounding;
-}
-
-// Known by name and left open: a window as wide as the screen, restarted maximised, is
-// un-maximised by fluxbox where it stood and then, on a busy machine, at the size it was given
-// before fluxbox framed it, its frame past both sides of the area. The program's fit in between,
-// from the place it heard, asks the place Qt's window has, and Qt sends no request for it.
-bool isRestartUnfollowed(const TFrmMain& window) {
-    return windowManagerName() == QStringLiteral("fluxbox") && spansTheAreaWidth(window);
-}
-
 } // namespace
 
 QRect windowAreaGet() {
@@ -188,13 +174,8 @@ void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, c
         GTEST_SKIP() << windowManagerName().toStdString() << " does not un-maximise " << way.name;
     }
     QRect stood;
-    bool unfollowed = false;
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
-        unfollowed = isRestartUnfollowed(window);
-        if (unfollowed) {
-            return;
-        }
         stood = window.geometry();
         if (maximisedOnceBefore) {
             way.toggle(window);
@@ -209,10 +190,6 @@ void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, c
         }
         ASSERT_TRUE(maximisedOnTheArea(window));
     });
-    if (unfollowed) {
-        GTEST_SKIP() << windowManagerName().toStdString()
-                     << " un-maximises this window restarted so in steps it does not follow";
-    }
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(maximisedOnTheArea(window));
         everythingReachedCheck(window, names);

@@ -339,6 +339,30 @@ TEST_F(WindowManagerOrdersPastTheArea, RestoredPastTheAreaAndMaximisedAgainItIsL
     });
 }
 
+// Mended: maximised before it was framed, the window is restored by fluxbox a step at a time,
+// through a place that fits the area to the one where it first showed, its frame past the area;
+// on a busy machine the program hears the first step once fluxbox has done the last. Taken for
+// restored at that step, which needs no fit, the window was left past the area; so it was too
+// where the program fitted it at that step meanwhile (its content making room as the instrument
+// came up), the fit taking the new frame for one it was fitted in.
+TEST_F(WindowManagerOrdersPastTheArea, MaximisedUnframedAndRestoredAStepAtATimeItEndsOnTheArea) {
+    shownStart([&](TFrmMain& window) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
+        manager_.requestsServed();
+        const QRect unframed = window.geometry();
+        maximisedAsFluxbox(window);
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        manager_.frameGive(window, normalFrame);
+        manager_.insideTell(window, area_.marginsRemoved(normalFrame));
+        manager_.maximisedStateSet(window, false);
+        manager_.requestsServed();
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Normal);
+        window.widthGrow(100);
+        movedTo(window, unframed);
+        EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(area_.marginsRemoved(normalFrame)));
+    });
+}
+
 // Mended: made larger than the area by a pager and maximised, the window was fitted to the area as
 // fluxbox restored it. On a busy machine fluxbox sizes the window before it says it is maximised,
 // and restores its height first, the width still the area's, before it says it is normal. The
