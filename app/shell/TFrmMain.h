@@ -206,8 +206,8 @@ private:
     // display too.
     bool isRestoreHeard() const;
     void restoredKeep();
-    // Fitted as restored, from where it stood.
-    void restoredFitGive();
+    // Fitted as restored, from that place.
+    void restoredFitGive(const QPoint& from);
     // The room its content takes on the area it stands on.
     QSize roomGet() const;
     // Smaller than its content's room on the area, either way.

@@ -361,7 +361,7 @@ void TFrmMain::unmaximisedFollow() {
     // the window manager, as a pager may ask (fluxbox, icewm), and is left so, as a plain window
     // is. On another screen it follows that one.
     if (shownOnce_ && screenAreaGet() == fittedArea_ && isBelowTheRoom() && !isRoomAsked()) {
-        restoredFitGive();
+        restoredFitGive(stood_.topLeft());
     }
 }
 
@@ -448,6 +448,12 @@ bool TFrmMain::isFramedOnlyMaximised() const {
 void TFrmMain::restoredKeep() {
     restorePending_ = false;
     const bool unfitted = isRestoredUnfitted();
+    // From where it stood: the window manager may give the size back before it moves the window
+    // back (openbox, xfwm4), and Qt asks the place the window has with every size. Maximised
+    // before it was framed, it is taken for restored only where it stands as heard, and fitted
+    // there: the program may have heard steps of the maximise as normal places (fluxbox), and
+    // taken the last of them for where it stood.
+    const QPoint from = isFramedOnlyMaximised() ? geometry().topLeft() : stood_.topLeft();
     // Maximised as it was first mapped, it is seen in its normal frame only now: a maximise
     // that frames it anew before it says so (xfwm4) is then not taken for its normal frame.
     if (!normalFrame_ && isNormallyFramed()) {
@@ -456,16 +462,14 @@ void TFrmMain::restoredKeep() {
     // Its minimum is left as it was while maximised: a window manager told of a new one while it
     // restores the window may place it anew, where the window stands at that moment.
     if (unfitted) {
-        restoredFitGive();
+        restoredFitGive(from);
     }
 }
 
-void TFrmMain::restoredFitGive() {
+void TFrmMain::restoredFitGive(const QPoint& from) {
     const QSize restoredFrame = size().grownBy(frameGet());
-    // From where it stood: the window manager may give the size back before it moves the window
-    // back (openbox, xfwm4), and Qt asks the place the window has with every size.
-    const QRect area = ui::Screen::availableOf(QRect(stood_.topLeft(), size()).marginsAdded(frameGet()));
-    areaFit(area, area, stood_.topLeft());
+    const QRect area = ui::Screen::availableOf(QRect(from, size()).marginsAdded(frameGet()));
+    areaFit(area, area, from);
     restoredFit_ = RestoredFit{restoredFrame, ui::stepsClock::nowMs()};
 }
 

@@ -106,14 +106,20 @@ protected:
         manager_.requestsServed();
     }
 
+    // Shown, and maximised by fluxbox before it was framed. Returns where it showed, unframed.
+    QRect shownUnframedAndMaximised(const TFrmMain& window) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
+        manager_.requestsServed();
+        const QRect unframed = window.geometry();
+        maximisedAsFluxbox(window);
+        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        return unframed;
+    }
+
     // As fluxbox restores a window it maximised before it was framed: at the size it had then,
     // its frame past the area; the program fits it to the area. Returns where it was restored.
     QRect restoredPastTheArea(const TFrmMain& window) {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
-        manager_.requestsServed();
-        const QSize unframed = window.size();
-        maximisedAsFluxbox(window);
-        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        const QSize unframed = shownUnframedAndMaximised(window).size();
         const QRect restored(area_.topLeft() + QPoint(normalFrame.left(), normalFrame.top()), unframed);
         restoredAsFluxbox(window, restored);
         // The fit onto the area the frame leaves.
@@ -243,6 +249,12 @@ protected:
 
 };
 
+// A screen wider than the area, and lower: the window fills the area's width alone.
+class WindowManagerOrdersWideAndLow : public WindowManagerOrders {
+protected:
+    WindowManagerOrdersWideAndLow() : WindowManagerOrders(2400, 400) {}
+};
+
 // Mended: a window framed only after it first showed, and maximised before the program heard of
 // that frame (fluxbox on a busy machine), took the maximised size for a restored one as the
 // window manager said it was normal again, and fitted it to the area: the window stayed as
@@ -347,10 +359,7 @@ TEST_F(WindowManagerOrdersPastTheArea, RestoredPastTheAreaAndMaximisedAgainItIsL
 // came up), the fit taking the new frame for one it was fitted in.
 TEST_F(WindowManagerOrdersPastTheArea, MaximisedUnframedAndRestoredAStepAtATimeItEndsOnTheArea) {
     shownStart([&](TFrmMain& window) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.windowHandle()));
-        manager_.requestsServed();
-        const QRect unframed = window.geometry();
-        maximisedAsFluxbox(window);
+        const QRect unframed = shownUnframedAndMaximised(window);
         ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
         manager_.frameGive(window, normalFrame);
         manager_.insideTell(window, area_.marginsRemoved(normalFrame));
@@ -360,6 +369,26 @@ TEST_F(WindowManagerOrdersPastTheArea, MaximisedUnframedAndRestoredAStepAtATimeI
         window.widthGrow(100);
         movedTo(window, unframed);
         EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(area_.marginsRemoved(normalFrame)));
+    });
+}
+
+// Mended: maximised before it was framed, the window was said normal again while fluxbox still
+// maximised it, and heard a step of that maximise there, lower than where it stood; maximised
+// again, it took that step for the place it stood. Restored where it first showed, it was fitted
+// from the step, a step lower.
+TEST_F(WindowManagerOrdersWideAndLow, MaximisedUnframedAndSaidNormalAtAStepItIsFittedWhereRestored) {
+    shownStart([&](TFrmMain& window) {
+        const QRect unframed = shownUnframedAndMaximised(window);
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        manager_.maximisedStateSet(window, false);
+        manager_.insideTell(window, QRect(unframed.topLeft() + QPoint(0, 10), unframed.size() - QSize(2, 0)));
+        manager_.requestsServed();
+        maximisedAsFluxbox(window);
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        restoredAsFluxbox(window, unframed);
+        const QRect fitted(area_.left() + normalFrame.left(), unframed.y(),
+                           area_.width() - normalFrame.left() - normalFrame.right(), unframed.height());
+        servedStandsCheck(window, ui::WindowState::Normal, fitted);
     });
 }
 
