@@ -91,9 +91,9 @@ endfunction()
 # The program's suites of the main window under a window manager, one entry per window manager
 # and screen: a large one, a laptop's at 150 %, and the one given, smaller than the family's screen.
 # The roads beside a plain window run on the large screen and the laptop's, but not there under
-# fluxbox, which after a pager's move to the top edge makes a plain window taller than the screen,
-# nor under metacity, where a road failed beside a busy machine 2 times in 20. The suite of two
-# monitors runs on a wide one with a shorter, narrower one to its right.
+# fluxbox, which after a pager's move makes a plain window taller than the screen and the main
+# window, whose hints differ, less tall. The suite of two monitors runs on a wide one with a
+# shorter, narrower one to its right.
 function(ov_window_manager_entries name program small_screen)
   foreach(manager openbox xfwm4 icewm metacity fluxbox)
     ov_test_entry(${name}:TwoMonitors/${manager} bash
@@ -101,7 +101,7 @@ function(ov_window_manager_entries name program small_screen)
       $<TARGET_FILE:${program}> --gtest_filter=TwoMonitors.*)
     foreach(screen 1920x1080 1366x768@1.5 ${small_screen})
       set(filter *WindowManager*)
-      if(screen STREQUAL "${small_screen}" OR (manager MATCHES "^(fluxbox|metacity)$" AND NOT screen STREQUAL 1920x1080))
+      if(screen STREQUAL "${small_screen}" OR (manager STREQUAL fluxbox AND NOT screen STREQUAL 1920x1080))
         set(filter *WindowManager*:-*WindowManagerRoads*)
       endif()
       ov_test_entry(${name}:WindowManagerFit/${manager}/${screen} bash
