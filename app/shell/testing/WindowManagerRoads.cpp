@@ -320,14 +320,20 @@ private:
     }
 
     // On a busy machine the two clicks may reach the window manager too far apart for a double
-    // click: once it has handled them, and the window stands as it did, they are sent again.
+    // click: once it has handled them, and the window stands as it did, they are sent again. A
+    // window manager may answer before its frames have taken the clicks (metacity's take theirs
+    // from a queue of their own): it is asked to answer once more before they are sent again, or
+    // a toggle come late and the next one would leave the window as it stood.
     void doubleClickedTillToggled(const QWidget& window, bool maximised) {
         constexpr int tries = 3;
+        constexpr int looks = 2;
         for (int attempt = 0; attempt < tries; ++attempt) {
             titleBarDoubleClick(window);
-            ASSERT_TRUE(caughtUp());
-            if (isMaximisedIn(managedViewGet(window)) != maximised) {
-                return;
+            for (int look = 0; look < looks; ++look) {
+                ASSERT_TRUE(caughtUp());
+                if (isMaximisedIn(managedViewGet(window)) != maximised) {
+                    return;
+                }
             }
         }
     }
