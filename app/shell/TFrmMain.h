@@ -224,7 +224,7 @@ private:
     // where the user did not leave it so.
     bool isRestoredUnfitted() const;
     bool isFramedAnew() const;
-    // Framed, and never in the normal state: maximised before the window manager framed it.
+    // Framed now, and never seen in its normal frame: maximised before it was framed.
     bool isFramedOnlyMaximised() const;
     bool isFramedMaximised() const;
     // Where the frame goes to be inside the area, its left and top edges first.
@@ -334,7 +334,8 @@ private:
     bool restorePending_ = false;
     // Where it stood in the normal state before the maximise: restored at that size past the
     // area, it is as the user left it (a pager's resize past the area, then a maximise and a
-    // restore); fitted as it is restored, it is fitted from that place.
+    // restore); fitted as it is restored, it is fitted from that place, unless it was maximised
+    // before it was framed.
     QRect stood_;
     // Restored past the area and fitted to it: the frame it was restored with, and when. The
     // window manager may move it for that frame a moment later (fluxbox).
