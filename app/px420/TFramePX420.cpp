@@ -22,6 +22,7 @@
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/Placement.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WidthWatch.h"
 
 #include <QLabel>
 
@@ -74,6 +75,8 @@ TFramePX420::TFramePX420(QWidget* parent, OvRpcMasterIntfPtr* link, screenMode m
     firmwareDialog_->screenEventsSet(px420EventCategory, static_cast<std::uint32_t>(px420Event::pause),
                                      static_cast<std::uint32_t>(px420Event::resume));
     liveTilesClear();
+    // Laid out again at each width, as a reading lays it out: stopped, none comes.
+    ui::widthWatch(layLiveDataPoint_, [this] { liveTilesLayout(); });
     ui::GridData* rows = dataGrid_->dataGet();
     rows->sortColumnSet(0);
     rows->sortDirectionSet(ui::SortDirection::Ascending);
