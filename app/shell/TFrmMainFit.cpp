@@ -141,6 +141,13 @@ QSize TFrmMain::minimumOn(const QRect& area) {
 }
 
 void TFrmMain::minimumGive(const QSize& minimum) {
+    // Maximised, it is held till the restore: told of a new minimum, a window manager may take the
+    // maximised size for the normal one, and restore the window at it without a word (icewm).
+    if (maximisedGet()) {
+        heldMinimum_ = minimum;
+        return;
+    }
+    heldMinimum_.reset();
     const QSize before = size();
     ui::minimumSizeGive(*this, minimum);
     if (size() != before) {
@@ -459,10 +466,12 @@ void TFrmMain::restoredKeep() {
     if (!normalFrame_ && isNormallyFramed()) {
         normalFrameTake();
     }
-    // Its minimum is left as it was while maximised: a window manager told of a new one while it
-    // restores the window may place it anew, where the window stands at that moment.
+    // Its minimum is told only now, with the fit where one is due: a window manager told of a new
+    // one while it restores the window may place it anew, where the window stands at that moment.
     if (unfitted) {
         restoredFitGive(from);
+    } else if (heldMinimum_) {
+        minimumGive(*heldMinimum_);
     }
 }
 

@@ -147,11 +147,6 @@ INSTANTIATE_TEST_SUITE_P(WindowManagerFit, WindowManagerUnmaximise, ::testing::V
 // area's corner, and stood there (openbox, xfwm4, icewm), or as tall as the area (fluxbox on a
 // small screen): the window manager gave the size back before it moved the window back.
 TEST_F(WindowManagerFit, ThePanelOpenedWhileMaximisedLeavesTheUnMaximisedWindowOnTheScreen) {
-    // Where the opened panel leaves the window wider than the screen, icewm moves it back but
-    // keeps the maximised size, and tells the window neither.
-    if (shelltest::windowManagerName() == QStringLiteral("icewm") && shelltest::windowAreaGet().width() < 1280) {
-        GTEST_SKIP() << "icewm does not restore a window whose panel outgrew the screen while maximised";
-    }
     shownStartWith(file_.pathGet(), [&](TFrmMain& window) {
         ASSERT_TRUE(shelltest::normalOnTheArea(window));
         panelShownSet(window, false);
