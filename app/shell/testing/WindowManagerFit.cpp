@@ -234,6 +234,27 @@ void maximisedDragCheck(MainWindowStarts& starts, const OvString& dataFile) {
     });
 }
 
+void titleBarDragCheck(MainWindowStarts& starts, const OvString& dataFile) {
+    if (windowManagerName() == QStringLiteral("xfwm4") && QGuiApplication::primaryScreen()->devicePixelRatio() > 1) {
+        // Still open: mapped as large as the area before its frame was known, and fitted once it was,
+        // the window is given its mapped size back as the drag starts.
+        GTEST_SKIP() << "xfwm4 grows a window that filled the scaled screen as its first drag starts";
+    }
+    starts.shownStartWith(dataFile, [&](TFrmMain& window) {
+        ASSERT_TRUE(normalOnTheArea(window));
+        const QSize stood = window.size();
+        // One drag: a second soon after would be a double click, which maximises or shades it.
+        titleBarDrag(window, QPoint(30, 20));
+        ASSERT_TRUE(windowManagerCaughtUp(window)) << "the window manager never answered";
+        EXPECT_TRUE(windowSettled(window, "normal at its size " + placeText(QRect(QPoint(), stood)) + " once dragged",
+                                  [&](const ManagedView& view) {
+                                      return window.windowStateGet() == ui::WindowState::Normal &&
+                                             isSettled(window, view) &&
+                                             isAt(window, QRect(window.geometry().topLeft(), stood));
+                                  }));
+    });
+}
+
 void quickTogglesCheck(MainWindowStarts& starts, const OvString& dataFile) {
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));

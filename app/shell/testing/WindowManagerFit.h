@@ -75,6 +75,9 @@ void maximisedRestartCheck(MainWindowStarts& starts, const OvString& dataFile, c
 // Maximised and dragged by its title bar, it takes its normal size back where it is dropped, as
 // the window manager un-maximises it for the drag.
 void maximisedDragCheck(MainWindowStarts& starts, const OvString& dataFile);
+// Dragged by its title bar, it keeps the size it has, also where it fills the area and the drag
+// leaves part of it off.
+void titleBarDragCheck(MainWindowStarts& starts, const OvString& dataFile);
 // Ten maximise toggles asked at once end where it stood.
 void quickTogglesCheck(MainWindowStarts& starts, const OvString& dataFile);
 // Closed while minimised, with a place saved before or not, from the normal state or from a

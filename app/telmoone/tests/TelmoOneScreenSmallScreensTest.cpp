@@ -115,6 +115,11 @@ TEST_F(WindowManagerFit, DraggedByTheTitleBarWhileMaximisedItTakesItsSizeBack) {
     shelltest::maximisedDragCheck(*this, file_.pathGet());
 }
 
+// Kept: a drag by the title bar moves the window at its size, also where it fills the screen.
+TEST_F(WindowManagerFit, DraggedByTheTitleBarItKeepsItsSize) {
+    shelltest::titleBarDragCheck(*this, file_.pathGet());
+}
+
 class WindowManagerUnmaximise : public ::testing::TestWithParam<shelltest::UnmaximiseWay>,
                                 protected TelmoOneDataFileStarts {};
 
