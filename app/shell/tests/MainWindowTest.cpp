@@ -265,10 +265,13 @@ TEST_F(MainWindow, ASidePanelWidensTheWindowAndItsMinimumAndGivesBothBack) {
 }
 
 // Also minimised from the maximise, as an instrument's panel may open while the window is down.
-TEST_F(MainWindow, AMaximizedWindowKeepsItsSizeWhileTheMinimumFollowsThePanel) {
+// The minimum the panel leaves is told once the window is restored: a window manager told of a
+// new one while the window is maximised may restore it at the maximised size (icewm).
+TEST_F(MainWindow, AMaximizedWindowKeepsItsSizeAndTakesTheMinimumThePanelLeftOnceRestored) {
     window().showMaximized();
     QApplication::processEvents();
     const QSize maximized = window().size();
+    const int minimum = window().minimumWidth();
     for (const bool minimised : {false, true}) {
         SCOPED_TRACE(minimised ? "minimised" : "maximised");
         if (minimised) {
@@ -278,10 +281,16 @@ TEST_F(MainWindow, AMaximizedWindowKeepsItsSizeWhileTheMinimumFollowsThePanel) {
         }
         window().widthGrow(120);
         EXPECT_EQ(window().size(), maximized);
+        EXPECT_EQ(window().minimumWidth(), minimum) << "told while maximised";
         window().widthShrink(120);
         EXPECT_EQ(window().size(), maximized);
-        EXPECT_EQ(window().minimumWidth(), 640);
     }
+    window().setWindowState(Qt::WindowMaximized);
+    window().widthGrow(120);
+    window().showNormal();
+    ASSERT_TRUE(uicoretest::spinUntil([&] { return window().windowStateGet() == ui::WindowState::Normal; }));
+    uitest::settle();
+    EXPECT_EQ(window().minimumWidth(), 640 + 120);
 }
 
 TEST_F(MainWindow, HintsAreOffWhileTheWindowIsInactiveAndTheChoiceStands) {
