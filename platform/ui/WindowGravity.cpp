@@ -1,9 +1,11 @@
 #include "platform/ui/WindowGravity.h"
 
+#include "platform/ui/Screen.h"
 #include "platform/ui/WindowStandsAsHeard.h"
 #include "platform/ui/X11Display.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -28,6 +31,9 @@ using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 constexpr int hintItems = 18;
 constexpr int gravityItem = 17;
 constexpr std::uint32_t gravityGiven = 1U << 9;
+
+// How often an ask held by a mouse button looks whether it has been let go.
+constexpr int releaseLookMs = 50;
 
 using Hints = std::array<std::uint32_t, hintItems>;
 
@@ -127,10 +133,33 @@ bool WindowGravityKeeper::eventFilter(QObject* watched, QEvent* event) {
         // answer once it is the one the program asked.
         if (answerAwaited_ && window_.windowHandle()->geometry() == *answerAwaited_) {
             answerAwaited_.reset();
+        } else if (event->type() == QEvent::Move && !answerAwaited_) {
+            // Moved by the window manager, or by a pager that named a gravity of its own: openbox
+            // keeps the place by that gravity, and puts the window back by it after a maximise, a
+            // title bar off where it stood. Asked where it stands, it takes it by the window's.
+            askDue_ = true;
+            placeRetakeDue_ = true;
         }
         askWhereDue();
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool WindowGravityKeeper::isReleaseAwaited() {
+    if (releaseAwaited_) {
+        return true;
+    }
+    if (!Screen::mouseButtonsDown()) {
+        return false;
+    }
+    // The window manager holds the mouse while it drags: nothing tells the program of the
+    // release, so it looks again a while later.
+    releaseAwaited_ = true;
+    QTimer::singleShot(releaseLookMs, this, [this] {
+        releaseAwaited_ = false;
+        askWhereDue();
+    });
+    return true;
 }
 
 void WindowGravityKeeper::askWhereDue() {
@@ -143,6 +172,11 @@ void WindowGravityKeeper::askWhereDue() {
         handle->windowStates() != Qt::WindowNoState) {
         return;
     }
+    // Nor while a mouse button is held: the user may be dragging the window, and a move of the
+    // program's own in the midst of the drag would take it from the mouse. Asked once let go.
+    if (isReleaseAwaited()) {
+        return;
+    }
     // Nor where the window manager has placed the window since the program last heard: the
     // program may yet answer that with a place of its own, which the window manager might then
     // take by the gravity asked now (openbox, un-maximising a window the program then fitted, put
@@ -152,16 +186,19 @@ void WindowGravityKeeper::askWhereDue() {
     }
     const auto window = static_cast<xcb_window_t>(handle->winId());
     askDue_ = false;
+    const bool placeRetake = std::exchange(placeRetakeDue_, false);
     std::optional<Hints> hints = hintsGet(display, window);
     const auto frame = framePlaceGet(display, window);
-    if (!hints.has_value() || !frame.has_value() || isNorthWest(*hints)) {
+    if (!hints.has_value() || !frame.has_value() || (isNorthWest(*hints) && !placeRetake)) {
         return;
     }
-    // Written past Qt, which would move the window to ask it: the rest of the hints stay Qt's.
-    (*hints)[0] |= gravityGiven;
-    (*hints)[gravityItem] = XCB_GRAVITY_NORTH_WEST;
-    xcb_change_property(display, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
-                        XCB_ATOM_WM_SIZE_HINTS, 32, hintItems, hints->data());
+    if (!isNorthWest(*hints)) {
+        // Written past Qt, which would move the window to ask it: the rest of the hints stay Qt's.
+        (*hints)[0] |= gravityGiven;
+        (*hints)[gravityItem] = XCB_GRAVITY_NORTH_WEST;
+        xcb_change_property(display, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
+                            XCB_ATOM_WM_SIZE_HINTS, 32, hintItems, hints->data());
+    }
     // A window manager may keep the place it gave by the gravity it then read (openbox): asked
     // where the frame stands, by the new gravity, it takes that place anew and the window stays.
     xcb_configure_window(display, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, frame->data());

@@ -8,10 +8,12 @@
 //
 // The keeper has a shown window ask north-west gravity again in its size hints, and asks the
 // window manager to keep the frame where it stands, so that the place it holds is taken by that
-// gravity too. It asks once the window manager has answered the program's last placement (asked
+// gravity too; again after each move the program did not ask, which a pager may have asked with
+// another gravity. It asks once the window manager has answered the program's last placement (asked
 // before, the window manager might read the new gravity for the place Qt asked last, the
 // inside's), only in the normal state (a maximised window's place to go back to was taken by the
-// gravity read then), and only where the frame's place is beyond doubt. Only on X11.
+// gravity read then), not while a mouse button is held, and only where the frame's place is
+// beyond doubt. Only on X11.
 //
 //   ui::WindowGravityKeeper gravity(window);
 //   gravity.asked();            // once shown, and after Qt wrote the hints without a placement
@@ -42,17 +44,22 @@ protected:
 private:
     // Asks where due and nothing holds it back.
     void askWhereDue();
+    // Whether a mouse button is held, and the ask waits till it is let go.
+    bool isReleaseAwaited();
 
     QWidget& window_;
-    // Qt may have asked static gravity since the last ask: asked at the window's next move in the
-    // normal state, where a maximise or a minimise held it back. Only then: asked at every move,
-    // it would read the server anew at each move of the user's drag, and once Qt had written its
-    // hints, send the window manager a move of its own in the middle of that drag.
+    // Qt may have asked static gravity, or the window manager moved the window, since the last
+    // ask: asked at the window's next move in the normal state, where a maximise or a minimise
+    // held it back, and once the mouse is let go where a drag did.
     bool askDue_ = false;
     // The place and size the program last asked, while the window manager has yet to answer:
     // the window may first hear of a place given before, and take it in (on a busy machine,
     // where openbox then un-maximised the window a title bar up after a pager's move).
     std::optional<QRect> answerAwaited_;
+    // Moved by the window manager since the last ask: the frame's place is asked again, though the
+    // hints ask north-west already.
+    bool placeRetakeDue_ = false;
+    bool releaseAwaited_ = false;
 };
 
 } // namespace ui

@@ -123,7 +123,12 @@ INSTANTIATE_TEST_SUITE_P(WindowManagerFit, WindowManagerRoads, ::testing::Values
 class WindowManagerRoadsOfAPager : public ::testing::Test, protected Px420DataFileStarts {};
 
 TEST_F(WindowManagerRoadsOfAPager, MovedToTheTopEdgeItComesBackWhereItStood) {
-    shelltest::roadWalk(*this, file_.pathGet(), shelltest::pagerMoveRoad(), "a pager's move");
+    shelltest::roadWalk(*this, file_.pathGet(), shelltest::pagerMoveRoad(false), "a pager's move", true);
+}
+
+// Mended: after a pager's move with static gravity, it came back a title bar lower (openbox).
+TEST_F(WindowManagerRoadsOfAPager, MovedWithStaticGravityItComesBackWhereItStood) {
+    shelltest::roadWalk(*this, file_.pathGet(), shelltest::pagerMoveRoad(true), "a pager's static move", true);
 }
 
 TEST_F(WindowManagerRoadsOfAPager, ResizedPastTheAreaItComesBackAsTheWindowManagerRestoresIt) {

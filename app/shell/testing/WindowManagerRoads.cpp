@@ -157,7 +157,8 @@ std::string stepText(const RoadStep& step) {
 // window's held to it.
 class RoadWalk {
 public:
-    RoadWalk(const Road& road, std::string name) : road_(road), name_(std::move(name)) {}
+    RoadWalk(const Road& road, std::string name, bool heldWhereItStood = false)
+        : road_(road), name_(std::move(name)), heldWhereItStood_(heldWhereItStood) {}
 
     void walk(MainWindowStarts& starts, const OvString& dataFile) {
         bool restarting = false;
@@ -186,6 +187,10 @@ private:
             restarted_ = true;
         } else {
             ASSERT_TRUE(normalOnTheArea(*main_));
+            if (heldWhereItStood_ && !isFitting()) {
+                GTEST_SKIP() << "filling the area, the window is moved by a pager where it stands, which the "
+                                "program never hears of";
+            }
             plain_.open(*main_);
             ASSERT_TRUE(plainSettled("shown"));
             plain_.minimumGive();
@@ -416,9 +421,10 @@ private:
     }
 
     // Where the window manager put the plain window back elsewhere than it stood by an
-    // un-maximise, its own fault, the main window stands where it stood, or where the window
-    // manager puts a plain window: openbox misplaces every window after a pager's move with static
-    // gravity, whatever gravity the window asks.
+    // un-maximise, its own fault, the main window stands where it stood, or on a seeded road where
+    // the window manager puts a plain window: openbox misplaces a window after a pager's move that
+    // names another gravity than the window asks, also one asked where the window stands, which
+    // the program never hears of.
     bool isPlainMisplaced() const {
         return unmaximised_ && !isNear(managedViewGet(plain()).inside, plainStood_, toleranceGet(plain()));
     }
@@ -433,6 +439,9 @@ private:
                           std::max(area.top(), std::min(plainFrame.top(), area.bottom() + 1 - plainFrame.height())));
         const QPoint keptBy = kept - plainFrame.topLeft();
         const QRect mainFrame = inside.marginsAdded(managedViewGet(*main_).frame);
+        if (heldWhereItStood_ && isPlainMisplaced()) {
+            return isNear(inside, mainStood_, tolerance);
+        }
         return isNear(inside, plainView.inside, tolerance) ||
                (restarted_ && isNear(inside, plainView.inside.translated(keptBy), tolerance)) ||
                (restarted_ && !area.contains(plainFrame) && isNear(mainFrame, plainFrame & area, tolerance)) ||
@@ -441,7 +450,10 @@ private:
 
     std::string mainExpectedText() const {
         const std::string plainText = placeText(managedViewGet(plain()).inside);
-        return isPlainMisplaced() ? placeText(mainStood_) + " or " + plainText : plainText;
+        if (!isPlainMisplaced()) {
+            return plainText;
+        }
+        return heldWhereItStood_ ? placeText(mainStood_) : placeText(mainStood_) + " or " + plainText;
     }
 
     bool mainMatches() const {
@@ -452,15 +464,20 @@ private:
         if (maximised_) {
             return true;
         }
-        // Its minimum is the room its content takes, but no more than the area holds.
-        const QRect area = windowAreaGet();
-        const QSize least = main_->minimumSize().grownBy(view.frame);
-        const int tolerance = toleranceGet(*main_);
-        const bool fits = least.width() < area.width() - tolerance && least.height() < area.height() - tolerance;
         // Else on the area, or where the plain window stands: a window manager may leave a window
         // past the area (fluxbox on a scaled screen, after a pager's move to the top edge).
+        const QRect area = windowAreaGet();
+        const int tolerance = toleranceGet(*main_);
         const bool onTheArea = area.marginsAdded(QMargins(tolerance, tolerance, tolerance, tolerance)).contains(frameIn(view));
-        return (!fits && onTheArea) || isWhereExpected(view.inside, tolerance);
+        return (!isFitting() && onTheArea) || isWhereExpected(view.inside, tolerance);
+    }
+
+    // Its minimum is the room its content takes, but no more than the area holds.
+    bool isFitting() const {
+        const QRect area = windowAreaGet();
+        const QSize least = main_->minimumSize().grownBy(managedViewGet(*main_).frame);
+        const int tolerance = toleranceGet(*main_);
+        return least.width() < area.width() - tolerance && least.height() < area.height() - tolerance;
     }
 
     // The plain window put back where it stood, after a window manager's misplacing: the next
@@ -503,6 +520,8 @@ private:
 
     const Road& road_;
     std::string name_;
+    // Un-maximised, the main window stands where it stood, wherever the plain one is put back.
+    bool heldWhereItStood_ = false;
     std::size_t next_ = 0;
     PlainWindow plain_;
     TFrmMain* main_ = nullptr;
@@ -574,15 +593,23 @@ void roadWalk(MainWindowStarts& starts, const OvString& dataFile, unsigned seed,
     RoadWalk(road, "seed " + std::to_string(seed)).walk(starts, dataFile);
 }
 
-Road pagerMoveRoad() {
+Road pagerMoveRoad(bool staticGravity) {
     RoadStep toTheTop;
-    toTheTop.at = QPointF(0.02, 0);
+    // By the inside, a little below the top: at the top edge, the title bar would stand above it.
+    toTheTop.at = staticGravity ? QPointF(0.2, 0.05) : QPointF(0.02, 0);
+    toTheTop.staticGravity = staticGravity;
     RoadStep toggle;
     toggle.what = RoadStep::kind::pagerToggles;
     RoadStep drag;
     drag.what = RoadStep::kind::titleBarDrag;
     drag.by = QPointF(0.3, 0.3);
-    return {toTheTop, toggle, toggle, toTheTop, toggle, toggle, drag, toTheTop, toggle, toggle};
+    // A static move asked where the window stands moves nothing, and the program hears of nothing,
+    // though openbox takes the pager's gravity all the same: the second goes elsewhere.
+    RoadStep again = toTheTop;
+    if (staticGravity) {
+        again.at = QPointF(0.3, 0.08);
+    }
+    return {toTheTop, toggle, toggle, again, toggle, toggle, drag, toTheTop, toggle, toggle};
 }
 
 Road pastTheAreaRoad() {
@@ -596,8 +623,9 @@ Road pastTheAreaRoad() {
     return {pastTheArea, toggle, toggle, twoToggles, toggle, toggle};
 }
 
-void roadWalk(MainWindowStarts& starts, const OvString& dataFile, const Road& road, const std::string& name) {
-    RoadWalk(road, name).walk(starts, dataFile);
+void roadWalk(MainWindowStarts& starts, const OvString& dataFile, const Road& road, const std::string& name,
+              bool heldWhereItStood) {
+    RoadWalk(road, name, heldWhereItStood).walk(starts, dataFile);
 }
 
 } // namespace shelltest

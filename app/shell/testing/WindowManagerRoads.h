@@ -53,12 +53,16 @@ inline std::string roadName(const ::testing::TestParamInfo<unsigned>& info) {
 
 // Walks the road from a start with the data file, the plain window beside the main one.
 void roadWalk(MainWindowStarts& starts, const OvString& dataFile, unsigned seed, int length);
-void roadWalk(MainWindowStarts& starts, const OvString& dataFile, const Road& road, const std::string& name);
+// Held where it stood, an un-maximise that puts the plain window back elsewhere leaves the main one
+// where it stood, and a window that fills the area is not walked.
+void roadWalk(MainWindowStarts& starts, const OvString& dataFile, const Road& road, const std::string& name,
+              bool heldWhereItStood = false);
 
 // A pager's north-west move to the area's top edge, then a maximise and an un-maximise; again, and
-// once more after a title-bar drag: a window asking static gravity comes back under openbox with
-// its title bar above the screen.
-Road pagerMoveRoad();
+// once more after a title-bar drag. Or the same with a static-gravity move near the top edge.
+// openbox puts a window back elsewhere than it stood where the pager named another gravity than
+// the window asks: a title bar higher or lower.
+Road pagerMoveRoad(bool staticGravity);
 
 // A pager's resize past the area's right and bottom edges, then maximises and un-maximises: the
 // window manager restores a window the user made larger than the area as it was, and so does the

@@ -3,6 +3,7 @@
 // (none), so that the frame's place is beyond doubt.
 
 #include "platform/ui/WindowGravity.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/testing/X11Replies.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -148,14 +150,17 @@ TEST_F(WindowGravity, AskedOnceTheProgramsPlaceIsAnsweredThoughAPlaceGivenBefore
 }
 
 // Asked at each move, the keeper sent a move of its own as the user dragged the window, once Qt
-// had written its hints. Qt writes static gravity with every size hint it writes, also for a
-// minimum the layout grew: a move after that asks nothing, only the program's own placing does.
-TEST_F(WindowGravity, AMoveTheProgramDidNotMakeAsksNothing) {
+// had written its hints. A move the program did not make, which a pager may have asked with a
+// gravity of its own, is asked again once the mouse is let go, and not in the midst of the drag.
+TEST_F(WindowGravity, AMoveTheProgramDidNotMakeIsAskedOnceTheMouseIsLetGo) {
     ASSERT_NO_FATAL_FAILURE(staticWrittenByQt());
+    const std::optional<bool> before = ui::Screen::mouseButtonsDownOverride(true);
     const AnotherClientsMove move(window_, QPoint(70, 50));
     ASSERT_TRUE(isMoveHeard(QPoint(70, 50))) << "never heard of the move";
     // The keeper asks as the move is heard, on the connection the hints are read on.
-    EXPECT_FALSE(isNorthWest(window_));
+    EXPECT_FALSE(isNorthWest(window_)) << "asked while the mouse was held";
+    ui::Screen::mouseButtonsDownOverride(before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isNorthWest(window_); }, patienceMs)) << "not asked once let go";
 }
 
 // Mended: asked where the window manager had just placed the window, before the program had heard
