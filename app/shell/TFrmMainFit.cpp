@@ -141,9 +141,10 @@ QSize TFrmMain::minimumOn(const QRect& area) {
 }
 
 void TFrmMain::minimumGive(const QSize& minimum) {
-    // Maximised, it is held till the restore: told of a new minimum, a window manager may take the
-    // maximised size for the normal one, and restore the window at it without a word (icewm).
-    if (maximisedGet()) {
+    // Maximised, a new one is held till the restore: told of a new minimum, a window manager may
+    // take the maximised size for the normal one, and restore the window at it without a word
+    // (icewm).
+    if (maximisedGet() && minimum != minimumSize()) {
         heldMinimum_ = minimum;
         return;
     }
