@@ -332,7 +332,7 @@ private:
     QSize maximisedSize_;
     // From a maximise till the restore: xfwm4 frames the window anew before it says it is normal.
     bool restorePending_ = false;
-    // The minimum it was given while maximised, told the window manager once it is restored.
+    // A new minimum it was given while maximised, told the window manager once it is restored.
     std::optional<QSize> heldMinimum_;
     // Where it stood in the normal state before the maximise: restored at that size past the
     // area, it is as the user left it (a pager's resize past the area, then a maximise and a

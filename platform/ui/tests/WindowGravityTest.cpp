@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -154,12 +155,22 @@ TEST_F(WindowGravity, AskedOnceTheProgramsPlaceIsAnsweredThoughAPlaceGivenBefore
 // gravity of its own, is asked again once the mouse is let go, and not in the midst of the drag.
 TEST_F(WindowGravity, AMoveTheProgramDidNotMakeIsAskedOnceTheMouseIsLetGo) {
     ASSERT_NO_FATAL_FAILURE(staticWrittenByQt());
-    const std::optional<bool> before = ui::Screen::mouseButtonsDownOverride(true);
+    // Given back however the case ends: the next cases ask of the mouse itself.
+    struct MouseHeld {
+        std::optional<bool> before = ui::Screen::mouseButtonsDownOverride(true);
+        bool held = true;
+        void release() {
+            if (std::exchange(held, false)) {
+                ui::Screen::mouseButtonsDownOverride(before);
+            }
+        }
+        ~MouseHeld() { release(); }
+    } held;
     const AnotherClientsMove move(window_, QPoint(70, 50));
     ASSERT_TRUE(isMoveHeard(QPoint(70, 50))) << "never heard of the move";
     // The keeper asks as the move is heard, on the connection the hints are read on.
     EXPECT_FALSE(isNorthWest(window_)) << "asked while the mouse was held";
-    ui::Screen::mouseButtonsDownOverride(before);
+    held.release();
     EXPECT_TRUE(QTest::qWaitFor([&] { return isNorthWest(window_); }, patienceMs)) << "not asked once let go";
 }
 
