@@ -189,7 +189,7 @@ private:
     // The area, reaching as far as the frame stood past an edge of it onto another screen.
     static QRect astrideBoundsGet(const QRect& area, const QRect& stood);
     // Whether the window is being dragged with the mouse, its fit put off till the drop, when it
-    // follows the screen again.
+    // follows the restore and the screen again.
     bool dropAwait();
     // Framed anew (shown, restored): fitted to its new frame and kept on the screen.
     void frameFollow();
@@ -229,6 +229,19 @@ private:
     bool isFramedMaximised() const;
     // Where the frame goes to be inside the area, its left and top edges first.
     static QPoint keptInside(const QRect& frame, const QRect& area);
+    // Where the frame goes on the bounds: cut at their right and bottom edges, its top-left kept
+    // but for what its least frame lacks there, for the near edges, or for a title bar on no
+    // screen.
+    QRect keptOnto(const QRect& frame, const QSize& leastFrame, const QRect& bounds) const;
+    // Its title bar on a screen's trusted bounds.
+    bool isTitleBarShown(const QRect& frame) const;
+    // Resized where it stands, its top-left corner on another screen than most of it.
+    bool isResizedAstride(const QRect& kept) const;
+    // The bounds, reaching to the top and left edges their screen's trusted bounds have.
+    static QRect nearBoundsGet(const QRect& bounds);
+    // Where the program may take a screen to end: its area where it is the only one, else the
+    // screen itself.
+    static QRect trustedBoundsOf(const QScreen& screen);
     // Keeps the frame it has in the normal state, once it shows in that state with one.
     void normalFrameTake();
     // The frame the window has in the normal state: the one it last had there, or until it has
@@ -254,13 +267,13 @@ private:
     int widthTake(int wanted, const QRect& area);
     // Resizes the window to a size of the program's choosing, which it keeps.
     void sizeGive(const QSize& size);
-    // As sizeGive, the inside placed at from, and moved back onto the bounds where its frame
-    // reaches past an edge (grown where it stood, centred for its designed size), the left and
-    // top edges first; by its frame once that is known, before (not yet shown) by its inside.
+    // As sizeGive, the inside placed at from and its frame kept onto the bounds (keptOnto), no
+    // smaller than the least size given; by its frame once that is known, before (not yet shown)
+    // by its inside.
     // Size and place go in one request: a window manager told of the size where the window stood
     // may place it for that size before it hears the place (xfwm4 moved a window fitted to a
     // shorter monitor back onto the other).
-    void placeGive(const QSize& size, const QRect& keptOn, const QPoint& from);
+    void placeGive(const QSize& size, const QSize& least, const QRect& keptOn, const QPoint& from);
     // Given another size than the program's, in the normal state, the window wants that size.
     void givenSizeFollow();
     void minimumWidthSet(std::int32_t width, const QRect& area);

@@ -10,9 +10,11 @@
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/StepsClock.h"
 #include "platform/ui/WindowBaseSize.h"
+#include "platform/ui/WindowMoveResize.h"
 #include "platform/ui/WindowStandsAsHeard.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -71,14 +73,20 @@ void TFrmMain::sizeGive(const QSize& size) {
     }
 }
 
-void TFrmMain::placeGive(const QSize& size, const QRect& keptOn, const QPoint& from) {
+void TFrmMain::placeGive(const QSize& size, const QSize& least, const QRect& keptOn, const QPoint& from) {
     // By its inside, as the restore placed it: move() places a window by its frame, and before
     // it first shows that put the frame where the inside was to go, the window a title bar lower.
-    QRect inside(from, size.expandedTo(minimumSize()).boundedTo(maximumSize()));
-    const QRect frame = inside.marginsAdded(frameNowGet());
-    inside.translate(keptInside(frame, keptOn) - frame.topLeft());
+    const QSize bounded = size.expandedTo(minimumSize()).boundedTo(maximumSize());
+    const QMargins margins = frameNowGet();
+    const QRect frame = QRect(from, bounded).marginsAdded(margins);
+    const QRect kept = keptOnto(frame, least.expandedTo(minimumSize()).grownBy(margins), keptOn);
+    // What the edges cut, it was to grow by: given back where it goes onto a larger screen.
+    withheld_ += positivePart(frame.size() - kept.size());
     const QRect before = geometry();
-    setGeometry(inside);
+    if (isResizedAstride(kept)) {
+        ui::moveResizeAsk(*this, kept.topLeft(), kept.marginsRemoved(margins).size());
+    }
+    setGeometry(kept.marginsRemoved(margins));
     givenSize_ = this->size();
     if (geometry() != before) {
         gravity_.placed();
@@ -92,7 +100,7 @@ void TFrmMain::fittedGive(const QSize& minimum, const QSize& size, const QRect& 
     if (lowered != minimumSize()) {
         minimumGive(lowered);
     }
-    placeGive(size, keptOn, from);
+    placeGive(size, minimum, keptOn, from);
     minimumGive(minimum);
 }
 
@@ -252,6 +260,12 @@ QRect TFrmMain::astrideBoundsGet(const QRect& area, const QRect& stood) {
     if (isShown({left, area.bottom() + 1}, {right, stood.bottom()})) {
         bounds.setBottom(stood.bottom());
     }
+    // Astride, it is cut but not grown: grown beside or below the other screen, into room no
+    // screen shows, it is taken for a window off the screen and moved (openbox).
+    if (bounds != area) {
+        bounds.setRight(std::min(bounds.right(), stood.right()));
+        bounds.setBottom(std::min(bounds.bottom(), stood.bottom()));
+    }
     return bounds;
 }
 
@@ -268,6 +282,7 @@ bool TFrmMain::dropAwait() {
         dropAwaited_ = true;
         QTimer::singleShot(dropLookMs, this, [this] {
             dropAwaited_ = false;
+            unmaximisedFollow();
             screenFollow();
         });
     }
@@ -328,6 +343,56 @@ QPoint TFrmMain::keptInside(const QRect& frame, const QRect& area) {
             std::max(area.top(), std::min(frame.y(), area.bottom() + 1 - frame.height()))};
 }
 
+QRect TFrmMain::keptOnto(const QRect& frame, const QSize& leastFrame, const QRect& bounds) const {
+    // The place is the user's and the window manager's: a title bar on a screen stays where it
+    // is, and one on none is brought onto the bounds.
+    const QPoint at = isTitleBarShown(frame) ? frame.topLeft() : keptInside(frame, bounds);
+    const QRect near = nearBoundsGet(bounds);
+    const auto keptAlong = [](int at, int length, int least, int nearAt, int far) {
+        // Cut at the far edge, moved back only by what its least length lacks there, and kept
+        // off the near edge.
+        const int kept = std::min(length, std::max(least, far - at));
+        return std::pair{std::max(nearAt, std::min(at, far - kept)), kept};
+    };
+    const auto [x, width] = keptAlong(at.x(), frame.width(), leastFrame.width(), near.x(), bounds.right() + 1);
+    const auto [y, height] = keptAlong(at.y(), frame.height(), leastFrame.height(), near.y(), bounds.bottom() + 1);
+    return {x, y, width, height};
+}
+
+bool TFrmMain::isResizedAstride(const QRect& kept) const {
+    // Kept where it stands, Qt's request names the place the window has: a window manager that
+    // drops such a place takes the request for a resize alone, and keeps the window on the screen
+    // of its top-left corner (xfwm4), off the one it was dropped mostly onto. Told first with the
+    // frame's place, it sizes the window where it stands.
+    const QRect frame = frameRectGet();
+    return isVisible() && !frameNowGet().isNull() && kept.topLeft() == frame.topLeft() &&
+           kept.size() != frame.size() &&
+           ui::Screen::showingGet(QRect(kept.topLeft(), QSize(1, 1))) != ui::Screen::showingGet(kept);
+}
+
+QRect TFrmMain::nearBoundsGet(const QRect& bounds) {
+    const QScreen* screen = ui::Screen::showingGet(bounds);
+    if (screen == nullptr) {
+        return bounds;
+    }
+    const QRect trusted = trustedBoundsOf(*screen);
+    return QRect(QPoint(std::min(bounds.left(), trusted.left()), std::min(bounds.top(), trusted.top())),
+                 bounds.bottomRight());
+}
+
+QRect TFrmMain::trustedBoundsOf(const QScreen& screen) {
+    // One screen's area is the window manager's word; where there are several it is a guess, one
+    // work area for the whole desktop, which cannot say on which a panel stands.
+    return QGuiApplication::screens().size() == 1 ? ui::Screen::availableGet(&screen) : screen.geometry();
+}
+
+bool TFrmMain::isTitleBarShown(const QRect& frame) const {
+    const QRect titleBar(frame.topLeft(), QSize(frame.width(), std::max(1, frameNowGet().top())));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [&](const QScreen* screen) { return trustedBoundsOf(*screen).intersects(titleBar); });
+}
+
 bool TFrmMain::event(QEvent* event) {
     const bool handled = ui::Form::event(event);
     // Kept as it first shows; later moves are the user's and the window manager's, which may
@@ -358,7 +423,9 @@ void TFrmMain::unmaximisedFollow() {
         return;
     }
     if (restorePending_) {
-        if (size() != maximisedSize_ && isRestoreHeard()) {
+        // Un-maximised by a drag of its title bar, it is kept once dropped: a window manager
+        // that holds the window for the drag drops a request meanwhile (xfwm4).
+        if (size() != maximisedSize_ && isRestoreHeard() && !dropAwait()) {
             restoredKeep();
         }
         return;
@@ -509,7 +576,7 @@ void TFrmMain::restoredMoveKeep() {
     const RestoredFit fit = *std::exchange(restoredFit_, std::nullopt);
     if (ui::stepsClock::isWithinMoment(fit.fittedMs) && isPlacedForTheFrameRestored(fit.frameSize)) {
         const QRect area = screenAreaGet();
-        placeGive(size(), area, geometry().topLeft());
+        placeGive(size(), minimumSize(), area, geometry().topLeft());
     }
 }
 

@@ -137,8 +137,11 @@ bool WindowGravityKeeper::eventFilter(QObject* watched, QEvent* event) {
             // Moved by the window manager, or by a pager that named a gravity of its own: openbox
             // keeps the place by that gravity, and puts the window back by it after a maximise, a
             // title bar off where it stood. Asked where it stands, it takes it by the window's.
+            // Not after a drag, which the window manager keeps by the window's own: asked again,
+            // a window dropped astride two screens is pulled onto one (icewm).
             askDue_ = true;
-            placeRetakeDue_ = true;
+            dragHeard_ = dragHeard_ || Screen::mouseButtonsDown();
+            placeRetakeDue_ = !dragHeard_;
         }
         askWhereDue();
     }
@@ -186,6 +189,7 @@ void WindowGravityKeeper::askWhereDue() {
     }
     const auto window = static_cast<xcb_window_t>(handle->winId());
     askDue_ = false;
+    dragHeard_ = false;
     const bool placeRetake = std::exchange(placeRetakeDue_, false);
     std::optional<Hints> hints = hintsGet(display, window);
     const auto frame = framePlaceGet(display, window);

@@ -59,6 +59,9 @@ private:
     // Moved by the window manager since the last ask: the frame's place is asked again, though the
     // hints ask north-west already.
     bool placeRetakeDue_ = false;
+    // A move since the last ask came with a mouse button held: the user's drag, kept by the
+    // window's own gravity.
+    bool dragHeard_ = false;
     bool releaseAwaited_ = false;
 };
 

@@ -20,7 +20,7 @@ namespace {
 using uitest::owned;
 
 // Only a failure waits this long.
-constexpr int patienceMs = 60'000;
+constexpr int answerPatienceMs = 60'000;
 
 // The response type's high bit only says the event was sent by another client.
 constexpr std::uint8_t sentByClient = 0x80;
@@ -218,7 +218,7 @@ void ScriptedWindowManager::requestsServed() {
     roundTrip(ui::x11DisplayGet());
     const std::uint32_t awaited = hearing_->heardGet() + 1;
     markerSend(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return hearing_->heardGet() >= awaited; }, patienceMs))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hearing_->heardGet() >= awaited; }, answerPatienceMs))
         << "the requests never served";
     // Qt hands the window its new place and state after the events.
     uitest::settle();

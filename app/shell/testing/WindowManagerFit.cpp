@@ -18,9 +18,6 @@ namespace shelltest {
 
 namespace {
 
-// Only a failure waits this long: a window manager answers in far less, even on a busy machine.
-constexpr int patienceMs = 60'000;
-
 // On a screen scaled by a fraction, a place rounds to whole pixels of the screen on its way to
 // the window manager and back: a pixel either way, which nothing shows.
 int scaleRoundingGet(const TFrmMain& window) {
@@ -96,7 +93,7 @@ bool isSettled(const QWidget& window, const ManagedView& view) {
                                          const std::function<bool(const ManagedView&)>& done) {
     // Settled as the server has it, and still so once the program has taken in all it was told.
     const auto isDone = [&] { return done(managedViewGet(window)); };
-    if (QTest::qWaitFor([&] { return isDone() && programCaughtUp(window) && isDone(); }, patienceMs)) {
+    if (QTest::qWaitFor([&] { return isDone() && programCaughtUp(window) && isDone(); }, windowManagerPatienceMs)) {
         return ::testing::AssertionSuccess();
     }
     const ManagedView view = managedViewGet(window);
@@ -158,7 +155,7 @@ void everythingReachedCheck(const TFrmMain& window, std::initializer_list<const 
                std::all_of(names.begin(), names.end(),
                            [&](const char* name) { return static_cast<bool>(controlReached(window, name, area)); });
     };
-    static_cast<void>(QTest::qWaitFor(isEverythingReached, patienceMs));
+    static_cast<void>(QTest::qWaitFor(isEverythingReached, windowManagerPatienceMs));
     for (const QScrollBar* bar : shownBarsGet(window)) {
         EXPECT_TRUE(area.contains(shownBarRect(*bar)))
             << bar->orientation() << " scroll bar at " << placeText(shownBarRect(*bar)) << " off the area";

@@ -1,5 +1,6 @@
 #include "app/shell/testing/WindowManagerMonitors.h"
 
+#include "app/shell/testing/MonitorDock.h"
 #include "app/shell/testing/WindowManagerFit.h"
 #include "app/shell/testing/WindowManagerView.h"
 #include "platform/ui/Screen.h"
@@ -8,6 +9,12 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace shelltest {
 
@@ -68,7 +75,151 @@ void draggedOnto(const TFrmMain& window, const QScreen& screen, const QPoint& fr
     }
 }
 
+// The height of the test's panel along the shorter monitor's top.
+constexpr int dockHeight = 40;
+
+// How far a window manager may leave a drag from where the mouse took it: it may take the first
+// step of a drag only to start the move (fluxbox), or snap an edge to another. A window the
+// program moved is farther off: a title bar under a dock, a drag undone.
+constexpr int dragSlack = 30;
+
+bool isNear(const QPoint& at, const QPoint& asked, int slack = dragSlack) {
+    return std::abs(at.x() - asked.x()) <= slack && std::abs(at.y() - asked.y()) <= slack;
+}
+
+std::string pointText(const QPoint& at) {
+    return std::to_string(at.x()) + "," + std::to_string(at.y());
+}
+
+// Normal with its frame's corner where the user left it (within the slack of a drag), and the rest
+// of the frame within the bounds: cut at their right and bottom edges, never moved.
+::testing::AssertionResult standingAt(const TFrmMain& window, const QPoint& frameAt, const QRect& bounds,
+                                      int slack = dragSlack) {
+    return windowSettled(window, "normal with its frame at " + pointText(frameAt) + " within " + placeText(bounds),
+                         [&](const ManagedView& view) {
+                             const QRect frame = frameIn(view);
+                             return window.windowStateGet() == ui::WindowState::Normal && isSettled(window, view) &&
+                                    !isMaximisedIn(view) && isNear(frame.topLeft(), frameAt, slack) &&
+                                    frame.bottom() <= bounds.bottom() && frame.right() <= bounds.right();
+                         });
+}
+
+// The frame's corner on the wide monitor, a little short of the other, and below the dock along
+// that one's top: the frame reaches past that monitor's bottom edge. Most window managers resist
+// a frame's edge crossing from one monitor onto the other (metacity, xfwm4).
+QPoint belowTheDock(const QScreen& shorter) {
+    return shorter.geometry().topLeft() + QPoint(-80, dockHeight + 50);
+}
+
+// Where the frame's corner stands once the window manager and the program have answered all
+// they were told, and still there after another round of answers.
+std::optional<QPoint> settledCornerGet(const TFrmMain& window) {
+    std::optional<QPoint> before;
+    constexpr int roundsAtMost = 20;
+    for (int round = 0; round < roundsAtMost; ++round) {
+        if (!windowManagerCaughtUp(window) || !programCaughtUp(window)) {
+            return std::nullopt;
+        }
+        const QPoint at = frameIn(managedViewGet(window)).topLeft();
+        if (before == at) {
+            return at;
+        }
+        before = at;
+    }
+    return std::nullopt;
+}
+
+// Larger than the shorter monitor, dropped mostly onto it below its dock.
+void droppedBelowTheDock(TFrmMain& window, const QScreen& shorter) {
+    ASSERT_TRUE(normalOnTheArea(window));
+    ASSERT_TRUE(pagerPlaced(window, QPoint(60, 30), QSize(1480, 950)));
+    // A window manager may end a drag short of where the mouse let go, by the first step (fluxbox)
+    // or on a busy machine, and place the frame a while after the drop: the user drags on from
+    // where it settles.
+    constexpr int dragsAtMost = 3;
+    for (int drag = 0; drag < dragsAtMost; ++drag) {
+        const std::optional<QPoint> at = settledCornerGet(window);
+        ASSERT_TRUE(at.has_value()) << "the window manager never answered";
+        if (isNear(*at, belowTheDock(shorter))) {
+            break;
+        }
+        titleBarDrag(window, belowTheDock(shorter) - *at);
+    }
+    ASSERT_TRUE(standingAt(window, belowTheDock(shorter), ui::Screen::availableGet(&shorter).united(
+                                                              QGuiApplication::primaryScreen()->geometry())));
+    const QRect frame = frameIn(managedViewGet(window));
+    EXPECT_LE(frame.bottom(), shorter.geometry().bottom()) << "the bottom past the shorter monitor: " << placeText(frame);
+}
+
 } // namespace
+
+void dockedMonitorDropCheck(MainWindowStarts& starts, const OvString& dataFile) {
+    const QScreen* shorter = shorterScreenGet();
+    ASSERT_NE(shorter, nullptr) << "one monitor only";
+    const MonitorDock dock(shorter->geometry(), dockHeight);
+    starts.shownStartWith(dataFile, [&](TFrmMain& window) { droppedBelowTheDock(window, *shorter); });
+}
+
+void dockedMonitorDragBackCheck(MainWindowStarts& starts, const OvString& dataFile) {
+    const QScreen* shorter = shorterScreenGet();
+    ASSERT_NE(shorter, nullptr) << "one monitor only";
+    const MonitorDock dock(shorter->geometry(), dockHeight);
+    starts.shownStartWith(dataFile, [&](TFrmMain& window) {
+        droppedBelowTheDock(window, *shorter);
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        // Step by step till most of it is on the wide monitor: each step moves it by the step,
+        // and once there it may grow, from where it stands.
+        const QScreen* wide = QGuiApplication::primaryScreen();
+        const QPoint step(-60, 0);
+        QRect frame = frameIn(managedViewGet(window));
+        while (ui::Screen::showingGet(frame) != wide) {
+            const QPoint asked = frame.topLeft() + step;
+            SCOPED_TRACE("dragged from " + pointText(frame.topLeft()));
+            titleBarDrag(window, step);
+            ASSERT_TRUE(standingAt(window, asked, wide->virtualGeometry()));
+            frame = frameIn(managedViewGet(window));
+        }
+    });
+}
+
+void dockedMonitorPagerPlaceCheck(MainWindowStarts& starts, const OvString& dataFile) {
+    const QScreen* shorter = shorterScreenGet();
+    ASSERT_NE(shorter, nullptr) << "one monitor only";
+    starts.shownStartWith(dataFile, [&](TFrmMain& window) {
+        ASSERT_TRUE(normalOnTheArea(window));
+        // A plain window placed alike shows where the window manager puts it: some keep a
+        // title bar off the top the dock reserves, on either monitor (icewm).
+        QWidget plain(nullptr, Qt::Window);
+        plain.setWindowTitle(QStringLiteral("plain"));
+        plain.setMinimumSize(window.minimumSize());
+        plain.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+        // Its title bar along the wide monitor's top, where a work area cut for the other
+        // monitor's dock has it lower; the dock comes once the window stands there, as a
+        // desktop's panel may start after the program.
+        const QSize size(1300, 700);
+        const auto bothPlaced = [&](const QPoint& frameAt) {
+            moveResizeAsk(plain, gravity::northWest, frameAt, size);
+            moveResizeAsk(window, gravity::northWest, frameAt, size);
+            return QTest::qWaitFor(
+                       [&] {
+                           const ManagedView view = managedViewGet(plain);
+                           return frameIn(view).x() == frameAt.x() && view.inside.size() == size &&
+                                  isSettled(plain, view);
+                       },
+                       windowManagerPatienceMs) &&
+                   windowManagerCaughtUp(window) && programCaughtUp(window);
+        };
+        ASSERT_TRUE(bothPlaced(QPoint(200, dockHeight / 4))) << "the plain window was never placed";
+        const MonitorDock dock(shorter->geometry(), dockHeight);
+        ASSERT_TRUE(bothPlaced(QPoint(260, dockHeight / 4))) << "the plain window was never placed";
+        const QRect placed = frameIn(managedViewGet(plain));
+        EXPECT_TRUE(standingAt(window, placed.topLeft(), QGuiApplication::primaryScreen()->geometry(), 0))
+            << "the plain window at " << placeText(placed);
+    });
+}
 
 void wideMonitorRestartCheck(MainWindowStarts& starts, const OvString& dataFile) {
     QRect stood;

@@ -15,5 +15,13 @@ void wideMonitorRestartCheck(MainWindowStarts& starts, const OvString& dataFile)
 // Larger than the shorter monitor and dragged by its title bar mostly onto it: once dropped, its
 // frame is on that monitor's area, but for a part left on the wide one.
 void shorterMonitorDropCheck(MainWindowStarts& starts, const OvString& dataFile);
+// With a dock along the shorter monitor's top (one the desktop's work area may not tell of, or
+// tell of for both monitors):
+// dropped onto that monitor below the dock, it stays where dropped, cut at that monitor's edges;
+void dockedMonitorDropCheck(MainWindowStarts& starts, const OvString& dataFile);
+// dragged back onto the wide monitor in steps from there, each step moves it by the step;
+void dockedMonitorDragBackCheck(MainWindowStarts& starts, const OvString& dataFile);
+// placed by a pager on the wide monitor, it stays where placed.
+void dockedMonitorPagerPlaceCheck(MainWindowStarts& starts, const OvString& dataFile);
 
 } // namespace shelltest

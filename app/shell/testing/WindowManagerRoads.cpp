@@ -23,8 +23,6 @@ namespace shelltest {
 
 namespace {
 
-// Only a failure waits this long: a window manager answers in far less, even on a busy machine.
-constexpr int answerPatienceMs = 60'000;
 constexpr int togglesApartMs = 200;
 
 bool isScaledByAFraction(const QWidget& window) {
@@ -294,7 +292,7 @@ private:
         titleBarDrag(*main_, native(by));
         ASSERT_TRUE(caughtUp());
         ASSERT_TRUE(QTest::qWaitFor([&] { return isStandingAsAsked(*main_, managedViewGet(*main_), maximised_); },
-                                    answerPatienceMs))
+                                    windowManagerPatienceMs))
             << failureText("the main window never stood after the drag");
         plainOntoMain();
     }
@@ -348,7 +346,7 @@ private:
             minimiseAsk(*window);
         }
         for (QWidget* window : {&plain(), static_cast<QWidget*>(main_)}) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return isHiddenIn(managedViewGet(*window)); }, answerPatienceMs))
+            ASSERT_TRUE(QTest::qWaitFor([&] { return isHiddenIn(managedViewGet(*window)); }, windowManagerPatienceMs))
                 << failureText("never minimised");
         }
         for (QWidget* window : {&plain(), static_cast<QWidget*>(main_)}) {
@@ -362,7 +360,7 @@ private:
         activateAsk(window);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return isActive(window) && isStandingAsAsked(window, managedViewGet(window), maximised); },
-            answerPatienceMs))
+            windowManagerPatienceMs))
             << failureText(std::string("never active: ") + (isActive(window) ? "standing elsewhere" : "not active"));
     }
 
@@ -392,7 +390,7 @@ private:
             return caught;
         }
         if (QTest::qWaitFor([&] { return isStandingAsAsked(plain(), managedViewGet(plain()), maximised_); },
-                            answerPatienceMs)) {
+                            windowManagerPatienceMs)) {
             return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure() << failureText("the plain window never settled after " + asked);
@@ -416,7 +414,7 @@ private:
                 return isStandingAsAsked(plain(), plainView, maximised_) &&
                        isNear(plainView.inside, asked, toleranceGet(plain()));
             },
-            answerPatienceMs))
+            windowManagerPatienceMs))
             << failureText("the plain window never came where it was asked");
     }
 
@@ -486,7 +484,7 @@ private:
         // Still so once the program has taken in all it was told: what it asks then comes before
         // the next step.
         if (!QTest::qWaitFor([&] { return mainMatches() && programCaughtUp(*main_) && mainMatches(); },
-                             answerPatienceMs)) {
+                             windowManagerPatienceMs)) {
             return ::testing::AssertionFailure()
                    << failureText("the main window never stood as the plain one after " + asked);
         }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
@@ -173,8 +174,7 @@ bool windowManagerCaughtUp(const QWidget& managed) {
     xcb_connection_t* display = x11DisplayGet();
     const auto action = static_cast<std::uint32_t>(listed ? stateAction::add : stateAction::remove);
     rootMessageSend(managed, "_NET_WM_STATE", {action, atomGet(display, "_NET_WM_STATE_SKIP_TASKBAR"), 0, fromPager});
-    constexpr int patienceMs = 60'000;
-    return QTest::qWaitFor([&] { return nativeViewGet(managed).states.contains(state) == listed; }, patienceMs);
+    return QTest::qWaitFor([&] { return nativeViewGet(managed).states.contains(state) == listed; }, windowManagerPatienceMs);
 }
 
 bool programCaughtUp(const QWidget& window) {
@@ -187,8 +187,7 @@ bool programCaughtUp(const QWidget& window) {
     xcb_change_property(display, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), marker,
                         XCB_ATOM_CARDINAL, 32, 1, &value);
     xcb_flush(display);
-    constexpr int patienceMs = 60'000;
-    return QTest::qWaitFor([&] { return hearing->heardGet() >= awaited; }, patienceMs);
+    return QTest::qWaitFor([&] { return hearing->heardGet() >= awaited; }, windowManagerPatienceMs);
 }
 
 void titleBarDoubleClick(const QWidget& window) {
@@ -204,8 +203,16 @@ void titleBarDoubleClick(const QWidget& window) {
 }
 
 void titleBarDrag(const QWidget& window, const QPoint& by) {
-    // In steps, as a hand moves: a window manager starts a move only past a few pixels.
+    // A drag after another, as a hand drags again, past the double-click time of every window
+    // manager of the suites: pressed again at once, the title bar takes a double click, which
+    // maximises the window (metacity) or shades it (fluxbox).
+    constexpr int dragsApartMs = 500;
+    static QElapsedTimer sinceLastDrag;
+    if (sinceLastDrag.isValid() && sinceLastDrag.elapsed() < dragsApartMs) {
+        QTest::qWait(static_cast<int>(dragsApartMs - sinceLastDrag.elapsed()));
+    }
     const QPoint from = titleBarMiddleGet(window);
+    // In steps, as a hand moves: a window manager starts a move only past a few pixels.
     QStringList arguments{QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
                           QStringLiteral("mousedown"), QStringLiteral("1")};
     constexpr int steps = 10;
@@ -215,8 +222,13 @@ void titleBarDrag(const QWidget& window, const QPoint& by) {
                   << QString::number(at.x()) << QString::number(at.y());
     }
     arguments << QStringLiteral("mouseup") << QStringLiteral("1");
-    const int exitCode = QProcess::execute(QStringLiteral("xdotool"), arguments);
-    EXPECT_EQ(exitCode, 0) << "xdotool did not drag the title bar from " << from.x() << "," << from.y();
+    // The program hears the window move as the mouse drags it, as it does under a user's hand.
+    QProcess drag;
+    drag.start(QStringLiteral("xdotool"), arguments);
+    const bool ended = QTest::qWaitFor([&] { return drag.state() == QProcess::NotRunning; }, windowManagerPatienceMs);
+    EXPECT_TRUE(ended && drag.exitStatus() == QProcess::NormalExit && drag.exitCode() == 0)
+        << "xdotool did not drag the title bar from " << from.x() << "," << from.y();
+    sinceLastDrag.start();
 }
 
 } // namespace shelltest

@@ -13,6 +13,9 @@ class QWidget;
 
 namespace shelltest {
 
+// Only a failure waits this long: a window manager answers in far less, even on a busy machine.
+constexpr int windowManagerPatienceMs = 60'000;
+
 struct ManagedView {
     // Its inside on the screen.
     QRect inside;
@@ -55,7 +58,7 @@ bool windowManagerCaughtUp(const QWidget& managed);
 bool programCaughtUp(const QWidget& window);
 // A double click of the first button at the middle of the window's title bar.
 void titleBarDoubleClick(const QWidget& window);
-// The title bar held at its middle with the first button and dragged by the given distance, in
+// The title bar held near its middle with the first button and dragged by the given distance, in
 // the X server's pixels.
 void titleBarDrag(const QWidget& window, const QPoint& by);
 

@@ -264,4 +264,22 @@ TEST_F(TwoMonitors, DroppedOntoTheShorterMonitorItFitsOntoIt) {
     shelltest::shorterMonitorDropCheck(*this, file_.pathGet());
 }
 
+// Mended: dropped below a dock along the shorter monitor's top, it was moved to that monitor's
+// top, its title bar under the dock (fluxbox, icewm).
+TEST_F(TwoMonitors, DroppedBelowTheShorterMonitorsDockItStaysWhereDropped) {
+    shelltest::dockedMonitorDropCheck(*this, file_.pathGet());
+}
+
+// Mended: cut to the shorter monitor and dragged back in steps, it was put back whole on that
+// monitor at a step (openbox), and once on the wide one it grew leftwards (all).
+TEST_F(TwoMonitors, DraggedBackFromBelowTheDockItMovesByEachStep) {
+    shelltest::dockedMonitorDragBackCheck(*this, file_.pathGet());
+}
+
+// Mended: placed by a pager along the wide monitor's top, it was moved below the height of the
+// other monitor's dock (openbox, metacity).
+TEST_F(TwoMonitors, PlacedByAPagerBesideTheDockItStaysWherePlaced) {
+    shelltest::dockedMonitorPagerPlaceCheck(*this, file_.pathGet());
+}
+
 } // namespace
