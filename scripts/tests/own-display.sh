@@ -16,14 +16,15 @@ startedStop() {
 trap startedStop EXIT
 
 # Argument: the screen's size (WIDTHxHEIGHT), or two monitors side by side, their tops aligned
-# (WIDTHxHEIGHT+WIDTHxHEIGHT). The server takes a free number and writes it once it listens. It
+# (WIDTHxHEIGHT+WIDTHxHEIGHT) or their bottoms (WIDTHxHEIGHT+WIDTHxHEIGHT,bottom). The server takes a free number and writes it once it listens. It
 # does not reset as its last client goes: the probe below is its first client, and a client
 # started just after it could be refused while the server resets.
 displayStart() {
     rm -f "$scratch/display"
     mkfifo "$scratch/display"
     if [[ $1 == *+* ]]; then
-        monitorsServerStart "${1%+*}" "${1#*+}"
+        local second=${1#*+}
+        monitorsServerStart "${1%+*}" "${second%,bottom}"
     else
         Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/server.log" &
     fi
@@ -37,7 +38,7 @@ displayStart() {
         sleep 0.05
     done
     if [[ $1 == *+* ]]; then
-        monitorsSet "${1%+*}" "${1#*+}"
+        monitorsSet "${1%+*}" "${second%,bottom}" "$([[ $second == *,bottom ]] && echo bottom || echo top)"
     fi
 }
 
@@ -91,12 +92,15 @@ modeAdd() {
         "$height" $((height + 2)) $((height + 4)) $((height + 8))
 }
 
+# Arguments: the two monitors' sizes, and which edges are aligned (top, bottom).
 monitorsSet() {
+    local top=0
+    [ "$3" = bottom ] && top=$((${1#*x} - ${2#*x}))
     modeAdd "$1"
     [ "$2" = "$1" ] || modeAdd "$2"
     xrandr --addmode DUMMY0 "monitor$1"
     xrandr --addmode DUMMY1 "monitor$2"
     xrandr --fb "$(monitorsWidth "$1" "$2")x$(monitorsHeight "$1" "$2")" \
-        --output DUMMY0 --mode "monitor$1" --pos 0x0 --primary --output DUMMY1 --mode "monitor$2" --pos "${1%x*}x0" ||
+        --output DUMMY0 --mode "monitor$1" --pos 0x0 --primary --output DUMMY1 --mode "monitor$2" --pos "${1%x*}x$top" ||
         fail "the monitors were not set: $(xrandr 2>&1)"
 }

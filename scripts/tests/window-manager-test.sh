@@ -5,9 +5,9 @@
 # The suite starts once the window manager manages the screen (it has published its check window),
 # and fails once the window manager has ended before that on three displays in turn.
 # Arguments: the window manager (openbox, xfwm4, icewm, metacity, fluxbox), the screen's size
-# (WIDTHxHEIGHT, or WIDTHxHEIGHT@SCALE for a screen scaled as QT_SCALE_FACTOR scales it), the test
-# program, then its arguments. TELMOLAB_WINDOW_MANAGER tells the suite which window manager it
-# runs under.
+# (WIDTHxHEIGHT, or WIDTHxHEIGHT@SCALE for a screen scaled as QT_SCALE_FACTOR scales it, or two
+# monitors as own-display.sh takes them), the test program, then its arguments.
+# TELMOLAB_WINDOW_MANAGER tells the suite which window manager it runs under.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 source "$root/scripts/sanitizer-options.sh"

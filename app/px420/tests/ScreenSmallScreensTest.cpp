@@ -149,20 +149,20 @@ TEST_F(TwoMonitors, DroppedOntoTheShorterMonitorItFitsOntoIt) {
     shelltest::shorterMonitorDropCheck(*this, file_.pathGet());
 }
 
-// Mended: dropped below a dock along the shorter monitor's top, it was moved to that monitor's
-// top, its title bar under the dock (fluxbox, icewm).
+// Mended: dropped below a dock along the shorter monitor's top, it was moved up to that monitor's
+// area, its title bar under the dock (fluxbox, icewm) or against it (the others).
 TEST_F(TwoMonitors, DroppedBelowTheShorterMonitorsDockItStaysWhereDropped) {
     shelltest::dockedMonitorDropCheck(*this, file_.pathGet());
 }
 
-// Mended: cut to the shorter monitor and dragged back in steps, it was put back whole on that
-// monitor at a step (openbox), and once on the wide one it grew leftwards (all).
+// Mended: cut to the shorter monitor and dragged back in steps, it jumped at the step that left
+// most of it on the wide monitor: grown leftwards, or put back whole on the shorter one.
 TEST_F(TwoMonitors, DraggedBackFromBelowTheDockItMovesByEachStep) {
     shelltest::dockedMonitorDragBackCheck(*this, file_.pathGet());
 }
 
-// Mended: placed by a pager along the wide monitor's top, it was moved below the height of the
-// other monitor's dock (openbox, metacity).
+// Mended: placed by a pager along the wide monitor's top with a dock on the other monitor, it was
+// moved below the dock's height, which the work area cuts from both (openbox, metacity).
 TEST_F(TwoMonitors, PlacedByAPagerBesideTheDockItStaysWherePlaced) {
     shelltest::dockedMonitorPagerPlaceCheck(*this, file_.pathGet());
 }

@@ -111,6 +111,14 @@ QPoint belowTheDock(const QScreen& shorter) {
     return shorter.geometry().topLeft() + QPoint(-80, dockHeight + 50);
 }
 
+// Shown in the normal state and framed, wherever its first place: the desktop's work area, which
+// may be cut far down the wide monitor for the other's dock, does not say where its title bar may go.
+::testing::AssertionResult shownNormal(const TFrmMain& window) {
+    return windowSettled(window, "shown normal", [&](const ManagedView& view) {
+        return window.windowStateGet() == ui::WindowState::Normal && isSettled(window, view) && !isMaximisedIn(view);
+    });
+}
+
 // Where the frame's corner stands once the window manager and the program have answered all
 // they were told, and still there after another round of answers.
 std::optional<QPoint> settledCornerGet(const TFrmMain& window) {
@@ -131,8 +139,14 @@ std::optional<QPoint> settledCornerGet(const TFrmMain& window) {
 
 // Larger than the shorter monitor, dropped mostly onto it below its dock.
 void droppedBelowTheDock(TFrmMain& window, const QScreen& shorter) {
-    ASSERT_TRUE(normalOnTheArea(window));
-    ASSERT_TRUE(pagerPlaced(window, QPoint(60, 30), QSize(1480, 950)));
+    ASSERT_TRUE(shownNormal(window));
+    // On the wide monitor, where the window manager puts it: some keep it below the dock's
+    // height on either monitor (icewm).
+    const QSize size(1480, 950);
+    moveResizeAsk(window, gravity::northWest, QPoint(60, 30), size);
+    ASSERT_TRUE(windowSettled(window, "sized " + placeText(QRect(QPoint(), size)), [&](const ManagedView& view) {
+        return window.windowStateGet() == ui::WindowState::Normal && isSettled(window, view) && view.inside.size() == size;
+    }));
     // A window manager may end a drag short of where the mouse let go, by the first step (fluxbox)
     // or on a busy machine, and place the frame a while after the drop: the user drags on from
     // where it settles.
@@ -188,7 +202,7 @@ void dockedMonitorPagerPlaceCheck(MainWindowStarts& starts, const OvString& data
     const QScreen* shorter = shorterScreenGet();
     ASSERT_NE(shorter, nullptr) << "one monitor only";
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
-        ASSERT_TRUE(normalOnTheArea(window));
+        ASSERT_TRUE(shownNormal(window));
         // A plain window placed alike shows where the window manager puts it: some keep a
         // title bar off the top the dock reserves, on either monitor (icewm).
         QWidget plain(nullptr, Qt::Window);

@@ -16,6 +16,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -212,12 +213,19 @@ void titleBarDrag(const QWidget& window, const QPoint& by) {
         QTest::qWait(static_cast<int>(dragsApartMs - sinceLastDrag.elapsed()));
     }
     const QPoint from = titleBarMiddleGet(window);
-    // In steps, as a hand moves: a window manager starts a move only past a few pixels.
+    // In steps, as a hand moves: a window manager starts a move only past a few pixels, and may
+    // take the first motion only to start it (fluxbox) or leave out the last (metacity), the
+    // window left that much short: the first is a short one, and the last comes twice.
+    constexpr int startingStep = 4;
+    const QPoint start = from + QPoint(std::clamp(by.x(), -startingStep, startingStep),
+                                       std::clamp(by.y(), -startingStep, startingStep));
     QStringList arguments{QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
-                          QStringLiteral("mousedown"), QStringLiteral("1")};
+                          QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
+                          QStringLiteral("0.02"), QStringLiteral("mousemove"), QString::number(start.x()),
+                          QString::number(start.y())};
     constexpr int steps = 10;
-    for (int step = 1; step <= steps; ++step) {
-        const QPoint at = from + by * step / steps;
+    for (int step = 1; step <= steps + 1; ++step) {
+        const QPoint at = from + by * std::min(step, steps) / steps;
         arguments << QStringLiteral("sleep") << QStringLiteral("0.02") << QStringLiteral("mousemove")
                   << QString::number(at.x()) << QString::number(at.y());
     }
