@@ -75,6 +75,15 @@ void draggedOnto(const TFrmMain& window, const QScreen& screen, const QPoint& fr
     }
 }
 
+// xfwm4 may end a drop after it has heard the program's fit of the dropped window (on a busy
+// machine, the button already up on the server), and end it by moving the window onto the monitor
+// of its frame's corner: a window dropped astride the two goes back onto the wide one.
+bool isAstrideDropUnsteady() {
+    return windowManagerName() == QStringLiteral("xfwm4");
+}
+
+constexpr const char* astrideDropUnsteady = "xfwm4 may move a window dropped astride two monitors as it ends the drop";
+
 // The height of the test's panel along the shorter monitor's top.
 constexpr int dockHeight = 40;
 
@@ -168,6 +177,9 @@ void droppedBelowTheDock(TFrmMain& window, const QScreen& shorter) {
 } // namespace
 
 void dockedMonitorDropCheck(MainWindowStarts& starts, const OvString& dataFile) {
+    if (isAstrideDropUnsteady()) {
+        GTEST_SKIP() << astrideDropUnsteady;
+    }
     const QScreen* shorter = shorterScreenGet();
     ASSERT_NE(shorter, nullptr) << "one monitor only";
     const MonitorDock dock(shorter->geometry(), dockHeight);
@@ -175,6 +187,9 @@ void dockedMonitorDropCheck(MainWindowStarts& starts, const OvString& dataFile) 
 }
 
 void dockedMonitorDragBackCheck(MainWindowStarts& starts, const OvString& dataFile) {
+    if (isAstrideDropUnsteady()) {
+        GTEST_SKIP() << astrideDropUnsteady;
+    }
     const QScreen* shorter = shorterScreenGet();
     ASSERT_NE(shorter, nullptr) << "one monitor only";
     const MonitorDock dock(shorter->geometry(), dockHeight);
@@ -256,6 +271,9 @@ void wideMonitorRestartCheck(MainWindowStarts& starts, const OvString& dataFile)
 }
 
 void shorterMonitorDropCheck(MainWindowStarts& starts, const OvString& dataFile) {
+    if (isAstrideDropUnsteady()) {
+        GTEST_SKIP() << astrideDropUnsteady;
+    }
     const QScreen* shorter = shorterScreenGet();
     ASSERT_NE(shorter, nullptr) << "one monitor only";
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
