@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -174,19 +175,10 @@ void droppedBelowTheDock(TFrmMain& window, const QScreen& shorter) {
     EXPECT_LE(frame.bottom(), shorter.geometry().bottom()) << "the bottom past the shorter monitor: " << placeText(frame);
 }
 
-} // namespace
-
-void dockedMonitorDropCheck(MainWindowStarts& starts, const OvString& dataFile) {
-    if (isAstrideDropUnsteady()) {
-        GTEST_SKIP() << astrideDropUnsteady;
-    }
-    const QScreen* shorter = shorterScreenGet();
-    ASSERT_NE(shorter, nullptr) << "one monitor only";
-    const MonitorDock dock(shorter->geometry(), dockHeight);
-    starts.shownStartWith(dataFile, [&](TFrmMain& window) { droppedBelowTheDock(window, *shorter); });
-}
-
-void dockedMonitorDragBackCheck(MainWindowStarts& starts, const OvString& dataFile) {
+// Started with a dock along the shorter monitor's top, shown, and dropped mostly onto that monitor
+// below the dock; then what follows.
+void dockedDropStart(MainWindowStarts& starts, const OvString& dataFile,
+                     const std::function<void(TFrmMain&, const QScreen&)>& afterDrop) {
     if (isAstrideDropUnsteady()) {
         GTEST_SKIP() << astrideDropUnsteady;
     }
@@ -195,9 +187,20 @@ void dockedMonitorDragBackCheck(MainWindowStarts& starts, const OvString& dataFi
     const MonitorDock dock(shorter->geometry(), dockHeight);
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         droppedBelowTheDock(window, *shorter);
-        if (::testing::Test::HasFatalFailure()) {
-            return;
+        if (!::testing::Test::HasFatalFailure()) {
+            afterDrop(window, *shorter);
         }
+    });
+}
+
+} // namespace
+
+void dockedMonitorDropCheck(MainWindowStarts& starts, const OvString& dataFile) {
+    dockedDropStart(starts, dataFile, [](TFrmMain&, const QScreen&) {});
+}
+
+void dockedMonitorDragBackCheck(MainWindowStarts& starts, const OvString& dataFile) {
+    dockedDropStart(starts, dataFile, [](TFrmMain& window, const QScreen&) {
         // Step by step till most of it is on the wide monitor: each step moves it by the step,
         // and once there it may grow, from where it stands.
         const QScreen* wide = QGuiApplication::primaryScreen();
