@@ -199,6 +199,8 @@ private:
     void unmaximisedFollow();
     void maximisedSizeTake();
     bool isMaximisedSized() const;
+    // Normal at its maximised size, where it stood at that size or larger.
+    bool isRestoredAsMaximised() const;
     static bool isBorderless(const QMargins& frame);
     bool isNormallyFramed() const;
     // Whether the restore can be taken now: at once where it needs no fit and was framed before
@@ -288,6 +290,8 @@ private:
     void fittedGive(const QSize& minimum, const QSize& size, const QRect& keptOn, const QPoint& from);
     // The largest inside whose frame the area holds; no limit without a screen.
     QSize insideLimitGet(const QRect& area) const;
+    // The pixels a length may be off by, rounded to the screen's.
+    int roundingGet() const;
     void activitySet(bool active);
     void hintsApply();
 

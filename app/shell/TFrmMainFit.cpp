@@ -185,12 +185,17 @@ QSize TFrmMain::insideLimitGet(const QRect& area) const {
     if (area.isEmpty()) {
         return {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
     }
-    // On a screen scaled by a fraction, the area's size and the frame's are each rounded to the
-    // program's pixels, up to half of one past the screen's own: a pixel less keeps the window
-    // on the screen.
-    const qreal scale = devicePixelRatioF();
-    const int rounding = scale == static_cast<int>(scale) ? 0 : 1;
+    // The area's size and the frame's are each rounded to the program's pixels, up to half of
+    // one past the screen's own: a pixel less keeps the window on the screen.
+    const int rounding = roundingGet();
     return area.marginsRemoved(frameGet()).size() - QSize(rounding, rounding);
+}
+
+int TFrmMain::roundingGet() const {
+    // On a screen scaled by a fraction, a length in the program's pixels is one of the screen's
+    // rounded.
+    const qreal scale = devicePixelRatioF();
+    return scale == static_cast<int>(scale) ? 0 : 1;
 }
 
 QSize TFrmMain::wantedSizeGet() const {
@@ -425,7 +430,7 @@ void TFrmMain::unmaximisedFollow() {
     if (restorePending_) {
         // Un-maximised by a drag of its title bar, it is kept once dropped: a window manager
         // that holds the window for the drag drops a request meanwhile (xfwm4).
-        if (size() != maximisedSize_ && isRestoreHeard() && !dropAwait()) {
+        if ((size() != maximisedSize_ || isRestoredAsMaximised()) && isRestoreHeard() && !dropAwait()) {
             restoredKeep();
         }
         return;
@@ -461,6 +466,14 @@ void TFrmMain::maximisedSizeTake() {
     if (isMaximisedSized()) {
         maximisedSize_ = size();
     }
+}
+
+bool TFrmMain::isRestoredAsMaximised() const {
+    // A window that stood no smaller than its maximised size may be restored at that size, cut to
+    // the area as it was maximised (icewm, where it frames a window alike in both states): no other
+    // size comes, and the next one is the user's.
+    return size() == maximisedSize_ && stood_.width() >= maximisedSize_.width() &&
+           stood_.height() >= maximisedSize_.height();
 }
 
 bool TFrmMain::isBorderless(const QMargins& frame) {
@@ -602,9 +615,13 @@ bool TFrmMain::isRestoredUnfitted() const {
     // fluxbox, where a fit meanwhile, at a step it heard, may have taken the new frame); one the
     // user made so is restored so, as the window manager restores any, also where it is said to be
     // normal with one way restored and the other not yet (fluxbox).
+    // The window manager may give a size back a pixel off on a screen scaled by a fraction: it
+    // keeps the screen's pixels, and the size hints' steps in them (xfwm4).
     const QSize limit = insideLimitGet(screenAreaGet());
+    const int rounding = roundingGet();
     const auto isPastUnfitted = [&](int length, int limitLength, int stood) {
-        return length > limitLength && (length != stood || isFramedAnew() || isFramedOnlyMaximised());
+        return length > limitLength &&
+               (std::abs(length - stood) > rounding || isFramedAnew() || isFramedOnlyMaximised());
     };
     return isBelowTheRoom() || isPastUnfitted(width(), limit.width(), stood_.width()) ||
            isPastUnfitted(height(), limit.height(), stood_.height());

@@ -155,8 +155,8 @@ std::string stepText(const RoadStep& step) {
 // window's held to it.
 class RoadWalk {
 public:
-    RoadWalk(const Road& road, std::string name, bool heldWhereItStood = false)
-        : road_(road), name_(std::move(name)), heldWhereItStood_(heldWhereItStood) {}
+    RoadWalk(const Road& road, std::string name, RoadHold held = RoadHold::plainOrOnTheArea)
+        : road_(road), name_(std::move(name)), held_(held) {}
 
     void walk(MainWindowStarts& starts, const OvString& dataFile) {
         bool restarting = false;
@@ -185,7 +185,7 @@ private:
             restarted_ = true;
         } else {
             ASSERT_TRUE(normalOnTheArea(*main_));
-            if (heldWhereItStood_ && !isFitting()) {
+            if (held_ == RoadHold::whereItStood && !isFitting()) {
                 GTEST_SKIP() << "filling the area, the window is moved by a pager where it stands, which the "
                                 "program never hears of";
             }
@@ -250,9 +250,14 @@ private:
         const QMargins frame = view.frame;
         QSize inside = view.inside.size();
         if (step.sized) {
-            const QSize room = area.marginsRemoved(frame).size() - plain().minimumSize();
-            inside = plain().minimumSize() + QSize(qRound(room.width() * step.size.width()),
-                                                   qRound(room.height() * step.size.height()));
+            const QSize largest = area.marginsRemoved(frame).size();
+            const QSize least = plain().minimumSize();
+            // Past the area by the share beyond 1, also where the minimum fills it.
+            const auto along = [](int least, int largest, double share) {
+                return share <= 1 ? least + qRound((largest - least) * share) : qRound(largest * share);
+            };
+            inside = QSize(along(least.width(), largest.width(), step.size.width()),
+                           along(least.height(), largest.height(), step.size.height()));
         }
         const QSize room = (area.size() - inside.grownBy(frame)).expandedTo(QSize(0, 0));
         const QPoint frameAt =
@@ -437,7 +442,7 @@ private:
                           std::max(area.top(), std::min(plainFrame.top(), area.bottom() + 1 - plainFrame.height())));
         const QPoint keptBy = kept - plainFrame.topLeft();
         const QRect mainFrame = inside.marginsAdded(managedViewGet(*main_).frame);
-        if (heldWhereItStood_ && isPlainMisplaced()) {
+        if (held_ == RoadHold::whereItStood && isPlainMisplaced()) {
             return isNear(inside, mainStood_, tolerance);
         }
         return isNear(inside, plainView.inside, tolerance) ||
@@ -451,7 +456,7 @@ private:
         if (!isPlainMisplaced()) {
             return plainText;
         }
-        return heldWhereItStood_ ? placeText(mainStood_) : placeText(mainStood_) + " or " + plainText;
+        return held_ == RoadHold::whereItStood ? placeText(mainStood_) : placeText(mainStood_) + " or " + plainText;
     }
 
     bool mainMatches() const {
@@ -467,7 +472,8 @@ private:
         const QRect area = windowAreaGet();
         const int tolerance = toleranceGet(*main_);
         const bool onTheArea = area.marginsAdded(QMargins(tolerance, tolerance, tolerance, tolerance)).contains(frameIn(view));
-        return (!isFitting() && onTheArea) || isWhereExpected(view.inside, tolerance);
+        const bool onTheAreaHolds = held_ == RoadHold::plainOrOnTheArea && !isFitting();
+        return (onTheAreaHolds && onTheArea) || isWhereExpected(view.inside, tolerance);
     }
 
     // Its minimum is the room its content takes, but no more than the area holds.
@@ -518,8 +524,7 @@ private:
 
     const Road& road_;
     std::string name_;
-    // Un-maximised, the main window stands where it stood, wherever the plain one is put back.
-    bool heldWhereItStood_ = false;
+    RoadHold held_ = RoadHold::plainOrOnTheArea;
     std::size_t next_ = 0;
     PlainWindow plain_;
     TFrmMain* main_ = nullptr;
@@ -618,12 +623,12 @@ Road pastTheAreaRoad() {
     toggle.what = RoadStep::kind::pagerToggles;
     RoadStep twoToggles = toggle;
     twoToggles.toggles = 2;
-    return {pastTheArea, toggle, toggle, twoToggles, toggle, toggle};
+    return {toggle, toggle, pastTheArea, toggle, toggle, twoToggles, toggle, toggle};
 }
 
 void roadWalk(MainWindowStarts& starts, const OvString& dataFile, const Road& road, const std::string& name,
-              bool heldWhereItStood) {
-    RoadWalk(road, name, heldWhereItStood).walk(starts, dataFile);
+              RoadHold held) {
+    RoadWalk(road, name, held).walk(starts, dataFile);
 }
 
 } // namespace shelltest

@@ -27,7 +27,7 @@ struct RoadStep {
     // A pager's move: where to, as shares of the room the area leaves beside the frame (0 the
     // area's left or top edge, 1 its right or bottom); with static gravity the place asked is the
     // inside's, else the frame's. Resized too where a size is given, as shares of the room between
-    // the minimum and the largest size the area holds.
+    // the minimum and the largest size the area holds; a share past 1 is of that largest size.
     QPointF at;
     bool staticGravity = false;
     bool sized = false;
@@ -51,12 +51,23 @@ inline std::string roadName(const ::testing::TestParamInfo<unsigned>& info) {
     return "Seed" + std::to_string(info.param);
 }
 
+// What the main window is held to after each step, beside the plain window.
+enum class RoadHold {
+    // Where the plain window stands, or anywhere on the area where its content does not fit the
+    // screen.
+    plainOrOnTheArea,
+    // Where the plain window stands, also where its content does not fit: a window the user made
+    // larger than the area is left so.
+    plain,
+    // As the plain window, but an un-maximise that puts the plain window back elsewhere leaves the
+    // main one where it stood; a window that fills the area is not walked.
+    whereItStood,
+};
+
 // Walks the road from a start with the data file, the plain window beside the main one.
 void roadWalk(MainWindowStarts& starts, const OvString& dataFile, unsigned seed, int length);
-// Held where it stood, an un-maximise that puts the plain window back elsewhere leaves the main one
-// where it stood, and a window that fills the area is not walked.
 void roadWalk(MainWindowStarts& starts, const OvString& dataFile, const Road& road, const std::string& name,
-              bool heldWhereItStood = false);
+              RoadHold held = RoadHold::plainOrOnTheArea);
 
 // A pager's north-west move to the area's top edge, then a maximise and an un-maximise; again, and
 // once more after a title-bar drag. Or the same with a static-gravity move near the top edge.
@@ -64,9 +75,9 @@ void roadWalk(MainWindowStarts& starts, const OvString& dataFile, const Road& ro
 // the window asks: a title bar higher or lower.
 Road pagerMoveRoad(bool staticGravity);
 
-// A pager's resize past the area's right and bottom edges, then maximises and un-maximises: the
-// window manager restores a window the user made larger than the area as it was, and so does the
-// program, which caused none of it.
+// A maximise and an un-maximise, a pager's resize past the area's right and bottom edges, then
+// maximises and un-maximises: the window manager restores a window the user made larger than the
+// area as it was, and so does the program, which caused none of it.
 Road pastTheAreaRoad();
 
 } // namespace shelltest

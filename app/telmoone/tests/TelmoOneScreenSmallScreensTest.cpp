@@ -238,16 +238,22 @@ INSTANTIATE_TEST_SUITE_P(WindowManagerFit, WindowManagerRoads, ::testing::Values
 class WindowManagerRoadsOfAPager : public ::testing::Test, protected TelmoOneDataFileStarts {};
 
 TEST_F(WindowManagerRoadsOfAPager, MovedToTheTopEdgeItComesBackWhereItStood) {
-    shelltest::roadWalk(*this, file_.pathGet(), shelltest::pagerMoveRoad(false), "a pager's move", true);
+    shelltest::roadWalk(*this, file_.pathGet(), shelltest::pagerMoveRoad(false), "a pager's move",
+                         shelltest::RoadHold::whereItStood);
 }
 
 // Mended: after a pager's move with static gravity, it came back a title bar lower (openbox).
 TEST_F(WindowManagerRoadsOfAPager, MovedWithStaticGravityItComesBackWhereItStood) {
-    shelltest::roadWalk(*this, file_.pathGet(), shelltest::pagerMoveRoad(true), "a pager's static move", true);
+    shelltest::roadWalk(*this, file_.pathGet(), shelltest::pagerMoveRoad(true), "a pager's static move",
+                         shelltest::RoadHold::whereItStood);
 }
 
+// Mended: where its content filled the screen, a restore at the maximised size was taken only at
+// the next resize, a pager's past the area, which was then cut back to the area (icewm); and a
+// restore a pixel off the size the user gave was fitted (xfwm4 on a scaled screen).
 TEST_F(WindowManagerRoadsOfAPager, ResizedPastTheAreaItComesBackAsTheWindowManagerRestoresIt) {
-    shelltest::roadWalk(*this, file_.pathGet(), shelltest::pastTheAreaRoad(), "a pager's resize past the area");
+    shelltest::roadWalk(*this, file_.pathGet(), shelltest::pastTheAreaRoad(), "a pager's resize past the area",
+                         shelltest::RoadHold::plain);
 }
 
 class TwoMonitors : public ::testing::Test, protected TelmoOneDataFileStarts {};
