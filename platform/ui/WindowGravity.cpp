@@ -148,6 +148,13 @@ bool WindowGravityKeeper::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+bool WindowGravityKeeper::isOnTheWholeArea() const {
+    // Where a window manager maximises a window, the size and place first and the state after
+    // (icewm): a place asked now would be taken for the one to go back to.
+    const QRect frame = window_.windowHandle()->frameGeometry();
+    return frame.contains(Screen::availableOf(frame));
+}
+
 bool WindowGravityKeeper::isReleaseAwaited() {
     if (releaseAwaited_) {
         return true;
@@ -190,7 +197,7 @@ void WindowGravityKeeper::askWhereDue() {
     const auto window = static_cast<xcb_window_t>(handle->winId());
     askDue_ = false;
     dragHeard_ = false;
-    const bool placeRetake = std::exchange(placeRetakeDue_, false);
+    const bool placeRetake = std::exchange(placeRetakeDue_, false) && !isOnTheWholeArea();
     std::optional<Hints> hints = hintsGet(display, window);
     const auto frame = framePlaceGet(display, window);
     if (!hints.has_value() || !frame.has_value() || (isNorthWest(*hints) && !placeRetake)) {

@@ -9,7 +9,7 @@
 // The keeper has a shown window ask north-west gravity again in its size hints, and asks the
 // window manager to keep the frame where it stands, so that the place it holds is taken by that
 // gravity too; again after each move the program did not ask, which a pager may have asked with
-// another gravity. It asks once the window manager has answered the program's last placement (asked
+// another gravity, unless it leaves the window on the whole area, as a maximise's first step does. It asks once the window manager has answered the program's last placement (asked
 // before, the window manager might read the new gravity for the place Qt asked last, the
 // inside's), only in the normal state (a maximised window's place to go back to was taken by the
 // gravity read then), not while a mouse button is held, and only where the frame's place is
@@ -44,6 +44,8 @@ protected:
 private:
     // Asks where due and nothing holds it back.
     void askWhereDue();
+    // Whether the frame covers the area of its screen, as a maximise's first step leaves it.
+    bool isOnTheWholeArea() const;
     // Whether a mouse button is held, and the ask waits till it is let go.
     bool isReleaseAwaited();
 

@@ -104,6 +104,53 @@ private:
     xcb_connection_t* display_;
 };
 
+// Stands in for a window manager from now on: the window's own requests to move come to it, and
+// it moves the window itself, as the window manager does for a pager or its own steps.
+class RequestsRedirected {
+public:
+    explicit RequestsRedirected(const QWidget& window) : display_(xcb_connect(nullptr, nullptr)), window_(idOf(window)) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(display_)).data;
+        const std::uint32_t redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+        xcb_change_window_attributes(display_, screen->root, XCB_CW_EVENT_MASK, &redirect);
+        roundTrip(display_);
+    }
+    ~RequestsRedirected() { xcb_disconnect(display_); }
+    RequestsRedirected(const RequestsRedirected&) = delete;
+    RequestsRedirected& operator=(const RequestsRedirected&) = delete;
+
+    void insidePlace(const QRect& inside) {
+        const std::array<std::uint32_t, 4> place{static_cast<std::uint32_t>(inside.x()), static_cast<std::uint32_t>(inside.y()),
+                                                 static_cast<std::uint32_t>(inside.width()),
+                                                 static_cast<std::uint32_t>(inside.height())};
+        xcb_configure_window(display_, window_,
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                             place.data());
+        roundTrip(display_);
+    }
+
+    // Whether the window has asked to be moved since, once what the program sent so far is in.
+    bool isMoveAsked() {
+        roundTrip(ui::x11DisplayGet());
+        roundTrip(display_);
+        bool asked = false;
+        while (const auto event = uitest::owned(xcb_poll_for_event(display_))) {
+            if ((event->response_type & 0x7f) == XCB_CONFIGURE_REQUEST) {
+                const auto* request = reinterpret_cast<const xcb_configure_request_event_t*>(event.get());
+                asked = asked || (request->window == window_ && (request->value_mask & XCB_CONFIG_WINDOW_X) != 0);
+            }
+        }
+        return asked;
+    }
+
+private:
+    static void roundTrip(xcb_connection_t* display) {
+        std::free(xcb_get_input_focus_reply(display, xcb_get_input_focus(display), nullptr));
+    }
+
+    xcb_connection_t* display_;
+    xcb_window_t window_;
+};
+
 // A window shown unframed at 20,20 that has asked north-west gravity once shown.
 class WindowGravity : public ::testing::Test {
 protected:
@@ -187,6 +234,30 @@ TEST_F(WindowGravity, AskedOnlyWhereTheProgramHasHeardTheWindowStands) {
     EXPECT_FALSE(isNorthWest(window_)) << "asked before the move was heard";
     ASSERT_TRUE(isMoveHeard(QPoint(70, 50))) << "never heard of the move";
     EXPECT_TRUE(isNorthWest(window_)) << "not asked once the move was heard";
+}
+
+// Mended: maximised size first and said maximised only then (icewm), the window was asked to keep
+// the maximised place as a pager's move, and taken out of a quick maximise and un-maximise there,
+// its title bar at the area's corner (beside a busy machine). A move the program did not make is
+// asked again, as after a pager's, but not one onto the whole area, as a maximise's first step.
+TEST_F(WindowGravity, AMoveTheProgramDidNotMakeIsAskedAgainButNotOneOntoTheWholeArea) {
+    struct Case {
+        const char* name;
+        QRect inside;
+        bool asked;
+    };
+    const QRect area = ui::Screen::availableOf(window_.geometry());
+    const Case cases[] = {
+        {"a pager's move", QRect(QPoint(70, 50), window_.size()), true},
+        {"a maximise's first step", area, false},
+    };
+    for (const Case& moved : cases) {
+        RequestsRedirected manager(window_);
+        manager.insidePlace(moved.inside);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window_.windowHandle()->geometry() == moved.inside; }, patienceMs))
+            << moved.name << ": never heard of the move";
+        EXPECT_EQ(manager.isMoveAsked(), moved.asked) << moved.name;
+    }
 }
 
 } // namespace
