@@ -235,15 +235,12 @@ private:
     // but for what its least frame lacks there, for the near edges, or for a title bar on no
     // screen.
     QRect keptOnto(const QRect& frame, const QSize& leastFrame, const QRect& bounds) const;
-    // Its title bar on a screen's trusted bounds.
+    // Its title bar on a screen's trusted area.
     bool isTitleBarShown(const QRect& frame) const;
     // Resized where it stands, its top-left corner on another screen than most of it.
     bool isResizedAstride(const QRect& kept) const;
-    // The bounds, reaching to the top and left edges their screen's trusted bounds have.
+    // The bounds, reaching to the top and left edges their screen's trusted area has.
     static QRect nearBoundsGet(const QRect& bounds);
-    // Where the program may take a screen to end: its area where it is the only one, else the
-    // screen itself.
-    static QRect trustedBoundsOf(const QScreen& screen);
     // Keeps the frame it has in the normal state, once it shows in that state with one.
     void normalFrameTake();
     // The frame the window has in the normal state: the one it last had there, or until it has

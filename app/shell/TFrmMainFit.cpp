@@ -380,22 +380,17 @@ QRect TFrmMain::nearBoundsGet(const QRect& bounds) {
     if (screen == nullptr) {
         return bounds;
     }
-    const QRect trusted = trustedBoundsOf(*screen);
+    const QRect trusted = ui::Screen::trustedGet(*screen);
     return QRect(QPoint(std::min(bounds.left(), trusted.left()), std::min(bounds.top(), trusted.top())),
                  bounds.bottomRight());
-}
-
-QRect TFrmMain::trustedBoundsOf(const QScreen& screen) {
-    // One screen's area is the window manager's word; where there are several it is a guess, one
-    // work area for the whole desktop, which cannot say on which a panel stands.
-    return QGuiApplication::screens().size() == 1 ? ui::Screen::availableGet(&screen) : screen.geometry();
 }
 
 bool TFrmMain::isTitleBarShown(const QRect& frame) const {
     const QRect titleBar(frame.topLeft(), QSize(frame.width(), std::max(1, frameNowGet().top())));
     const QList<QScreen*> screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(),
-                       [&](const QScreen* screen) { return trustedBoundsOf(*screen).intersects(titleBar); });
+    return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+        return ui::Screen::trustedGet(*screen).intersects(titleBar);
+    });
 }
 
 bool TFrmMain::event(QEvent* event) {
@@ -471,9 +466,10 @@ void TFrmMain::maximisedSizeTake() {
 bool TFrmMain::isRestoredAsMaximised() const {
     // A window that stood no smaller than its maximised size may be restored at that size, cut to
     // the area as it was maximised (icewm, where it frames a window alike in both states): no other
-    // size comes, and the next one is the user's.
-    return size() == maximisedSize_ && stood_.width() >= maximisedSize_.width() &&
-           stood_.height() >= maximisedSize_.height();
+    // size comes, and the next one is the user's. One maximised without side borders gets its size
+    // back after its frame (openbox, a moment later on a busy machine).
+    return size() == maximisedSize_ && !maximisedBorderless_ &&
+           stood_.width() >= maximisedSize_.width() && stood_.height() >= maximisedSize_.height();
 }
 
 bool TFrmMain::isBorderless(const QMargins& frame) {

@@ -229,6 +229,15 @@ void Form::maximisedStepsDrop() {
         const QPoint at = place.inside.topLeft();
         return at == before.frame.topLeft() + borderless || at == area.topLeft() + borderless;
     };
+    // No maximise step changes a length to one past the area the window manager surely leaves: a
+    // place so resized is a pager's, though it spans the area the other way.
+    const QRect trusted = screen != nullptr ? Screen::trustedGet(*screen) : area;
+    const auto resizedPastTheArea = [&](const NormalPlace& place, const NormalPlace& before) {
+        const QSize size = place.inside.size();
+        const QSize was = before.inside.size();
+        return (size.width() != was.width() && size.width() > trusted.width()) ||
+               (size.height() != was.height() && size.height() > trusted.height());
+    };
     std::vector<bool> steps(normalPlaces_.size(), false);
     for (std::size_t i = 1; i < normalPlaces_.size(); ++i) {
         const auto [wide, tall] = spans(normalPlaces_[i]);
@@ -237,8 +246,9 @@ void Form::maximisedStepsDrop() {
         const bool bordersLost =
             !normalPlaces_[i].isSideBordered() && (normalPlaces_[i - 1].isSideBordered() || steps[i - 1]);
         const bool settled = !stepsClock::isWithinMoment(normalPlaces_[i].heardMs);
-        steps[i] = !settled && ((wide && !wideBefore) || (tall && !tallBefore) || (moved && steps[i - 1]) ||
-                                bordersLost || borderDropped(normalPlaces_[i], normalPlaces_[i - 1]));
+        steps[i] = !settled && !resizedPastTheArea(normalPlaces_[i], normalPlaces_[i - 1]) &&
+                   ((wide && !wideBefore) || (tall && !tallBefore) || (moved && steps[i - 1]) ||
+                    bordersLost || borderDropped(normalPlaces_[i], normalPlaces_[i - 1]));
     }
     while (normalPlaces_.size() > 1 && steps[normalPlaces_.size() - 1]) {
         normalPlaces_.pop_back();

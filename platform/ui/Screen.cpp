@@ -76,6 +76,10 @@ QRect Screen::availableGet(const QScreen* screen) {
     return panels ? screen->geometry().marginsRemoved(*panels) : screen->availableGeometry();
 }
 
+QRect Screen::trustedGet(const QScreen& screen) {
+    return QGuiApplication::screens().size() == 1 ? availableGet(&screen) : screen.geometry();
+}
+
 QScreen* Screen::showingGet(const QRect& bounds) {
     QScreen* best = nullptr;
     qint64 bestArea = 0;

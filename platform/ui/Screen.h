@@ -24,6 +24,10 @@ public:
     // The screen's geometry less what the panels docked at its edges take (or the margins a
     // test set); empty for none.
     static QRect availableGet(const QScreen* screen);
+    // The area a window manager surely leaves to windows on the screen: the available one where
+    // it is the only screen; where there are several, the whole screen, as Qt's area is a guess
+    // then, one work area for the whole desktop, which cannot say on which a panel stands.
+    static QRect trustedGet(const QScreen& screen);
     // The attached screen whose available area shows most of the bounds; null when none does.
     static QScreen* showingGet(const QRect& bounds);
     // The available area of the screen showing most of the bounds, or of the primary screen

@@ -623,7 +623,11 @@ Road pastTheAreaRoad() {
     toggle.what = RoadStep::kind::pagerToggles;
     RoadStep twoToggles = toggle;
     twoToggles.toggles = 2;
-    return {toggle, toggle, pastTheArea, toggle, toggle, twoToggles, toggle, toggle};
+    RoadStep pastOneWay = pastTheArea;
+    pastOneWay.at = QPointF(0.5, 0);
+    pastOneWay.size = QSizeF(0.5, 1.05);
+    return {toggle, toggle, pastTheArea, toggle, toggle, twoToggles,
+            toggle, toggle, pastOneWay,  toggle, toggle};
 }
 
 void roadWalk(MainWindowStarts& starts, const OvString& dataFile, const Road& road, const std::string& name,

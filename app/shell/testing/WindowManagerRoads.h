@@ -76,8 +76,9 @@ void roadWalk(MainWindowStarts& starts, const OvString& dataFile, const Road& ro
 Road pagerMoveRoad(bool staticGravity);
 
 // A maximise and an un-maximise, a pager's resize past the area's right and bottom edges, then
-// maximises and un-maximises: the window manager restores a window the user made larger than the
-// area as it was, and so does the program, which caused none of it.
+// maximises and un-maximises; then a resize past the bottom only, to half the area's width, and
+// two more: the window manager restores a window the user made larger than the area as it was,
+// and so does the program, which caused none of it.
 Road pastTheAreaRoad();
 
 } // namespace shelltest

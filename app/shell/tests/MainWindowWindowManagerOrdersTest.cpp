@@ -186,6 +186,15 @@ protected:
         EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(sizedFirstMaximised()));
     }
 
+    // Shown and framed so, then made larger than the area by a pager. Where it stands.
+    QRect madeLargerThanTheArea(const TFrmMain& window, const QMargins& frame) {
+        shownFramed(window, frame);
+        const QRect stood(area_.topLeft() + QPoint(frame.left(), frame.top()), area_.size() + QSize(60, 40));
+        manager_.insidePlace(window, stood);
+        manager_.requestsServed();
+        return stood;
+    }
+
     // Said normal and put back where it stood, heard together: after whatever the program asks of
     // that, the window stands there.
     void restoredWhereItStoodCheck(const TFrmMain& window, const QRect& stood) {
@@ -398,11 +407,7 @@ TEST_F(WindowManagerOrdersWideAndLow, MaximisedUnframedAndSaidNormalAtAStepItIsF
 // window manager puts a window back as the user left it.
 TEST_F(WindowManagerOrders, MadeLargerThanTheAreaItIsRestoredSoThoughRestoredAWayAtATime) {
     shownStart([&](TFrmMain& window) {
-        shownFramed(window, normalFrame);
-        const QRect stood(area_.topLeft() + QPoint(normalFrame.left(), normalFrame.top()),
-                          area_.size() + QSize(60, 40));
-        manager_.insidePlace(window, stood);
-        manager_.requestsServed();
+        const QRect stood = madeLargerThanTheArea(window, normalFrame);
         manager_.frameGive(window, maximisedFrame);
         manager_.insidePlace(window, area_.marginsRemoved(maximisedFrame));
         manager_.requestsServed();
@@ -415,6 +420,32 @@ TEST_F(WindowManagerOrders, MadeLargerThanTheAreaItIsRestoredSoThoughRestoredAWa
         manager_.requestsServed();
         // Heard together: what the program asks as it hears it is normal comes after the width.
         restoredWhereItStoodCheck(window, stood);
+    });
+}
+
+// Mended: made larger than the area by a pager, maximised and restored by openbox, which on a busy
+// machine says the window is normal in its own frame while it still has the maximised size, and
+// gives the size back only after the program has heard that: the window was taken for restored at
+// the maximised size and fitted, and openbox, serving the fit after its restore, cut it to the
+// area. The window manager puts a window back as the user left it: the program asks nothing.
+TEST_F(WindowManagerOrders, MadeLargerThanTheAreaItIsRestoredSoThoughSaidNormalInItsFrameFirst) {
+    shownStart([&](TFrmMain& window) {
+        const QRect stood = madeLargerThanTheArea(window, openboxFrame);
+        manager_.maximisedStateSet(window, true);
+        manager_.frameGive(window, openboxMaximisedFrame);
+        manager_.insidePlace(window, area_.marginsRemoved(openboxMaximisedFrame));
+        manager_.requestsServed();
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        const std::size_t askedBefore = manager_.askedGet().size();
+        manager_.frameGive(window, openboxFrame);
+        manager_.maximisedStateSet(window, false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.windowStateGet() == ui::WindowState::Normal; }));
+        manager_.insidePlace(window, stood);
+        servedStandsCheck(window, ui::WindowState::Normal, stood);
+        const std::vector<QRect> asked = manager_.askedGet();
+        for (auto each = asked.begin() + static_cast<std::ptrdiff_t>(askedBefore); each != asked.end(); ++each) {
+            EXPECT_EQ(shelltest::placeText(*each), shelltest::placeText(stood)) << "asked as it was restored";
+        }
     });
 }
 

@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -67,6 +68,16 @@ QRect pastTheArea(const QRect& area) {
     return {area.topLeft(), area.size() + QSize(90, 60)};
 }
 
+// Shown on the area, each place heard as the window system tells it. Returns the area's inside,
+// for the frame on the area.
+QRect shownOnTheArea(ui::Form& form) {
+    const QRect area = ui::Screen::availableGet(QGuiApplication::primaryScreen());
+    form.setGeometry(onTheArea(area));
+    form.show();
+    QCoreApplication::processEvents();
+    return area.marginsRemoved(form.windowHandle()->frameMargins());
+}
+
 // Inside places, for the frame on the area.
 const MaximiseSteps maximiseCases[] = {
     {"InOneGo", [](const QRect& area) { return std::vector<QRect>{onTheArea(area)}; },
@@ -93,19 +104,22 @@ const MaximiseSteps maximiseCases[] = {
      [](const QRect& area) {
          return std::vector<QRect>{QRect(area.left(), area.top(), pastTheArea(area).width(), area.height()), area};
      }},
+    // Mended: a pager's resize from past the area to as wide as it, still taller than the screen,
+    // just before the maximise, was taken for a step (openbox, where the content fills the width).
+    {"ResizedByAPagerFromPastTheAreaToItsWidth",
+     [](const QRect& area) {
+         const QSize past = pastTheArea(area).size();
+         return std::vector<QRect>{onTheArea(area), pastTheArea(area),
+                                   QRect(area.topLeft(), QSize(area.width(), past.height() - 30))};
+     },
+     [](const QRect& area) { return std::vector<QRect>{area}; }},
 };
 
 class FormMaximiseSteps : public ::testing::TestWithParam<MaximiseSteps> {};
 
 TEST_P(FormMaximiseSteps, TheBoundsItGoesBackToAreWhereItStood) {
     ui::Form form;
-    const QRect area = ui::Screen::availableGet(QGuiApplication::primaryScreen());
-    form.setGeometry(onTheArea(area));
-    form.show();
-    // Each place heard as the window system tells it.
-    QCoreApplication::processEvents();
-    const QMargins frame = form.windowHandle()->frameMargins();
-    const QRect inside = area.marginsRemoved(frame);
+    const QRect inside = shownOnTheArea(form);
     const std::vector<QRect> left = GetParam().left(inside);
     for (const std::vector<QRect>& places : {left, GetParam().steps(inside)}) {
         for (const QRect& place : places) {
@@ -126,11 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, FormMaximiseSteps, ::testing::ValuesIn(maximiseC
 TEST(FormWindow, APlaceItStoodAtAWhileIsNoStepOfTheMaximiseAfter) {
     uitest::HeldStepsClock clock(0);
     ui::Form form;
+    const QRect inside = shownOnTheArea(form);
     const QRect area = ui::Screen::availableGet(QGuiApplication::primaryScreen());
-    form.setGeometry(onTheArea(area));
-    form.show();
-    QCoreApplication::processEvents();
-    const QRect inside = area.marginsRemoved(form.windowHandle()->frameMargins());
     const QRect asTallAsTheArea(onTheArea(area).x(), inside.y(), onTheArea(area).width(), inside.height());
     form.setGeometry(asTallAsTheArea);
     QCoreApplication::processEvents();
@@ -139,6 +150,24 @@ TEST(FormWindow, APlaceItStoodAtAWhileIsNoStepOfTheMaximiseAfter) {
     QCoreApplication::processEvents();
     form.windowStateSet(ui::WindowState::Maximized);
     EXPECT_EQ(form.restoredBoundsGet(), asTallAsTheArea);
+}
+
+// Mended: a pager's resize from past the screen to as wide as the area and less tall, yet taller
+// than the area, just before the maximise, was taken for a step (icewm, above its taskbar).
+TEST(FormWindow, APagersResizePastTheAreaAloneIsNoStepOfTheMaximise) {
+    const std::optional<QMargins> panelsBefore = ui::Screen::panelsOverride(QMargins(0, 0, 0, 40));
+    {
+        ui::Form form;
+        const QRect inside = shownOnTheArea(form);
+        const QRect pastTheAreaAlone(inside.topLeft(), inside.size() + QSize(0, 20));
+        for (const QRect& place : {pastTheArea(inside), pastTheAreaAlone}) {
+            form.setGeometry(place);
+            QCoreApplication::processEvents();
+        }
+        form.windowStateSet(ui::WindowState::Maximized);
+        EXPECT_EQ(form.restoredBoundsGet(), pastTheAreaAlone);
+    }
+    ui::Screen::panelsOverride(panelsBefore);
 }
 
 } // namespace
