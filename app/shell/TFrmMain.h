@@ -216,6 +216,8 @@ private:
     bool isBelowTheRoom() const;
     // Its minimum is that room, both ways.
     bool isRoomAsked() const;
+    // Before its last maximise it stood smaller than the minimum it had then, either way.
+    bool isStoodBelowTheMinimum() const;
     // The window manager's next move after a restore the program fitted, brought onto the area
     // where it leaves the frame past it.
     void restoredMoveKeep();

@@ -568,6 +568,11 @@ bool TFrmMain::isBelowTheRoom() const {
     return width() < least.width() || height() < least.height();
 }
 
+bool TFrmMain::isStoodBelowTheMinimum() const {
+    // A minimum that came while maximised is held till the restore is taken.
+    return stood_.width() < minimumWidth() || stood_.height() < minimumHeight();
+}
+
 bool TFrmMain::isRoomAsked() const {
     const QSize least = roomGet();
     return minimumWidth() >= least.width() && minimumHeight() >= least.height();
@@ -612,14 +617,17 @@ bool TFrmMain::isRestoredUnfitted() const {
     // user made so is restored so, as the window manager restores any, also where it is said to be
     // normal with one way restored and the other not yet (fluxbox).
     // The window manager may give a size back a pixel off on a screen scaled by a fraction: it
-    // keeps the screen's pixels, and the size hints' steps in them (xfwm4).
+    // keeps the screen's pixels, and the size hints' steps in them (xfwm4). Below its content's
+    // room it is widened, unless a pager had put it below its minimum (fluxbox, icewm): restored
+    // so, it is left so, as a plain window is.
     const QSize limit = insideLimitGet(screenAreaGet());
     const int rounding = roundingGet();
     const auto isPastUnfitted = [&](int length, int limitLength, int stood) {
         return length > limitLength &&
                (std::abs(length - stood) > rounding || isFramedAnew() || isFramedOnlyMaximised());
     };
-    return isBelowTheRoom() || isPastUnfitted(width(), limit.width(), stood_.width()) ||
+    return (isBelowTheRoom() && !isStoodBelowTheMinimum()) ||
+           isPastUnfitted(width(), limit.width(), stood_.width()) ||
            isPastUnfitted(height(), limit.height(), stood_.height());
 }
 

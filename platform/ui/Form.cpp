@@ -238,6 +238,11 @@ void Form::maximisedStepsDrop() {
         return (size.width() != was.width() && size.width() > trusted.width()) ||
                (size.height() != was.height() && size.height() > trusted.height());
     };
+    // Nor does one make a length shorter but to span that way: a window past the area is cut to it.
+    const auto shortened = [](const NormalPlace& place, const NormalPlace& before, bool wide, bool tall) {
+        return (place.inside.width() < before.inside.width() && !wide) ||
+               (place.inside.height() < before.inside.height() && !tall);
+    };
     std::vector<bool> steps(normalPlaces_.size(), false);
     for (std::size_t i = 1; i < normalPlaces_.size(); ++i) {
         const auto [wide, tall] = spans(normalPlaces_[i]);
@@ -247,6 +252,7 @@ void Form::maximisedStepsDrop() {
             !normalPlaces_[i].isSideBordered() && (normalPlaces_[i - 1].isSideBordered() || steps[i - 1]);
         const bool settled = !stepsClock::isWithinMoment(normalPlaces_[i].heardMs);
         steps[i] = !settled && !resizedPastTheArea(normalPlaces_[i], normalPlaces_[i - 1]) &&
+                   !shortened(normalPlaces_[i], normalPlaces_[i - 1], wide, tall) &&
                    ((wide && !wideBefore) || (tall && !tallBefore) || (moved && steps[i - 1]) ||
                     bordersLost || borderDropped(normalPlaces_[i], normalPlaces_[i - 1]));
     }

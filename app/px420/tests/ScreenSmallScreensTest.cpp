@@ -141,6 +141,13 @@ TEST_F(WindowManagerRoadsOfAPager, ResizedPastTheAreaItComesBackAsTheWindowManag
                          shelltest::RoadHold::plain);
 }
 
+// Mended: sized below its minimum by a pager just before a maximise, as tall as the area, it was
+// taken for a step of the maximise and, un-maximised, widened to its content's room (fluxbox).
+TEST_F(WindowManagerRoadsOfAPager, MovedAndSizedBelowItsMinimumItComesBackAsTheWindowManagerRestoresIt) {
+    shelltest::roadWalk(*this, file_.pathGet(), shelltest::pagerMovesRoad(), "a pager's moves",
+                         shelltest::RoadHold::plain);
+}
+
 class TwoMonitors : public ::testing::Test, protected Px420DataFileStarts {};
 
 // Mended: placed by a pager and restarted maximised on the wide monitor, it un-maximised a title

@@ -630,6 +630,22 @@ Road pastTheAreaRoad() {
             toggle, toggle, pastOneWay,  toggle, toggle};
 }
 
+Road pagerMovesRoad() {
+    RoadStep move;
+    move.at = QPointF(0.5, 0.5);
+    RoadStep toggle;
+    toggle.what = RoadStep::kind::pagerToggles;
+    RoadStep corner = move;
+    corner.at = QPointF(0, 0);
+    RoadStep far = move;
+    far.at = QPointF(1, 1);
+    RoadStep belowTheMinimum = move;
+    belowTheMinimum.sized = true;
+    belowTheMinimum.size = QSizeF(-0.3, -0.3);
+    return {move, toggle, toggle, corner,          toggle, toggle,
+            far,  toggle, toggle, belowTheMinimum, toggle, toggle};
+}
+
 void roadWalk(MainWindowStarts& starts, const OvString& dataFile, const Road& road, const std::string& name,
               RoadHold held) {
     RoadWalk(road, name, held).walk(starts, dataFile);

@@ -81,4 +81,10 @@ Road pagerMoveRoad(bool staticGravity);
 // and so does the program, which caused none of it.
 Road pastTheAreaRoad();
 
+// A pager's moves without a size, to the area's middle, its corner and its far corner, then a
+// resize below the minimum, each followed by a maximise and an un-maximise: fluxbox may make a
+// window a pager moves taller, past the screen, and lets a pager size it below its minimum; it
+// restores each as it stood, and so does the program.
+Road pagerMovesRoad();
+
 } // namespace shelltest

@@ -113,6 +113,14 @@ const MaximiseSteps maximiseCases[] = {
                                    QRect(area.topLeft(), QSize(area.width(), past.height() - 30))};
      },
      [](const QRect& area) { return std::vector<QRect>{area}; }},
+    // Mended: a pager's resize from past the area's bottom to narrower and as tall as it, just
+    // before the maximise, was taken for a step (fluxbox, asked for a size below the minimum).
+    {"NarrowedByAPagerToTheAreaHeight",
+     [](const QRect& area) {
+         const QRect tall(onTheArea(area).topLeft(), QSize(300, area.height() + 60));
+         return std::vector<QRect>{tall, QRect(tall.left(), area.top(), 290, area.height())};
+     },
+     [](const QRect& area) { return std::vector<QRect>{area}; }},
 };
 
 class FormMaximiseSteps : public ::testing::TestWithParam<MaximiseSteps> {};
