@@ -642,8 +642,10 @@ Road pagerMovesRoad() {
     RoadStep belowTheMinimum = move;
     belowTheMinimum.sized = true;
     belowTheMinimum.size = QSizeF(-0.3, -0.3);
-    return {move, toggle, toggle, corner,          toggle, toggle,
-            far,  toggle, toggle, belowTheMinimum, toggle, toggle};
+    RoadStep threeToggles = toggle;
+    threeToggles.toggles = 3;
+    return {move,   toggle, toggle,          corner, toggle, toggle,       far,
+            toggle, toggle, belowTheMinimum, toggle, toggle, threeToggles, toggle};
 }
 
 void roadWalk(MainWindowStarts& starts, const OvString& dataFile, const Road& road, const std::string& name,

@@ -82,9 +82,9 @@ Road pagerMoveRoad(bool staticGravity);
 Road pastTheAreaRoad();
 
 // A pager's moves without a size, to the area's middle, its corner and its far corner, then a
-// resize below the minimum, each followed by a maximise and an un-maximise: fluxbox may make a
-// window a pager moves taller, past the screen, and lets a pager size it below its minimum; it
-// restores each as it stood, and so does the program.
+// resize below the minimum, each followed by a maximise and an un-maximise, the last by quick
+// toggles too: fluxbox may make a window a pager moves taller, past the screen, and lets a pager
+// size it below its minimum; it restores each as it stood, and so does the program.
 Road pagerMovesRoad();
 
 } // namespace shelltest
