@@ -392,10 +392,11 @@ class FailedCycleTest : public FinderTest, public ::testing::WithParamInterface<
 
 TEST_P(FailedCycleTest, AFailedCycleEndsTheFirstSearchIsLoggedAndTheNextCycleSearches) {
     devicetest::EventLog applog(OvEventDispatcher::logCategory);
-    plugIn(family::px420);
+    const SimulatedInstrument& instrument = plugIn(family::px420);
     // Whether the failed cycle itself ended the search, seen when the next one lists.
     auto doneBeforeNextListing = std::make_shared<std::atomic<int>>(-1);
-    auto listings = std::make_shared<int>(0);
+    // Atomic: a miss reports it from the test's thread.
+    auto listings = std::make_shared<std::atomic<int>>(0);
     finderStart([this, listings, doneBeforeNextListing](OvUartInfoList& ports) {
         if (++*listings == 1) {
             GetParam().fail();
@@ -415,7 +416,10 @@ TEST_P(FailedCycleTest, AFailedCycleEndsTheFirstSearchIsLoggedAndTheNextCycleSea
     }));
     const std::vector<Announcement> found{{deviceFinder::addEvent, px420Caption},
                                           {deviceFinder::selectEvent, "0"}};
-    EXPECT_EQ(announcementsUntilFound(), found);
+    // A miss tells whether the finder stopped listing or the instrument stopped answering.
+    EXPECT_EQ(announcementsUntilFound(), found)
+        << "listings " << *listings << ", requests " << instrument.line.requestsGet().size()
+        << ", answers " << instrument.line.answersSentGet() << ", rows " << finder_->rowCountGet();
     EXPECT_EQ(*doneBeforeNextListing, 1);
 }
 
