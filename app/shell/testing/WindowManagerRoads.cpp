@@ -80,8 +80,8 @@ public:
         handle->setFramePosition(handle->framePosition());
     }
 
-    // Restored normal, it is shown smaller, and the frame's place and the size restored are to be
-    // given it once shown.
+    // Restored normal, it is shown smaller, and the inside's place and the size restored are to be
+    // given it once shown: unframed as yet, its position is the inside's.
     std::optional<QRect> restart() {
         const QByteArray saved = widget_->saveGeometry();
         widget_.reset();
@@ -89,7 +89,7 @@ public:
         widget_->restoreGeometry(saved);
         std::optional<QRect> restored;
         if (!widget_->isMaximized()) {
-            restored = QRect(widget_->pos(), widget_->size());
+            restored = widget_->geometry();
             widget_->resize(minimum_ / 2);
         } else {
             widget_->setMinimumSize(minimum_);
@@ -180,7 +180,8 @@ private:
             if (restored) {
                 ASSERT_TRUE(plainSettled("restarted"));
                 plain_.minimumGive();
-                plainPlace(restored->topLeft(), restored->size());
+                const QMargins frame = managedViewGet(plain()).frame;
+                plainPlace(restored->topLeft() - QPoint(frame.left(), frame.top()), restored->size());
             }
             restarted_ = true;
         } else {
