@@ -183,6 +183,9 @@ private:
     void firstShowKeep();
     // Kept once its frame may have come: fitted to the area, and unless maximized kept on it.
     void framedKeep();
+    // What it is kept on as it is framed or its content's room changes: the area, and as far
+    // past it as the frame stands on the screen where the area holds its size.
+    QRect standingBoundsGet(const QRect& area) const;
     // Moved onto a screen other than the one it was fitted to: fitted to that one, once it
     // would show most of the window at the size it takes there.
     void screenFollow();

@@ -47,7 +47,7 @@ void TFrmMain::widthGrow(std::int32_t width) {
         normalWidthChange(width);
         return;
     }
-    fittedGive(minimum, QSize(widthTake(wanted, area), height()), area, geometry().topLeft());
+    fittedGive(minimum, QSize(widthTake(wanted, area), height()), standingBoundsGet(area), geometry().topLeft());
 }
 
 void TFrmMain::widthShrink(std::int32_t width) {
@@ -336,7 +336,7 @@ void TFrmMain::roomMake(const QSize& needed) {
     minHeight_ = std::max(minHeight_, needed.height());
     // Grown to the screen's needs, not by them: a window restored at its saved size that holds
     // the screen keeps that size, start after start.
-    areaFit(area, area, geometry().topLeft());
+    areaFit(area, standingBoundsGet(area), geometry().topLeft());
 }
 
 QRect TFrmMain::screenAreaGet() const {
@@ -657,5 +657,13 @@ void TFrmMain::framedKeep() {
     // manager's to place, but its minimum, fitted without a frame, may still keep it past the
     // screen.
     const QRect area = screenAreaGet();
-    areaFit(area, area, geometry().topLeft());
+    areaFit(area, standingBoundsGet(area), geometry().topLeft());
+}
+
+QRect TFrmMain::standingBoundsGet(const QRect& area) const {
+    // Left partly under a panel, by a pager or the window manager, and saved so, it stands as it
+    // did: only a frame the screen cannot show whole is kept to the area.
+    const QRect frame = frameRectGet();
+    const QScreen* screen = ui::Screen::showingGet(frame);
+    return screen != nullptr && ui::Screen::isHeldWhole(*screen, frame) ? area.united(frame) : area;
 }

@@ -80,6 +80,11 @@ QRect Screen::trustedGet(const QScreen& screen) {
     return QGuiApplication::screens().size() == 1 ? availableGet(&screen) : screen.geometry();
 }
 
+bool Screen::isHeldWhole(const QScreen& screen, const QRect& bounds) {
+    const QRect area = availableGet(&screen);
+    return bounds.width() <= area.width() && bounds.height() <= area.height() && screen.geometry().contains(bounds);
+}
+
 QScreen* Screen::showingGet(const QRect& bounds) {
     QScreen* best = nullptr;
     qint64 bestArea = 0;

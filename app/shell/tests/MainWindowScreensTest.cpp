@@ -160,6 +160,20 @@ TEST_P(RestartPulledIn, FromPastTheRightEdgeItKeepsItsSavedTopAndHeight) {
         << "saved where it showed";
 }
 
+// Mended: closed partly under the bottom panel, where a pager or the window manager had left it,
+// the window came back moved up onto the area; widened by a side panel there, it was cut to it.
+TEST_F(ScreenPanels, ClosedPartlyUnderAPanelItComesBackThereAndWidensThere) {
+    const QRect saved(area_.x() + 20, area_.bottom() + 1 - 520 + 6, 660, 520);
+    placeWrite(saved);
+    const shelltest::PanelScreens screens(saved.width(), 0, saved.height());
+    shownStart([&](TFrmMain& window) {
+        EXPECT_EQ(placeText(window.geometry()), placeText(saved));
+        window.widthGrow(100);
+        uitest::settle();
+        EXPECT_EQ(placeText(window.geometry()), placeText(saved.adjusted(0, 0, 100, 0)));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Restarts, RestartPulledIn,
                          ::testing::Values(PulledInCase{"AsSaved", 0}, PulledInCase{"GrownByASidePanel", 200}),
                          uitest::caseName<PulledInCase>);

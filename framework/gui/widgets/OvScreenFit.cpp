@@ -16,6 +16,11 @@ QRect ovScreenFit(const QRect& bounds) {
         return bounds;
     }
     const QRect area = ui::Screen::availableGet(screen);
+    // Left partly under a panel, it stands where the user put it, which the window manager let
+    // it: only a window the screen cannot show as it was is moved.
+    if (!lost && ui::Screen::isHeldWhole(*screen, bounds)) {
+        return bounds;
+    }
     QRect fitted(bounds.topLeft(), bounds.size().boundedTo(area.size()));
     if (lost) {
         fitted.moveCenter(area.center());

@@ -6,5 +6,5 @@
 
 // The bounds moved and shrunk into the available area of the attached screen they overlap
 // most; bounds that overlap no screen are centred on the primary screen. Unchanged when there
-// is no screen at all.
+// is no screen at all, or where they lie on the screen and the area holds their size.
 QRect ovScreenFit(const QRect& bounds);

@@ -8,6 +8,7 @@
 #include "framework/streams/OvStreamFlag.h"
 #include "framework/streams/OvStreamXml.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,38 @@ INSTANTIATE_TEST_SUITE_P(
                     QRect(0, 0, 800, 800),
                     State::Normal}),
     uitest::caseName<RestoreCase>);
+
+// A panel along the bottom, 40 px of the 800 x 800 screen: a place the user left partly under it
+// is theirs, on the screen; one past the screen's edge, or taller than the area, is not.
+struct PanelCase {
+    const char* name;
+    QRect saved;
+    QRect expected;
+};
+
+class FormGeometryRestoreUnderAPanel : public ::testing::TestWithParam<PanelCase> {};
+
+TEST_P(FormGeometryRestoreUnderAPanel, KeepsAPlaceOnTheScreenAndFitsTheRest) {
+    const PanelCase& c = GetParam();
+    const std::optional<QMargins> before = ui::Screen::panelsOverride(QMargins(0, 0, 0, 40));
+    ui::Form form;
+    designedSet(form);
+    OvCoreGuiUtilities::formGeometryRestore(
+        form,
+        streamWith({{u"LEFT", c.saved.x()}, {u"TOP", c.saved.y()}, {u"WIDTH", c.saved.width()},
+                    {u"HEIGHT", c.saved.height()}}),
+        u"MainForm");
+    ui::Screen::panelsOverride(before);
+    EXPECT_EQ(boundsText(form.geometry()), boundsText(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, FormGeometryRestoreUnderAPanel,
+    ::testing::Values(PanelCase{"PartlyUnderThePanelKept", QRect(100, 480, 400, 300), QRect(100, 480, 400, 300)},
+                      PanelCase{"PastTheScreensBottomMovedOntoTheArea", QRect(100, 600, 400, 300),
+                                QRect(100, 460, 400, 300)},
+                      PanelCase{"TallerThanTheAreaCutToIt", QRect(100, 20, 400, 780), QRect(100, 0, 400, 760)}),
+    uitest::caseName<PanelCase>);
 
 TEST(FormGeometryRestore, ANonNumberRaisesBeforeAnythingIsAppliedAndClosesTheSection) {
     ui::Form form;
