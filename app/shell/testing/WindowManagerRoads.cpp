@@ -76,8 +76,16 @@ public:
     // by its frame where it stands, it asks north-west again.
     void minimumGive() {
         widget_->setMinimumSize(minimum_);
-        QWindow* handle = widget_->windowHandle();
-        handle->setFramePosition(handle->framePosition());
+        northWestAsk();
+    }
+
+    // Restored maximised, it asks static gravity, by which a pager's static move is no other
+    // gravity than its own: north-west asked once it is normal again.
+    void northWestKeep() {
+        if (northWestDue_ && !widget_->isMaximized()) {
+            northWestDue_ = false;
+            northWestAsk();
+        }
     }
 
     // Restored normal, it is shown smaller, and the inside's place and the size restored are to be
@@ -93,6 +101,7 @@ public:
             widget_->resize(minimum_ / 2);
         } else {
             widget_->setMinimumSize(minimum_);
+            northWestDue_ = true;
         }
         widget_->show();
         return restored;
@@ -106,8 +115,14 @@ private:
         widget_->setWindowTitle(QStringLiteral("plain"));
     }
 
+    void northWestAsk() {
+        QWindow* handle = widget_->windowHandle();
+        handle->setFramePosition(handle->framePosition());
+    }
+
     std::unique_ptr<QWidget> widget_;
     QSize minimum_;
+    bool northWestDue_ = false;
 };
 
 const char* kindName(RoadStep::kind what) {
@@ -209,6 +224,8 @@ private:
             if (::testing::Test::HasFatalFailure()) {
                 return;
             }
+            ASSERT_TRUE(plainSettled(stepText(step)));
+            plain_.northWestKeep();
             ASSERT_TRUE(plainSettled(stepText(step)));
             ASSERT_TRUE(mainHeld(stepText(step)));
         }

@@ -46,7 +46,7 @@ Road roadMake(unsigned seed, int length);
 std::string roadText(const Road& road);
 
 // The seeds of the roads every suite walks, and their cases' names.
-inline constexpr unsigned roadSeeds[] = {2};
+inline constexpr unsigned roadSeeds[] = {2, 3, 4, 5, 6, 7, 8};
 inline std::string roadName(const ::testing::TestParamInfo<unsigned>& info) {
     return "Seed" + std::to_string(info.param);
 }
