@@ -382,9 +382,13 @@ private:
     void activeMake(const QWidget& window, bool maximised) {
         activateAsk(window);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return isActive(window) && isStandingAsAsked(window, managedViewGet(window), maximised); },
+            [&] {
+                return isActive(window) && isStandingAsAsked(window, managedViewGet(window), maximised) &&
+                       isUppermostAtTitleBar(window);
+            },
             windowManagerPatienceMs))
-            << failureText(std::string("never active: ") + (isActive(window) ? "standing elsewhere" : "not active"));
+            << failureText(std::string("never active: ") +
+                           (!isActive(window) ? "not active" : isUppermostAtTitleBar(window) ? "standing elsewhere" : "covered"));
     }
 
     // Before the toggles are asked: where each stood, unless maximised already, as the X server

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -94,6 +95,51 @@ QPoint titleBarMiddleGet(const QWidget& window) {
     const ManagedView view = nativeViewGet(window);
     const QRect frame = frameIn(view);
     return {frame.center().x(), frame.top() + view.frame.top() / 2};
+}
+
+// The window's top-level ancestor: the window manager's frame, or the window where unframed.
+xcb_window_t topLevelGet(xcb_connection_t* display, xcb_window_t window) {
+    for (;;) {
+        const auto tree = owned(xcb_query_tree_reply(display, xcb_query_tree(display, window), nullptr));
+        if (tree == nullptr || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) {
+            return window;
+        }
+        window = tree->parent;
+    }
+}
+
+// Of the program's shown windows the window manager frames, the one uppermost under the point,
+// by its top-level window: hints and menus, which let the mouse through or close on a click, left
+// out.
+xcb_window_t uppermostAt(xcb_connection_t* display, const QPoint& at) {
+    std::vector<xcb_window_t> framed;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = widget->windowType();
+        if (widget->isVisible() && (type == Qt::Window || type == Qt::Dialog)) {
+            framed.push_back(topLevelGet(display, static_cast<xcb_window_t>(widget->winId())));
+        }
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(display)).data->root;
+    const auto tree = owned(xcb_query_tree_reply(display, xcb_query_tree(display, root), nullptr));
+    if (tree == nullptr) {
+        return XCB_WINDOW_NONE;
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int index = xcb_query_tree_children_length(tree.get()) - 1; index >= 0; --index) {
+        if (std::find(framed.begin(), framed.end(), children[index]) == framed.end()) {
+            continue;
+        }
+        const auto attributes = owned(
+            xcb_get_window_attributes_reply(display, xcb_get_window_attributes(display, children[index]), nullptr));
+        const auto geometry = owned(xcb_get_geometry_reply(display, xcb_get_geometry(display, children[index]), nullptr));
+        if (attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE && geometry != nullptr &&
+            QRect(geometry->x, geometry->y, geometry->width + 2 * geometry->border_width,
+                                         geometry->height + 2 * geometry->border_width)
+                                       .contains(at)) {
+            return children[index];
+        }
+    }
+    return XCB_WINDOW_NONE;
 }
 
 // As Qt scales a window's native pixels down to its own.
@@ -189,6 +235,12 @@ bool programCaughtUp(const QWidget& window) {
                         XCB_ATOM_CARDINAL, 32, 1, &value);
     xcb_flush(display);
     return QTest::qWaitFor([&] { return hearing->heardGet() >= awaited; }, windowManagerPatienceMs);
+}
+
+bool isUppermostAtTitleBar(const QWidget& window) {
+    xcb_connection_t* display = x11DisplayGet();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    return uppermostAt(display, titleBarMiddleGet(window)) == topLevelGet(display, id);
 }
 
 void titleBarDoubleClick(const QWidget& window) {

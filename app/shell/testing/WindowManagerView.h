@@ -56,6 +56,9 @@ bool windowManagerCaughtUp(const QWidget& managed);
 // the window manager in turn) come after a request the test sends next. False where it never
 // hears it.
 bool programCaughtUp(const QWidget& window);
+// Whether the mouse at the middle of the window's title bar reaches it, no other window stacked
+// above it there: a window manager may name a window active before it has raised it (metacity).
+bool isUppermostAtTitleBar(const QWidget& window);
 // A double click of the first button at the middle of the window's title bar.
 void titleBarDoubleClick(const QWidget& window);
 // The title bar held near its middle with the first button and dragged by the given distance, in
