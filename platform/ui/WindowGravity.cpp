@@ -5,6 +5,9 @@
 #include "platform/ui/X11Display.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QRegion>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -155,6 +158,14 @@ bool WindowGravityKeeper::isOnTheWholeArea() const {
     return frame.contains(Screen::availableOf(frame));
 }
 
+bool WindowGravityKeeper::isOnTheScreens() const {
+    QRegion screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        screens += screen->geometry();
+    }
+    return QRegion(window_.windowHandle()->frameGeometry()).subtracted(screens).isEmpty();
+}
+
 bool WindowGravityKeeper::isReleaseAwaited() {
     if (releaseAwaited_) {
         return true;
@@ -212,7 +223,11 @@ void WindowGravityKeeper::askWhereDue() {
     }
     // A window manager may keep the place it gave by the gravity it then read (openbox): asked
     // where the frame stands, by the new gravity, it takes that place anew and the window stays.
-    xcb_configure_window(display, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, frame->data());
+    // Not where the frame reaches past the screens: a window manager may hold a client's own
+    // placement onto them (icewm pulls the window back in), where a pager put it partly off.
+    if (isOnTheScreens()) {
+        xcb_configure_window(display, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, frame->data());
+    }
     xcb_flush(display);
 }
 

@@ -13,8 +13,8 @@
 // does. It asks once the window manager has answered the program's last placement (asked before,
 // the window manager might read the new gravity for the place Qt asked last, the inside's), only
 // in the normal state (a maximised window's place to go back to was taken by the gravity read
-// then), not while a mouse button is held, and only where the frame's place is beyond doubt. Only
-// on X11.
+// then), not while a mouse button is held, and only where the frame's place is beyond doubt; the
+// place only where the frame lies on the screens. Only on X11.
 //
 //   ui::WindowGravityKeeper gravity(window);
 //   gravity.asked();            // once shown, and after Qt wrote the hints without a placement
@@ -47,6 +47,8 @@ private:
     void askWhereDue();
     // Whether the frame covers the area of its screen, as a maximise's first step leaves it.
     bool isOnTheWholeArea() const;
+    // Whether the frame lies wholly on the screens.
+    bool isOnTheScreens() const;
     // Whether a mouse button is held, and the ask waits till it is let go.
     bool isReleaseAwaited();
 

@@ -201,7 +201,7 @@ private:
             restarted_ = true;
         } else {
             ASSERT_TRUE(normalOnTheArea(*main_));
-            if (held_ == RoadHold::whereItStood && !isFitting()) {
+            if ((held_ == RoadHold::whereItStood || held_ == RoadHold::plainWhereItFits) && !isFitting()) {
                 GTEST_SKIP() << "filling the area, the window is moved by a pager where it stands, which the "
                                 "program never hears of";
             }
@@ -277,9 +277,17 @@ private:
             inside = QSize(along(least.width(), largest.width(), step.size.width()),
                            along(least.height(), largest.height(), step.size.height()));
         }
-        const QSize room = (area.size() - inside.grownBy(frame)).expandedTo(QSize(0, 0));
-        const QPoint frameAt =
-            area.topLeft() + QPoint(qRound(room.width() * step.at.x()), qRound(room.height() * step.at.y()));
+        const QSize outer = inside.grownBy(frame);
+        const QSize room = (area.size() - outer).expandedTo(QSize(0, 0));
+        // Past an edge by the share beyond 0 or 1, of the frame's own length: partly off the screen.
+        const auto along = [](int room, int length, double share) {
+            if (share < 0) {
+                return qRound(length * share);
+            }
+            return share <= 1 ? qRound(room * share) : room + qRound(length * (share - 1));
+        };
+        const QPoint frameAt = area.topLeft() + QPoint(along(room.width(), outer.width(), step.at.x()),
+                                                       along(room.height(), outer.height(), step.at.y()));
         const QPoint insideAt = frameAt + QPoint(frame.left(), frame.top());
         const gravity by = step.staticGravity ? gravity::staticPlace : gravity::northWest;
         const QPoint asked = native(step.staticGravity ? insideAt : frameAt);
@@ -650,6 +658,19 @@ Road pastTheAreaRoad() {
     pastOneWay.size = QSizeF(0.5, 1.05);
     return {toggle, toggle, pastTheArea, toggle, toggle, twoToggles,
             toggle, toggle, pastOneWay,  toggle, toggle};
+}
+
+Road partlyOffRoad() {
+    RoadStep pastTheLeft;
+    pastTheLeft.at = QPointF(-0.22, 0.27);
+    pastTheLeft.staticGravity = true;
+    pastTheLeft.sized = true;
+    pastTheLeft.size = QSizeF(0.65, 0.46);
+    RoadStep toggle;
+    toggle.what = RoadStep::kind::pagerToggles;
+    RoadStep pastTheRightAndBottom;
+    pastTheRightAndBottom.at = QPointF(1.2, 1.15);
+    return {pastTheLeft, toggle, toggle, pastTheRightAndBottom, toggle, toggle};
 }
 
 Road pagerMovesRoad() {

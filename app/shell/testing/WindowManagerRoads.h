@@ -25,8 +25,8 @@ struct RoadStep {
     enum class kind { pagerMove, titleBarDrag, pagerToggles, titleBarToggle, minimiseAndActivate, restart };
     kind what = kind::pagerMove;
     // A pager's move: where to, as shares of the room the area leaves beside the frame (0 the
-    // area's left or top edge, 1 its right or bottom); with static gravity the place asked is the
-    // inside's, else the frame's. Resized too where a size is given, as shares of the room between
+    // area's left or top edge, 1 its right or bottom), past an edge by a share beyond of the
+    // frame's own length; with static gravity the place asked is the inside's, else the frame's. Resized too where a size is given, as shares of the room between
     // the minimum and the largest size the area holds; a share past 1 is of that largest size.
     QPointF at;
     bool staticGravity = false;
@@ -62,6 +62,8 @@ enum class RoadHold {
     // As the plain window, but an un-maximise that puts the plain window back elsewhere leaves the
     // main one where it stood; a window that fills the area is not walked.
     whereItStood,
+    // Where the plain window stands; a window that fills the area is not walked.
+    plainWhereItFits,
 };
 
 // Walks the road from a start with the data file, the plain window beside the main one.
@@ -80,6 +82,11 @@ Road pagerMoveRoad(bool staticGravity);
 // two more: the window manager restores a window the user made larger than the area as it was,
 // and so does the program, which caused none of it.
 Road pastTheAreaRoad();
+
+// A pager's static move and resize partly past the area's left edge, then a move partly past its
+// right and bottom edges, each followed by a maximise and an un-maximise: the window stands where
+// the pager put it, partly off the screen, as a plain window does.
+Road partlyOffRoad();
 
 // A pager's moves without a size, to the area's middle, its corner and its far corner, then a
 // resize below the minimum, each followed by a maximise and an un-maximise, the last by quick

@@ -263,6 +263,13 @@ TEST_F(WindowManagerRoadsOfAPager, MovedAndSizedBelowItsMinimumItComesBackAsTheW
                          shelltest::RoadHold::plain);
 }
 
+// Mended: moved by a pager partly past the screen's left edge, the window was pulled back onto it
+// as the program asked the window manager to keep its frame where it stood (icewm).
+TEST_F(WindowManagerRoadsOfAPager, MovedPartlyOffTheScreenItStaysWhereThePagerPutIt) {
+    shelltest::roadWalk(*this, file_.pathGet(), shelltest::partlyOffRoad(), "a pager's moves partly off",
+                         shelltest::RoadHold::plainWhereItFits);
+}
+
 class TwoMonitors : public ::testing::Test, protected TelmoOneDataFileStarts {};
 
 // Mended: placed by a pager and restarted maximised on the wide monitor, it un-maximised a title

@@ -40,9 +40,12 @@ TEST(OvBaseImpl, StackObjectIsNeverFreed) {
     int destroyed = 0;
     {
         CountedProbe probe(&destroyed);
-        EXPECT_EQ(probe.decRef(), 0);
+        // Released as a caller holding it by pointer does: an optimiser that sees the object's
+        // own release inlined warns of the heap object's delete it never reaches.
+        CountedProbe* volatile held = &probe;
+        EXPECT_EQ(held->decRef(), 0);
         EXPECT_TRUE(probe.destroyingGet());
-        EXPECT_EQ(probe.decRef(), -1);
+        EXPECT_EQ(held->decRef(), -1);
         EXPECT_EQ(destroyed, 0);
     }
     EXPECT_EQ(destroyed, 1);
