@@ -201,9 +201,12 @@ private:
             restarted_ = true;
         } else {
             ASSERT_TRUE(normalOnTheArea(*main_));
-            if ((held_ == RoadHold::whereItStood || held_ == RoadHold::plainWhereItFits) && !isFitting()) {
+            if (held_ == RoadHold::whereItStood && !isFitting()) {
                 GTEST_SKIP() << "filling the area, the window is moved by a pager where it stands, which the "
                                 "program never hears of";
+            }
+            if (held_ == RoadHold::plainWhereItFits && !isFitting()) {
+                GTEST_SKIP() << "filling the area, the window is not walked here";
             }
             plain_.open(*main_);
             ASSERT_TRUE(plainSettled("shown"));
@@ -280,14 +283,14 @@ private:
         const QSize outer = inside.grownBy(frame);
         const QSize room = (area.size() - outer).expandedTo(QSize(0, 0));
         // Past an edge by the share beyond 0 or 1, of the frame's own length: partly off the screen.
-        const auto along = [](int room, int length, double share) {
+        const auto placedAlong = [](int room, int length, double share) {
             if (share < 0) {
                 return qRound(length * share);
             }
             return share <= 1 ? qRound(room * share) : room + qRound(length * (share - 1));
         };
-        const QPoint frameAt = area.topLeft() + QPoint(along(room.width(), outer.width(), step.at.x()),
-                                                       along(room.height(), outer.height(), step.at.y()));
+        const QPoint frameAt = area.topLeft() + QPoint(placedAlong(room.width(), outer.width(), step.at.x()),
+                                                       placedAlong(room.height(), outer.height(), step.at.y()));
         const QPoint insideAt = frameAt + QPoint(frame.left(), frame.top());
         const gravity by = step.staticGravity ? gravity::staticPlace : gravity::northWest;
         const QPoint asked = native(step.staticGravity ? insideAt : frameAt);
@@ -395,8 +398,9 @@ private:
                        isUppermostAtTitleBar(window);
             },
             windowManagerPatienceMs))
-            << failureText(std::string("never active: ") +
-                           (!isActive(window) ? "not active" : isUppermostAtTitleBar(window) ? "standing elsewhere" : "covered"));
+            << failureText(std::string("never active: ") + (!isActive(window)                ? "not active"
+                                                            : isUppermostAtTitleBar(window) ? "standing elsewhere"
+                                                                                            : "covered"));
     }
 
     // Before the toggles are asked: where each stood, unless maximised already, as the X server

@@ -25,9 +25,11 @@ struct RoadStep {
     enum class kind { pagerMove, titleBarDrag, pagerToggles, titleBarToggle, minimiseAndActivate, restart };
     kind what = kind::pagerMove;
     // A pager's move: where to, as shares of the room the area leaves beside the frame (0 the
-    // area's left or top edge, 1 its right or bottom), past an edge by a share beyond of the
-    // frame's own length; with static gravity the place asked is the inside's, else the frame's. Resized too where a size is given, as shares of the room between
-    // the minimum and the largest size the area holds; a share past 1 is of that largest size.
+    // area's left or top edge, 1 its right or bottom); a share below 0 or past 1 puts the frame
+    // past that edge by that much of its own length, partly off the screen. With static gravity
+    // the place asked is the inside's, else the frame's. Resized too where a size is given, as
+    // shares of the room between the minimum and the largest size the area holds; a share past 1
+    // is of that largest size.
     QPointF at;
     bool staticGravity = false;
     bool sized = false;

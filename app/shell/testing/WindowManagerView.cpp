@@ -132,10 +132,11 @@ xcb_window_t uppermostAt(xcb_connection_t* display, const QPoint& at) {
         const auto attributes = owned(
             xcb_get_window_attributes_reply(display, xcb_get_window_attributes(display, children[index]), nullptr));
         const auto geometry = owned(xcb_get_geometry_reply(display, xcb_get_geometry(display, children[index]), nullptr));
-        if (attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE && geometry != nullptr &&
-            QRect(geometry->x, geometry->y, geometry->width + 2 * geometry->border_width,
-                                         geometry->height + 2 * geometry->border_width)
-                                       .contains(at)) {
+        if (attributes == nullptr || attributes->map_state != XCB_MAP_STATE_VIEWABLE || geometry == nullptr) {
+            continue;
+        }
+        const int border = 2 * geometry->border_width;
+        if (QRect(geometry->x, geometry->y, geometry->width + border, geometry->height + border).contains(at)) {
             return children[index];
         }
     }
