@@ -183,9 +183,9 @@ private:
     void firstShowKeep();
     // Kept once its frame may have come: fitted to the area, and unless maximized kept on it.
     void framedKeep();
-    // What it is kept on as it is framed or its content's room changes: the area, and as far
-    // past it as the frame stands on the screen where the area holds its size.
-    QRect standingBoundsGet(const QRect& area) const;
+    // What a frame is kept on as it is framed, its content's room changes or it is restored: the
+    // area, and as far past it as the frame stands where it stands on its screen (isStandingOn).
+    QRect standingBoundsGet(const QRect& area, const QRect& inside, const QMargins& margins) const;
     // Moved onto a screen other than the one it was fitted to: fitted to that one, once it
     // would show most of the window at the size it takes there.
     void screenFollow();
@@ -384,6 +384,10 @@ private:
     bool dropAwaited_ = false;
     // Shown once: kept as it first shows, by its inside, and framed anew only after that.
     bool shownOnce_ = false;
+    // Stands where the program put it, centred and grown, till it has been kept framed: a frame
+    // past the screen's edge is then of its own making, and fitted. A place restored from the
+    // settings, and every one after, is the user's and the window manager's.
+    bool placedByTheProgram_ = true;
     // Asks north-west gravity once shown: every window manager here puts such a window back where
     // it stood after its own steps (openbox, after a pager's move, misplaces one with static
     // gravity a title bar up).

@@ -47,7 +47,8 @@ void TFrmMain::widthGrow(std::int32_t width) {
         normalWidthChange(width);
         return;
     }
-    fittedGive(minimum, QSize(widthTake(wanted, area), height()), standingBoundsGet(area), geometry().topLeft());
+    const QRect keptOn = standingBoundsGet(area, geometry(), frameNowGet());
+    fittedGive(minimum, QSize(widthTake(wanted, area), height()), keptOn, geometry().topLeft());
 }
 
 void TFrmMain::widthShrink(std::int32_t width) {
@@ -336,7 +337,7 @@ void TFrmMain::roomMake(const QSize& needed) {
     minHeight_ = std::max(minHeight_, needed.height());
     // Grown to the screen's needs, not by them: a window restored at its saved size that holds
     // the screen keeps that size, start after start.
-    areaFit(area, standingBoundsGet(area), geometry().topLeft());
+    areaFit(area, standingBoundsGet(area, geometry(), frameNowGet()), geometry().topLeft());
 }
 
 QRect TFrmMain::screenAreaGet() const {
@@ -554,8 +555,9 @@ void TFrmMain::restoredKeep() {
 
 void TFrmMain::restoredFitGive(const QPoint& from) {
     const QSize restoredFrame = size().grownBy(frameGet());
-    const QRect area = ui::Screen::availableOf(QRect(from, size()).marginsAdded(frameGet()));
-    areaFit(area, area, from);
+    const QRect stood(from, size());
+    const QRect area = ui::Screen::availableOf(stood.marginsAdded(frameGet()));
+    areaFit(area, standingBoundsGet(area, stood, frameGet()), from);
     restoredFit_ = RestoredFit{restoredFrame, ui::stepsClock::nowMs()};
 }
 
@@ -657,13 +659,20 @@ void TFrmMain::framedKeep() {
     // manager's to place, but its minimum, fitted without a frame, may still keep it past the
     // screen.
     const QRect area = screenAreaGet();
-    areaFit(area, standingBoundsGet(area), geometry().topLeft());
+    areaFit(area, standingBoundsGet(area, geometry(), frameNowGet()), geometry().topLeft());
+    if (!frameNowGet().isNull()) {
+        placedByTheProgram_ = false;
+    }
 }
 
-QRect TFrmMain::standingBoundsGet(const QRect& area) const {
-    // Left partly under a panel, by a pager or the window manager, and saved so, it stands as it
-    // did: only a frame the screen cannot show whole is kept to the area.
-    const QRect frame = frameRectGet();
+QRect TFrmMain::standingBoundsGet(const QRect& area, const QRect& inside, const QMargins& margins) const {
+    // Left partly under a panel or past the screen's edge, by a pager or the window manager, and
+    // saved so, it stands as it did: only a frame whose screen cannot show its title bar, or that
+    // is larger than the area, is kept to the area; and past the screen's edge, one the program
+    // placed there itself.
+    const QRect frame = inside.marginsAdded(margins);
     const QScreen* screen = ui::Screen::showingGet(frame);
-    return screen != nullptr && ui::Screen::isHeldWhole(*screen, frame) ? area.united(frame) : area;
+    const bool standing = screen != nullptr && ui::Screen::isStandingOn(*screen, frame) &&
+                          (!placedByTheProgram_ || screen->geometry().contains(frame));
+    return standing ? area.united(frame) : area;
 }

@@ -33,12 +33,14 @@ std::optional<std::uint32_t> choiceRead(const OvStreamIntfPtr& stream, const cha
 
 void TFrmMain::settingsLoad() {
     settingsStream_ = settingsFileOpen(settingsPath_);
+    const QRect designed = geometry();
     try {
         OvCoreGuiUtilities::formGeometryRestore(*this, settingsStream_, mainFormSection);
     } catch (const Exception& failure) {
         // A placement that does not read keeps the designed one; the close writes a sound one.
         appLogPost(1, failure.Message(), OvVariant(mainFormSection));
     }
+    placedByTheProgram_ = placedByTheProgram_ && geometry() == designed;
     genericSettingsRead();
     variableSettingsRead();
 }

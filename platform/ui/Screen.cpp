@@ -9,6 +9,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -80,9 +81,15 @@ QRect Screen::trustedGet(const QScreen& screen) {
     return QGuiApplication::screens().size() == 1 ? availableGet(&screen) : screen.geometry();
 }
 
-bool Screen::isHeldWhole(const QScreen& screen, const QRect& bounds) {
+bool Screen::isStandingOn(const QScreen& screen, const QRect& bounds) {
     const QRect area = availableGet(&screen);
-    return bounds.width() <= area.width() && bounds.height() <= area.height() && screen.geometry().contains(bounds);
+    const QRect topEdge(bounds.topLeft(), QSize(bounds.width(), 1));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const bool onAnother = std::any_of(screens.begin(), screens.end(), [&](const QScreen* other) {
+        return other != &screen && other->geometry().intersects(bounds);
+    });
+    return bounds.width() <= area.width() && bounds.height() <= area.height() &&
+           screen.geometry().intersects(topEdge) && !onAnother;
 }
 
 QScreen* Screen::showingGet(const QRect& bounds) {

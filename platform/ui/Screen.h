@@ -28,9 +28,10 @@ public:
     // it is the only screen; where there are several, the whole screen, as Qt's area is a guess
     // then, one work area for the whole desktop, which cannot say on which a panel stands.
     static QRect trustedGet(const QScreen& screen);
-    // Whether the bounds lie on the screen and its available area holds their size: a place the
-    // window manager lets a window keep, though partly under a panel.
-    static bool isHeldWhole(const QScreen& screen, const QRect& bounds);
+    // Whether a window of the bounds stands on the screen as it is: its top edge on the screen,
+    // where its title bar is taken, on no other screen, and no larger than the available area. A
+    // place the window manager lets a window keep, partly under a panel or past the screen's edge.
+    static bool isStandingOn(const QScreen& screen, const QRect& bounds);
     // The attached screen whose available area shows most of the bounds; null when none does.
     static QScreen* showingGet(const QRect& bounds);
     // The available area of the screen showing most of the bounds, or of the primary screen

@@ -155,6 +155,12 @@ TEST_F(WindowManagerRoadsOfAPager, MovedPartlyOffTheScreenItStaysWhereThePagerPu
                          shelltest::RoadHold::plainWhereItFits);
 }
 
+// Mended: closed partly past the screen's left edge, where a pager put it, the window came back
+// pulled onto the screen.
+TEST_F(WindowManagerRoadsOfAPager, ClosedPartlyOffTheScreenItComesBackWhereItStood) {
+    shelltest::partlyOffRestartWalk(*this, file_.pathGet());
+}
+
 class TwoMonitors : public ::testing::Test, protected Px420DataFileStarts {};
 
 // Mended: placed by a pager and restarted maximised on the wide monitor, it un-maximised a title

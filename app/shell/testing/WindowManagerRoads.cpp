@@ -479,9 +479,10 @@ private:
         if (held_ == RoadHold::whereItStood && isPlainMisplaced()) {
             return isNear(inside, mainStood_, tolerance);
         }
+        const bool restartedOnto = restarted_ && held_ != RoadHold::plainWhereItFits;
         return isNear(inside, plainView.inside, tolerance) ||
-               (restarted_ && isNear(inside, plainView.inside.translated(keptBy), tolerance)) ||
-               (restarted_ && !area.contains(plainFrame) && isNear(mainFrame, plainFrame & area, tolerance)) ||
+               (restartedOnto && isNear(inside, plainView.inside.translated(keptBy), tolerance)) ||
+               (restartedOnto && !area.contains(plainFrame) && isNear(mainFrame, plainFrame & area, tolerance)) ||
                (isPlainMisplaced() && isNear(inside, mainStood_, tolerance));
     }
 
@@ -664,17 +665,41 @@ Road pastTheAreaRoad() {
             toggle, toggle, pastOneWay,  toggle, toggle};
 }
 
-Road partlyOffRoad() {
+namespace {
+
+RoadStep pastTheLeftStep() {
     RoadStep pastTheLeft;
     pastTheLeft.at = QPointF(-0.22, 0.27);
     pastTheLeft.staticGravity = true;
     pastTheLeft.sized = true;
     pastTheLeft.size = QSizeF(0.65, 0.46);
+    return pastTheLeft;
+}
+
+} // namespace
+
+Road partlyOffRoad() {
     RoadStep toggle;
     toggle.what = RoadStep::kind::pagerToggles;
     RoadStep pastTheRightAndBottom;
     pastTheRightAndBottom.at = QPointF(1.2, 1.15);
-    return {pastTheLeft, toggle, toggle, pastTheRightAndBottom, toggle, toggle};
+    return {pastTheLeftStep(), toggle, toggle, pastTheRightAndBottom, toggle, toggle};
+}
+
+Road partlyOffRestartRoad() {
+    RoadStep toggle;
+    toggle.what = RoadStep::kind::pagerToggles;
+    RoadStep restart;
+    restart.what = RoadStep::kind::restart;
+    return {pastTheLeftStep(), toggle, toggle, restart};
+}
+
+void partlyOffRestartWalk(MainWindowStarts& starts, const OvString& dataFile) {
+    const QString name = windowManagerName();
+    if (name == QStringLiteral("fluxbox") || name == QStringLiteral("xfwm4")) {
+        GTEST_SKIP() << name.toStdString() << " places a window mapped partly off the screen by its own rules";
+    }
+    roadWalk(starts, dataFile, partlyOffRestartRoad(), "a restart partly off", RoadHold::plainWhereItFits);
 }
 
 Road pagerMovesRoad() {

@@ -64,7 +64,8 @@ enum class RoadHold {
     // As the plain window, but an un-maximise that puts the plain window back elsewhere leaves the
     // main one where it stood; a window that fills the area is not walked.
     whereItStood,
-    // Where the plain window stands; a window that fills the area is not walked.
+    // Where the plain window stands, also after a restart; a window that fills the area is not
+    // walked.
     plainWhereItFits,
 };
 
@@ -89,6 +90,12 @@ Road pastTheAreaRoad();
 // right and bottom edges, each followed by a maximise and an un-maximise: the window stands where
 // the pager put it, partly off the screen, as a plain window does.
 Road partlyOffRoad();
+// The static move and resize partly past the left edge, a maximise and an un-maximise, and a
+// restart: the window comes back where it stood, as a plain window given that place does.
+Road partlyOffRestartRoad();
+// Walks that road, held to the plain window, where the window manager maps a window partly off
+// the screen where the window asks: fluxbox places one by its own rules, xfwm4 onto the screen.
+void partlyOffRestartWalk(MainWindowStarts& starts, const OvString& dataFile);
 
 // A pager's moves without a size, to the area's middle, its corner and its far corner, then a
 // resize below the minimum, each followed by a maximise and an un-maximise, the last by quick

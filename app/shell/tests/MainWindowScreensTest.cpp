@@ -136,26 +136,37 @@ TEST_F(ScreenPanels, ClosedMinimisedItComesBackShownWhereItStood) {
     });
 }
 
-struct PulledInCase {
+struct PastTheEdgeCase {
     const char* name;
+    // Where the saved inside's left edge stands from the area's left edge.
+    int left;
     int panel;
+    // Where the window comes back: where it was saved, or onto the area.
+    bool keptThere;
 };
 
-class RestartPulledIn : public ScreenPanels, public ::testing::WithParamInterface<PulledInCase> {};
+class RestartPastTheEdge : public ScreenPanels, public ::testing::WithParamInterface<PastTheEdgeCase> {};
 
-// Moved back in before it first shows, as a side panel grows it, the window keeps its saved top:
-// a window manager that framed it placed the frame where the inside was asked to go, a title
-// bar lower (the offscreen platform places the inside, so only the walk showed that). A panel
-// past the area's edge scrolls, its bar below the screen's saved height.
-TEST_P(RestartPulledIn, FromPastTheRightEdgeItKeepsItsSavedTopAndHeight) {
-    const PulledInCase& c = GetParam();
-    const QRect saved(area_.right() - 300, area_.top() + 150, 660, 520);
+// Mended: saved partly past the screen's edge, where a pager or the user left it, the window came
+// back pulled onto the area; it stands there again, as a plain window does (past the left edge,
+// the offscreen platform moves a frame onto the screen: the window-manager roads walk it). Grown
+// by a side panel past what the area holds, it is fitted onto the area and keeps its saved top: a
+// window manager that framed it placed the frame where the inside was asked to go, a title bar
+// lower (the offscreen platform places the inside, so only the walk showed that). A panel past
+// the area's edge scrolls, its bar below the screen's saved height.
+TEST_P(RestartPastTheEdge, ItComesBackWhereItWasSavedOrFittedOntoTheAreaAtItsSavedTop) {
+    const PastTheEdgeCase& c = GetParam();
+    const QRect saved(area_.left() + c.left, area_.top() + 150, 660, 520);
     placeWrite(saved);
     const shelltest::PanelScreens screens(saved.width(), c.panel, saved.height());
     const shelltest::ShownPlace shown = shownStart();
     EXPECT_EQ(shown.inside.y(), saved.y()) << placeText(shown.inside);
     EXPECT_EQ(shown.view.height(), saved.height());
-    EXPECT_TRUE(area_.contains(shown.frame)) << placeText(shown.frame);
+    if (c.keptThere) {
+        EXPECT_EQ(placeText(shown.inside), placeText(saved));
+    } else {
+        EXPECT_TRUE(area_.contains(shown.frame)) << placeText(shown.frame);
+    }
     EXPECT_EQ(placeText(placeRead()), placeText(QRect(shown.inside.topLeft(), QSize(saved.width(), shown.inside.height()))))
         << "saved where it showed";
 }
@@ -174,9 +185,10 @@ TEST_F(ScreenPanels, ClosedPartlyUnderAPanelItComesBackThereAndWidensThere) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Restarts, RestartPulledIn,
-                         ::testing::Values(PulledInCase{"AsSaved", 0}, PulledInCase{"GrownByASidePanel", 200}),
-                         uitest::caseName<PulledInCase>);
+INSTANTIATE_TEST_SUITE_P(Restarts, RestartPastTheEdge,
+                         ::testing::Values(PastTheEdgeCase{"PastTheRightEdge", 490, 0, true},
+                                           PastTheEdgeCase{"GrownByASidePanelPastTheArea", 490, 200, false}),
+                         uitest::caseName<PastTheEdgeCase>);
 
 class TwoScreens : public ::testing::Test, protected shelltest::MainWindowStarts {
 protected:

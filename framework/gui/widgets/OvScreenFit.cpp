@@ -16,9 +16,10 @@ QRect ovScreenFit(const QRect& bounds) {
         return bounds;
     }
     const QRect area = ui::Screen::availableGet(screen);
-    // Left partly under a panel, it stands where the user put it, which the window manager let
-    // it: only a window the screen cannot show as it was is moved.
-    if (!lost && ui::Screen::isHeldWhole(*screen, bounds)) {
+    // Left partly under a panel or past the screen's edge, it stands where the user put it, which
+    // the window manager let it: only a window whose title bar its screen cannot show, or which is
+    // larger than the area, is moved.
+    if (!lost && ui::Screen::isStandingOn(*screen, bounds)) {
         return bounds;
     }
     QRect fitted(bounds.topLeft(), bounds.size().boundedTo(area.size()));

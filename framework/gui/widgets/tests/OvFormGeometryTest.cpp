@@ -118,10 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
                     State::Normal,
                     QRect(200, 250, 400, 300),
                     State::Normal},
-        RestoreCase{"PartlyOffTheScreenMovedOnto",
+        RestoreCase{"PartlyOffTheScreenKept",
                     {{u"LEFT", -100}, {u"TOP", 700}},
                     State::Normal,
-                    QRect(0, 500, 400, 300),
+                    QRect(-100, 700, 400, 300),
+                    State::Normal},
+        RestoreCase{"TopAboveTheScreenMovedDownOnto",
+                    {{u"LEFT", 100}, {u"TOP", -50}},
+                    State::Normal,
+                    QRect(100, 0, 400, 300),
                     State::Normal},
         RestoreCase{"LargerThanTheScreenShrunk",
                     {{u"LEFT", 0}, {u"TOP", 0}, {u"WIDTH", 2000}, {u"HEIGHT", 1500}},
@@ -131,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     uitest::caseName<RestoreCase>);
 
 // A panel along the bottom, 40 px of the 800 x 800 screen: a place the user left partly under it
-// is theirs, on the screen; one past the screen's edge, or taller than the area, is not.
+// or past the screen's edge is theirs, its top on the screen; one taller than the area is not.
 struct PanelCase {
     const char* name;
     QRect saved;
@@ -157,8 +162,7 @@ TEST_P(FormGeometryRestoreUnderAPanel, KeepsAPlaceOnTheScreenAndFitsTheRest) {
 INSTANTIATE_TEST_SUITE_P(
     Places, FormGeometryRestoreUnderAPanel,
     ::testing::Values(PanelCase{"PartlyUnderThePanelKept", QRect(100, 480, 400, 300), QRect(100, 480, 400, 300)},
-                      PanelCase{"PastTheScreensBottomMovedOntoTheArea", QRect(100, 600, 400, 300),
-                                QRect(100, 460, 400, 300)},
+                      PanelCase{"PastTheScreensBottomKept", QRect(100, 600, 400, 300), QRect(100, 600, 400, 300)},
                       PanelCase{"TallerThanTheAreaCutToIt", QRect(100, 20, 400, 780), QRect(100, 0, 400, 760)}),
     uitest::caseName<PanelCase>);
 
