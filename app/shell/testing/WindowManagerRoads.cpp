@@ -299,9 +299,6 @@ private:
         moveResizeAsk(*main_, by, asked, size);
     }
 
-    // The main window alone: where a window manager holds a dragged window back depends on the
-    // windows about it (openbox's resistance at their edges), so the plain window is then moved
-    // where the main one was dropped.
     void titleBarDragTake(const RoadStep& step) {
         const ManagedView view = managedViewGet(*main_);
         const QRect area = windowAreaGet();
@@ -322,13 +319,34 @@ private:
         if (by.isNull()) {
             return;
         }
-        activeMake(*main_);
-        titleBarDrag(*main_, native(by));
-        ASSERT_TRUE(caughtUp());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return isStandingAsAsked(*main_, managedViewGet(*main_), maximised_); },
-                                    windowManagerPatienceMs))
-            << failureText("the main window never stood after the drag");
-        plainOntoMain();
+        // Both dragged alike, the plain window first: each goes by the distance dragged, or where
+        // the window manager holds a dragged window back (at the edges of the windows about it,
+        // openbox), as it holds the plain one.
+        const QPoint plainFrom = frameIn(managedViewGet(plain())).topLeft();
+        const QPoint mainFrom = frame.topLeft();
+        for (QWidget* window : {&plain(), static_cast<QWidget*>(main_)}) {
+            activeMake(*window);
+            titleBarDrag(*window, native(by));
+            ASSERT_TRUE(caughtUp());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return isStandingAsAsked(*window, managedViewGet(*window), maximised_); },
+                                        windowManagerPatienceMs))
+                << failureText("a window never stood after the drag");
+        }
+        const QPoint plainBy = frameIn(managedViewGet(plain())).topLeft() - plainFrom;
+        const QPoint mainBy = frameIn(managedViewGet(*main_)).topLeft() - mainFrom;
+        const int tolerance = toleranceGet(*main_);
+        const auto isNearBy = [&](const QPoint& moved, const QPoint& asked) {
+            return std::abs(moved.x() - asked.x()) <= tolerance && std::abs(moved.y() - asked.y()) <= tolerance;
+        };
+        ASSERT_TRUE(isNearBy(mainBy, by) || isNearBy(mainBy, plainBy))
+            << failureText("dragged by " + std::to_string(by.x()) + "," + std::to_string(by.y()) + ", the main window moved by " +
+                           std::to_string(mainBy.x()) + "," + std::to_string(mainBy.y()) + ", the plain one by " +
+                           std::to_string(plainBy.x()) + "," + std::to_string(plainBy.y()));
+        // Put elsewhere than dragged, the plain window starts the next step where the main one
+        // stands: openbox drops a window a title bar lower at the drag after a pager's static move.
+        if (!isNearBy(plainBy, mainBy)) {
+            plainOntoMain();
+        }
     }
 
     void pagerTogglesTake(int toggles) {
