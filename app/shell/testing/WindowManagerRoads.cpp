@@ -338,10 +338,12 @@ private:
         const auto isNearBy = [&](const QPoint& moved, const QPoint& asked) {
             return std::abs(moved.x() - asked.x()) <= tolerance && std::abs(moved.y() - asked.y()) <= tolerance;
         };
+        const auto byText = [](const QPoint& moved) {
+            return std::to_string(moved.x()) + "," + std::to_string(moved.y());
+        };
         ASSERT_TRUE(isNearBy(mainBy, by) || isNearBy(mainBy, plainBy))
-            << failureText("dragged by " + std::to_string(by.x()) + "," + std::to_string(by.y()) + ", the main window moved by " +
-                           std::to_string(mainBy.x()) + "," + std::to_string(mainBy.y()) + ", the plain one by " +
-                           std::to_string(plainBy.x()) + "," + std::to_string(plainBy.y()));
+            << failureText("dragged by " + byText(by) + ", the main window moved by " + byText(mainBy) +
+                           ", the plain one by " + byText(plainBy));
         // Put elsewhere than dragged, the plain window starts the next step where the main one
         // stands: openbox drops a window a title bar lower at the drag after a pager's static move.
         if (!isNearBy(plainBy, mainBy)) {

@@ -185,6 +185,22 @@ TEST_F(ScreenPanels, ClosedPartlyUnderAPanelItComesBackThereAndWidensThere) {
     });
 }
 
+// Started with no saved place and moved by the user partly past the screen's right edge, the
+// window is widened by a side panel where it stands: moved left by what it grows, not pulled
+// onto the area, as a restarted window is not.
+TEST_F(ScreenPanels, MovedPartlyPastTheRightEdgeASidePanelWidensItThere) {
+    const shelltest::PanelScreens screens(500, 0, 400);
+    shownStart([&](TFrmMain& window) {
+        window.move(area_.right() - 300, window.y());
+        uitest::settle();
+        const QRect stood = window.frameGeometry();
+        ASSERT_FALSE(area_.contains(stood)) << placeText(stood);
+        window.widthGrow(100);
+        uitest::settle();
+        EXPECT_EQ(placeText(window.frameGeometry()), placeText(stood.adjusted(-100, 0, 0, 0)));
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Restarts, RestartPastTheEdge,
                          ::testing::Values(PastTheEdgeCase{"PastTheRightEdge", 490, 0, true},
                                            PastTheEdgeCase{"GrownByASidePanelPastTheArea", 490, 200, false}),
