@@ -181,6 +181,8 @@ private:
     // where none does).
     QRect screenAreaGet() const;
     void firstShowKeep();
+    // As large as the area holds, one way or both.
+    bool isHeldByTheArea() const;
     // Kept once its frame may have come: fitted to the area, and unless maximized kept on it.
     void framedKeep();
     // What a frame is kept on as it is framed, its content's room changes or it is restored: the
@@ -251,6 +253,8 @@ private:
     // The frame the window has in the normal state: the one it last had there, or until it has
     // been shown so the one it has now (none before it first shows).
     QMargins frameGet() const;
+    // As the window system has it, or before the window is framed the one the window manager
+    // announced.
     QMargins frameNowGet() const;
     QRect frameRectGet() const;
     // Its minimum, and unless maximized its size, fitted to the area: what it was to grow by
@@ -292,6 +296,8 @@ private:
     void fittedGive(const QSize& minimum, const QSize& size, const QRect& keptOn, const QPoint& from);
     // The largest inside whose frame the area holds; no limit without a screen.
     QSize insideLimitGet(const QRect& area) const;
+    // Sized for the frame the window manager announced, and not yet on the screen.
+    bool isOnlyAnnouncedFramed() const;
     // The pixels a length may be off by, rounded to the screen's.
     int roundingGet() const;
     void activitySet(bool active);
@@ -379,6 +385,8 @@ private:
     // Shown unframed: kept again once it is first on screen, where its frame is known (openbox
     // and icewm frame it as they map it, without a move).
     bool firstExposeAwaited_ = false;
+    // The frame the window manager said it would give the window, asked as it first shows.
+    std::optional<QMargins> announcedFrame_;
     // A fit is put off till the window is dropped: dragged across two screens' seam, its width
     // changes once, where it is dropped.
     bool dropAwaited_ = false;

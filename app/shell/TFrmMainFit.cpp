@@ -10,6 +10,7 @@
 #include "platform/ui/ScrollBox.h"
 #include "platform/ui/StepsClock.h"
 #include "platform/ui/WindowBaseSize.h"
+#include "platform/ui/WindowFrameAnnounced.h"
 #include "platform/ui/WindowMoveResize.h"
 #include "platform/ui/WindowStandsAsHeard.h"
 
@@ -175,7 +176,11 @@ QMargins TFrmMain::frameNowGet() const {
     // As the window system has it: the widget's own frame geometry takes a new frame in only as
     // the window moves, and a window manager may frame it after it has moved it.
     const QWindow* handle = windowHandle();
-    return handle != nullptr && isVisible() ? handle->frameMargins() : QMargins();
+    if (handle == nullptr || !isVisible()) {
+        return {};
+    }
+    const QMargins framed = handle->frameMargins();
+    return framed.isNull() ? announcedFrame_.value_or(framed) : framed;
 }
 
 QRect TFrmMain::frameRectGet() const {
@@ -189,7 +194,16 @@ QSize TFrmMain::insideLimitGet(const QRect& area) const {
     // The area's size and the frame's are each rounded to the program's pixels, up to half of
     // one past the screen's own: a pixel less keeps the window on the screen.
     const int rounding = roundingGet();
-    return area.marginsRemoved(frameGet()).size() - QSize(rounding, rounding);
+    const QSize limit = area.marginsRemoved(frameGet()).size() - QSize(rounding, rounding);
+    // Not yet on the screen, sized for the frame announced, it is a pixel smaller: mapped as large
+    // as the area, a window is taken for one to maximise, and given its mapped size back as its
+    // next drag starts, though it was fitted meanwhile (xfwm4). Once on the screen it takes it all.
+    return isOnlyAnnouncedFramed() ? limit - QSize(1, 1) : limit;
+}
+
+bool TFrmMain::isOnlyAnnouncedFramed() const {
+    const QWindow* handle = windowHandle();
+    return announcedFrame_ && handle != nullptr && !handle->isExposed();
 }
 
 int TFrmMain::roundingGet() const {
@@ -647,11 +661,21 @@ bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
 void TFrmMain::firstShowKeep() {
     // A window manager that frames the window as it maps it need not move it for that: the frame
     // is known once the window is on screen, where it is kept again (by its inside where no
-    // frame comes).
-    firstExposeAwaited_ = frameNowGet().isNull();
+    // frame comes). As large as the area holds, it is first given the size that leaves room for
+    // the frame the window manager announces: mapped larger, it may be given the mapped size
+    // back at its next drag, though fitted meanwhile (xfwm4).
+    firstExposeAwaited_ = windowHandle()->frameMargins().isNull();
+    if (firstExposeAwaited_ && isHeldByTheArea()) {
+        announcedFrame_ = ui::frameAnnouncedAsk(*this);
+    }
     windowHandle()->installEventFilter(this);
     framedKeep();
     gravity_.asked();
+}
+
+bool TFrmMain::isHeldByTheArea() const {
+    const QSize limit = insideLimitGet(screenAreaGet());
+    return width() >= limit.width() || height() >= limit.height();
 }
 
 void TFrmMain::framedKeep() {

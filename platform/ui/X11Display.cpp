@@ -43,4 +43,18 @@ std::vector<std::uint32_t> x11ItemsGet(xcb_connection_t* display, std::uint32_t 
     return items;
 }
 
+void x11RootMessageSend(xcb_connection_t* display, std::uint32_t window, const char* type,
+                        const std::uint32_t (&data)[5]) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = x11AtomGet(display, type);
+    std::memcpy(message.data.data32, data, sizeof(data));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(display)).data->root;
+    xcb_send_event(display, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(display);
+}
+
 } // namespace ui

@@ -25,4 +25,9 @@ std::uint32_t x11AtomGet(xcb_connection_t* display, const char* name);
 std::vector<std::uint32_t> x11ItemsGet(xcb_connection_t* display, std::uint32_t window, std::uint32_t property,
                                        std::uint32_t type, std::uint32_t count);
 
+// Sends the window manager a message about the window, as EWMH asks a client to (to the root
+// window, substructure redirect and notify).
+void x11RootMessageSend(xcb_connection_t* display, std::uint32_t window, const char* type,
+                        const std::uint32_t (&data)[5]);
+
 } // namespace ui

@@ -234,13 +234,6 @@ void maximisedDragCheck(MainWindowStarts& starts, const OvString& dataFile) {
 void titleBarDragCheck(MainWindowStarts& starts, const OvString& dataFile) {
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
-        const bool fillsTheArea =
-            frameIn(managedViewGet(window)).width() + scaleRoundingGet(window) >= windowAreaGet().width();
-        if (windowManagerName() == QStringLiteral("xfwm4") && fillsTheArea) {
-            // Still open: mapped as large as the area before its frame was known, and fitted once
-            // it was, the window is given its mapped size back as the drag starts.
-            GTEST_SKIP() << "xfwm4 grows a window that fills the screen as its first drag starts";
-        }
         const QSize stood = window.size();
         // One drag: a second soon after would be a double click, which maximises or shades it.
         titleBarDrag(window, QPoint(30, 20));
