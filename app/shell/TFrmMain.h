@@ -20,6 +20,7 @@
 #include "framework/reflection/OvReflectedClassIntf.h"
 #include "framework/streams/OvStreamIntf.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/WindowFrameAnnounced.h"
 #include "platform/ui/WindowGravity.h"
 
 #include <QMargins>
@@ -296,8 +297,6 @@ private:
     void fittedGive(const QSize& minimum, const QSize& size, const QRect& keptOn, const QPoint& from);
     // The largest inside whose frame the area holds; no limit without a screen.
     QSize insideLimitGet(const QRect& area) const;
-    // Sized for the frame the window manager announced, and not yet on the screen.
-    bool isOnlyAnnouncedFramed() const;
     // The pixels a length may be off by, rounded to the screen's.
     int roundingGet() const;
     void activitySet(bool active);
@@ -386,7 +385,7 @@ private:
     // and icewm frame it as they map it, without a move).
     bool firstExposeAwaited_ = false;
     // The frame the window manager said it would give the window, asked as it first shows.
-    std::optional<QMargins> announcedFrame_;
+    std::optional<ui::FrameAnnounced> announcedFrame_;
     // A fit is put off till the window is dropped: dragged across two screens' seam, its width
     // changes once, where it is dropped.
     bool dropAwaited_ = false;

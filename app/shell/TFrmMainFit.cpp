@@ -180,7 +180,7 @@ QMargins TFrmMain::frameNowGet() const {
         return {};
     }
     const QMargins framed = handle->frameMargins();
-    return framed.isNull() ? announcedFrame_.value_or(framed) : framed;
+    return framed.isNull() && announcedFrame_ ? announcedFrame_->margins : framed;
 }
 
 QRect TFrmMain::frameRectGet() const {
@@ -195,15 +195,15 @@ QSize TFrmMain::insideLimitGet(const QRect& area) const {
     // one past the screen's own: a pixel less keeps the window on the screen.
     const int rounding = roundingGet();
     const QSize limit = area.marginsRemoved(frameGet()).size() - QSize(rounding, rounding);
-    // Not yet on the screen, sized for the frame announced, it is a pixel smaller: mapped as large
-    // as the area, a window is taken for one to maximise, and given its mapped size back as its
-    // next drag starts, though it was fitted meanwhile (xfwm4). Once on the screen it takes it all.
-    return isOnlyAnnouncedFramed() ? limit - QSize(1, 1) : limit;
-}
-
-bool TFrmMain::isOnlyAnnouncedFramed() const {
+    // Not yet on the screen, sized for the frame announced, it is a pixel smaller where that frame
+    // would be as large as the area: a window mapped so is maximised as it maps, or where its
+    // minimum forbids that given its mapped size back as its next drag starts (xfwm4). On the
+    // screen it takes it all. Nowhere else is it grown once mapped: a window manager that keeps a
+    // window on its hints' grid may put a size asked then on the grid of the minimum before
+    // (metacity at 150 %, the window a pixel past the screen).
     const QWindow* handle = windowHandle();
-    return announcedFrame_ && handle != nullptr && !handle->isExposed();
+    const bool mapped = handle == nullptr || handle->isExposed();
+    return announcedFrame_ && !mapped && announcedFrame_->isFilling(limit, area) ? limit - QSize(1, 1) : limit;
 }
 
 int TFrmMain::roundingGet() const {

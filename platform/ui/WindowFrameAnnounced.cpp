@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <thread>
 #include <vector>
@@ -32,7 +33,7 @@ bool isAnswerOffered(xcb_connection_t* display) {
 
 } // namespace
 
-std::optional<QMargins> frameAnnouncedAsk(const QWidget& window) {
+std::optional<FrameAnnounced> frameAnnouncedAsk(const QWidget& window) {
     xcb_connection_t* display = x11DisplayGet();
     const QWindow* handle = window.windowHandle();
     if (display == nullptr || handle == nullptr || !isAnswerOffered(display)) {
@@ -50,11 +51,24 @@ std::optional<QMargins> frameAnnouncedAsk(const QWidget& window) {
     if (answer.size() != 4) {
         return std::nullopt;
     }
-    // Left, right, top and bottom, in the screen's pixels; rounded to the program's as Qt rounds
-    // the frame it reads.
-    const qreal ratio = handle->devicePixelRatio();
-    const auto logical = [ratio](std::uint32_t native) { return qRound(native / ratio); };
-    return QMargins(logical(answer[0]), logical(answer[2]), logical(answer[1]), logical(answer[3]));
+    // Left, right, top and bottom.
+    FrameAnnounced frame;
+    frame.native = QMargins(static_cast<int>(answer[0]), static_cast<int>(answer[2]), static_cast<int>(answer[1]),
+                            static_cast<int>(answer[3]));
+    frame.ratio = handle->devicePixelRatio();
+    const auto logical = [&](int native) { return qRound(native / frame.ratio); };
+    frame.margins = QMargins(logical(frame.native.left()), logical(frame.native.top()), logical(frame.native.right()),
+                             logical(frame.native.bottom()));
+    return frame;
+}
+
+bool FrameAnnounced::isFilling(const QSize& inside, const QRect& area) const {
+    // Qt rounds a size to the screen's pixels; the area's own, rounded to the program's, is no
+    // less than the one its length here comes back to.
+    const auto nativeOf = [this](int length) { return qRound(length * ratio); };
+    const auto areaNativeOf = [this](int length) { return static_cast<int>(std::floor(length * ratio)); };
+    return nativeOf(inside.width()) + native.left() + native.right() >= areaNativeOf(area.width()) ||
+           nativeOf(inside.height()) + native.top() + native.bottom() >= areaNativeOf(area.height());
 }
 
 } // namespace ui

@@ -9,6 +9,8 @@
 // window manager that answers, or before the window has a native window.
 
 #include <QMargins>
+#include <QRect>
+#include <QSize>
 
 #include <optional>
 
@@ -16,7 +18,19 @@ class QWidget;
 
 namespace ui {
 
-// In the program's pixels.
-std::optional<QMargins> frameAnnouncedAsk(const QWidget& window);
+struct FrameAnnounced {
+    // In the program's pixels, rounded as Qt rounds the frame it reads once the window is framed.
+    QMargins margins;
+    // As announced, in the screen's pixels, which the program's are scaled to by the ratio.
+    QMargins native;
+    qreal ratio = 1;
+
+    // Whether the frame of a window of that inside, in the program's pixels, is as large as the
+    // area one way or both in the screen's: on a screen scaled by a fraction, the program's
+    // pixels are rounded, and a size that leaves the area a pixel may fill it there.
+    bool isFilling(const QSize& inside, const QRect& area) const;
+};
+
+std::optional<FrameAnnounced> frameAnnouncedAsk(const QWidget& window);
 
 } // namespace ui
