@@ -1,7 +1,7 @@
 // The frame a window manager announces for a window it has not mapped yet: ctest runs the
-// FrameAnnounced suites under metacity and fluxbox on a screen scaled by 1.5 (with the
-// ScaledScreenHints suite), and on a display no window manager manages (with the WindowGravity
-// suite); whether a window so framed fills the area is worked out anywhere.
+// FrameAnnounced suites under metacity on a screen scaled by 1.5 (with the ScaledScreenHints
+// suite), and on a display no window manager manages (with the WindowGravity suite); whether a
+// window so framed fills the area is worked out anywhere.
 
 #include "platform/ui/WindowFrameAnnounced.h"
 #include "platform/ui/X11Display.h"
