@@ -198,9 +198,8 @@ QSize TFrmMain::insideLimitGet(const QRect& area) const {
     // Not yet on the screen, sized for the frame announced, it is a pixel smaller where that frame
     // would be as large as the area: a window mapped so is maximised as it maps, or where its
     // minimum forbids that given its mapped size back as its next drag starts (xfwm4). On the
-    // screen it takes it all. Nowhere else is it grown once mapped: a window manager that keeps a
-    // window on its hints' grid may put a size asked then on the grid of the minimum before
-    // (metacity at 150 %, the window a pixel past the screen).
+    // screen it takes it all. Nowhere else is it grown once mapped: grown so, it now and then
+    // stood a pixel larger than asked, past the screen (metacity at 150 %).
     const QWindow* handle = windowHandle();
     const bool mapped = handle == nullptr || handle->isExposed();
     return announcedFrame_ && !mapped && announcedFrame_->isFilling(limit, area) ? limit - QSize(1, 1) : limit;
