@@ -94,15 +94,21 @@ endfunction()
 # fluxbox, which after a pager's move makes a plain window taller than the screen and the main
 # window, whose hints differ, less tall. The suite of two monitors runs on a wide one with a
 # shorter, narrower one to its right, their tops aligned; its cases of a dock also with their
-# bottoms aligned, where a work area cut for the dock cuts the wide monitor far down.
+# bottoms aligned, where a work area cut for the dock cuts the wide monitor far down, with the
+# shorter one to the wide one's left, and below it.
 function(ov_window_manager_entries name program small_screen)
   foreach(manager openbox xfwm4 icewm metacity fluxbox)
     ov_test_entry(${name}:TwoMonitors/${manager} bash
       ${PROJECT_SOURCE_DIR}/scripts/tests/window-manager-test.sh ${manager} 1920x1080+1280x800
       $<TARGET_FILE:${program}> --gtest_filter=TwoMonitors.*)
-    ov_test_entry(${name}:TwoMonitorsBottomAligned/${manager} bash
-      ${PROJECT_SOURCE_DIR}/scripts/tests/window-manager-test.sh ${manager} 1920x1080+1280x800,bottom
-      $<TARGET_FILE:${program}> --gtest_filter=TwoMonitors.*Dock*)
+    foreach(layout BottomAligned:bottom Left:left Below:below)
+      string(REPLACE ":" ";" layout ${layout})
+      list(GET layout 0 entry)
+      list(GET layout 1 argument)
+      ov_test_entry(${name}:TwoMonitors${entry}/${manager} bash
+        ${PROJECT_SOURCE_DIR}/scripts/tests/window-manager-test.sh ${manager} 1920x1080+1280x800,${argument}
+        $<TARGET_FILE:${program}> --gtest_filter=TwoMonitors.*Dock*)
+    endforeach()
     foreach(screen 1920x1080 1366x768@1.5 ${small_screen})
       set(filter *WindowManager*)
       if(screen STREQUAL "${small_screen}" OR (manager STREQUAL fluxbox AND NOT screen STREQUAL 1920x1080))

@@ -15,16 +15,23 @@ startedStop() {
 }
 trap startedStop EXIT
 
-# Argument: the screen's size (WIDTHxHEIGHT), or two monitors side by side, their tops aligned
-# (WIDTHxHEIGHT+WIDTHxHEIGHT) or their bottoms (WIDTHxHEIGHT+WIDTHxHEIGHT,bottom). The server takes a free number and writes it once it listens. It
-# does not reset as its last client goes: the probe below is its first client, and a client
-# started just after it could be refused while the server resets.
+# Argument: the screen's size (WIDTHxHEIGHT), or two monitors, the first the primary one:
+# WIDTHxHEIGHT+WIDTHxHEIGHT puts the second to the first's right, their tops aligned, and a layout
+# after a comma puts it otherwise: bottom (to the right, their bottoms aligned), left (to the left,
+# their tops aligned) or below (under it, their left edges aligned). The server takes a free number
+# and writes it once it listens. It does not reset as its last client goes: the probe below is its
+# first client, and a client started just after it could be refused while the server resets.
 displayStart() {
     rm -f "$scratch/display"
     mkfifo "$scratch/display"
+    local first second layout=right
     if [[ $1 == *+* ]]; then
-        local second=${1#*+}
-        monitorsServerStart "${1%+*}" "${second%,bottom}"
+        first=${1%+*}
+        second=${1#*+}
+        [[ $second == *,* ]] && layout=${second#*,}
+        second=${second%,*}
+        case $layout in right | bottom | left | below) ;; *) fail "no such layout of two monitors: $layout" ;; esac
+        monitorsServerStart "$first" "$second" "$layout"
     else
         Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/server.log" &
     fi
@@ -38,12 +45,14 @@ displayStart() {
         sleep 0.05
     done
     if [[ $1 == *+* ]]; then
-        monitorsSet "${1%+*}" "${second%,bottom}" "$([[ $second == *,bottom ]] && echo bottom || echo top)"
+        monitorsSet "$first" "$second" "$layout"
     fi
 }
 
 # Xvfb has one monitor and takes no other: two come from Xorg's dummy driver, whose outputs
-# xrandr sets once the server listens. Arguments: the two monitors' sizes.
+# xrandr sets once the server listens. Arguments: the two monitors' sizes and their layout.
+# The driver may start with a screen smaller than its virtual size and tell xrandr it has that
+# size, which xrandr then does not set: the virtual size is a pixel larger than the one set.
 monitorsServerStart() {
     cat >"$scratch/xorg.conf" <<CONF
 Section "ServerFlags"
@@ -67,7 +76,7 @@ Section "Screen"
     DefaultDepth 24
     SubSection "Display"
         Depth 24
-        Virtual $(monitorsWidth "$1" "$2") $(monitorsHeight "$1" "$2")
+        Virtual $(($(monitorsWidth "$@") + 1)) $(($(monitorsHeight "$@") + 1))
     EndSubSection
 EndSection
 CONF
@@ -75,12 +84,25 @@ CONF
         -novtswitch -sharevts 3>"$scratch/display" 2>/dev/null &
 }
 
+larger() {
+    echo $(($1 > $2 ? $1 : $2))
+}
+
+# Arguments, here and below: the two monitors' sizes and their layout.
 monitorsWidth() {
-    echo $((${1%x*} + ${2%x*}))
+    if [ "$3" = below ]; then
+        larger "${1%x*}" "${2%x*}"
+    else
+        echo $((${1%x*} + ${2%x*}))
+    fi
 }
 
 monitorsHeight() {
-    echo $((${1#*x} > ${2#*x} ? ${1#*x} : ${2#*x}))
+    if [ "$3" = below ]; then
+        echo $((${1#*x} + ${2#*x}))
+    else
+        larger "${1#*x}" "${2#*x}"
+    fi
 }
 
 # A mode of the given size for the dummy outputs, which show nothing: any timing does. Named anew,
@@ -92,15 +114,19 @@ modeAdd() {
         "$height" $((height + 2)) $((height + 4)) $((height + 8))
 }
 
-# Arguments: the two monitors' sizes, and which edges are aligned (top, bottom).
 monitorsSet() {
-    local top=0
-    [ "$3" = bottom ] && top=$((${1#*x} - ${2#*x}))
+    local first_at=0x0 second_at
+    case $3 in
+    right) second_at=${1%x*}x0 ;;
+    bottom) second_at=${1%x*}x$((${1#*x} - ${2#*x})) ;;
+    left) first_at=${2%x*}x0 second_at=0x0 ;;
+    below) second_at=0x${1#*x} ;;
+    esac
     modeAdd "$1"
     [ "$2" = "$1" ] || modeAdd "$2"
     xrandr --addmode DUMMY0 "monitor$1"
     xrandr --addmode DUMMY1 "monitor$2"
-    xrandr --fb "$(monitorsWidth "$1" "$2")x$(monitorsHeight "$1" "$2")" \
-        --output DUMMY0 --mode "monitor$1" --pos 0x0 --primary --output DUMMY1 --mode "monitor$2" --pos "${1%x*}x$top" ||
+    xrandr --fb "$(monitorsWidth "$@")x$(monitorsHeight "$@")" \
+        --output DUMMY0 --mode "monitor$1" --pos "$first_at" --primary --output DUMMY1 --mode "monitor$2" --pos "$second_at" ||
         fail "the monitors were not set: $(xrandr 2>&1)"
 }

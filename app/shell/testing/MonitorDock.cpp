@@ -47,13 +47,15 @@ MonitorDock::MonitorDock(const QRect& monitor, int height) : bounds_(monitor.top
     xcb_change_property(display, XCB_PROP_MODE_REPLACE, window_, atomGet(display, "_NET_WM_WINDOW_TYPE"),
                         XCB_ATOM_ATOM, 32, 1, &dock);
     // Its top reserved along the monitor's width alone, and the whole height for a window manager
-    // that reads only the older strut.
-    const auto top = static_cast<std::uint32_t>(bounds_.bottom() + 1);
-    const std::array<std::uint32_t, 12> partial{
-        0, 0, top, 0, 0, 0, 0, 0, static_cast<std::uint32_t>(bounds_.left()), static_cast<std::uint32_t>(bounds_.right()),
-        0, 0};
-    cardinalsSet(display, window_, "_NET_WM_STRUT_PARTIAL", partial.data(), partial.size());
-    cardinalsSet(display, window_, "_NET_WM_STRUT", partial.data(), 4);
+    // that reads only the older strut. A strut counts from the desktop's edge: along a monitor
+    // below another it would take that one's room too, and a desktop's panel there reserves none.
+    if (bounds_.top() == 0) {
+        const auto top = static_cast<std::uint32_t>(bounds_.bottom() + 1);
+        const std::array<std::uint32_t, 12> partial{0, 0, top, 0, 0, 0, 0, 0, static_cast<std::uint32_t>(bounds_.left()),
+                                                    static_cast<std::uint32_t>(bounds_.right()), 0, 0};
+        cardinalsSet(display, window_, "_NET_WM_STRUT_PARTIAL", partial.data(), partial.size());
+        cardinalsSet(display, window_, "_NET_WM_STRUT", partial.data(), 4);
+    }
     xcb_map_window(display, window_);
     xcb_flush(display);
     EXPECT_TRUE(QTest::qWaitFor([&] { return isViewable(display, window_); }, windowManagerPatienceMs))

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -28,6 +29,19 @@ const QScreen* shorterScreenGet() {
         }
     }
     return nullptr;
+}
+
+// The way from the wide monitor to the shorter one: to its right, to its left or below it.
+QPoint towardsTheShorter(const QScreen& shorter) {
+    const QRect wide = QGuiApplication::primaryScreen()->geometry();
+    const QRect other = shorter.geometry();
+    if (other.left() > wide.right()) {
+        return {1, 0};
+    }
+    if (other.right() < wide.left()) {
+        return {-1, 0};
+    }
+    return {0, 1};
 }
 
 // Moved and sized by a pager, by its frame, on the primary monitor.
@@ -76,14 +90,29 @@ void draggedOnto(const TFrmMain& window, const QScreen& screen, const QPoint& fr
     }
 }
 
-// xfwm4 may end a drop after it has heard the program's fit of the dropped window (on a busy
-// machine, the button already up on the server), and end it by moving the window onto the monitor
-// of its frame's corner: a window dropped astride the two goes back onto the wide one.
-bool isAstrideDropUnsteady() {
-    return windowManagerName() == QStringLiteral("xfwm4");
+// Why the window manager leaves a window dropped onto the shorter monitor elsewhere than where
+// the mouse let it go, if it may. xfwm4 may end a drop after it has heard the program's fit of the
+// dropped window (on a busy machine, the button already up on the server), and end it by moving
+// the window onto the monitor of its frame's corner: a window dropped astride the two goes back
+// onto the wide one. Below the wide one it holds a window taller than the shorter monitor with its
+// inside's top at that monitor's top, a plain window too.
+const char* dropUnsteadyGet(const QScreen& shorter) {
+    if (windowManagerName() != QStringLiteral("xfwm4")) {
+        return nullptr;
+    }
+    return towardsTheShorter(shorter).y() == 0
+               ? "xfwm4 may move a window dropped astride two monitors as it ends the drop"
+               : "xfwm4 holds a window taller than the monitor below with its inside's top at that monitor's top";
 }
 
-constexpr const char* astrideDropUnsteady = "xfwm4 may move a window dropped astride two monitors as it ends the drop";
+// Dragged up from the monitor below by a step, a window is held at the monitors' edge, a plain
+// window too: by fluxbox with its inside's top there, by metacity too, which maximises a plain
+// window onto the lower monitor.
+bool isDraggedUpHeld(const QScreen& shorter) {
+    const QString manager = windowManagerName();
+    return towardsTheShorter(shorter).y() > 0 &&
+           (manager == QStringLiteral("fluxbox") || manager == QStringLiteral("metacity"));
+}
 
 // The height of the test's panel along the shorter monitor's top.
 constexpr int dockHeight = 40;
@@ -114,11 +143,43 @@ std::string pointText(const QPoint& at) {
                          });
 }
 
-// The frame's corner on the wide monitor, a little short of the other, and below the dock along
-// that one's top: the frame reaches past that monitor's bottom edge. Most window managers resist
-// a frame's edge crossing from one monitor onto the other (metacity, xfwm4).
+// The part of the frame past the wide monitor's edge towards the shorter one.
+QRect pastTheWideGet(const QRect& frame, const QScreen& shorter) {
+    const QRect wide = QGuiApplication::primaryScreen()->geometry();
+    const QPoint way = towardsTheShorter(shorter);
+    QRect part = frame;
+    if (way.x() > 0) {
+        part.setLeft(std::max(part.left(), wide.right() + 1));
+    } else if (way.x() < 0) {
+        part.setRight(std::min(part.right(), wide.left() - 1));
+    } else {
+        part.setTop(std::max(part.top(), wide.bottom() + 1));
+    }
+    return part;
+}
+
+// Dropped there, with its frame's corner where the user left it, and cut to the shorter monitor
+// but for a part left on the wide one. The program fits a dropped window a moment after the
+// button comes up, nothing telling it of that.
+::testing::AssertionResult droppedAt(const TFrmMain& window, const QPoint& frameAt, const QScreen& shorter) {
+    const QRect monitor = shorter.geometry();
+    return windowSettled(window, "normal with its frame at " + pointText(frameAt) + ", cut to " + placeText(monitor),
+                         [&](const ManagedView& view) {
+                             const QRect frame = frameIn(view);
+                             return window.windowStateGet() == ui::WindowState::Normal && isSettled(window, view) &&
+                                    !isMaximisedIn(view) && isNear(frame.topLeft(), frameAt) &&
+                                    monitor.contains(pastTheWideGet(frame, shorter));
+                         });
+}
+
+// Below the dock along the shorter monitor's top, the frame reaching past that monitor's bottom
+// edge and most of it on that monitor. To the wide one's right the frame's corner stays on the wide
+// one, a little short of the other: most window managers resist a frame's edge crossing from one
+// monitor onto the other (metacity, xfwm4). To its left the frame's far edge would be past the
+// desktop's, and below it the title bar on the wide one: there the corner is a little inside it.
 QPoint belowTheDock(const QScreen& shorter) {
-    return shorter.geometry().topLeft() + QPoint(-80, dockHeight + 50);
+    const int inside = towardsTheShorter(shorter).x() > 0 ? -80 : 40;
+    return shorter.geometry().topLeft() + QPoint(inside, dockHeight + 50);
 }
 
 // Shown in the normal state and framed, wherever its first place: the desktop's work area, which
@@ -153,7 +214,8 @@ void droppedBelowTheDock(TFrmMain& window, const QScreen& shorter) {
     // On the wide monitor, where the window manager puts it: some keep it below the dock's
     // height on either monitor (icewm).
     const QSize size(1480, 950);
-    moveResizeAsk(window, gravity::northWest, QPoint(60, 30), size);
+    moveResizeAsk(window, gravity::northWest, QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(60, 30),
+                  size);
     ASSERT_TRUE(windowSettled(window, "sized " + placeText(QRect(QPoint(), size)), [&](const ManagedView& view) {
         return window.windowStateGet() == ui::WindowState::Normal && isSettled(window, view) && view.inside.size() == size;
     }));
@@ -169,21 +231,18 @@ void droppedBelowTheDock(TFrmMain& window, const QScreen& shorter) {
         }
         titleBarDrag(window, belowTheDock(shorter) - *at);
     }
-    ASSERT_TRUE(standingAt(window, belowTheDock(shorter), ui::Screen::availableGet(&shorter).united(
-                                                              QGuiApplication::primaryScreen()->geometry())));
-    const QRect frame = frameIn(managedViewGet(window));
-    EXPECT_LE(frame.bottom(), shorter.geometry().bottom()) << "the bottom past the shorter monitor: " << placeText(frame);
+    ASSERT_TRUE(droppedAt(window, belowTheDock(shorter), shorter));
 }
 
 // Started with a dock along the shorter monitor's top, shown, and dropped mostly onto that monitor
 // below the dock; then what follows.
 void dockedDropStart(MainWindowStarts& starts, const OvString& dataFile,
                      const std::function<void(TFrmMain&, const QScreen&)>& afterDrop) {
-    if (isAstrideDropUnsteady()) {
-        GTEST_SKIP() << astrideDropUnsteady;
-    }
     const QScreen* shorter = shorterScreenGet();
     ASSERT_NE(shorter, nullptr) << "one monitor only";
+    if (const char* unsteady = dropUnsteadyGet(*shorter)) {
+        GTEST_SKIP() << unsteady;
+    }
     const MonitorDock dock(shorter->geometry(), dockHeight);
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         droppedBelowTheDock(window, *shorter);
@@ -200,11 +259,15 @@ void dockedMonitorDropCheck(MainWindowStarts& starts, const OvString& dataFile) 
 }
 
 void dockedMonitorDragBackCheck(MainWindowStarts& starts, const OvString& dataFile) {
-    dockedDropStart(starts, dataFile, [](TFrmMain& window, const QScreen&) {
+    const QScreen* shorter = shorterScreenGet();
+    if (shorter != nullptr && isDraggedUpHeld(*shorter)) {
+        GTEST_SKIP() << windowManagerName().toStdString() << " holds a window dragged up at the monitors' edge";
+    }
+    dockedDropStart(starts, dataFile, [](TFrmMain& window, const QScreen& shorter) {
         // Step by step till most of it is on the wide monitor: each step moves it by the step,
         // and once there it may grow, from where it stands.
         const QScreen* wide = QGuiApplication::primaryScreen();
-        const QPoint step(-60, 0);
+        const QPoint step = towardsTheShorter(shorter) * -60;
         QRect frame = frameIn(managedViewGet(window));
         while (ui::Screen::showingGet(frame) != wide) {
             const QPoint asked = frame.topLeft() + step;
@@ -244,9 +307,10 @@ void dockedMonitorPagerPlaceCheck(MainWindowStarts& starts, const OvString& data
                        windowManagerPatienceMs) &&
                    windowManagerCaughtUp(window) && programCaughtUp(window);
         };
-        ASSERT_TRUE(bothPlaced(QPoint(200, dockHeight / 4))) << "the plain window was never placed";
+        const QPoint wideCorner = QGuiApplication::primaryScreen()->geometry().topLeft();
+        ASSERT_TRUE(bothPlaced(wideCorner + QPoint(200, dockHeight / 4))) << "the plain window was never placed";
         const MonitorDock dock(shorter->geometry(), dockHeight);
-        ASSERT_TRUE(bothPlaced(QPoint(260, dockHeight / 4))) << "the plain window was never placed";
+        ASSERT_TRUE(bothPlaced(wideCorner + QPoint(260, dockHeight / 4))) << "the plain window was never placed";
         const QRect placed = frameIn(managedViewGet(plain));
         EXPECT_TRUE(standingAt(window, placed.topLeft(), QGuiApplication::primaryScreen()->geometry(), 0))
             << "the plain window at " << placeText(placed);
@@ -274,11 +338,11 @@ void wideMonitorRestartCheck(MainWindowStarts& starts, const OvString& dataFile)
 }
 
 void shorterMonitorDropCheck(MainWindowStarts& starts, const OvString& dataFile) {
-    if (isAstrideDropUnsteady()) {
-        GTEST_SKIP() << astrideDropUnsteady;
-    }
     const QScreen* shorter = shorterScreenGet();
     ASSERT_NE(shorter, nullptr) << "one monitor only";
+    if (const char* unsteady = dropUnsteadyGet(*shorter)) {
+        GTEST_SKIP() << unsteady;
+    }
     starts.shownStartWith(dataFile, [&](TFrmMain& window) {
         ASSERT_TRUE(normalOnTheArea(window));
         const QPoint frameAt = windowAreaGet().topLeft() + QPoint(100, 100);

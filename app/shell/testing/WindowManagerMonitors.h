@@ -1,8 +1,7 @@
 #pragma once
-// The main window under a window manager on two monitors side by side, their tops aligned: the
-// primary one wide, the other shorter and narrower (scripts/tests/window-manager-test.sh, given
-// two sizes). The window comes back where it stood on the wide one, and fits onto the shorter one
-// it is dropped on.
+// The main window under a window manager on two monitors: the primary one wide, the other shorter
+// and narrower, beside it or below it (scripts/tests/window-manager-test.sh, given two sizes). The
+// window comes back where it stood on the wide one, and fits onto the shorter one it is dropped on.
 
 #include "app/shell/testing/MainWindowStarts.h"
 #include "framework/core/OvString.h"
