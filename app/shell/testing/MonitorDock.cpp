@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 
 namespace shelltest {
@@ -24,6 +27,15 @@ void cardinalsSet(xcb_connection_t* display, xcb_window_t window, const char* na
                   std::uint32_t count) {
     xcb_change_property(display, XCB_PROP_MODE_REPLACE, window, atomGet(display, name), XCB_ATOM_CARDINAL, 32, count,
                         values);
+}
+
+// Another monitor above the bounds, within their width. The two-monitor suites run unscaled: Qt's
+// places are the server's pixels.
+bool isBelowAMonitor(const QRect& bounds) {
+    const QRect above(bounds.left(), 0, bounds.width(), bounds.top());
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [&](const QScreen* screen) { return screen->geometry().intersects(above); });
 }
 
 bool isViewable(xcb_connection_t* display, xcb_window_t window) {
@@ -49,7 +61,7 @@ MonitorDock::MonitorDock(const QRect& monitor, int height) : bounds_(monitor.top
     // Its top reserved along the monitor's width alone, and the whole height for a window manager
     // that reads only the older strut. A strut counts from the desktop's edge: along a monitor
     // below another it would take that one's room too, and a desktop's panel there reserves none.
-    if (bounds_.top() == 0) {
+    if (!isBelowAMonitor(bounds_)) {
         const auto top = static_cast<std::uint32_t>(bounds_.bottom() + 1);
         const std::array<std::uint32_t, 12> partial{0, 0, top, 0, 0, 0, 0, 0, static_cast<std::uint32_t>(bounds_.left()),
                                                     static_cast<std::uint32_t>(bounds_.right()), 0, 0};

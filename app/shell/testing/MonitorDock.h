@@ -1,7 +1,7 @@
 #pragma once
 // A panel of the test's own along the top of one monitor, as a desktop's task bar stands there: a
-// dock window that reserves its height on that monitor alone (_NET_WM_STRUT_PARTIAL), where the
-// monitor's top is the desktop's. For the suites that run under a window manager on two monitors.
+// dock window that reserves its height on that monitor alone (_NET_WM_STRUT_PARTIAL), where no
+// monitor stands above it. For the suites that run under a window manager on two monitors.
 
 #include <QRect>
 
