@@ -58,9 +58,9 @@ bool isStandingAsAsked(const QWidget& window, const ManagedView& view, bool maxi
 }
 
 // A window of the test's own, which the program does not fit: placed by its frame before it
-// shows, as a client that names no gravity is, and restored after a restart as Qt saves it. It is
-// shown smaller, its minimum and the main window's size given once shown: xfwm4 maps a window
-// that fills the screen maximised, and so one whose minimum does.
+// shows, as a client that names no gravity is, and restarted where it stood, in the state Qt
+// saved. It is shown smaller, its minimum and the main window's size given once shown: xfwm4
+// maps a window that fills the screen maximised, and so one whose minimum does.
 class PlainWindow {
 public:
     void open(const QWidget& beside) {
@@ -88,23 +88,27 @@ public:
         }
     }
 
-    // Restored normal, it is shown smaller, and the inside's place and the size restored are to be
-    // given it once shown: unframed as yet, its position is the inside's.
-    std::optional<QRect> restart() {
+    // Restored normal, it is shown smaller, to be given the place it stood at once shown; true
+    // then. Qt's restored place drifts by a few pixels on a screen scaled by a fraction (3 lower
+    // at 150 %, under openbox): restored maximised there, it goes back where it stood normal.
+    // (Given so on an unscaled screen, xfwm4 maximises it where Qt never hears its place.)
+    bool restart(const QRect& stoodNormal) {
         const QByteArray saved = widget_->saveGeometry();
         widget_.reset();
         make();
         widget_->restoreGeometry(saved);
-        std::optional<QRect> restored;
-        if (!widget_->isMaximized()) {
-            restored = widget_->geometry();
+        const bool normal = !widget_->isMaximized();
+        if (normal) {
             widget_->resize(minimum_ / 2);
         } else {
+            if (isScaledByAFraction(*widget_)) {
+                widget_->setGeometry(stoodNormal);
+            }
             widget_->setMinimumSize(minimum_);
             northWestDue_ = true;
         }
         widget_->show();
-        return restored;
+        return normal;
     }
 
     QWidget& get() const { return *widget_; }
@@ -191,12 +195,13 @@ private:
     // restart, which ends the start.
     void startWalk(bool restarting) {
         if (restarting) {
-            const std::optional<QRect> restored = plain_.restart();
-            if (restored) {
+            if (plain_.restart(plainRestartStood_)) {
                 ASSERT_TRUE(plainSettled("restarted"));
                 plain_.minimumGive();
                 const QMargins frame = managedViewGet(plain()).frame;
-                plainPlace(restored->topLeft() - QPoint(frame.left(), frame.top()), restored->size());
+                // Where the window manager lets a pager put it: openbox keeps one it misplaced past
+                // the screen's bottom edge from going back there.
+                plainPlace(plainRestartStood_.topLeft() - QPoint(frame.left(), frame.top()), plainRestartStood_.size());
             }
             restarted_ = true;
         } else {
@@ -218,6 +223,7 @@ private:
         while (next_ < road_.size()) {
             const RoadStep& step = road_[next_++];
             if (step.what == RoadStep::kind::restart) {
+                plainRestartStood_ = maximised_ ? plainStood_ : managedViewGet(plain()).inside;
                 restartAsked_ = true;
                 return;
             }
@@ -591,6 +597,8 @@ private:
     // Started again, and not yet normal since: a saved place past the area's edge is shown on
     // it, where a plain window may stand past it.
     bool restarted_ = false;
+    // Where the plain window stood normal as the last start ended.
+    QRect plainRestartStood_;
     QRect plainStood_;
     QRect mainStood_;
 };
