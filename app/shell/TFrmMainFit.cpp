@@ -448,8 +448,10 @@ void TFrmMain::unmaximisedFollow() {
     // no fit, and only the last step may leave it below its content's room: its minimum while
     // maximised was no larger than the size it stood at. Asking that room, it was put below it by
     // the window manager, as a pager may ask (fluxbox, icewm), and is left so, as a plain window
-    // is. On another screen it follows that one.
-    if (shownOnce_ && screenAreaGet() == fittedArea_ && isBelowTheRoom() && !isRoomAsked()) {
+    // is. On another screen it follows that one. Never maximised since it showed, it has neither
+    // steps nor a place it stood at: given its size back a pixel short on a screen scaled by a
+    // fraction (icewm), where a scroll bar had widened its room, it was taken to the area's corner.
+    if (shownOnce_ && !stood_.isNull() && screenAreaGet() == fittedArea_ && isBelowTheRoom() && !isRoomAsked()) {
         restoredFitGive(stood_.topLeft());
     }
 }

@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace {
 
 // Those a screen smaller than the window's screen scrolls to.
@@ -118,6 +121,26 @@ TEST_P(WindowManagerRoads, TheWindowStandsWhereAPlainWindowDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagerFit, WindowManagerRoads, ::testing::ValuesIn(shelltest::roadSeeds),
+                         shelltest::roadName);
+
+// On a scaled screen the PX420's screen fills the area, and every pager's move goes to its corner:
+// a screen of less content leaves the window, and the plain one of its minimum, room to be placed
+// (across, where a panel leaves less than the window's least height).
+class WindowManagerRoadsWithRoom : public WindowManagerRoads {
+protected:
+    const shelltest::PanelScreens screens_{480, 0, 300};
+};
+
+// Kept: as above, the window and the plain one placed anywhere on the area.
+TEST_P(WindowManagerRoadsWithRoom, TheWindowStandsWhereAPlainWindowDoes) {
+    if (QGuiApplication::primaryScreen()->devicePixelRatio() == 1) {
+        GTEST_SKIP() << "unscaled, the PX420's own screen leaves the window room";
+    }
+    constexpr int steps = 24;
+    shelltest::roadWalk(*this, file_.pathGet(), GetParam(), steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowManagerFit, WindowManagerRoadsWithRoom, ::testing::ValuesIn(shelltest::roadSeeds),
                          shelltest::roadName);
 
 class WindowManagerRoadsOfAPager : public ::testing::Test, protected Px420DataFileStarts {};
