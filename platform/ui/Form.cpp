@@ -274,11 +274,16 @@ QSize Form::stepsReachGet(const QSize& area) const {
         frameNow.right() == 0 && framedNow.width() >= area.width()) {
         return area.boundedTo(framedNow);
     }
-    if (normalPlaces_.size() < 2 || sideBordered(normalPlaces_.back()) ||
-        std::none_of(normalPlaces_.begin(), normalPlaces_.end() - 1, sideBordered)) {
+    const auto bordered = std::find_if(normalPlaces_.rbegin(), normalPlaces_.rend(), sideBordered);
+    if (normalPlaces_.size() < 2 || bordered == normalPlaces_.rend() || bordered == normalPlaces_.rbegin()) {
         return area;
     }
-    return area.boundedTo(normalPlaces_.back().frame.size());
+    // Along a way it kept the length it had bordered, it is a step that has not reached that way
+    // yet (fluxbox drops the side borders at its height step): that way it spans the area.
+    const NormalPlace& last = normalPlaces_.back();
+    const QSize reach = area.boundedTo(last.frame.size());
+    return {last.inside.width() == bordered->inside.width() ? area.width() : reach.width(),
+            last.inside.height() == bordered->inside.height() ? area.height() : reach.height()};
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {

@@ -493,6 +493,32 @@ TEST_F(WindowManagerOrders, MaximisedAWayAtATimeOntoLessThanTheAreaItSavesThePla
     EXPECT_EQ(shelltest::placeText(placeRead()), shelltest::placeText(stood));
 }
 
+// Mended: sized larger by a pager just before fluxbox maximised it, its height first with the side
+// borders dropped, and heard maximised at that step, the window took the pager's place for a step
+// of the maximise: the height step, as wide as that place, was taken for the maximise's own frame,
+// which that place then spanned. Restarted maximised, it un-maximised where it stood before the
+// pager's resize (a busy machine, fluxbox at 1920x1080).
+TEST_F(WindowManagerOrders, SizedByAPagerJustBeforeAMaximiseHeightFirstItSavesThePlaceItWasSizedTo) {
+    QRect stood;
+    shownStart([&](TFrmMain& window) {
+        shownFramed(window, normalFrame);
+        movedTo(window, QRect(area_.topLeft() + QPoint(261, 24), QSize(1248, 582)));
+        stood = QRect(area_.topLeft() + QPoint(47, 49), QSize(1813, 972));
+        movedTo(window, stood);
+        const int tall = area_.height() - maximisedFrame.top() - maximisedFrame.bottom();
+        manager_.frameGive(window, maximisedFrame);
+        manager_.insidePlace(window, QRect(stood.x(), stood.y(), stood.width(), tall));
+        manager_.maximisedStateSet(window, true);
+        manager_.requestsServed();
+        manager_.insidePlace(window, QRect(stood.x(), area_.top() + maximisedFrame.top(), stood.width(), tall));
+        manager_.requestsServed();
+        manager_.insidePlace(window, area_.marginsRemoved(maximisedFrame));
+        manager_.requestsServed();
+        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+    });
+    EXPECT_EQ(shelltest::placeText(placeRead()), shelltest::placeText(stood));
+}
+
 // Mended: xfwm4 maps a window too large for the screen maximised, and un-maximises it to a size
 // whose frame is past the screen, its normal frame back before it says the window is normal.
 // Never seen framed normally, the window took that size for the maximised one and waited for a
