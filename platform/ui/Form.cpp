@@ -275,7 +275,7 @@ QSize Form::stepsReachGet(const QSize& area) const {
         return area.boundedTo(framedNow);
     }
     const auto bordered = std::find_if(normalPlaces_.rbegin(), normalPlaces_.rend(), sideBordered);
-    if (normalPlaces_.size() < 2 || bordered == normalPlaces_.rend() || bordered == normalPlaces_.rbegin()) {
+    if (bordered == normalPlaces_.rend() || bordered == normalPlaces_.rbegin()) {
         return area;
     }
     // Along a way it kept the length it had bordered, it is a step that has not reached that way
