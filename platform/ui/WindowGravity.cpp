@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPoint>
 #include <QRegion>
 #include <QScreen>
 #include <QTimer>
@@ -70,8 +71,13 @@ bool isNorthWest(const Hints& hints) {
 // is beyond doubt: the inside's place less the frame's left and top (_NET_FRAME_EXTENTS) is where
 // the window manager's own frame window stands, and that has no border of the server's. Where a
 // frame window reaches past the frame told (metacity's invisible borders) or has such a border
-// (fluxbox, which then reads a place asked by the frame a pixel off), none.
-std::optional<std::array<std::int32_t, 2>> framePlaceGet(xcb_connection_t* display, xcb_window_t window) {
+// (fluxbox, which then reads a place asked by the frame a pixel off), none. None too where the
+// inside is read elsewhere than the program heard: the window manager has moved the window since it
+// was found standing as heard, for a step of its own that it may undo the next moment (openbox moves
+// the frame to the area's corner as it starts a maximise), and the ask would put it there once the
+// window manager is done (ten quick maximise toggles on a busy machine).
+std::optional<std::array<std::int32_t, 2>> framePlaceGet(xcb_connection_t* display, const QWindow& heard) {
+    const auto window = static_cast<xcb_window_t>(heard.winId());
     // Left, right, top, bottom.
     const std::vector<std::uint32_t> told =
         x11ItemsGet(display, window, frameExtentsGet(display), XCB_ATOM_CARDINAL, 4);
@@ -102,7 +108,8 @@ std::optional<std::array<std::int32_t, 2>> framePlaceGet(xcb_connection_t* displ
     }
     const std::array<std::int32_t, 2> place{inside->dst_x - static_cast<std::int32_t>(told[0]),
                                             inside->dst_y - static_cast<std::int32_t>(told[2])};
-    if (place[0] != frame->x || place[1] != frame->y || frame->border_width != 0) {
+    if (place[0] != frame->x || place[1] != frame->y || frame->border_width != 0 ||
+        !isInsideReadWhereHeard(heard, heard.geometry(), QPoint(inside->dst_x, inside->dst_y))) {
         return std::nullopt;
     }
     return place;
@@ -210,7 +217,7 @@ void WindowGravityKeeper::askWhereDue() {
     dragHeard_ = false;
     const bool placeRetake = std::exchange(placeRetakeDue_, false) && !isOnTheWholeArea();
     std::optional<Hints> hints = hintsGet(display, window);
-    const auto frame = framePlaceGet(display, window);
+    const auto frame = framePlaceGet(display, *handle);
     if (!hints.has_value() || !frame.has_value() || (isNorthWest(*hints) && !placeRetake)) {
         return;
     }

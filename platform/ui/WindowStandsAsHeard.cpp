@@ -2,6 +2,7 @@
 
 #include "platform/ui/X11Display.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QWindow>
 
@@ -57,10 +58,13 @@ QRect serverPixelsOf(const QRect& rect, qreal scale) {
 }
 
 // The same but for the pixel a screen scaled by a fraction rounds either way.
+bool isNear(int one, int other) {
+    return std::abs(one - other) <= 1;
+}
+
 bool isAbout(const QRect& one, const QRect& other) {
-    const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
-    return near(one.x(), other.x()) && near(one.y(), other.y()) && near(one.width(), other.width()) &&
-           near(one.height(), other.height());
+    return isNear(one.x(), other.x()) && isNear(one.y(), other.y()) && isNear(one.width(), other.width()) &&
+           isNear(one.height(), other.height());
 }
 
 bool isPlaceHeard(xcb_connection_t* display, xcb_window_t window, const QRect& heard) {
@@ -84,6 +88,11 @@ bool isStandingAsHeard(const QWindow& window, const QRect& heard) {
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
     return !isHeldInAState(display, id) && isPlaceHeard(display, id, serverPixelsOf(heard, window.devicePixelRatio()));
+}
+
+bool isInsideReadWhereHeard(const QWindow& window, const QRect& heard, const QPoint& read) {
+    const QRect server = serverPixelsOf(heard, window.devicePixelRatio());
+    return isNear(server.x(), read.x()) && isNear(server.y(), read.y());
 }
 
 } // namespace ui

@@ -8,6 +8,7 @@
 //
 //   if (ui::isStandingAsHeard(*window.windowHandle(), window.geometry())) { ... }
 
+class QPoint;
 class QRect;
 class QWindow;
 
@@ -16,5 +17,9 @@ namespace ui {
 // The inside's place heard, in Qt's pixels. Always where there is no X11 display or the window is
 // not yet made (nothing comes later there); never where the server has lost the window.
 bool isStandingAsHeard(const QWindow& window, const QRect& heard);
+
+// Whether the inside's place read of the server (in its pixels) is the one heard: read later than
+// the window was found standing so, it may be a step the window manager has made since.
+bool isInsideReadWhereHeard(const QWindow& window, const QRect& heard, const QPoint& read);
 
 } // namespace ui

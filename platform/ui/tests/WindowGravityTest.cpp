@@ -17,21 +17,59 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
 using uitest::idOf;
 
+// Once the server has done what the connection sent so far.
+void roundTrip(xcb_connection_t* display) {
+    std::free(xcb_get_input_focus_reply(display, xcb_get_input_focus(display), nullptr));
+}
+
+// The places the window asked to be moved to of the window manager's connection (which redirects
+// its requests) since last asked, once what the program sent so far is in.
+std::vector<QPoint> movesAskedGet(xcb_connection_t* manager, xcb_window_t window) {
+    roundTrip(ui::x11DisplayGet());
+    roundTrip(manager);
+    std::vector<QPoint> asked;
+    while (const auto event = uitest::owned(xcb_poll_for_event(manager))) {
+        if ((event->response_type & 0x7f) == XCB_CONFIGURE_REQUEST) {
+            const auto* request = reinterpret_cast<const xcb_configure_request_event_t*>(event.get());
+            if (request->window == window && (request->value_mask & XCB_CONFIG_WINDOW_X) != 0) {
+                asked.emplace_back(request->x, request->y);
+            }
+        }
+    }
+    return asked;
+}
+
+constexpr std::int32_t gravityGiven = 1 << 9;
+constexpr int gravityItem = 17;
+
 bool isNorthWest(const QWidget& window) {
-    constexpr std::int32_t gravityGiven = 1 << 9;
-    constexpr int gravityItem = 17;
     const auto hints = uitest::sizeHintsGet(ui::x11DisplayGet(), idOf(window));
     return hints && ((*hints)[0] & gravityGiven) != 0 && (*hints)[gravityItem] == XCB_GRAVITY_NORTH_WEST;
+}
+
+// Static gravity written into the window's hints, as Qt writes it with each size hint.
+void staticWritten(const QWidget& window) {
+    xcb_connection_t* display = ui::x11DisplayGet();
+    auto hints = uitest::sizeHintsGet(display, idOf(window)).value_or(uitest::SizeHints{});
+    hints[0] |= gravityGiven;
+    hints[gravityItem] = XCB_GRAVITY_STATIC;
+    xcb_change_property(display, XCB_PROP_MODE_REPLACE, idOf(window), XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
+                        32, hints.size(), hints.data());
+    xcb_flush(display);
 }
 
 // In the display's far corner, clear of the window's places: a pointer coming into a window has
@@ -63,7 +101,7 @@ public:
         xcb_grab_server(display_);
         uitest::insideTell(display_, window, QRect(at, window.size()));
         // Answered once the server holds and has sent the message.
-        std::free(xcb_get_input_focus_reply(display_, xcb_get_input_focus(display_), nullptr));
+        roundTrip(display_);
     }
     ~HeldTillToldOfAPlace() override { xcb_disconnect(display_); }
     HeldTillToldOfAPlace(const HeldTillToldOfAPlace&) = delete;
@@ -94,7 +132,7 @@ public:
     AnotherClientsMove(const QWidget& window, const QPoint& to) : display_(xcb_connect(nullptr, nullptr)) {
         const std::array<std::uint32_t, 2> at{static_cast<std::uint32_t>(to.x()), static_cast<std::uint32_t>(to.y())};
         xcb_configure_window(display_, idOf(window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at.data());
-        std::free(xcb_get_input_focus_reply(display_, xcb_get_input_focus(display_), nullptr));
+        roundTrip(display_);
     }
     ~AnotherClientsMove() { xcb_disconnect(display_); }
     AnotherClientsMove(const AnotherClientsMove&) = delete;
@@ -128,27 +166,110 @@ public:
         roundTrip(display_);
     }
 
-    // Whether the window has asked to be moved since, once what the program sent so far is in.
-    bool isMoveAsked() {
-        roundTrip(ui::x11DisplayGet());
-        roundTrip(display_);
-        bool asked = false;
-        while (const auto event = uitest::owned(xcb_poll_for_event(display_))) {
-            if ((event->response_type & 0x7f) == XCB_CONFIGURE_REQUEST) {
-                const auto* request = reinterpret_cast<const xcb_configure_request_event_t*>(event.get());
-                asked = asked || (request->window == window_ && (request->value_mask & XCB_CONFIG_WINDOW_X) != 0);
-            }
-        }
-        return asked;
-    }
+    // Whether the window has asked to be moved since.
+    bool isMoveAsked() { return !movesAskedGet(display_, window_).empty(); }
 
 private:
-    static void roundTrip(xcb_connection_t* display) {
-        std::free(xcb_get_input_focus_reply(display, xcb_get_input_focus(display), nullptr));
+    xcb_connection_t* display_;
+    xcb_window_t window_;
+};
+
+// Frames the window as a window manager does, and moves the frame back and forth between where the
+// window stands and another place without telling the window: a window manager's steps (openbox's
+// maximise moves the frame to the area's corner first) go on while the program asks the server of
+// the window. The window's own requests to move come to it.
+class FrameMovedUntold {
+public:
+    static constexpr QMargins frame{4, 16, 4, 4};
+    // The frame stays for a few of the server's answers at each place: about the number the keeper
+    // waits for as it reads where the window stands and then the frame's place.
+    static constexpr std::size_t answersAtEachPlace = 8;
+
+    FrameMovedUntold(const QWidget& window, const QPoint& elsewhere)
+        : display_(xcb_connect(nullptr, nullptr)), window_(idOf(window)) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(display_)).data;
+        root_ = screen->root;
+        const QRect inside = window.geometry();
+        places_ = {inside.topLeft() - QPoint(frame.left(), frame.top()), elsewhere};
+        frame_ = xcb_generate_id(display_);
+        const std::uint32_t unmanaged = 1;
+        const QRect framed = inside.marginsAdded(frame);
+        xcb_create_window(display_, XCB_COPY_FROM_PARENT, frame_, root_, static_cast<std::int16_t>(framed.x()),
+                          static_cast<std::int16_t>(framed.y()), static_cast<std::uint16_t>(framed.width()),
+                          static_cast<std::uint16_t>(framed.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, XCB_CW_OVERRIDE_REDIRECT, &unmanaged);
+        const std::uint32_t redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+        xcb_change_window_attributes(display_, frame_, XCB_CW_EVENT_MASK, &redirect);
+        xcb_reparent_window(display_, window_, frame_, static_cast<std::int16_t>(frame.left()),
+                            static_cast<std::int16_t>(frame.top()));
+        xcb_map_window(display_, frame_);
+        const std::array<std::uint32_t, 4> extents{static_cast<std::uint32_t>(frame.left()),
+                                                   static_cast<std::uint32_t>(frame.right()),
+                                                   static_cast<std::uint32_t>(frame.top()),
+                                                   static_cast<std::uint32_t>(frame.bottom())};
+        xcb_change_property(display_, XCB_PROP_MODE_REPLACE, window_, uitest::atomGet(display_, "_NET_FRAME_EXTENTS"),
+                            XCB_ATOM_CARDINAL, 32, extents.size(), extents.data());
+        roundTrip(display_);
+    }
+
+    // Told where it stands, as a window manager tells a window it framed; once the window has heard
+    // it, the frame moves.
+    void movesStart(QWidget& window) {
+        const QRect inside = window.geometry();
+        for (const QRect& told : {inside.translated(0, 1), inside}) {
+            uitest::insideTell(display_, window, told);
+            xcb_flush(display_);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window.windowHandle()->geometry() == told; }))
+                << "never heard it was framed";
+        }
+        mover_ = std::thread([this] {
+            for (std::size_t move = 0; !stop_; ++move) {
+                frameMove(places_[(move / answersAtEachPlace) % 2]);
+            }
+            frameMove(places_[0]);
+        });
+    }
+
+    // The window given back to the screen where it stands: gone with its frame, Qt's would be too.
+    ~FrameMovedUntold() {
+        stopped();
+        const QPoint inside = places_[0] + QPoint(frame.left(), frame.top());
+        xcb_reparent_window(display_, window_, root_, static_cast<std::int16_t>(inside.x()),
+                            static_cast<std::int16_t>(inside.y()));
+        roundTrip(display_);
+        xcb_disconnect(display_);
+    }
+    FrameMovedUntold(const FrameMovedUntold&) = delete;
+    FrameMovedUntold& operator=(const FrameMovedUntold&) = delete;
+
+    // The frame's places the window asked, once the moves have stopped.
+    std::vector<QPoint> askedGet() {
+        stopped();
+        return movesAskedGet(display_, window_);
+    }
+
+    QPoint stoodGet() const { return places_[0]; }
+
+private:
+    void frameMove(const QPoint& to) {
+        const std::array<std::uint32_t, 2> at{static_cast<std::uint32_t>(to.x()), static_cast<std::uint32_t>(to.y())};
+        xcb_configure_window(display_, frame_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at.data());
+        roundTrip(display_);
+    }
+    void stopped() {
+        stop_ = true;
+        if (mover_.joinable()) {
+            mover_.join();
+        }
     }
 
     xcb_connection_t* display_;
     xcb_window_t window_;
+    xcb_window_t root_ = XCB_WINDOW_NONE;
+    xcb_window_t frame_ = XCB_WINDOW_NONE;
+    std::array<QPoint, 2> places_;
+    std::atomic<bool> stop_ = false;
+    std::thread mover_;
 };
 
 // A window shown unframed at 20,20 that has asked north-west gravity once shown.
@@ -258,6 +379,25 @@ TEST_F(WindowGravity, AMoveTheProgramDidNotMakeIsAskedAgainButNotOneOntoTheWhole
             << moved.name << ": never heard of the move";
         EXPECT_EQ(manager.isMoveAsked(), moved.asked) << moved.name;
     }
+}
+
+// Mended: the keeper read where the window stood, as the program had heard, and then the frame's
+// place, which the window manager had meanwhile moved for a step of its own: the ask put the window
+// there once the window manager was done. Ten quick maximise toggles under openbox left the window
+// in the area's corner (a busy machine). It asks the frame's place only as read where the program
+// heard the window stands.
+TEST_F(WindowGravity, AskedOnlyForTheFramesPlaceReadWhereTheProgramHeardTheWindowStands) {
+    FrameMovedUntold frame(window_, QPoint(0, 0));
+    ASSERT_NO_FATAL_FAILURE(frame.movesStart(window_));
+    constexpr int asks = 200;
+    for (int ask = 0; ask < asks; ++ask) {
+        staticWritten(window_);
+        keeper_.asked();
+    }
+    const std::vector<QPoint> asked = frame.askedGet();
+    ASSERT_FALSE(asked.empty()) << "never asked";
+    const auto elsewhere = std::count_if(asked.begin(), asked.end(), [&](const QPoint& place) { return place != frame.stoodGet(); });
+    EXPECT_EQ(elsewhere, 0) << "of " << asked.size() << " asks, the frame not where it stood";
 }
 
 } // namespace
