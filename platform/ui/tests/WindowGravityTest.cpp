@@ -1,6 +1,6 @@
 // The gravity a window asks, on an X display of its own with no window manager: the server
 // applies each request as it comes, and the test publishes the frame a window manager would
-// (none), so that the frame's place is beyond doubt.
+// (none, or a frame of its own), so that the frame's place is beyond doubt.
 
 #include "platform/ui/WindowGravity.h"
 #include "platform/ui/Screen.h"
