@@ -221,6 +221,14 @@ void WindowGravityKeeper::askWhereDue() {
     if (!hints.has_value() || !frame.has_value() || (isNorthWest(*hints) && !placeRetake)) {
         return;
     }
+    // Not where the frame reaches past the screens: a window manager may hold a client's own
+    // placement onto them (icewm pulls the window back in), where a pager put it partly off. Nor
+    // then the gravity alone: the window manager keeps the place by the one it read, and puts the
+    // window back by the new one after a maximise, a frame's offset off (openbox, a window started
+    // again partly off the screen). Asked once the window is moved onto the screens.
+    if (!isOnTheScreens()) {
+        return;
+    }
     if (!isNorthWest(*hints)) {
         // Written past Qt, which would move the window to ask it: the rest of the hints stay Qt's.
         (*hints)[0] |= gravityGiven;
@@ -230,11 +238,7 @@ void WindowGravityKeeper::askWhereDue() {
     }
     // A window manager may keep the place it gave by the gravity it then read (openbox): asked
     // where the frame stands, by the new gravity, it takes that place anew and the window stays.
-    // Not where the frame reaches past the screens: a window manager may hold a client's own
-    // placement onto them (icewm pulls the window back in), where a pager put it partly off.
-    if (isOnTheScreens()) {
-        xcb_configure_window(display, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, frame->data());
-    }
+    xcb_configure_window(display, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, frame->data());
     xcb_flush(display);
 }
 

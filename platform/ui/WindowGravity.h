@@ -13,9 +13,9 @@
 // does. It asks once the window manager has answered the program's last placement (asked before,
 // the window manager might read the new gravity for the place Qt asked last, the inside's), only
 // in the normal state (a maximised window's place to go back to was taken by the gravity read
-// then), not while a mouse button is held, and only where the frame's place is beyond doubt, as
-// read where the program heard the window stands; the place only where the frame lies on the
-// screens. Only on X11.
+// then), not while a mouse button is held, only where the frame's place is beyond doubt, as read
+// where the program heard the window stands, and only where the frame lies on the screens. Only on
+// X11.
 //
 //   ui::WindowGravityKeeper gravity(window);
 //   gravity.asked();            // once shown, and after Qt wrote the hints without a placement

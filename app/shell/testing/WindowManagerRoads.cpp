@@ -719,7 +719,7 @@ Road partlyOffRestartRoad() {
     toggle.what = RoadStep::kind::pagerToggles;
     RoadStep restart;
     restart.what = RoadStep::kind::restart;
-    return {pastTheLeftStep(), toggle, toggle, restart};
+    return {pastTheLeftStep(), toggle, toggle, restart, toggle, toggle};
 }
 
 void partlyOffRestartWalk(MainWindowStarts& starts, const OvString& dataFile) {

@@ -90,8 +90,9 @@ Road pastTheAreaRoad();
 // right and bottom edges, each followed by a maximise and an un-maximise: the window stands where
 // the pager put it, partly off the screen, as a plain window does.
 Road partlyOffRoad();
-// The static move and resize partly past the left edge, a maximise and an un-maximise, and a
-// restart: the window comes back where it stood, as a plain window given that place does.
+// The static move and resize partly past the left edge, a maximise and an un-maximise, a restart,
+// and a maximise and an un-maximise again: the window comes back where it stood, as a plain window
+// given that place does, and un-maximises there.
 Road partlyOffRestartRoad();
 // Walks that road, held to the plain window, where the window manager maps a window partly off
 // the screen where the window asks: fluxbox places one by its own rules, xfwm4 onto the screen.

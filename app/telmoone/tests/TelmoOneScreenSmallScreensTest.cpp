@@ -271,7 +271,7 @@ TEST_F(WindowManagerRoadsOfAPager, MovedPartlyOffTheScreenItStaysWhereThePagerPu
 }
 
 // Mended: closed partly past the screen's left edge, where a pager put it, the window came back
-// pulled onto the screen.
+// pulled onto the screen. Mended: come back there, it un-maximised a frame's offset lower (openbox).
 TEST_F(WindowManagerRoadsOfAPager, ClosedPartlyOffTheScreenItComesBackWhereItStood) {
     shelltest::partlyOffRestartWalk(*this, file_.pathGet());
 }

@@ -381,6 +381,23 @@ TEST_F(WindowGravity, AMoveTheProgramDidNotMakeIsAskedAgainButNotOneOntoTheWhole
     }
 }
 
+// Mended: where the frame reached past the screens, the keeper asked north-west gravity without the
+// place, which it does not ask there (icewm pulls a client's own placement onto the screen). The
+// window manager kept the place by the gravity it had read, and put the window back by the new one
+// after a maximise: under openbox a window started again partly off the screen un-maximised a
+// frame's offset lower than it stood, where a plain window came back. It asks both once the window
+// is moved onto the screens.
+TEST_F(WindowGravity, PartlyOffTheScreensTheGravityIsAskedOnlyWithThePlace) {
+    const AnotherClientsMove partlyOff(window_, QPoint(-50, 20));
+    ASSERT_TRUE(isMoveHeard(QPoint(-50, 20))) << "never heard of the move";
+    ASSERT_NO_FATAL_FAILURE(staticWrittenByQt());
+    keeper_.asked();
+    EXPECT_FALSE(isNorthWest(window_)) << "asked partly off the screens";
+    const AnotherClientsMove onto(window_, QPoint(70, 50));
+    ASSERT_TRUE(isMoveHeard(QPoint(70, 50))) << "never heard of the move";
+    EXPECT_TRUE(isNorthWest(window_)) << "not asked once on the screens";
+}
+
 // Mended: the keeper read where the window stood, as the program had heard, and then the frame's
 // place, which the window manager had meanwhile moved for a step of its own: the ask put the window
 // there once the window manager was done. Ten quick maximise toggles under openbox left the window
