@@ -76,7 +76,12 @@ bool isNorthWest(const Hints& hints) {
 // was found standing as heard, for a step of its own that it may undo the next moment (openbox moves
 // the frame to the area's corner as it starts a maximise), and the ask would put it there once the
 // window manager is done (ten quick maximise toggles on a busy machine).
-std::optional<std::array<std::int32_t, 2>> framePlaceGet(xcb_connection_t* display, const QWindow& heard) {
+struct FramePlace {
+    std::array<std::int32_t, 2> at;
+    bool sideBordered;
+};
+
+std::optional<FramePlace> framePlaceGet(xcb_connection_t* display, const QWindow& heard) {
     const auto window = static_cast<xcb_window_t>(heard.winId());
     // Left, right, top, bottom.
     const std::vector<std::uint32_t> told =
@@ -112,7 +117,7 @@ std::optional<std::array<std::int32_t, 2>> framePlaceGet(xcb_connection_t* displ
         !isInsideReadWhereHeard(heard, heard.geometry(), QPoint(inside->dst_x, inside->dst_y))) {
         return std::nullopt;
     }
-    return place;
+    return FramePlace{place, told[0] > 0 || told[1] > 0};
 }
 
 } // namespace
@@ -215,10 +220,18 @@ void WindowGravityKeeper::askWhereDue() {
     const auto window = static_cast<xcb_window_t>(handle->winId());
     askDue_ = false;
     dragHeard_ = false;
-    const bool placeRetake = std::exchange(placeRetakeDue_, false) && !isOnTheWholeArea();
+    const bool retakeDue = std::exchange(placeRetakeDue_, false) && !isOnTheWholeArea();
     std::optional<Hints> hints = hintsGet(display, window);
     const auto frame = framePlaceGet(display, *handle);
-    if (!hints.has_value() || !frame.has_value() || (isNorthWest(*hints) && !placeRetake)) {
+    if (!hints.has_value() || !frame.has_value()) {
+        return;
+    }
+    // Nor at a frame that has lost the side borders the window had: a maximise's step, before the
+    // window manager says so (fluxbox moves the window to the area's top without them first). The
+    // place asked there is taken once the window manager is done, and puts the window there.
+    const bool placeRetake = retakeDue && (frame->sideBordered || !sideBorderedSeen_);
+    sideBorderedSeen_ = sideBorderedSeen_ || frame->sideBordered;
+    if (isNorthWest(*hints) && !placeRetake) {
         return;
     }
     // Not where the frame reaches past the screens: a window manager may hold a client's own
@@ -238,7 +251,7 @@ void WindowGravityKeeper::askWhereDue() {
     }
     // A window manager may keep the place it gave by the gravity it then read (openbox): asked
     // where the frame stands, by the new gravity, it takes that place anew and the window stays.
-    xcb_configure_window(display, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, frame->data());
+    xcb_configure_window(display, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, frame->at.data());
     xcb_flush(display);
 }
 

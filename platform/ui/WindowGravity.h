@@ -9,8 +9,8 @@
 // The keeper has a shown window ask north-west gravity again in its size hints, and asks the
 // window manager to keep the frame where it stands, so that the place it holds is taken by that
 // gravity too; again after each move the program did not ask, which a pager may have asked with
-// another gravity, unless it leaves the window on the whole area, as a maximise's first step
-// does. It asks once the window manager has answered the program's last placement (asked before,
+// another gravity, unless it leaves the window on the whole area or without the side borders it
+// had, as a maximise's first step does. It asks once the window manager has answered the program's last placement (asked before,
 // the window manager might read the new gravity for the place Qt asked last, the inside's), only
 // in the normal state (a maximised window's place to go back to was taken by the gravity read
 // then), not while a mouse button is held, only where the frame's place is beyond doubt, as read
@@ -68,6 +68,9 @@ private:
     // A move since the last ask came with a mouse button held: the user's drag, kept by the
     // window's own gravity.
     bool dragHeard_ = false;
+    // The window manager has framed the window with side borders: a frame read without them is a
+    // maximise's step, whose place is not asked again.
+    bool sideBorderedSeen_ = false;
     bool releaseAwaited_ = false;
 };
 

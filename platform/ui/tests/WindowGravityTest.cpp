@@ -174,81 +174,87 @@ private:
     xcb_window_t window_;
 };
 
-// Frames the window as a window manager does, and moves the frame back and forth between where the
-// window stands and another place without telling the window: a window manager's steps (openbox's
-// maximise moves the frame to the area's corner first) go on while the program asks the server of
-// the window. The window's own requests to move come to it.
-class FrameMovedUntold {
+// Frames the window as a window manager does; the window's own requests to move come to it. It may
+// frame the window anew and tell it of the place, as a window manager's step does, or move the frame
+// back and forth between where the window stands and another place without telling the window: a
+// window manager's steps (openbox's maximise moves the frame to the area's corner first) go on while
+// the program asks the server of the window.
+class WindowManagersFrame {
 public:
-    static constexpr QMargins frame{4, 16, 4, 4};
+    static constexpr QMargins bordered{4, 16, 4, 4};
     // The frame stays for a few of the server's answers at each place: about the number the keeper
     // waits for as it reads where the window stands and then the frame's place.
     static constexpr std::size_t answersAtEachPlace = 8;
 
-    FrameMovedUntold(const QWidget& window, const QPoint& elsewhere)
-        : display_(xcb_connect(nullptr, nullptr)), window_(idOf(window)) {
+    explicit WindowManagersFrame(QWidget& window)
+        : display_(xcb_connect(nullptr, nullptr)), window_(window), id_(idOf(window)) {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(display_)).data;
         root_ = screen->root;
-        const QRect inside = window.geometry();
-        places_ = {inside.topLeft() - QPoint(frame.left(), frame.top()), elsewhere};
         frame_ = xcb_generate_id(display_);
         const std::uint32_t unmanaged = 1;
-        const QRect framed = inside.marginsAdded(frame);
-        xcb_create_window(display_, XCB_COPY_FROM_PARENT, frame_, root_, static_cast<std::int16_t>(framed.x()),
-                          static_cast<std::int16_t>(framed.y()), static_cast<std::uint16_t>(framed.width()),
-                          static_cast<std::uint16_t>(framed.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+        xcb_create_window(display_, XCB_COPY_FROM_PARENT, frame_, root_, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                           screen->root_visual, XCB_CW_OVERRIDE_REDIRECT, &unmanaged);
         const std::uint32_t redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
         xcb_change_window_attributes(display_, frame_, XCB_CW_EVENT_MASK, &redirect);
-        xcb_reparent_window(display_, window_, frame_, static_cast<std::int16_t>(frame.left()),
-                            static_cast<std::int16_t>(frame.top()));
+        xcb_reparent_window(display_, id_, frame_, 0, 0);
         xcb_map_window(display_, frame_);
-        const std::array<std::uint32_t, 4> extents{static_cast<std::uint32_t>(frame.left()),
-                                                   static_cast<std::uint32_t>(frame.right()),
-                                                   static_cast<std::uint32_t>(frame.top()),
-                                                   static_cast<std::uint32_t>(frame.bottom())};
-        xcb_change_property(display_, XCB_PROP_MODE_REPLACE, window_, uitest::atomGet(display_, "_NET_FRAME_EXTENTS"),
-                            XCB_ATOM_CARDINAL, 32, extents.size(), extents.data());
-        roundTrip(display_);
+        stood_ = window.geometry().topLeft();
     }
-
-    // Told where it stands, as a window manager tells a window it framed; once the window has heard
-    // it, the frame moves.
-    void movesStart(QWidget& window) {
-        const QRect inside = window.geometry();
-        for (const QRect& told : {inside.translated(0, 1), inside}) {
-            uitest::insideTell(display_, window, told);
-            xcb_flush(display_);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return window.windowHandle()->geometry() == told; }))
-                << "never heard it was framed";
-        }
-        mover_ = std::thread([this] {
-            for (std::size_t move = 0; !stop_; ++move) {
-                frameMove(places_[(move / answersAtEachPlace) % 2]);
-            }
-            frameMove(places_[0]);
-        });
-    }
-
     // The window given back to the screen where it stands: gone with its frame, Qt's would be too.
-    ~FrameMovedUntold() {
+    ~WindowManagersFrame() {
         stopped();
-        const QPoint inside = places_[0] + QPoint(frame.left(), frame.top());
-        xcb_reparent_window(display_, window_, root_, static_cast<std::int16_t>(inside.x()),
-                            static_cast<std::int16_t>(inside.y()));
+        xcb_reparent_window(display_, id_, root_, static_cast<std::int16_t>(stood_.x()),
+                            static_cast<std::int16_t>(stood_.y()));
         roundTrip(display_);
         xcb_disconnect(display_);
     }
-    FrameMovedUntold(const FrameMovedUntold&) = delete;
-    FrameMovedUntold& operator=(const FrameMovedUntold&) = delete;
+    WindowManagersFrame(const WindowManagersFrame&) = delete;
+    WindowManagersFrame& operator=(const WindowManagersFrame&) = delete;
 
-    // The frame's places the window asked, once the moves have stopped.
-    std::vector<QPoint> askedGet() {
-        stopped();
-        return movesAskedGet(display_, window_);
+    // Framed so with its inside there, and told, once the window has heard it.
+    void framedAt(const QMargins& margins, const QPoint& inside) {
+        const std::array<std::uint32_t, 4> extents{static_cast<std::uint32_t>(margins.left()),
+                                                   static_cast<std::uint32_t>(margins.right()),
+                                                   static_cast<std::uint32_t>(margins.top()),
+                                                   static_cast<std::uint32_t>(margins.bottom())};
+        xcb_change_property(display_, XCB_PROP_MODE_REPLACE, id_, uitest::atomGet(display_, "_NET_FRAME_EXTENTS"),
+                            XCB_ATOM_CARDINAL, 32, extents.size(), extents.data());
+        const std::array<std::uint32_t, 2> within{static_cast<std::uint32_t>(margins.left()),
+                                                  static_cast<std::uint32_t>(margins.top())};
+        xcb_configure_window(display_, id_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, within.data());
+        const QRect framed = QRect(inside, window_.size()).marginsAdded(margins);
+        const std::array<std::uint32_t, 4> place{static_cast<std::uint32_t>(framed.x()), static_cast<std::uint32_t>(framed.y()),
+                                                 static_cast<std::uint32_t>(framed.width()),
+                                                 static_cast<std::uint32_t>(framed.height())};
+        xcb_configure_window(display_, frame_,
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                             place.data());
+        stood_ = inside;
+        // Told a place it does not have first: Qt hears of no move to where it stands.
+        for (const QRect& told : {QRect(inside, window_.size()).translated(0, 1), QRect(inside, window_.size())}) {
+            uitest::insideTell(display_, window_, told);
+            xcb_flush(display_);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window_.windowHandle()->geometry() == told; }))
+                << "never heard where it was framed";
+        }
     }
 
-    QPoint stoodGet() const { return places_[0]; }
+    // Back and forth between the frame's place and the other, untold, till the asks are read.
+    void movesStart(const QPoint& elsewhere) {
+        const std::array<QPoint, 2> places{stood_ - QPoint(bordered.left(), bordered.top()), elsewhere};
+        mover_ = std::thread([this, places] {
+            for (std::size_t move = 0; !stop_; ++move) {
+                frameMove(places[(move / answersAtEachPlace) % 2]);
+            }
+            frameMove(places[0]);
+        });
+    }
+
+    // The frame's places the window asked since last read, once the moves have stopped.
+    std::vector<QPoint> askedGet() {
+        stopped();
+        return movesAskedGet(display_, id_);
+    }
 
 private:
     void frameMove(const QPoint& to) {
@@ -264,10 +270,12 @@ private:
     }
 
     xcb_connection_t* display_;
-    xcb_window_t window_;
+    QWidget& window_;
+    xcb_window_t id_;
     xcb_window_t root_ = XCB_WINDOW_NONE;
     xcb_window_t frame_ = XCB_WINDOW_NONE;
-    std::array<QPoint, 2> places_;
+    // Where the inside stands in the frame's place.
+    QPoint stood_;
     std::atomic<bool> stop_ = false;
     std::thread mover_;
 };
@@ -381,6 +389,31 @@ TEST_F(WindowGravity, AMoveTheProgramDidNotMakeIsAskedAgainButNotOneOntoTheWhole
     }
 }
 
+// Mended: fluxbox maximises a window a step at a time, the first moving it to the area's top without
+// its side borders, before it says so: the keeper took that move for a pager's and asked the frame's
+// place again, which fluxbox took once done with that maximise and the next un-maximise. Ten quick
+// toggles left the window at the area's top (a busy machine). A pager's move keeps the borders.
+TEST_F(WindowGravity, AMoveTheProgramDidNotMakeIsAskedAgainButNotOneThatDropsTheSideBorders) {
+    struct Case {
+        const char* name;
+        QMargins frame;
+        QPoint inside;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"a pager's move", WindowManagersFrame::bordered, QPoint(70, 50), true},
+        {"a maximise's first step", QMargins(0, 16, 0, 4), QPoint(0, 16), false},
+    };
+    WindowManagersFrame frame(window_);
+    ASSERT_NO_FATAL_FAILURE(frame.framedAt(WindowManagersFrame::bordered, window_.geometry().topLeft()));
+    // What being framed asked.
+    frame.askedGet();
+    for (const Case& moved : cases) {
+        ASSERT_NO_FATAL_FAILURE(frame.framedAt(moved.frame, moved.inside)) << moved.name;
+        EXPECT_EQ(!frame.askedGet().empty(), moved.asked) << moved.name;
+    }
+}
+
 // Mended: where the frame reached past the screens, the keeper asked north-west gravity without the
 // place, which it does not ask there (icewm pulls a client's own placement onto the screen). The
 // window manager kept the place by the gravity it had read, and put the window back by the new one
@@ -404,8 +437,11 @@ TEST_F(WindowGravity, PartlyOffTheScreensTheGravityIsAskedOnlyWithThePlace) {
 // in the area's corner (a busy machine). It asks the frame's place only as read where the program
 // heard the window stands.
 TEST_F(WindowGravity, AskedOnlyForTheFramesPlaceReadWhereTheProgramHeardTheWindowStands) {
-    FrameMovedUntold frame(window_, QPoint(0, 0));
-    ASSERT_NO_FATAL_FAILURE(frame.movesStart(window_));
+    const QPoint stood = window_.geometry().topLeft();
+    WindowManagersFrame frame(window_);
+    ASSERT_NO_FATAL_FAILURE(frame.framedAt(WindowManagersFrame::bordered, stood));
+    const QPoint stoodFrame = stood - QPoint(WindowManagersFrame::bordered.left(), WindowManagersFrame::bordered.top());
+    frame.movesStart(QPoint(0, 0));
     constexpr int asks = 200;
     for (int ask = 0; ask < asks; ++ask) {
         staticWritten(window_);
@@ -413,7 +449,7 @@ TEST_F(WindowGravity, AskedOnlyForTheFramesPlaceReadWhereTheProgramHeardTheWindo
     }
     const std::vector<QPoint> asked = frame.askedGet();
     ASSERT_FALSE(asked.empty()) << "never asked";
-    const auto elsewhere = std::count_if(asked.begin(), asked.end(), [&](const QPoint& place) { return place != frame.stoodGet(); });
+    const auto elsewhere = std::count_if(asked.begin(), asked.end(), [&](const QPoint& place) { return place != stoodFrame; });
     EXPECT_EQ(elsewhere, 0) << "of " << asked.size() << " asks, the frame not where it stood";
 }
 
