@@ -36,6 +36,21 @@ void roundTrip(xcb_connection_t* display) {
     std::free(xcb_get_input_focus_reply(display, xcb_get_input_focus(display), nullptr));
 }
 
+// The window moved, or moved and sized, by the connection.
+void windowMove(xcb_connection_t* display, xcb_window_t window, const QPoint& to) {
+    const std::array<std::uint32_t, 2> at{static_cast<std::uint32_t>(to.x()), static_cast<std::uint32_t>(to.y())};
+    xcb_configure_window(display, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at.data());
+}
+
+void windowPlace(xcb_connection_t* display, xcb_window_t window, const QRect& place) {
+    const std::array<std::uint32_t, 4> values{static_cast<std::uint32_t>(place.x()), static_cast<std::uint32_t>(place.y()),
+                                              static_cast<std::uint32_t>(place.width()),
+                                              static_cast<std::uint32_t>(place.height())};
+    xcb_configure_window(display, window,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         values.data());
+}
+
 // The places the window asked to be moved to of the window manager's connection (which redirects
 // its requests) since last asked, once what the program sent so far is in.
 std::vector<QPoint> movesAskedGet(xcb_connection_t* manager, xcb_window_t window) {
@@ -130,8 +145,7 @@ private:
 class AnotherClientsMove {
 public:
     AnotherClientsMove(const QWidget& window, const QPoint& to) : display_(xcb_connect(nullptr, nullptr)) {
-        const std::array<std::uint32_t, 2> at{static_cast<std::uint32_t>(to.x()), static_cast<std::uint32_t>(to.y())};
-        xcb_configure_window(display_, idOf(window), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at.data());
+        windowMove(display_, idOf(window), to);
         roundTrip(display_);
     }
     ~AnotherClientsMove() { xcb_disconnect(display_); }
@@ -157,12 +171,7 @@ public:
     RequestsRedirected& operator=(const RequestsRedirected&) = delete;
 
     void insidePlace(const QRect& inside) {
-        const std::array<std::uint32_t, 4> place{static_cast<std::uint32_t>(inside.x()), static_cast<std::uint32_t>(inside.y()),
-                                                 static_cast<std::uint32_t>(inside.width()),
-                                                 static_cast<std::uint32_t>(inside.height())};
-        xcb_configure_window(display_, window_,
-                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
-                             place.data());
+        windowPlace(display_, window_, inside);
         roundTrip(display_);
     }
 
@@ -219,16 +228,8 @@ public:
                                                    static_cast<std::uint32_t>(margins.bottom())};
         xcb_change_property(display_, XCB_PROP_MODE_REPLACE, id_, uitest::atomGet(display_, "_NET_FRAME_EXTENTS"),
                             XCB_ATOM_CARDINAL, 32, extents.size(), extents.data());
-        const std::array<std::uint32_t, 2> within{static_cast<std::uint32_t>(margins.left()),
-                                                  static_cast<std::uint32_t>(margins.top())};
-        xcb_configure_window(display_, id_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, within.data());
-        const QRect framed = QRect(inside, window_.size()).marginsAdded(margins);
-        const std::array<std::uint32_t, 4> place{static_cast<std::uint32_t>(framed.x()), static_cast<std::uint32_t>(framed.y()),
-                                                 static_cast<std::uint32_t>(framed.width()),
-                                                 static_cast<std::uint32_t>(framed.height())};
-        xcb_configure_window(display_, frame_,
-                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
-                             place.data());
+        windowMove(display_, id_, QPoint(margins.left(), margins.top()));
+        windowPlace(display_, frame_, QRect(inside, window_.size()).marginsAdded(margins));
         stood_ = inside;
         // Told a place it does not have first: Qt hears of no move to where it stands.
         for (const QRect& told : {QRect(inside, window_.size()).translated(0, 1), QRect(inside, window_.size())}) {
@@ -258,8 +259,7 @@ public:
 
 private:
     void frameMove(const QPoint& to) {
-        const std::array<std::uint32_t, 2> at{static_cast<std::uint32_t>(to.x()), static_cast<std::uint32_t>(to.y())};
-        xcb_configure_window(display_, frame_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at.data());
+        windowMove(display_, frame_, to);
         roundTrip(display_);
     }
     void stopped() {
