@@ -67,6 +67,12 @@ bool isNorthWest(const Hints& hints) {
     return (hints[0] & gravityGiven) != 0 && hints[gravityItem] == XCB_GRAVITY_NORTH_WEST;
 }
 
+struct FramePlace {
+    std::array<std::int32_t, 2> at;
+    // The frame told has a left or a right border.
+    bool sideBordered;
+};
+
 // Where the frame the window manager gives the window stands, in the server's pixels, where that
 // is beyond doubt: the inside's place less the frame's left and top (_NET_FRAME_EXTENTS) is where
 // the window manager's own frame window stands, and that has no border of the server's. Where a
@@ -76,11 +82,6 @@ bool isNorthWest(const Hints& hints) {
 // was found standing as heard, for a step of its own that it may undo the next moment (openbox moves
 // the frame to the area's corner as it starts a maximise), and the ask would put it there once the
 // window manager is done (ten quick maximise toggles on a busy machine).
-struct FramePlace {
-    std::array<std::int32_t, 2> at;
-    bool sideBordered;
-};
-
 std::optional<FramePlace> framePlaceGet(xcb_connection_t* display, const QWindow& heard) {
     const auto window = static_cast<xcb_window_t>(heard.winId());
     // Left, right, top, bottom.

@@ -10,12 +10,12 @@
 // window manager to keep the frame where it stands, so that the place it holds is taken by that
 // gravity too; again after each move the program did not ask, which a pager may have asked with
 // another gravity, unless it leaves the window on the whole area or without the side borders it
-// had, as a maximise's first step does. It asks once the window manager has answered the program's last placement (asked before,
-// the window manager might read the new gravity for the place Qt asked last, the inside's), only
-// in the normal state (a maximised window's place to go back to was taken by the gravity read
-// then), not while a mouse button is held, only where the frame's place is beyond doubt, as read
-// where the program heard the window stands, and only where the frame lies on the screens. Only on
-// X11.
+// had, as a maximise's first step does. It asks once the window manager has answered the program's
+// last placement (asked before, the window manager might read the new gravity for the place Qt
+// asked last, the inside's), only in the normal state (a maximised window's place to go back to was
+// taken by the gravity read then), not while a mouse button is held, only where the frame's place
+// is beyond doubt, as read where the program heard the window stands, and only where the frame lies
+// on the screens. Only on X11.
 //
 //   ui::WindowGravityKeeper gravity(window);
 //   gravity.asked();            // once shown, and after Qt wrote the hints without a placement

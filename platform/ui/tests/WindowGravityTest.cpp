@@ -229,8 +229,10 @@ public:
         xcb_change_property(display_, XCB_PROP_MODE_REPLACE, id_, uitest::atomGet(display_, "_NET_FRAME_EXTENTS"),
                             XCB_ATOM_CARDINAL, 32, extents.size(), extents.data());
         windowMove(display_, id_, QPoint(margins.left(), margins.top()));
-        windowPlace(display_, frame_, QRect(inside, window_.size()).marginsAdded(margins));
+        const QRect framed = QRect(inside, window_.size()).marginsAdded(margins);
+        windowPlace(display_, frame_, framed);
         stood_ = inside;
+        frameStood_ = framed.topLeft();
         // Told a place it does not have first: Qt hears of no move to where it stands.
         for (const QRect& told : {QRect(inside, window_.size()).translated(0, 1), QRect(inside, window_.size())}) {
             uitest::insideTell(display_, window_, told);
@@ -242,7 +244,7 @@ public:
 
     // Back and forth between the frame's place and the other, untold, till the asks are read.
     void movesStart(const QPoint& elsewhere) {
-        const std::array<QPoint, 2> places{stood_ - QPoint(bordered.left(), bordered.top()), elsewhere};
+        const std::array<QPoint, 2> places{frameStood_, elsewhere};
         mover_ = std::thread([this, places] {
             for (std::size_t move = 0; !stop_; ++move) {
                 frameMove(places[(move / answersAtEachPlace) % 2]);
@@ -274,8 +276,9 @@ private:
     xcb_window_t id_;
     xcb_window_t root_ = XCB_WINDOW_NONE;
     xcb_window_t frame_ = XCB_WINDOW_NONE;
-    // Where the inside stands in the frame's place.
+    // Where the inside stands in the frame's place, and the frame.
     QPoint stood_;
+    QPoint frameStood_;
     std::atomic<bool> stop_ = false;
     std::thread mover_;
 };
