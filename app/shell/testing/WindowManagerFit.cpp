@@ -3,6 +3,7 @@
 #include "app/shell/testing/ControlReach.h"
 #include "app/shell/testing/WindowManagerView.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/testing/HeldStepsClock.h"
 
 #include <QGuiApplication>
 #include <QScrollBar>
@@ -244,6 +245,34 @@ void titleBarDragCheck(MainWindowStarts& starts, const OvString& dataFile) {
                                              isSettled(window, view) &&
                                              isAt(window, QRect(window.geometry().topLeft(), stood));
                                   }));
+    });
+}
+
+void asTallAsTheAreaRestartCheck(MainWindowStarts& starts, const OvString& dataFile) {
+    QRect stood;
+    starts.shownStartWith(dataFile, [&](TFrmMain& window) {
+        ASSERT_TRUE(normalOnTheArea(window));
+        // The clock the program tells a maximise's steps by, held: the place the pager left is
+        // well past that moment at the maximise, as a place the user left a while ago is.
+        uitest::HeldStepsClock clock(0);
+        const QRect area = windowAreaGet();
+        const ManagedView before = managedViewGet(window);
+        const QPoint at(frameIn(before).x(), area.top());
+        const QSize tall(before.inside.width(), area.height() - before.frame.top() - before.frame.bottom());
+        const double scale = window.devicePixelRatioF();
+        moveResizeAsk(window, gravity::northWest, at * scale, tall * scale);
+        ASSERT_TRUE(windowManagerCaughtUp(window)) << "the window manager never answered";
+        ASSERT_TRUE(windowSettled(window, "as tall as the area",
+                                  [&](const ManagedView& view) { return isSettled(window, view); }));
+        stood = window.geometry();
+        clock.set(ui::stepsClock::momentMs);
+        pagerToggle(window);
+        ASSERT_TRUE(maximisedOnTheArea(window));
+    });
+    starts.shownStartWith(dataFile, [&](TFrmMain& window) {
+        ASSERT_TRUE(maximisedOnTheArea(window));
+        pagerToggle(window);
+        EXPECT_TRUE(normalAt(window, stood));
     });
 }
 

@@ -80,6 +80,9 @@ void maximisedDragCheck(MainWindowStarts& starts, const OvString& dataFile);
 void titleBarDragCheck(MainWindowStarts& starts, const OvString& dataFile);
 // Ten maximise toggles asked at once end where it stood.
 void quickTogglesCheck(MainWindowStarts& starts, const OvString& dataFile);
+// Made as tall as the area by a pager and left so a while, maximised and closed: started again,
+// it un-maximises where it stood.
+void asTallAsTheAreaRestartCheck(MainWindowStarts& starts, const OvString& dataFile);
 // Closed while minimised, with a place saved before or not, from the normal state or from a
 // maximise: the next start shows the window where it stood.
 struct MinimisedClose {

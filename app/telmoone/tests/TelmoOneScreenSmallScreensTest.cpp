@@ -120,6 +120,13 @@ TEST_F(WindowManagerFit, DraggedByTheTitleBarItKeepsItsSize) {
     shelltest::titleBarDragCheck(*this, file_.pathGet());
 }
 
+// Kept: a place the window stood at a while is no step of the maximise after, though it spans
+// the area as a step does; taken for one, the window closed maximised saved the place before,
+// and un-maximised went there.
+TEST_F(WindowManagerFit, MadeAsTallAsTheAreaAndClosedMaximisedItUnMaximisesWhereItStood) {
+    shelltest::asTallAsTheAreaRestartCheck(*this, file_.pathGet());
+}
+
 class WindowManagerUnmaximise : public ::testing::TestWithParam<shelltest::UnmaximiseWay>,
                                 protected TelmoOneDataFileStarts {};
 
