@@ -254,7 +254,8 @@ void asTallAsTheAreaRestartCheck(MainWindowStarts& starts, const OvString& dataF
         ASSERT_TRUE(normalOnTheArea(window));
         // The clock the program tells a maximise's steps by, held: the place the pager left is
         // well past that moment at the maximise, as a place the user left a while ago is.
-        uitest::HeldStepsClock clock(0);
+        const std::int64_t heldAt = ui::stepsClock::nowMs();
+        uitest::HeldStepsClock clock(heldAt);
         const QRect area = windowAreaGet();
         const ManagedView before = managedViewGet(window);
         const QPoint at(frameIn(before).x(), area.top());
@@ -265,7 +266,7 @@ void asTallAsTheAreaRestartCheck(MainWindowStarts& starts, const OvString& dataF
         ASSERT_TRUE(windowSettled(window, "as tall as the area",
                                   [&](const ManagedView& view) { return isSettled(window, view); }));
         stood = window.geometry();
-        clock.set(ui::stepsClock::momentMs);
+        clock.set(heldAt + ui::stepsClock::momentMs);
         pagerToggle(window);
         ASSERT_TRUE(maximisedOnTheArea(window));
     });
