@@ -190,13 +190,16 @@ private:
     // area, and as far past it as the frame stands where it stands on its screen (isStandingOn).
     QRect standingBoundsGet(const QRect& area, const QRect& inside, const QMargins& margins) const;
     // Moved onto a screen other than the one it was fitted to: fitted to that one, once it
-    // would show most of the window at the size it takes there.
-    void screenFollow();
+    // would show most of the window at the size it takes there; looked at again after a drag
+    // once the button is up (dropLooked).
+    void screenFollow(bool dropLooked = false);
     // The area, reaching as far as the frame stood past an edge of it onto another screen.
     static QRect astrideBoundsGet(const QRect& area, const QRect& stood);
     // Whether the window is being dragged with the mouse, its fit put off till the drop, when it
     // follows the restore and the screen again.
     bool dropAwait();
+    // Moved on since it was fitted where dropped, a moment ago, with no button down meanwhile.
+    bool isMovedOnAfterTheDrop();
     // Framed anew (shown, restored): fitted to its new frame and kept on the screen.
     void frameFollow();
     // Un-maximised: left where the window manager puts it, but for a frame larger than the area
@@ -389,6 +392,14 @@ private:
     // A fit is put off till the window is dropped: dragged across two screens' seam, its width
     // changes once, where it is dropped.
     bool dropAwaited_ = false;
+    // Fitted to the screen it was dropped on: where it stood then, and when. The window manager
+    // may take the drag's last motion after the program found the button up (icewm on a busy
+    // machine), and move the fitted window on a moment later, with no button down meanwhile.
+    struct DropFit {
+        QPoint at;
+        std::int64_t fittedMs = 0;
+    };
+    std::optional<DropFit> dropFit_;
     // Shown once: kept as it first shows, by its inside, and framed anew only after that.
     bool shownOnce_ = false;
     // Stands where the program put it, centred and grown, till it has been kept framed: a frame

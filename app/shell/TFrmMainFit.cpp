@@ -236,9 +236,11 @@ void TFrmMain::areaFit(const QRect& area, const QRect& keptOn, const QPoint& fro
     fittedGive(minimum, fitted.taken, keptOn, from);
 }
 
-void TFrmMain::screenFollow() {
+void TFrmMain::screenFollow(bool dropLooked) {
     const QRect area = screenAreaGet();
-    if (area == fittedArea_) {
+    // Moved on a moment after the fit for a drop, it is fitted once more where the drag ended.
+    const bool movedOn = isMovedOnAfterTheDrop();
+    if (area == fittedArea_ && !movedOn) {
         return;
     }
     givenSizeFollow();
@@ -251,8 +253,20 @@ void TFrmMain::screenFollow() {
         // Grown or cut where it stood (room for a scroll bar, a shorter screen), it may reach
         // past the area's edges: moved back in, though no further than an edge it stood past
         // onto another screen, astride the two as the user left it.
+        // A drop's: the button came up with the look put off still to come, or at that look.
+        const bool dropped = dropLooked || dropAwaited_;
         areaFit(area, astrideBoundsGet(area, stood), geometry().topLeft());
+        dropFit_ = dropped && !movedOn ? std::optional(DropFit{geometry().topLeft(), ui::stepsClock::nowMs()}) : std::nullopt;
     }
+}
+
+bool TFrmMain::isMovedOnAfterTheDrop() {
+    // Not once the user drags it again: that drag's drop is the user's own.
+    if (!dropFit_ || !ui::stepsClock::isWithinMoment(dropFit_->fittedMs) || ui::Screen::mouseButtonsDown()) {
+        dropFit_.reset();
+        return false;
+    }
+    return geometry().topLeft() != dropFit_->at;
 }
 
 QRect TFrmMain::astrideBoundsGet(const QRect& area, const QRect& stood) {
@@ -302,7 +316,7 @@ bool TFrmMain::dropAwait() {
         QTimer::singleShot(dropLookMs, this, [this] {
             dropAwaited_ = false;
             unmaximisedFollow();
-            screenFollow();
+            screenFollow(true);
         });
     }
     return true;

@@ -7,6 +7,8 @@
 #include "app/shell/TFrmMain.h"
 #include "app/shell/testing/MainWindowStarts.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/StepsClock.h"
+#include "platform/ui/testing/HeldStepsClock.h"
 #include "platform/ui/testing/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -484,6 +487,45 @@ TEST_F(UnequalScreens, DroppedLowOnTheShorterScreenItIsFittedOntoIt) {
         EXPECT_LE(frame.height(), narrow_.height()) << placeText(frame);
         EXPECT_EQ(frame.left(), left) << "astride the seam where the other screen lies: " << placeText(frame);
     });
+}
+
+// Moved on after the fit for the screen it came onto: by whom, and how long after.
+struct MovedOnCase {
+    const char* name;
+    bool dragged;
+    std::int64_t afterMs;
+    bool fittedAgain;
+};
+
+// Mended: dropped onto the shorter screen, the window was fitted where the program last heard it
+// as it found the button up; the window manager took the drag's last motion a moment later (icewm
+// on a busy machine) and moved it on at the fitted size, its bottom below that screen. A move a
+// pager asks, or one a moment or more after the drop, stands as asked.
+TEST_F(UnequalScreens, MovedOnAMomentAfterTheDropItIsFittedWhereTheDragEnded) {
+    const shelltest::PanelScreens screens(900, 0, 600);
+    const int left = narrow_.left() + (narrow_.left() < wide_.left() ? 20 : 0);
+    for (const MovedOnCase& movedOn : {MovedOnCase{"the drag's last step", true, 0, true},
+                                       MovedOnCase{"a move a moment after the drop", true, ui::stepsClock::momentMs, false},
+                                       MovedOnCase{"a pager's second move", false, 0, false}}) {
+        SCOPED_TRACE(movedOn.name);
+        placeWrite(QRect(wide_.topLeft() + QPoint(100, 50), QSize(1600, 900)));
+        shownStart([&](TFrmMain& window) {
+            uitest::HeldStepsClock clock(ui::stepsClock::nowMs());
+            const std::optional<bool> buttonsBefore = ui::Screen::mouseButtonsDownOverride(movedOn.dragged);
+            dragged(window, left, narrow_.top() + 60);
+            ui::Screen::mouseButtonsDownOverride(false);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().bottom() == narrow_.bottom(); }, fitPatienceMs))
+                << "fitted where the button came up: " << placeText(window.frameGeometry());
+            const QSize fitted = window.frameGeometry().size();
+            clock.set(ui::stepsClock::nowMs() + movedOn.afterMs);
+            dragged(window, left, narrow_.top() + 150);
+            const QRect frame = window.frameGeometry();
+            EXPECT_EQ(frame.topLeft(), QPoint(left, narrow_.top() + 150)) << "where it was moved to: " << placeText(frame);
+            EXPECT_EQ(frame.bottom() == narrow_.bottom(), movedOn.fittedAgain) << placeText(frame);
+            EXPECT_EQ(frame.size() == fitted, !movedOn.fittedAgain) << placeText(frame);
+            ui::Screen::mouseButtonsDownOverride(buttonsBefore);
+        });
+    }
 }
 
 struct TripCase {
