@@ -210,6 +210,8 @@ private:
     bool isMaximisedSized() const;
     // Normal at its maximised size, where it stood at that size or larger.
     bool isRestoredAsMaximised() const;
+    // Said normal in the borderless frame it was maximised in, one way still the maximised length.
+    bool isRestoredAWayOnly() const;
     static bool isBorderless(const QMargins& frame);
     bool isNormallyFramed() const;
     // Whether the restore can be taken now: at once where it needs no fit and was framed before

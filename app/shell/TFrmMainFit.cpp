@@ -453,7 +453,8 @@ void TFrmMain::unmaximisedFollow() {
     if (restorePending_) {
         // Un-maximised by a drag of its title bar, it is kept once dropped: a window manager
         // that holds the window for the drag drops a request meanwhile (xfwm4).
-        if ((size() != maximisedSize_ || isRestoredAsMaximised()) && isRestoreHeard() && !dropAwait()) {
+        if ((size() != maximisedSize_ || isRestoredAsMaximised()) && !isRestoredAWayOnly() && isRestoreHeard() &&
+            !dropAwait()) {
             restoredKeep();
         }
         return;
@@ -500,6 +501,20 @@ bool TFrmMain::isRestoredAsMaximised() const {
     // back after its frame (openbox, a moment later on a busy machine).
     return size() == maximisedSize_ && !maximisedBorderless_ &&
            stood_.width() >= maximisedSize_.width() && stood_.height() >= maximisedSize_.height();
+}
+
+bool TFrmMain::isRestoredAWayOnly() const {
+    // A window manager that maximised it without side borders may say it is normal before it
+    // frames it so again, and give one way back before the other (openbox on a busy machine, the
+    // height first): the rest comes with its next event. A length it stood at is its own.
+    if (!maximisedBorderless_ || !isBorderless(frameNowGet())) {
+        return false;
+    }
+    const auto isStillMaximised = [](int length, int maximised, int stood) {
+        return length == maximised && stood != maximised;
+    };
+    return isStillMaximised(width(), maximisedSize_.width(), stood_.width()) ||
+           isStillMaximised(height(), maximisedSize_.height(), stood_.height());
 }
 
 bool TFrmMain::isBorderless(const QMargins& frame) {

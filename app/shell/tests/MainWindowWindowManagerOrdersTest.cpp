@@ -186,13 +186,31 @@ protected:
         EXPECT_EQ(shelltest::placeText(window.geometry()), shelltest::placeText(sizedFirstMaximised()));
     }
 
-    // Shown and framed so, then made larger than the area by a pager. Where it stands.
-    QRect madeLargerThanTheArea(const TFrmMain& window, const QMargins& frame) {
+    // Shown and framed so, then made larger than the area by a pager, its inside by so much. Where
+    // it stands.
+    QRect madeLargerThanTheArea(const TFrmMain& window, const QMargins& frame, const QSize& beyond = QSize(60, 40)) {
         shownFramed(window, frame);
-        const QRect stood(area_.topLeft() + QPoint(frame.left(), frame.top()), area_.size() + QSize(60, 40));
+        const QRect stood(area_.topLeft() + QPoint(frame.left(), frame.top()), area_.size() + beyond);
         manager_.insidePlace(window, stood);
         manager_.requestsServed();
         return stood;
+    }
+
+    // As openbox maximises a window: without its borders, over the whole area.
+    void openboxMaximised(const TFrmMain& window) {
+        manager_.maximisedStateSet(window, true);
+        manager_.frameGive(window, openboxMaximisedFrame);
+        manager_.insidePlace(window, area_.marginsRemoved(openboxMaximisedFrame));
+        manager_.requestsServed();
+        EXPECT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+    }
+
+    // Whatever the program asked after the first so many, it asked as the window stood.
+    void askedAsItStoodCheck(std::size_t askedBefore, const QRect& stood) {
+        const std::vector<QRect> asked = manager_.askedGet();
+        for (auto each = asked.begin() + static_cast<std::ptrdiff_t>(askedBefore); each != asked.end(); ++each) {
+            EXPECT_EQ(shelltest::placeText(*each), shelltest::placeText(stood)) << "asked as it was restored";
+        }
     }
 
     // Said normal and put back where it stood, heard together: after whatever the program asks of
@@ -431,21 +449,37 @@ TEST_F(WindowManagerOrders, MadeLargerThanTheAreaItIsRestoredSoThoughRestoredAWa
 TEST_F(WindowManagerOrders, MadeLargerThanTheAreaItIsRestoredSoThoughSaidNormalInItsFrameFirst) {
     shownStart([&](TFrmMain& window) {
         const QRect stood = madeLargerThanTheArea(window, openboxFrame);
-        manager_.maximisedStateSet(window, true);
-        manager_.frameGive(window, openboxMaximisedFrame);
-        manager_.insidePlace(window, area_.marginsRemoved(openboxMaximisedFrame));
-        manager_.requestsServed();
-        ASSERT_EQ(window.windowStateGet(), ui::WindowState::Maximized);
+        openboxMaximised(window);
         const std::size_t askedBefore = manager_.askedGet().size();
         manager_.frameGive(window, openboxFrame);
         manager_.maximisedStateSet(window, false);
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.windowStateGet() == ui::WindowState::Normal; }));
         manager_.insidePlace(window, stood);
         servedStandsCheck(window, ui::WindowState::Normal, stood);
-        const std::vector<QRect> asked = manager_.askedGet();
-        for (auto each = asked.begin() + static_cast<std::ptrdiff_t>(askedBefore); each != asked.end(); ++each) {
-            EXPECT_EQ(shelltest::placeText(*each), shelltest::placeText(stood)) << "asked as it was restored";
-        }
+        askedAsItStoodCheck(askedBefore, stood);
+    });
+}
+
+// Mended: made as wide as the area holds and taller than it by a pager, maximised and restored by
+// openbox, which on a busy machine says the window is normal while it still has the maximised
+// frame, and gives the height back before the width and the frame: taken for restored at the
+// maximised width, past what the area holds with the frame, the window was fitted, and openbox,
+// serving the fit after its restore, cut it to the area.
+TEST_F(WindowManagerOrders, MadeTallerThanTheAreaItIsRestoredSoThoughGivenItsHeightBackFirst) {
+    shownStart([&](TFrmMain& window) {
+        const QSize asWide(-openboxFrame.left() - openboxFrame.right(), 40);
+        const QRect stood = madeLargerThanTheArea(window, openboxFrame, asWide);
+        openboxMaximised(window);
+        const std::size_t askedBefore = manager_.askedGet().size();
+        manager_.maximisedStateSet(window, false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.windowStateGet() == ui::WindowState::Normal; }));
+        const QRect maximised = area_.marginsRemoved(openboxMaximisedFrame);
+        manager_.insidePlace(window, QRect(maximised.topLeft(), QSize(maximised.width(), stood.height())));
+        manager_.requestsServed();
+        manager_.frameGive(window, openboxFrame);
+        manager_.insidePlace(window, stood);
+        servedStandsCheck(window, ui::WindowState::Normal, stood);
+        askedAsItStoodCheck(askedBefore, stood);
     });
 }
 
