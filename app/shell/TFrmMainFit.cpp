@@ -252,8 +252,8 @@ void TFrmMain::screenFollow(bool dropLooked) {
     if (ui::Screen::availableOf(there) == area && !dropAwait()) {
         // Grown or cut where it stood (room for a scroll bar, a shorter screen), it may reach
         // past the area's edges: moved back in, though no further than an edge it stood past
-        // onto another screen, astride the two as the user left it.
-        // A drop's: the button came up with the look put off still to come, or at that look.
+        // onto another screen, astride the two as the user left it. A drop's fit is kept in
+        // mind: the button came up with the look put off still to come, or at that look.
         const bool dropped = dropLooked || dropAwaited_;
         areaFit(area, astrideBoundsGet(area, stood), geometry().topLeft());
         dropFit_ = dropped && !movedOn ? std::optional(DropFit{geometry().topLeft(), ui::stepsClock::nowMs()}) : std::nullopt;

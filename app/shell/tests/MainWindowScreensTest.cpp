@@ -509,9 +509,11 @@ TEST_F(UnequalScreens, MovedOnAMomentAfterTheDropItIsFittedWhereTheDragEnded) {
                                        MovedOnCase{"a pager's second move", false, 0, false}}) {
         SCOPED_TRACE(movedOn.name);
         placeWrite(QRect(wide_.topLeft() + QPoint(100, 50), QSize(1600, 900)));
+        // Given back after the start, also where a check ends it.
+        std::optional<bool> buttonsBefore;
         shownStart([&](TFrmMain& window) {
             uitest::HeldStepsClock clock(ui::stepsClock::nowMs());
-            const std::optional<bool> buttonsBefore = ui::Screen::mouseButtonsDownOverride(movedOn.dragged);
+            buttonsBefore = ui::Screen::mouseButtonsDownOverride(movedOn.dragged);
             dragged(window, left, narrow_.top() + 60);
             ui::Screen::mouseButtonsDownOverride(false);
             ASSERT_TRUE(QTest::qWaitFor([&] { return window.frameGeometry().bottom() == narrow_.bottom(); }, fitPatienceMs))
@@ -523,8 +525,8 @@ TEST_F(UnequalScreens, MovedOnAMomentAfterTheDropItIsFittedWhereTheDragEnded) {
             EXPECT_EQ(frame.topLeft(), QPoint(left, narrow_.top() + 150)) << "where it was moved to: " << placeText(frame);
             EXPECT_EQ(frame.bottom() == narrow_.bottom(), movedOn.fittedAgain) << placeText(frame);
             EXPECT_EQ(frame.size() == fitted, !movedOn.fittedAgain) << placeText(frame);
-            ui::Screen::mouseButtonsDownOverride(buttonsBefore);
         });
+        ui::Screen::mouseButtonsDownOverride(buttonsBefore);
     }
 }
 
