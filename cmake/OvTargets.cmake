@@ -22,6 +22,29 @@ function(ov_test_pch name)
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${ARG_HEADERS})
 endfunction()
 
+# A target's test sources compiled as those of a test program with the main given. Every test
+# source includes GoogleTest, whose header costs seconds a file to compile; one precompiled copy
+# serves all test programs. It is valid only where the code model matches: Qt asks for -fPIC, so
+# every test program compiles with it. The widget test programs' copy also declares how a QString
+# prints (the main's library defines it): every source of the program must see it, or the linker
+# keeps either of two printings.
+function(ov_test_sources_compile name main)
+  if(main STREQUAL "ov_ui_testmain")
+    set(pch ov_ui_test_pch)
+    ov_test_pch(${pch} HEADERS ${PROJECT_SOURCE_DIR}/platform/ui/testing/TextPrinter.h LIBS Qt6::Core)
+  else()
+    set(pch ov_test_pch)
+    ov_test_pch(${pch})
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${pch})
+  target_compile_options(${name} PRIVATE -fPIC)
+  if(OV_UNITY)
+    # In a unity batch every test source counts as a header, and GCC would warn about each
+    # fixture in an anonymous namespace; the libraries keep the warning for real headers.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # The tests/ folder beside a library becomes one GoogleTest program run by ctest; SOURCES names
 # the program's sources in its place. MAIN names a library holding the program's main() in place
 # of GoogleTest's own. LONG_RUNNING marks a program whose tests mostly wait on simulated
@@ -43,35 +66,27 @@ function(ov_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest ${ARG_MAIN})
-  # Every test source includes GoogleTest, whose header costs seconds a file to compile; one
-  # precompiled copy serves all test programs. It is valid only where the code model matches:
-  # Qt asks for -fPIC, so every test program compiles with it. The widget test programs' copy
-  # also declares how a QString prints (the main's library defines it): every source of the
-  # program must see it, or the linker keeps either of two printings.
-  if(ARG_MAIN STREQUAL "ov_ui_testmain")
-    set(pch ov_ui_test_pch)
-    ov_test_pch(${pch} HEADERS ${PROJECT_SOURCE_DIR}/platform/ui/testing/TextPrinter.h LIBS Qt6::Core)
-  else()
-    set(pch ov_test_pch)
-    ov_test_pch(${pch})
-  endif()
-  target_precompile_headers(${name} REUSE_FROM ${pch})
-  target_compile_options(${name} PRIVATE -fPIC)
+  ov_test_sources_compile(${name} ${ARG_MAIN})
   if(OV_SANITIZE)
     # A position-independent test program carries about two million relocations (mostly the
     # sanitizers' records of their checks), applied at every start; the suite starts it once a suite.
     target_link_options(${name} PRIVATE -no-pie)
-  endif()
-  if(OV_UNITY)
-    # In a unity batch every test source counts as a header, and GCC would warn about each
-    # fixture in an anonymous namespace; the libraries keep the warning for real headers.
-    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
   set(run_environment)
   if(OV_TSAN)
     set(run_environment "${OV_TSAN_OPTIONS}")
   endif()
   ov_test_suites_register(${name} "${run_environment}" ${ARG_LONG_RUNNING} "${ARG_OWN_SUITES}")
+endfunction()
+
+# Test cases that several widget test programs run alike, compiled once into an object library
+# that each program links (LIBS of ov_tests): every .cpp of the folder.
+function(ov_test_cases name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} OBJECT ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
+  ov_test_sources_compile(${name} ov_ui_testmain)
 endfunction()
 
 # A ctest entry of its own for a program of ov_tests, run with the arguments given (a filter of
